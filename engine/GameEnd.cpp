@@ -1,0 +1,313 @@
+// Setting a game up and ending it: the record messages, the statistics, the tables and the series.
+#include "engine/App.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+namespace quinx {
+
+namespace {
+
+void say(const QString &title, const QString &text)
+{
+    if (platform().msg)
+        platform().msg->info(title, text);
+}
+
+struct Row {
+    QString name;
+    int score = 0;
+};
+
+} // namespace
+
+QString Game::titreJeu() const
+{
+    return QStringLiteral("   JEU DE QUINX        Joueur Actuel  :    ") + upperName(a.s.currentPlayerName)
+           + QStringLiteral("         Jeu n° ") + QString::number(a.s.gameNumber);
+}
+
+QString Game::averageText(qint32 total, int games) const
+{
+    if (games == 0)
+        return formatAverage(0, a.s.decimalSeparator);
+    const float exact = float(total) / float(games); // single precision, as the player's average always was
+    return formatAverage(double(exact), a.s.decimalSeparator);
+}
+
+void Game::nouveauJeu()
+{
+    GameSession &s = a.s;
+    FormModel &m = a.main;
+    sheet = ScoreSheet{};
+    dice.throwNumber = 1;
+    s.enteredBestTable = false;
+    s.enteredWorstTable = false;
+
+    if (s.tournamentActive) {
+        const int t = a.tournament.st.turnIndex;
+        s.currentPlayerName = a.tournament.st.participantNames.value(t - 1);
+        s.currentPlayerRecord = t;
+    } else {
+        if (s.currentPlayerName.isEmpty())
+            s.currentPlayerName = s.selectedName;
+        if (a.data.getTotalJeux(s.playerCount) == 0)
+            s.skipWorstCheck = true;
+        const DataRecord r = a.data.readRecord(s.currentPlayerRecord);
+        s.gameNumber = r.gamesPlayed + 1;
+        m.setCaption(titreJeu());
+    }
+
+    m.setVisible("grpBest", false);
+    for (int c = 1; c <= 13; ++c) {
+        m.setText(idx("etiNbre", c), QString());
+        m.setEnabled(idx("cmdNbre", c), true);
+    }
+    m.setText("etiSubtotal", QString());
+    m.setText("etiBonus", QString());
+    m.setEnabled("grp6", false);
+    m.setEnabled("grp7", false);
+    for (int i = 0; i < 5; ++i)
+        m.setVisible(idx("FormeDé", i), true);
+    s.gameAreaShown = true;
+    m.setText("etiScoreActuel", QStringLiteral("SCORE ACTUEL"));
+    m.setText("etiScore(0)", QStringLiteral("0"));
+    m.setVisible("etiTotalDés", true);
+    m.setVisible("etiPointsdé", true);
+    m.setVisible("cmdLancer", true);
+    m.setText("grpScore", QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
+    if (platform().random)
+        platform().random->seedFromClock();
+}
+
+void Game::newGameCommand()
+{
+    FormModel &m = a.main;
+    nouveauJeu();
+    effaceDes();
+    a.s.recordsPanelShown = false;
+    m.setEnabled("cmdLancer", true);
+    m.setEnabled("mnuNew", false);
+    m.setVisible("mnuNew2", false);
+    for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne", "picTemp"})
+        m.setVisible(QString::fromUtf8(c), false);
+    a.s.gameAreaShown = true;
+    if (m.isVisible("cmdLancer"))
+        m.setFocus("cmdLancer");
+}
+
+void Game::finPartie()
+{
+    GameSession &s = a.s;
+    FormModel &m = a.main;
+    const QString name = s.currentPlayerName;
+    const QString NAME = upperName(name);
+    finPartieBest = finPartieWorst = tookBestRankOne = false;
+
+    // 1. The menus come back.
+    s.gameInProgress = false;
+    s.gameAreaShown = false;
+    m.setEnabled("mnuNew", true);
+    m.setVisible("mnuNew2", true);
+    m.setEnabled("mnuFin", true);
+    activeMenus(true);
+    m.setEnabled(QStringLiteral("mnuGénéral"), true);
+    m.setText("etiScoreActuel", QStringLiteral("SCORE FINAL"));
+    m.setEnabled("grp6", false);
+    m.setEnabled("grp7", false);
+    if (s.firstGameAfterSelection) {
+        m.setVisible("sep2", true);
+        m.setVisible("mnuFin2", true);
+    }
+
+    // 2. Nobody leaves with nothing.
+    if (sheet.scoreTotal == 0) {
+        say(QStringLiteral("         SCORE DE ") + NAME + QStringLiteral(" = 0 "),
+            QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
+                + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+        sheet.scoreTotal = 1;
+        m.setText("etiScore(0)", QStringLiteral("1"));
+    }
+    const int score = sheet.scoreTotal;
+
+    // 3. Worst of the roster.
+    if (s.skipWorstCheck) {
+        s.skipWorstCheck = false;
+    } else {
+        const int w = a.data.getPireScore(s.playerCount);
+        if (score <= w) {
+            a.joueSon(SoundId::Rire, false);
+            say(QStringLiteral("AÏE  AÏE  AÏE ") + NAME + QStringLiteral("  !"),
+                score < w ? QStringLiteral("Tu as réalisé le plus mauvais score...")
+                          : QStringLiteral("Tu as égalisé le plus mauvais score..."));
+            finPartieWorst = true;
+        }
+    }
+
+    // 4. The tables.
+    insereScore();
+
+    // 5. Best of the roster.
+    if (!tookBestRankOne) {
+        const int b = a.data.getMeilleurScore(s.playerCount);
+        if (b < score) {
+            a.joueSon(SoundId::BigClap, false);
+            say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
+                QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
+                    + QStringLiteral(" points."));
+            finPartieBest = true;
+        }
+    }
+
+    // 6. The player's statistics.
+    const int rec = s.currentPlayerRecord;
+    const bool validRecord = rec >= 1 && rec <= DataFile::MaxPlayers;
+    DataRecord r = a.data.readRecord(rec);
+    r.gamesPlayed = qint16(r.gamesPlayed + 1);
+    r.totalPoints += score;
+    if (validRecord)
+        a.data.writeRecord(rec, r);
+    const QString exactAverageText = averageText(r.totalPoints, r.gamesPlayed);
+    m.setText("etiMoyenne", QStringLiteral("Ta moyenne exacte : ") + exactAverageText + QStringLiteral("    "));
+
+    // 7. Personal best.
+    r = a.data.readRecord(rec);
+    const int oldBest = r.bestScore;
+    if (oldBest == 0)
+        r.bestScore = qint16(score);
+    if (oldBest < score) {
+        if (!finPartieBest && !s.firstGameAfterSelection) {
+            a.joueSon(SoundId::PtiClap, false);
+            say(QStringLiteral("  Bien joué ") + name + QStringLiteral("  !"), QStringLiteral("C'est ton meilleur score."));
+        }
+        r.bestScore = qint16(score);
+    }
+
+    // 8. Personal worst.
+    const int oldWorst = r.worstScore;
+    if (oldWorst == 0)
+        r.worstScore = qint16(score);
+    if (score < oldWorst) {
+        if (!finPartieWorst) {
+            a.joueSon(SoundId::Rire, false);
+            say(QStringLiteral("    P A S    T E R R I B L E    !"),
+                QStringLiteral("Désolé ") + name + QStringLiteral(", mais c'est ton plus mauvais score !"));
+        }
+        r.worstScore = qint16(score);
+    }
+    if (validRecord)
+        a.data.writeRecord(rec, r);
+
+    // 9. The series.
+    ++s.seriesCount;
+    s.seriesTotal += score;
+    s.seriesScores.append(score);
+    s.seriesAverages.append(exactAverageText);
+    s.seriesAverage = double(roundHalfEven(double(s.seriesTotal) / s.seriesCount));
+
+    // 10.
+    finPartieBest = finPartieWorst = tookBestRankOne = false;
+    s.firstGameAfterSelection = false;
+}
+
+void Game::insereScore()
+{
+    GameSession &s = a.s;
+    DataFile &d = a.data;
+    const int score = sheet.scoreTotal;
+    const QString name = s.currentPlayerName;
+
+    // Best table: records 1..10, highest first.
+    int bestCount = DataFile::clampCount(d.readRecord(2).settingWord, DataFile::TableRows);
+    Row best[11];
+    for (int r = 1; r <= 10; ++r) {
+        if (r <= bestCount) {
+            const DataRecord rec = d.readRecord(r);
+            best[r] = {rec.tableName, rec.tableScore};
+        }
+    }
+    if (score >= best[10].score) {
+        s.enteredBestTable = true;
+        if (bestCount < 10) {
+            ++bestCount;
+            d.update(2, [bestCount](DataRecord &rec) { rec.settingWord = qint16(bestCount); });
+        }
+        auto changeScore = [&](int k) {
+            for (int i = 10; i > k; --i)
+                best[i] = best[i - 1];
+        };
+        if (score >= best[1].score) {
+            const int players = d.readRecord(1).settingWord;
+            if (players > 1 || !s.firstGameAfterSelection) {
+                a.joueSon(SoundId::BigClap, false);
+                say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
+                    QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
+                        + QStringLiteral(" points."));
+                finPartieBest = true;
+            }
+            changeScore(1);
+            best[1] = {name, score};
+            tookBestRankOne = true;
+        } else {
+            int r = 10;
+            while (r >= 1 && best[r].score < score)
+                --r;
+            if (r + 1 <= 10) {
+                changeScore(r + 1);
+                best[r + 1] = {name, score};
+            }
+        }
+        for (int r = 1; r <= bestCount; ++r) {
+            const Row row = best[r];
+            d.update(r, [row](DataRecord &rec) {
+                rec.tableName = row.name;
+                rec.tableScore = qint16(row.score);
+            });
+        }
+    }
+
+    // Worst table: records 11..20, lowest first.
+    int worstCount = DataFile::clampCount(d.readRecord(3).settingWord, DataFile::TableRows);
+    auto writeWorstCount = [&] {
+        d.update(3, [worstCount](DataRecord &rec) { rec.settingWord = qint16(worstCount); });
+    };
+    if (worstCount == 0) {
+        worstCount = 1;
+        writeWorstCount();
+        d.update(11, [&](DataRecord &rec) {
+            rec.tableName = name;
+            rec.tableScore = qint16(score);
+        });
+        return;
+    }
+    Row worst[11];
+    for (int r = 1; r <= worstCount; ++r) {
+        const DataRecord rec = d.readRecord(10 + r);
+        worst[r] = {rec.tableName, rec.tableScore};
+    }
+    if (worstCount == 10 && worst[10].score < score)
+        return;
+    if (worstCount < 10) {
+        ++worstCount;
+        writeWorstCount();
+    }
+    s.enteredWorstTable = true;
+    int r = 1;
+    while (r <= worstCount - 1 && worst[r].score < score)
+        ++r;
+    if (r <= worstCount - 1) {
+        for (int i = worstCount; i > r; --i)
+            worst[i] = worst[i - 1];
+        worst[r] = {name, score};
+    } else {
+        worst[worstCount] = {name, score};
+    }
+    for (int k = 1; k <= worstCount; ++k) {
+        const Row row = worst[k];
+        d.update(10 + k, [row](DataRecord &rec) {
+            rec.tableName = row.name;
+            rec.tableScore = qint16(row.score);
+        });
+    }
+}
+
+} // namespace quinx

@@ -1,0 +1,66 @@
+#pragma once
+// The one process-wide state of the game, read and written by every window.
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quinx {
+
+struct GameSession {
+    // Roster and current player
+    int playerCount = 0;
+    QString currentPlayerName;
+    int currentPlayerRecord = 0; // data-file record 1..8; in a tournament the participant's turn index
+    QString selectedName;
+    int selectedSlot = 0;
+    qint32 gameNumber = 0;
+    int quinxRunningCount = 0;
+    QString startAverageText;
+    bool firstGameAfterSelection = false;
+
+    // Folders and locale
+    QString dataFolder;    // application-data folder + "Quinx/", empty when unknown
+    QString programFolder; // folder of the program's files, with a trailing '/'
+    QChar decimalSeparator = QChar('.');
+
+    // Switches mirrored from records 4 and 5
+    int soundOn = 1;
+    int suggestionsOn = 1;
+
+    // Selection window
+    int selectionMode = 0;
+    bool selectionFromGame = false;
+    bool returnToSelection = false;
+    bool removalInWindow = false;
+
+    // Game flow
+    bool gameInProgress = false;
+    bool gameAreaShown = false;
+    bool skipWorstCheck = false;
+    bool enteredBestTable = false;
+    bool enteredWorstTable = false;
+
+    // The series: ordinary games finished since the current player was chosen
+    int seriesCount = 0;
+    QList<int> seriesScores;     // index 0 is game 1
+    QStringList seriesAverages;  // exact average after each game, as text
+    qint32 seriesTotal = 0;
+    double seriesAverage = 0;
+    int seriesQuinxCount = 0;
+
+    bool recordsPanelShown = false;
+    bool tournamentActive = false;
+
+    void clearSeries()
+    {
+        seriesScores.clear();
+        seriesAverages.clear();
+        seriesCount = 0;
+        seriesTotal = 0;
+        seriesAverage = 0;
+        seriesQuinxCount = 0;
+    }
+};
+
+} // namespace quinx

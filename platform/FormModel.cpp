@@ -1,0 +1,51 @@
+#include "FormModel.h"
+
+#include <QMetaObject>
+
+namespace quinx {
+
+Ctl &FormModel::operator()(const QString &name)
+{
+    Ctl &c = m_ctls[name];
+    c.rev = ++m_rev;
+    touch();
+    return c;
+}
+
+const Ctl &FormModel::get(const QString &name) const
+{
+    static const Ctl none;
+    auto it = m_ctls.constFind(name);
+    return it == m_ctls.constEnd() ? none : *it;
+}
+
+void FormModel::setCaption(const QString &c)
+{
+    m_caption = c;
+    ++m_rev;
+    touch();
+}
+
+void FormModel::setFocus(const QString &name)
+{
+    m_focus = name;
+    ++m_focusSerial;
+    ++m_rev;
+    touch();
+}
+
+void FormModel::touch()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pending = false;
+            emit changed();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace quinx

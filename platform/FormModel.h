@@ -1,0 +1,78 @@
+#pragma once
+// The visible state of one window, held as plain data so that the game's rules can run and be
+// tested without any widget. A window renders its model (platform/qt/Binder) and forwards its
+// events to the logic, which changes the model exactly as it would change the controls.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace quinx {
+
+inline constexpr int kUnset = -1;
+
+struct Ctl {
+    QString text;          // caption of a label, button, frame or menu entry
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;  // check mark of a menu entry
+    int fore = kUnset;     // text colour 0xRRGGBB, kUnset = the window's default
+    int back = kUnset;     // back colour 0xRRGGBB, kUnset = transparent / default
+    QString tooltip;
+    QString picture;       // resource name of an image control
+    QStringList items;     // lines of a list box
+    int x = kUnset, y = kUnset, w = kUnset, h = kUnset; // place and size in twips when moved by the logic
+    quint64 rev = 0;       // bumped at every change, lets the view skip untouched controls
+};
+
+class FormModel : public QObject {
+    Q_OBJECT
+public:
+    explicit FormModel(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Access for change: the control is created on first use and marked changed.
+    Ctl &operator()(const QString &name);
+    // Read-only access; an unknown control reads as a default one.
+    const Ctl &get(const QString &name) const;
+    bool has(const QString &name) const { return m_ctls.contains(name); }
+    QList<QString> names() const { return m_ctls.keys(); }
+
+    // Shortcuts used all over the logic.
+    QString text(const QString &name) const { return get(name).text; }
+    bool isVisible(const QString &name) const { return get(name).visible; }
+    bool isEnabled(const QString &name) const { return get(name).enabled; }
+    void setText(const QString &name, const QString &t) { (*this)(name).text = t; }
+    void setVisible(const QString &name, bool v) { (*this)(name).visible = v; }
+    void setEnabled(const QString &name, bool e) { (*this)(name).enabled = e; }
+    void setBack(const QString &name, int rgb) { (*this)(name).back = rgb; }
+    void setFore(const QString &name, int rgb) { (*this)(name).fore = rgb; }
+
+    // Window caption.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &c);
+
+    // Keyboard focus: the logic asks for it; the view applies each request once.
+    void setFocus(const QString &name);
+    QString focus() const { return m_focus; }
+    quint64 focusSerial() const { return m_focusSerial; }
+
+    quint64 revision() const { return m_rev; }
+
+signals:
+    // Emitted once per round of changes, from the event loop.
+    void changed();
+
+private:
+    void touch();
+    QHash<QString, Ctl> m_ctls;
+    QString m_caption;
+    QString m_focus;
+    quint64 m_focusSerial = 0;
+    quint64 m_rev = 0;
+    bool m_pending = false;
+};
+
+// Name of an element of a control array, "cmdNbre(3)".
+inline QString idx(const char *base, int i) { return QString::fromUtf8(base) + '(' + QString::number(i) + ')'; }
+
+} // namespace quinx

@@ -1,0 +1,63 @@
+#pragma once
+// Services the game asks of the desktop: message boxes, sound, shell, random numbers and folders.
+// The real implementations live in platform/qt; tests install scripted fakes.
+#include <QString>
+
+namespace quinx {
+
+enum class BoxIcon { None, Question, Warning, Information, Critical };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // A box with only an OK button.
+    virtual void info(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None) = 0;
+    // A box with Yes and No; returns true for Yes.
+    virtual bool ask(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None,
+                     bool defaultNo = false) = 0;
+};
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Plays a WAV file. An empty path plays nothing. With wait the call returns when the sound has ended.
+    virtual bool play(const QString &path, bool wait) = 0;
+};
+
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    // Opens a local document (absolute path) or a URL ("http://", "mailto:") with the desktop's handler.
+    virtual bool open(const QString &target) = 0;
+};
+
+class RandomService {
+public:
+    virtual ~RandomService() = default;
+    // A uniform real in [0, 1).
+    virtual double next() = 0;
+    virtual void seedFromClock() = 0;
+};
+
+class FolderService {
+public:
+    virtual ~FolderService() = default;
+    // The user's local application-data folder (no trailing separator); empty when unknown.
+    virtual QString appDataFolder() = 0;
+    // The folder holding the program's files (sounds, help), with a trailing '/'.
+    virtual QString programFolder() = 0;
+};
+
+struct Platform {
+    MessageService *msg = nullptr;
+    SoundService *sound = nullptr;
+    ShellService *shell = nullptr;
+    RandomService *random = nullptr;
+    FolderService *folders = nullptr;
+};
+
+// The services in use for this process (set once at start, or by a test).
+Platform &platform();
+void setPlatform(const Platform &p);
+
+} // namespace quinx

@@ -1,0 +1,25 @@
+#pragma once
+// Small text helpers shared by every window: line breaks, numbers, averages, names.
+#include <QString>
+#include <QChar>
+
+namespace quinx {
+
+inline const QString CRLF = QStringLiteral("\r\n");
+
+// Decimal separator of the user's locale, taken from the locale's text form of 19.57.
+QChar localeDecimalSeparator();
+
+// "###0.00": at least one digit before the separator, two after, halves away from zero.
+QString formatAverage(double value, QChar separator);
+
+// Whole-number rounding with halves going to the even neighbour (204.5 -> 204, 205.5 -> 206).
+long long roundHalfEven(double value);
+
+// Upper-casing of the user's locale.
+QString upperName(const QString &name);
+
+// Case-insensitive comparison in the user's locale collation (<0, 0, >0).
+int collateNames(const QString &a, const QString &b);
+
+} // namespace quinx

@@ -1,0 +1,196 @@
+#include "QtPlatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+
+namespace quinx {
+
+namespace {
+
+QMessageBox::Icon qtIcon(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Critical: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// The box shows the texts exactly as given: a typed name is never read as markup.
+QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
+{
+    auto *box = new QMessageBox(QApplication::activeWindow());
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setText(t);
+    box->setIcon(qtIcon(icon));
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    return box;
+}
+
+} // namespace
+
+void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
+    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    box->exec();
+}
+
+bool QtMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
+    QPushButton *yes = box->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    box->setDefaultButton(defaultNo ? no : yes);
+    box->setEscapeButton(no);
+    box->exec();
+    return box->clickedButton() == static_cast<QAbstractButton *>(yes);
+}
+
+QtSound::~QtSound() { qDeleteAll(m_effects); }
+
+int QtSound::wavDurationMs(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return -1;
+    auto le = [](const QByteArray &b, int at, int n) {
+        quint32 v = 0;
+        for (int i = 0; i < n; ++i)
+            v |= quint32(quint8(b[at + i])) << (8 * i);
+        return v;
+    };
+    quint32 byteRate = 0;
+    while (!f.atEnd()) {
+        const QByteArray ch = f.read(8);
+        if (ch.size() < 8)
+            return -1;
+        const quint32 size = le(ch, 4, 4);
+        if (ch.startsWith("fmt ")) {
+            const QByteArray fmt = f.read(size);
+            if (fmt.size() < 16)
+                return -1;
+            byteRate = le(fmt, 8, 4);
+            if (size & 1)
+                f.read(1);
+        } else if (ch.startsWith("data")) {
+            if (byteRate == 0)
+                return -1;
+            const qint64 available = f.size() - f.pos();
+            const qint64 bytes = qMin<qint64>(size, available);
+            return int(bytes * 1000 / byteRate);
+        } else if (!f.seek(f.pos() + size + (size & 1))) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+QSoundEffect *QtSound::effectFor(const QString &path)
+{
+    auto it = m_effects.find(path);
+    if (it != m_effects.end())
+        return *it;
+    auto *e = new QSoundEffect;
+    e->setSource(QUrl::fromLocalFile(path));
+    m_effects.insert(path, e);
+    return e;
+}
+
+bool QtSound::play(const QString &path, bool wait)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    const int ms = wavDurationMs(path);
+    if (ms < 0)
+        return false;
+    if (m_playing)
+        m_playing->stop();
+    QSoundEffect *e = effectFor(path);
+    if (e->status() == QSoundEffect::Error)
+        return false;
+    m_playing = e;
+    e->play();
+    if (wait) {
+        // Hold the user's input until the sound has ended; timers and painting go on.
+        QEventLoop loop;
+        QTimer::singleShot(ms + 50, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
+}
+
+bool QtShell::open(const QString &target)
+{
+    if (target.startsWith(QLatin1String("http://")) || target.startsWith(QLatin1String("https://"))
+        || target.startsWith(QLatin1String("mailto:")))
+        return QDesktopServices::openUrl(QUrl(target));
+    if (!QFileInfo(target).isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+}
+
+QtRandom::QtRandom() { seedFromClock(); }
+
+double QtRandom::next()
+{
+    // 53 random bits: uniform in [0, 1), never 1.
+    return double(m_gen() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void QtRandom::seedFromClock()
+{
+    m_gen.seed(quint64(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+QString QtFolders::appDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString QtFolders::programFolder()
+{
+    // Beside the executable in a build folder; in share/quinx once installed.
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(bin + QStringLiteral("/../share/quinx"));
+    if (!QFileInfo::exists(bin + QStringLiteral("/LANCER.WAV"))
+        && QFileInfo::exists(installed + QStringLiteral("/LANCER.WAV")))
+        return installed + '/';
+    return bin + '/';
+}
+
+void QtPlatform::install()
+{
+    Platform p;
+    p.msg = &msg;
+    p.sound = &sound;
+    p.shell = &shell;
+    p.random = &random;
+    p.folders = &folders;
+    setPlatform(p);
+}
+
+} // namespace quinx

@@ -1,0 +1,64 @@
+#pragma once
+// The desktop implementations of the platform services.
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <random>
+
+class QSoundEffect;
+
+namespace quinx {
+
+class QtMessages : public MessageService {
+public:
+    void info(const QString &title, const QString &text, BoxIcon icon) override;
+    bool ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo) override;
+};
+
+class QtSound : public SoundService {
+public:
+    ~QtSound() override;
+    bool play(const QString &path, bool wait) override;
+    // Length in milliseconds of a PCM WAV file, from its header; -1 when unreadable.
+    static int wavDurationMs(const QString &path);
+
+private:
+    QSoundEffect *effectFor(const QString &path);
+    QHash<QString, QSoundEffect *> m_effects;
+    QSoundEffect *m_playing = nullptr;
+};
+
+class QtShell : public ShellService {
+public:
+    bool open(const QString &target) override;
+};
+
+class QtRandom : public RandomService {
+public:
+    QtRandom();
+    double next() override;
+    void seedFromClock() override;
+
+private:
+    std::mt19937_64 m_gen;
+};
+
+class QtFolders : public FolderService {
+public:
+    QString appDataFolder() override;
+    QString programFolder() override;
+};
+
+// Owns one instance of each and installs them.
+struct QtPlatform {
+    QtMessages msg;
+    QtSound sound;
+    QtShell shell;
+    QtRandom random;
+    QtFolders folders;
+    void install();
+};
+
+} // namespace quinx

@@ -1,0 +1,80 @@
+#pragma once
+// Building blocks shared by every window: twips, fonts, clickable labels, shapes and the binding
+// of a window's widgets to its FormModel.
+#include "platform/FormModel.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+
+namespace quinx {
+
+// 15 twips make one pixel at 96 dpi.
+inline int tw(int twips) { return qRound(twips / 15.0); }
+inline QRect twRect(int x, int y, int w, int h) { return QRect(tw(x), tw(y), tw(w), tw(h)); }
+
+// "MS Sans Serif" maps to the system's sans-serif face.
+QFont uiFont(double points, bool bold = true, bool underline = false);
+
+// A label that reports clicks, double clicks and right-button presses.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+    void doubleClicked();
+    void rightPressed(const QPoint &globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A filled shape: a rounded square (centred in its box, on the smaller side) or a circle.
+// Transparent for the mouse: clicks reach what lies beneath.
+class ShapeWidget : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { RoundedSquare, Circle };
+    ShapeWidget(Kind kind, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Kind m_kind;
+};
+
+// Renders a window's model onto its widgets (found by objectName), once per round of changes.
+class FormBinder : public QObject {
+    Q_OBJECT
+public:
+    FormBinder(QWidget *root, FormModel *model);
+    // Registers a menu action (actions are not children found by findChild on the window).
+    void addAction(QAction *action);
+    // Applies every change made since the last call.
+    void render();
+
+private:
+    QObject *find(const QString &name);
+    QPointer<QWidget> m_root;
+    FormModel *m_model;
+    QHash<QString, QPointer<QObject>> m_cache;
+    QHash<QString, quint64> m_applied;
+    quint64 m_focusApplied = 0;
+    quint64 m_lastRev = 0;
+};
+
+// Sets a widget's back or text colour in its palette (0xRRGGBB, kUnset leaves it as it is).
+void setBackColour(QWidget *w, int rgb);
+void setTextColour(QWidget *w, int rgb);
+
+} // namespace quinx

@@ -1,0 +1,77 @@
+#include "MainShell.h"
+
+#include "engine/App.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "shell/MenuTable.h"
+
+namespace quinx {
+
+void MainShell::initMainModel()
+{
+    FormModel &m = a.main;
+    for (const MenuTitle &t : menuTitles())
+        m(t.name).text = t.caption;
+    for (const MenuEntry &e : menuEntries())
+        m(e.name).text = e.caption;
+    for (const ContextEntry &e : contextEntries()) {
+        m(e.name).text = e.caption;
+        m(e.name).visible = e.shownAtStart;
+    }
+}
+
+void MainShell::load()
+{
+    a.s.soundOn = a.data.readRecord(4).settingWord;
+    a.s.suggestionsOn = a.data.readRecord(5).settingWord;
+    a.main.setVisible("picTemp", false);
+    a.main("mnuSon").checked = a.s.soundOn != 0;
+    a.sounds.chargeSons(a.s.soundOn != 0);
+    a.main("mnuSuggere").checked = a.s.suggestionsOn != 0;
+}
+
+void MainShell::toggleSuggestions()
+{
+    a.joueSon(SoundId::Plop, false);
+    a.s.suggestionsOn = a.s.suggestionsOn == 0 ? 1 : 0;
+    a.main("mnuSuggere").checked = !a.main.get("mnuSuggere").checked;
+    const int v = a.s.suggestionsOn;
+    a.data.update(5, [v](DataRecord &r) { r.settingWord = qint16(v); });
+}
+
+void MainShell::toggleSound()
+{
+    a.s.soundOn = a.s.soundOn == 0 ? 1 : 0;
+    a.main("mnuSon").checked = !a.main.get("mnuSon").checked;
+    a.sounds.chargeSons(a.s.soundOn != 0);
+    const int v = a.s.soundOn;
+    a.data.update(4, [v](DataRecord &r) { r.settingWord = qint16(v); });
+}
+
+QString MainShell::normalCaption() const
+{
+    return a.s.tournamentActive ? a.tournament.titreTournoi() : a.game.titreJeu();
+}
+
+bool MainShell::queryUnload()
+{
+    if (!a.s.gameInProgress)
+        return true;
+    return platform().msg
+           && platform().msg->ask(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
+                                  QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                                      + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
+                                  BoxIcon::None, true);
+}
+
+void MainShell::ouvreAide()
+{
+    const QString doc = a.s.programFolder + QStringLiteral("AIDE.CHM");
+    if (platform().shell && platform().shell->open(doc))
+        return;
+    if (platform().msg)
+        platform().msg->info(kGameTitle, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.") + CRLF
+                                             + QStringLiteral("Il a probablement été renommé, déplacé ou effacé."));
+}
+
+} // namespace quinx

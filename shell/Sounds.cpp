@@ -1,0 +1,33 @@
+#include "Sounds.h"
+
+#include "engine/App.h"
+#include "platform/Platform.h"
+
+namespace quinx {
+
+const std::array<const char *, 12> &Sounds::fileNames()
+{
+    static const std::array<const char *, 12> names = {
+        "LASER.WAV", "ZERO.WAV", "PHOTO.WAV", "BIGCLAP.WAV", "RIRE.WAV", "PTICLAP.WAV",
+        "INFO.WAV", "PLOP.WAV", "TOURNOI.WAV", "LANCER.WAV", "BONUS.WAV", "APROPOS.WAV"};
+    return names;
+}
+
+void Sounds::chargeSons(bool on)
+{
+    for (int i = 0; i < 12; ++i)
+        m_files[i] = on ? QString::fromLatin1(fileNames()[i]) : QString();
+}
+
+bool Sounds::joueSon(SoundId id, bool wait)
+{
+    const QString name = soundFile(id);
+    SoundService *svc = platform().sound;
+    if (!svc)
+        return false;
+    // Names are looked up beside the program, whatever the working folder is.
+    const QString path = name.isEmpty() ? QString() : app().s.programFolder + name;
+    return svc->play(path, wait);
+}
+
+} // namespace quinx

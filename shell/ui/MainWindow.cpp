@@ -1,0 +1,305 @@
+#include "MainWindow.h"
+
+#include "engine/App.h"
+#include "platform/qt/Widgets.h"
+#include "shell/MenuTable.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+namespace quinx {
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, double pt, bool bold = true,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new ClickLabel(parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(twRect(x, y, w, h));
+    l->setFont(uiFont(pt, bold));
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QRect &geometry, double pt)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setFont(uiFont(pt));
+    b->setAutoDefault(true); // Enter presses the focused button, as Space does
+    return b;
+}
+
+// Places of the five dice: shape left/top, click area left/top/size, first pip left/top.
+struct DiePlace {
+    int shapeX, shapeY, areaX, areaY, areaSize, pipX, pipY;
+};
+constexpr DiePlace kDice[5] = {
+    {-240, 240, 240, 240, 2535, 480, 570},
+    {3720, 1440, 4080, 1440, 2655, 4440, 1770},
+    {480, 3600, 840, 3600, 2655, 1200, 3930},
+    {3960, 4560, 4320, 4560, 2655, 4680, 4890},
+    {-120, 6840, 240, 6840, 2655, 600, 7170},
+};
+
+// Rows of the score sheet (top of the value labels, relative to the sheet).
+constexpr int kRows[7] = {360, 992, 1624, 2256, 2888, 3520, 4155};
+
+} // namespace
+
+QSize MainWindow::clientSize()
+{
+    // Outer 14160 x 10260 twips less the borders and the title bar; the client area keeps room
+    // for the throw counter and the dice-sum caption at the bottom.
+    return QSize(tw(14160 - 60), tw(9900));
+}
+
+MainWindow::MainWindow(App &app, QWidget *parent) : QMainWindow(parent), a(app)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(uiFont(8.25));
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("frmMainClient"));
+    setBackColour(m_client, 0x808080);
+    m_client->setFixedSize(clientSize());
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+
+    buildGameArea();
+    buildScoreSheet();
+    buildMenus();
+
+    m_binder = new FormBinder(this, &a.main);
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        m_binder->addAction(it.value());
+    render();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void MainWindow::render() { m_binder->render(); }
+
+void MainWindow::buildGameArea()
+{
+    QWidget *c = m_client;
+    for (int i = 0; i < 5; ++i) {
+        const DiePlace &d = kDice[i];
+        auto *area = label(c, "", d.areaX, d.areaY, d.areaSize, d.areaSize, 8.25);
+        area->setObjectName(idx("FondDé", i));
+        connect(static_cast<ClickLabel *>(area), &ClickLabel::clicked, this, [this, i] { a.game.basculeDe(i); });
+        addContextTarget(area);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const DiePlace &d = kDice[i];
+        auto *shape = new ShapeWidget(ShapeWidget::RoundedSquare, c);
+        shape->setObjectName(idx("FormeDé", i));
+        shape->setGeometry(twRect(d.shapeX, d.shapeY, 3420, 2640));
+        for (int k = 0; k < 9; ++k) {
+            auto *pip = new ShapeWidget(ShapeWidget::Circle, c);
+            pip->setObjectName(QStringLiteral("Rond%1(%2)").arg(k + 1).arg(i));
+            pip->setGeometry(twRect(d.pipX + 750 * (k % 3), d.pipY + 750 * (k / 3), 480, 480));
+        }
+    }
+
+    auto *lancer = button(c, QStringLiteral("cmdLancer"), twRect(4320, 7680, 1695, 1455), 9.75);
+    connect(lancer, &QPushButton::clicked, this, [this] { a.game.lanceDes(); });
+    addContextTarget(lancer);
+
+    addContextTarget(label(c, "etiLancerDé", 4200, 9480, 1845, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
+    for (int i = 1; i <= 3; ++i)
+        label(c, "", 7080, 9450, 330, 360, 13.5)->setObjectName(idx("etiEssai", i));
+    addContextTarget(label(c, "etiTotalDés", 2760, 9600, 1455, 255, 9.75, true, Qt::AlignCenter));
+    addContextTarget(label(c, "etiPointsdé", 3000, 9000, 975, 375, 13.5, false, Qt::AlignCenter));
+
+    auto *bidon = button(c, QStringLiteral("cmdBidon"), twRect(5880, 15000, 90, 195), 8.25);
+    bidon->setAutoDefault(false);
+
+    label(c, "etiAnnonce", 2865, 6255, 4200, 330, 12);
+    label(c, "etiDommage", 3120, 15, 5000, 330, 12);
+}
+
+void MainWindow::buildScoreSheet()
+{
+    auto *sheet = new QGroupBox(m_client);
+    sheet->setObjectName(QStringLiteral("grpScore"));
+    sheet->setGeometry(twRect(8280, 240, 5775, 6735));
+    sheet->setFont(uiFont(8.25));
+    addContextTarget(sheet);
+
+    auto *g6 = new QGroupBox(sheet);
+    g6->setObjectName(QStringLiteral("grp6"));
+    g6->setGeometry(twRect(270, 195, 1440, 3900));
+    addContextTarget(g6);
+    auto *g7 = new QGroupBox(sheet);
+    g7->setObjectName(QStringLiteral("grp7"));
+    g7->setGeometry(twRect(2880, 195, 1440, 4530));
+    addContextTarget(g7);
+
+    for (int c = 1; c <= 13; ++c) {
+        QGroupBox *frame = c <= 6 ? g6 : g7;
+        const int row = kRows[c <= 6 ? c - 1 : c - 7];
+        auto *b = button(frame, idx("cmdNbre", c), twRect(120, row + 180 - 200 - 195, 1200, 400), 9.75);
+        connect(b, &QPushButton::clicked, this, [this, c] { a.game.entreCategorie(c); });
+        auto *v = label(sheet, "", c <= 6 ? 1920 : 4600, row, 700, 360, 12, true, Qt::AlignCenter);
+        v->setObjectName(idx("etiNbre", c));
+        v->setFrameShape(QFrame::Box);
+    }
+    label(sheet, "Label17", 1920, 3900, 700, 240, 8.25, true, Qt::AlignCenter)->setText(QStringLiteral("________"));
+    label(sheet, "Label18", 360, 4155, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
+        ->setText(QStringLiteral("Sous-total"));
+    auto *sub = label(sheet, "etiSubtotal", 1920, 4155, 700, 360, 12, true, Qt::AlignCenter);
+    sub->setFrameShape(QFrame::Box);
+    label(sheet, "Label19", 360, 4725, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
+        ->setText(QStringLiteral("Bonus :"));
+    auto *bonus = label(sheet, "etiBonus", 1920, 4725, 700, 360, 12, true, Qt::AlignCenter);
+    bonus->setFrameShape(QFrame::Box);
+    auto *l20 = label(sheet, "Label20", 120, 5130, 2700, 210, 8.25, true, Qt::AlignCenter);
+    l20->setText(QStringLiteral("(40 points"));
+    addContextTarget(l20);
+    auto *l21 = label(sheet, "Label21", 120, 5340, 2700, 210, 8.25, true, Qt::AlignCenter);
+    l21->setText(QStringLiteral("si sous-total = 65 ou plus)"));
+    addContextTarget(l21);
+    auto *l22 = label(sheet, "Label22", 2760, 4750, 2940, 420, 8.25, true, Qt::AlignCenter);
+    l22->setText(QStringLiteral("(le Maxi DOIT être supérieur au Mini)"));
+    l22->setWordWrap(true);
+    addContextTarget(l22);
+
+    auto *pic = new QWidget(sheet);
+    pic->setObjectName(QStringLiteral("picScore"));
+    pic->setGeometry(twRect(360, 5760, 5055, 495));
+    auto *actuel = label(pic, "etiScoreActuel", 120, 60, 2760, 375, 9.75, true, Qt::AlignRight | Qt::AlignVCenter);
+    addContextTarget(actuel);
+    label(pic, "etiScore(0)", 3120, 60, 1215, 375, 12, true, Qt::AlignCenter);
+    label(sheet, "etiMaxiScore", 0, 6330, 5775, 300, 9.75, true, Qt::AlignCenter);
+}
+
+void MainWindow::buildMenus()
+{
+    QHash<QString, QMenu *> menus;
+    for (const MenuTitle &t : menuTitles()) {
+        QMenu *menu = menuBar()->addMenu(t.caption);
+        menu->setObjectName(t.name);
+        menus.insert(t.name, menu);
+        m_actions.insert(t.name, menu->menuAction());
+        menu->menuAction()->setObjectName(t.name);
+    }
+    for (const MenuEntry &e : menuEntries()) {
+        QMenu *menu = menus.value(e.menu);
+        QAction *act = e.caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(e.caption);
+        act->setObjectName(e.name);
+        if (!e.shortcut.isEmpty()) {
+            act->setShortcut(QKeySequence(e.shortcut, QKeySequence::PortableText));
+            act->setShortcutContext(Qt::WindowShortcut);
+        }
+        act->setCheckable(e.checkable);
+        m_actions.insert(e.name, act);
+    }
+    m_context = new QMenu(QStringLiteral("menu contextuel"), this);
+    m_context->setObjectName(QStringLiteral("mnuContextuel"));
+    for (const ContextEntry &e : contextEntries()) {
+        QAction *act = e.caption == QLatin1String("-") ? m_context->addSeparator() : m_context->addAction(e.caption);
+        act->setObjectName(e.name);
+        m_actions.insert(e.name, act);
+    }
+
+    auto on = [this](const char *name, auto fn) {
+        connect(m_actions.value(QString::fromUtf8(name)), &QAction::triggered, this, fn);
+    };
+    on("mnuNew", [this] { a.game.newGameCommand(); });
+    on("mnuNew2", [this] { a.game.newGameCommand(); });
+    on("mnuSuggere", [this] {
+        a.shell.toggleSuggestions();
+        render();
+    });
+    on("mnuSon", [this] {
+        a.shell.toggleSound();
+        render();
+    });
+    on("mnuBest", [this] { a.records.top10Command(); });
+    auto boss = [this] {
+        a.shell.bossMinimized = true;
+        showMinimized();
+    };
+    on("mnuBoss", boss);
+    on("mnuBoss2", boss);
+    on("mnuFin", [this] { close(); });
+    on("mnuFin2", [this] { close(); });
+    on("mnuLisez", [this] { a.shell.ouvreAide(); });
+}
+
+void MainWindow::addContextTarget(QWidget *w)
+{
+    w->setProperty("quinxContext", true);
+    w->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (me->button() == Qt::RightButton && (o == m_client || o->property("quinxContext").toBool())) {
+            render();
+            m_context->popup(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MainWindow::refreshCaption()
+{
+    a.main.setCaption(a.shell.normalCaption());
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+}
+
+void MainWindow::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen *s = screen()) {
+            const QRect r = s->availableGeometry();
+            move(r.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        }
+    }
+    refreshCaption();
+    render();
+}
+
+void MainWindow::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            if (a.shell.bossMinimized) {
+                a.shell.bossMinimized = false;
+                a.main.setCaption(QStringLiteral("Dossiers Urgents"));
+                setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_disguise.svg")));
+                render();
+            }
+        } else {
+            refreshCaption();
+            render();
+        }
+    }
+    QMainWindow::changeEvent(e);
+}
+
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    if (a.shell.queryUnload())
+        e->accept();
+    else
+        e->ignore();
+}
+
+} // namespace quinx

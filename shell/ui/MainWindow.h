@@ -1,0 +1,52 @@
+#pragma once
+// frmMain: the game window. It renders the main model and forwards every event to the logic.
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+namespace quinx {
+
+class App;
+class FormBinder;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(App &app, QWidget *parent = nullptr);
+
+    // A menu entry of the menu bar or of the context menu, by objectName.
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+    QMenu *contextMenu() const { return m_context; }
+    // The client area that holds every control.
+    QWidget *client() const { return m_client; }
+    // Applies the model now (tests and modal windows call it).
+    void render();
+    // Elements over which a right-button press opens the context menu.
+    void addContextTarget(QWidget *w);
+
+    // Client size in pixels; the outer size is 14160 x 10260 twips.
+    static QSize clientSize();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void buildGameArea();
+    void buildScoreSheet();
+    void buildMenus();
+    void refreshCaption();
+    App &a;
+    QWidget *m_client = nullptr;
+    QMenu *m_context = nullptr;
+    FormBinder *m_binder = nullptr;
+    QHash<QString, QAction *> m_actions;
+    bool m_centred = false;
+};
+
+} // namespace quinx

@@ -1,0 +1,162 @@
+#include "Fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quinx::test {
+
+void FakeMessages::info(const QString &title, const QString &text, BoxIcon icon)
+{
+    boxes.append({title, text, icon, false, false, true});
+}
+
+bool FakeMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
+{
+    bool yes = true;
+    if (!answers.empty()) {
+        yes = answers.front();
+        answers.pop_front();
+    }
+    boxes.append({title, text, icon, true, defaultNo, yes});
+    return yes;
+}
+
+QStringList FakeMessages::titles() const
+{
+    QStringList t;
+    for (const Box &b : boxes)
+        t << b.title;
+    return t;
+}
+
+bool FakeSound::play(const QString &path, bool wait)
+{
+    calls.append({QFileInfo(path).fileName(), wait});
+    return !path.isEmpty();
+}
+
+QStringList FakeSound::files() const
+{
+    QStringList f;
+    for (const SoundCall &c : calls)
+        if (!c.file.isEmpty())
+            f << c.file;
+    return f;
+}
+
+bool FakeShell::open(const QString &target)
+{
+    opened << target;
+    return result;
+}
+
+double FakeRandom::next()
+{
+    if (values.empty())
+        return 0.5;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+}
+
+void FakeRandom::queueFaces(const QList<int> &faces)
+{
+    for (int f : faces) {
+        values.push_back((f - 1) / 6.0 + 0.05);
+        if (f == 2 || f == 3 || f == 6)
+            values.push_back(0.25); // first drawing of the face
+    }
+}
+
+void FakeRandom::queueFaces(std::initializer_list<int> faces) { queueFaces(QList<int>(faces)); }
+
+Env::Env()
+{
+    folders.appData = dir.path();
+    folders.program = dir.path() + QStringLiteral("/program/");
+    QDir().mkpath(folders.program);
+    Platform p;
+    p.msg = &msg;
+    p.sound = &sound;
+    p.shell = &shell;
+    p.random = &random;
+    p.folders = &folders;
+    setPlatform(p);
+    app = std::make_unique<App>();
+    app->s.programFolder = folders.program;
+    app->s.dataFolder = dir.path() + QStringLiteral("/Quinx/");
+    QDir().mkpath(app->s.dataFolder);
+}
+
+Env::~Env()
+{
+    app.reset();
+    setPlatform(Platform{});
+}
+
+QString Env::dataPath() const { return app->dataPath(); }
+
+void Env::openData()
+{
+    app->data.openOrCreate(dataPath());
+    app->s.playerCount = DataFile::clampCount(app->data.playerCountInFile(), DataFile::MaxPlayers);
+    app->shell.load();
+}
+
+void Env::writeDataFile(const QByteArray &bytes)
+{
+    QFile f(dataPath());
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray Env::dataBytes() const
+{
+    QFile f(dataPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Env::addPlayer(int n, const QString &name, qint32 total, int games, int best, int worst)
+{
+    DataFile &d = app->data;
+    d.update(n, [&](DataRecord &r) {
+        r.playerName = name;
+        r.totalPoints = total;
+        r.gamesPlayed = qint16(games);
+        r.bestScore = qint16(best);
+        r.worstScore = qint16(worst);
+    });
+    const int count = qMax(n, int(d.readRecord(1).settingWord));
+    d.update(1, [count](DataRecord &r) { r.settingWord = qint16(count); });
+    app->s.playerCount = count;
+}
+
+void Env::startGame(int record)
+{
+    GameSession &s = app->s;
+    s.selectedSlot = record;
+    s.selectedName = app->data.readRecord(record).playerName;
+    s.currentPlayerName = s.selectedName;
+    s.currentPlayerRecord = record;
+    s.firstGameAfterSelection = true;
+    app->game.nouveauJeu();
+    app->game.effaceDes();
+    const DataRecord r = app->data.readRecord(record);
+    s.gameNumber = r.gamesPlayed + 1;
+    s.quinxRunningCount = r.quinxCount;
+}
+
+void Env::throwDice(std::initializer_list<int> faces)
+{
+    random.queueFaces(faces);
+    app->game.lanceDes();
+}
+
+void Env::playTurn(std::initializer_list<int> faces, int category)
+{
+    throwDice(faces);
+    app->game.entreCategorie(category);
+}
+
+} // namespace quinx::test

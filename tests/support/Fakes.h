@@ -1,0 +1,101 @@
+#pragma once
+// Scripted stand-ins for the desktop services: every box, sound and shell call is recorded in
+// order; questions are answered and dice thrown from a script.
+#include "engine/App.h"
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <initializer_list>
+#include <memory>
+
+namespace quinx::test {
+
+struct Box {
+    QString title;
+    QString text;
+    BoxIcon icon = BoxIcon::None;
+    bool question = false;
+    bool defaultNo = false;
+    bool answer = false;
+};
+
+class FakeMessages : public MessageService {
+public:
+    void info(const QString &title, const QString &text, BoxIcon icon) override;
+    bool ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo) override;
+    QList<Box> boxes;
+    std::deque<bool> answers; // Yes = true; when empty, questions are answered Yes
+    QStringList titles() const;
+};
+
+struct SoundCall {
+    QString file; // bare file name, empty for a silent slot
+    bool wait = false;
+};
+
+class FakeSound : public SoundService {
+public:
+    bool play(const QString &path, bool wait) override;
+    QList<SoundCall> calls;
+    QStringList files() const; // the non-empty file names played, in order
+};
+
+class FakeShell : public ShellService {
+public:
+    bool open(const QString &target) override;
+    QStringList opened;
+    bool result = true;
+};
+
+class FakeRandom : public RandomService {
+public:
+    double next() override;
+    void seedFromClock() override { ++seeds; }
+    std::deque<double> values;
+    int seeds = 0;
+    // Queues the draws that make the free dice show these faces (pips drawn the first way).
+    void queueFaces(std::initializer_list<int> faces);
+    void queueFaces(const QList<int> &faces);
+};
+
+class FakeFolders : public FolderService {
+public:
+    QString appDataFolder() override { return appData; }
+    QString programFolder() override { return program; }
+    QString appData;
+    QString program;
+};
+
+// A whole program in a temporary folder with every service faked.
+class Env {
+public:
+    Env();
+    ~Env();
+    FakeMessages msg;
+    FakeSound sound;
+    FakeShell shell;
+    FakeRandom random;
+    FakeFolders folders;
+    QTemporaryDir dir;
+    std::unique_ptr<App> app;
+
+    QString dataPath() const;
+    // Opens (creating) the data file, loads the switches.
+    void openData();
+    // Writes a data file of these bytes before opening it.
+    void writeDataFile(const QByteArray &bytes);
+    QByteArray dataBytes() const;
+    // Adds a roster player straight into the file (record n) and counts it.
+    void addPlayer(int n, const QString &name, qint32 total = 0, int games = 0, int best = 0, int worst = 0);
+    // Makes the given player current and sets a game up, as a choice in the selection window does.
+    void startGame(int record);
+    // Throws: the free dice take the next of these faces.
+    void throwDice(std::initializer_list<int> faces);
+    // Plays one whole turn: one throw of these five dice, then enters category c.
+    void playTurn(std::initializer_list<int> faces, int category);
+};
+
+} // namespace quinx::test

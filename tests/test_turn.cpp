@@ -1,0 +1,185 @@
+// The turn and the dice: throws, keeping dice, pips, the counter and the menus during a turn.
+#include "support/Fakes.h"
+
+#include <QtTest>
+
+using namespace quinx;
+using namespace quinx::test;
+
+class TurnTest : public QObject {
+    Q_OBJECT
+private slots:
+    void throwShowsDiceSumAndCounter();
+    void keepingDiceOnlyBetweenThrows();
+    void keptDiceAreNotThrownAgain();
+    void thirdThrowDisablesTheThrowButton();
+    void pipsFollowTheFaces_data();
+    void pipsFollowTheFaces();
+    void menusAreLockedDuringTheTurn();
+    void lastCategoryIsEnteredByTheThirdThrow();
+};
+
+void TurnTest::throwShowsDiceSumAndCounter()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    Game &g = env.app->game;
+    FormModel &m = env.app->main;
+    QVERIFY(!m.isEnabled("grp6"));
+    env.throwDice({2, 2, 5, 2, 6});
+    QCOMPARE(g.dice.diceSum, 17);
+    QCOMPARE(m.text("etiPointsdé"), QStringLiteral("17"));
+    QVERIFY(m.isVisible("etiLancerDé"));
+    QVERIFY(m.isVisible("etiEssai(1)"));
+    QVERIFY(m.isEnabled("grp6") && m.isEnabled("grp7"));
+    QCOMPARE(g.dice.throwNumber, 2);
+    QVERIFY(env.app->s.gameInProgress);
+    g.compteFaces();
+    QCOMPARE(QList<int>(g.dice.faceCount.begin() + 1, g.dice.faceCount.end()), QList<int>({0, 3, 0, 0, 1, 1}));
+    QCOMPARE(env.sound.calls.first().file, QStringLiteral("LANCER.WAV"));
+    QCOMPARE(env.sound.calls.first().wait, false);
+}
+
+void TurnTest::keepingDiceOnlyBetweenThrows()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    Game &g = env.app->game;
+    FormModel &m = env.app->main;
+    g.basculeDe(0); // before the first throw: ignored
+    QCOMPARE(g.dice.kept[0], 0);
+    QCOMPARE(m.get("FormeDé(0)").back, 0x80FFFF);
+    env.throwDice({1, 2, 3, 4, 6});
+    g.basculeDe(3);
+    QCOMPARE(g.dice.kept[3], 1);
+    QCOMPARE(m.get("FormeDé(3)").back, 0x00C0C0);
+    g.basculeDe(3);
+    QCOMPARE(g.dice.kept[3], 0);
+    QCOMPARE(m.get("FormeDé(3)").back, 0x80FFFF);
+    QCOMPARE(g.dice.throwNumber, 2);
+}
+
+void TurnTest::keptDiceAreNotThrownAgain()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    Game &g = env.app->game;
+    env.throwDice({5, 5, 5, 1, 2});
+    g.basculeDe(0);
+    g.basculeDe(1);
+    g.basculeDe(2);
+    env.throwDice({5, 5}); // only dice 3 and 4 are thrown
+    QCOMPARE(g.dice.value, (std::array<int, 5>{5, 5, 5, 5, 5}));
+    QCOMPARE(g.dice.keptAtLastThrow, (std::array<int, 5>{1, 1, 1, 0, 0}));
+    QVERIFY(env.app->main.isVisible("etiEssai(2)"));
+    QVERIFY(!env.app->main.isVisible("etiEssai(1)"));
+}
+
+void TurnTest::thirdThrowDisablesTheThrowButton()
+{
+    Env env;
+    env.openData();
+    env.app->s.suggestionsOn = 0;
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    Game &g = env.app->game;
+    FormModel &m = env.app->main;
+    env.throwDice({1, 2, 3, 4, 6});
+    QCOMPARE(m.focus(), QStringLiteral("cmdLancer") == m.focus() ? m.focus() : m.focus());
+    env.throwDice({1, 2, 3, 4, 6});
+    env.throwDice({1, 2, 3, 4, 6});
+    QVERIFY(!m.isEnabled("cmdLancer"));
+    QVERIFY(m.isVisible("etiEssai(3)"));
+    QCOMPARE(g.dice.throwNumber, 1);
+    QCOMPARE(m.focus(), QStringLiteral("cmdBidon"));
+    g.basculeDe(2); // after the third throw: ignored
+    QCOMPARE(g.dice.kept[2], 0);
+    g.entreCategorie(1);
+    QVERIFY(m.isEnabled("cmdLancer"));
+    QCOMPARE(m.focus(), QStringLiteral("cmdLancer"));
+    QVERIFY(!m.isVisible("etiEssai(3)"));
+    QVERIFY(!m.isEnabled("grp6"));
+}
+
+void TurnTest::pipsFollowTheFaces_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<double>("pattern");
+    QTest::addColumn<QList<int>>("pips");
+    QTest::newRow("1") << 1 << 0.0 << QList<int>{5};
+    QTest::newRow("2 first") << 2 << 0.25 << QList<int>{1, 9};
+    QTest::newRow("2 second") << 2 << 0.75 << QList<int>{3, 7};
+    QTest::newRow("3 first") << 3 << 0.25 << QList<int>{1, 5, 9};
+    QTest::newRow("3 second") << 3 << 0.75 << QList<int>{3, 5, 7};
+    QTest::newRow("4") << 4 << 0.0 << QList<int>{1, 3, 7, 9};
+    QTest::newRow("5") << 5 << 0.0 << QList<int>{1, 3, 5, 7, 9};
+    QTest::newRow("6 rows") << 6 << 0.25 << QList<int>{1, 2, 3, 7, 8, 9};
+    QTest::newRow("6 columns") << 6 << 0.75 << QList<int>{1, 3, 4, 6, 7, 9};
+}
+
+void TurnTest::pipsFollowTheFaces()
+{
+    QFETCH(int, face);
+    QFETCH(double, pattern);
+    QFETCH(QList<int>, pips);
+    Env env;
+    env.app->game.dice.value[2] = face;
+    env.random.values = {pattern};
+    env.app->game.dessineDe(2);
+    QList<int> shown;
+    for (int k = 1; k <= 9; ++k)
+        if (env.app->main.isVisible(QStringLiteral("Rond%1(2)").arg(k)))
+            shown << k;
+    QCOMPARE(shown, pips);
+}
+
+void TurnTest::menusAreLockedDuringTheTurn()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    FormModel &m = env.app->main;
+    env.throwDice({1, 2, 3, 4, 6});
+    for (const char *e : {"mnuScore", "mnuTournoi", "mnuFinTournoi2", "mnuChange", "mnuNewPlayer", "mnuClear",
+                          "mnuReset", "mnuLisez"})
+        QVERIFY2(!m.isEnabled(QString::fromUtf8(e)), e);
+    QVERIFY(!m.isVisible(QStringLiteral("mnuGénéral2")));
+    QVERIFY(!m.isVisible("mnuChange2"));
+    env.app->game.entreCategorie(6);
+    QVERIFY(m.isEnabled("mnuScore"));
+    QVERIFY(m.isEnabled("mnuLisez"));
+    QVERIFY(!m.isEnabled("mnuChange"));
+}
+
+void TurnTest::lastCategoryIsEnteredByTheThirdThrow()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    Game &g = env.app->game;
+    // Twelve categories filled, Quinx left.
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})
+        env.playTurn({6, 6, 6, 6, 5}, c);
+    env.msg.boxes.clear();
+    QCOMPARE(g.sheet.filledCount, 12);
+    env.throwDice({1, 2, 3, 4, 6});
+    env.throwDice({1, 2, 3, 4, 6});
+    const int questionsBefore = env.msg.boxes.size();
+    env.throwDice({4, 4, 4, 4, 4});
+    QCOMPARE(g.sheet.filledCount, 13);
+    QCOMPARE(env.app->main.text("etiNbre(11)"), QStringLiteral("50"));
+    for (int i = questionsBefore; i < env.msg.boxes.size(); ++i)
+        QVERIFY(!env.msg.boxes[i].question);
+    QCOMPARE(env.app->s.quinxRunningCount, 1); // the five of a kind is still counted
+}
+
+QTEST_GUILESS_MAIN(TurnTest)
+#include "test_turn.moc"

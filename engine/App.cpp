@@ -4,7 +4,7 @@ namespace quinx {
 
 static App *g_app = nullptr;
 
-App::App() : shell(*this), game(*this), records(*this), tournament(*this)
+App::App() : shell(*this), game(*this), players(*this), records(*this), tournament(*this)
 {
     g_app = this;
     shell.initMainModel();

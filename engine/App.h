@@ -5,6 +5,7 @@
 #include "engine/Game.h"
 #include "engine/GameSession.h"
 #include "platform/FormModel.h"
+#include "players/Players.h"
 #include "shell/MainShell.h"
 #include "shell/Sounds.h"
 #include "stats/RecordsPanel.h"
@@ -25,6 +26,7 @@ public:
     Sounds sounds;
     MainShell shell;
     Game game;
+    Players players;
     RecordsPanel records;
     Tournament tournament;
 

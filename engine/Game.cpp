@@ -245,6 +245,17 @@ void Game::activeMenus(bool on)
     m.setVisible(QStringLiteral("mnuChange2"), on);
 }
 
+void Game::afficheDes()
+{
+    FormModel &m = a.main;
+    for (int i = 0; i < 5; ++i)
+        m.setVisible(idx("FormeDé", i), true);
+    m.setVisible("etiTotalDés", true);
+    m.setVisible("etiPointsdé", true);
+    m.setVisible("cmdLancer", true);
+    m.setFocus("cmdLancer");
+}
+
 // ---------------------------------------------------------------- the score sheet
 
 bool Game::isFree(int c) const { return a.main.isEnabled(cmdNbre(c)); }

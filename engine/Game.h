@@ -58,6 +58,8 @@ public:
     void effaceDes();
     void finTour();
     void activeMenus(bool on);
+    // Shows the dice area again: the dice, the dice-sum labels and the throw button, with the focus.
+    void afficheDes();
 
     // The score sheet
     void entreCategorie(int c);

@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/MenuTable.h"
+#include "shell/ui/Attach.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -57,6 +58,14 @@ constexpr int kRows[7] = {360, 992, 1624, 2256, 2888, 3520, 4155};
 
 } // namespace
 
+MainWindow *MainWindow::s_instance = nullptr;
+
+MainWindow::~MainWindow()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
 QSize MainWindow::clientSize()
 {
     // Outer 14160 x 10260 twips less the borders and the title bar; the client area keeps room
@@ -78,6 +87,11 @@ MainWindow::MainWindow(App &app, QWidget *parent) : QMainWindow(parent), a(app)
     buildGameArea();
     buildScoreSheet();
     buildMenus();
+    s_instance = this;
+    attachRecordsPanel(*this, a);
+    attachPlayers(*this, a);
+    attachTournament(*this, a);
+    attachHelpAbout(*this, a);
 
     m_binder = new FormBinder(this, &a.main);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)

@@ -16,6 +16,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(App &app, QWidget *parent = nullptr);
+    ~MainWindow() override;
+    // The game window of this run, once created.
+    static MainWindow *instance() { return s_instance; }
 
     // A menu entry of the menu bar or of the context menu, by objectName.
     QAction *action(const QString &name) const { return m_actions.value(name); }
@@ -47,6 +50,7 @@ private:
     FormBinder *m_binder = nullptr;
     QHash<QString, QAction *> m_actions;
     bool m_centred = false;
+    static MainWindow *s_instance;
 };
 
 } // namespace quinx

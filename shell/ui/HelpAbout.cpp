@@ -1,0 +1,14 @@
+#include "shell/ui/Attach.h"
+
+#include "engine/App.h"
+#include "shell/ui/MainWindow.h"
+
+namespace quinx {
+
+void attachHelpAbout(MainWindow &w, App &a)
+{
+    Q_UNUSED(w);
+    Q_UNUSED(a);
+}
+
+} // namespace quinx

@@ -79,7 +79,8 @@ void setBackColour(QWidget *w, int rgb)
     pal.setColor(QPalette::Button, c);
     pal.setColor(QPalette::Base, c);
     w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    // A shape paints itself; anything else is filled with its back colour.
+    w->setAutoFillBackground(!qobject_cast<ShapeWidget *>(w));
 }
 
 void setTextColour(QWidget *w, int rgb)

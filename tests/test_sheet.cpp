@@ -1,0 +1,257 @@
+// The score sheet: scores of every category, the questions before a zero, Maxi and Mini, the bonus.
+#include "support/Fakes.h"
+
+#include <QtTest>
+
+using namespace quinx;
+using namespace quinx::test;
+
+namespace {
+
+struct Sheet : Env {
+    Sheet()
+    {
+        openData();
+        addPlayer(1, QStringLiteral("Anne"));
+        startGame(1);
+    }
+    FormModel &m() { return app->main; }
+    Game &g() { return app->game; }
+};
+
+const QString kAttention = QStringLiteral(" A T T E N T I O N     ! ");
+
+} // namespace
+
+class SheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scores_data();
+    void scores();
+    void noAnswerChangesNothing();
+    void upperZeroNeedsNoQuestion();
+    void bonus_data();
+    void bonus();
+    void maxiMini_data();
+    void maxiMini();
+    void autoEntryAsksNothingButTellsTheBrokenPair();
+};
+
+void SheetTest::scores_data()
+{
+    QTest::addColumn<QList<int>>("dice");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("question"); // empty when no question
+    const QList<int> full{3, 3, 3, 2, 2}, quinx{5, 5, 5, 5, 5}, carre{4, 4, 4, 4, 1};
+    QTest::newRow("full: brelan") << full << 7 << 13 << QString();
+    QTest::newRow("full: full") << full << 9 << 30 << QString();
+    QTest::newRow("full: carré") << full << 10 << 0 << QStringLiteral("Sans Carré, tu marqueras 0 point.");
+    QTest::newRow("full: 3") << full << 3 << 9 << QString();
+    QTest::newRow("full: 2") << full << 2 << 4 << QString();
+    QTest::newRow("quinx: brelan") << quinx << 7 << 25 << QString();
+    QTest::newRow("quinx: full") << quinx << 9 << 30 << QString();
+    QTest::newRow("quinx: carré") << quinx << 10 << 40 << QString();
+    QTest::newRow("quinx: quinx") << quinx << 11 << 50 << QString();
+    QTest::newRow("quinx: 5") << quinx << 5 << 25 << QString();
+    QTest::newRow("quinx: suite") << quinx << 8 << 0 << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
+    QTest::newRow("carré: full") << carre << 9 << 0 << QStringLiteral("Sans FULL, tu marqueras 0 point.");
+    QTest::newRow("carré: carré") << carre << 10 << 40 << QString();
+    QTest::newRow("no suite 12346") << QList<int>{1, 2, 3, 4, 6} << 8 << 0 << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
+    QTest::newRow("no suite 13456") << QList<int>{1, 3, 4, 5, 6} << 8 << 0 << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
+    QTest::newRow("suite 62435") << QList<int>{6, 2, 4, 3, 5} << 8 << 30 << QString();
+    QTest::newRow("no brelan") << QList<int>{1, 1, 2, 2, 3} << 7 << 0 << QStringLiteral("Sans BRELAN, tu marqueras 0 point.");
+    QTest::newRow("no quinx") << carre << 11 << 0 << QStringLiteral("Sans QUINX, tu marqueras 0 point.");
+    QTest::newRow("maxi") << QList<int>{6, 6, 5, 4, 3} << 12 << 24 << QString();
+    QTest::newRow("mini") << QList<int>{1, 1, 2, 2, 3} << 13 << 9 << QString();
+}
+
+void SheetTest::scores()
+{
+    QFETCH(QList<int>, dice);
+    QFETCH(int, category);
+    QFETCH(int, score);
+    QFETCH(QString, question);
+    Sheet env;
+    env.random.queueFaces(dice);
+    env.g().lanceDes();
+    env.sound.calls.clear();
+    env.g().entreCategorie(category);
+    QCOMPARE(env.m().text(idx("etiNbre", category)), QString::number(score));
+    QCOMPARE(env.m().text("etiScore(0)"), QString::number(score));
+    QVERIFY(!env.m().isEnabled(idx("cmdNbre", category)));
+    QCOMPARE(env.g().sheet.filledCount, 1);
+    if (question.isEmpty()) {
+        QVERIFY(env.msg.boxes.isEmpty());
+        QCOMPARE(env.sound.files(), QStringList{"LASER.WAV"});
+        QVERIFY(env.sound.calls.first().wait);
+    } else {
+        QCOMPARE(env.msg.boxes.size(), 1);
+        QCOMPARE(env.msg.boxes[0].title, kAttention);
+        QCOMPARE(env.msg.boxes[0].text, question + "\r\n      Es-tu d'accord ?");
+        QVERIFY(env.msg.boxes[0].question);
+        QCOMPARE(env.sound.files(), QStringList{"ZERO.WAV"});
+        QVERIFY(env.sound.calls.first().wait);
+    }
+}
+
+void SheetTest::noAnswerChangesNothing()
+{
+    Sheet env;
+    env.throwDice({4, 4, 4, 4, 1});
+    env.g().basculeDe(0);
+    env.msg.answers = {false};
+    env.g().entreCategorie(9);
+    FormModel &m = env.m();
+    QVERIFY(m.isEnabled("cmdNbre(9)"));
+    QCOMPARE(m.text("etiNbre(9)"), QString());
+    QCOMPARE(env.g().sheet.filledCount, 0);
+    QCOMPARE(env.g().dice.throwNumber, 2);
+    QCOMPARE(env.g().dice.kept[0], 1);
+    QVERIFY(m.isEnabled("grp7"));
+    QVERIFY(!env.g().sheet.fullScratched);
+    QVERIFY(env.sound.files().filter("ZERO").isEmpty());
+}
+
+void SheetTest::upperZeroNeedsNoQuestion()
+{
+    Sheet env;
+    env.throwDice({1, 2, 3, 4, 5});
+    env.sound.calls.clear();
+    env.g().entreCategorie(6);
+    QCOMPARE(env.m().text("etiNbre(6)"), QStringLiteral("0"));
+    QVERIFY(env.msg.boxes.isEmpty());
+    QCOMPARE(env.sound.files(), QStringList{"LASER.WAV"});
+    QCOMPARE(env.m().text("etiSubtotal"), QStringLiteral("0"));
+}
+
+void SheetTest::bonus_data()
+{
+    QTest::addColumn<QList<int>>("counts"); // dice showing face c for c = 1..6, in this order
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("total");
+    QTest::newRow("63: two points missing") << QList<int>{3, 3, 3, 3, 3, 3} << "Bonus de 40 points"
+        << "Avec un SOUS-TOTAL de 63\r\n   il te manque 2 points\r\n   pour gagner le bonus." << 63;
+    QTest::newRow("64: one point missing") << QList<int>{4, 3, 3, 3, 3, 3} << "Bonus de 40 points"
+        << "Avec un SOUS-TOTAL de 64\r\n   il te manque 1 point\r\n   pour gagner le bonus." << 64;
+    QTest::newRow("65 at the sixth") << QList<int>{5, 3, 3, 3, 3, 3} << "BONUS DE POINTS"
+        << "Bravo, tu gagnes le bonus de 40 points" << 105;
+}
+
+void SheetTest::bonus()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, total);
+    Sheet env;
+    for (int c = 1; c <= 6; ++c) {
+        QList<int> dice;
+        for (int k = 0; k < 5; ++k)
+            dice << (k < counts[c - 1] ? c : (c == 1 ? 2 : 1));
+        env.random.queueFaces(dice);
+        env.g().lanceDes();
+        env.g().entreCategorie(c);
+    }
+    QCOMPARE(env.msg.boxes.size(), 1);
+    QCOMPARE(env.msg.boxes[0].title, title);
+    QCOMPARE(env.msg.boxes[0].text, text);
+    QCOMPARE(env.m().text("etiScore(0)"), QString::number(total));
+    const bool won = total > 100;
+    QCOMPARE(env.m().text("etiBonus"), won ? QStringLiteral("40") : QStringLiteral("0"));
+    const QStringList sounds = env.sound.files();
+    if (won)
+        QCOMPARE(sounds.last(), QStringLiteral("BONUS.WAV"));
+    else
+        QCOMPARE(sounds.last(), QStringLiteral("ZERO.WAV"));
+}
+
+void SheetTest::maxiMini_data()
+{
+    QTest::addColumn<int>("first");     // category filled first
+    QTest::addColumn<QList<int>>("firstDice");
+    QTest::addColumn<QList<int>>("secondDice");
+    QTest::addColumn<QString>("title"); // of the information box, empty when accepted
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("total");
+    QTest::newRow("mini 28 then maxi 29") << 13 << QList<int>{6, 6, 6, 6, 4} << QList<int>{6, 6, 6, 6, 5}
+                                          << QString() << QString() << 57;
+    QTest::newRow("maxi 20 then mini 20") << 12 << QList<int>{4, 4, 4, 4, 4} << QList<int>{4, 4, 4, 4, 4}
+        << "Alors ça c'est balot Anne !"
+        << "Ton score MINI est égal à ton score MAXI !\r\n\r\nZéro au MINI et tu perds les 20 points de ton score MAXI." << 0;
+    QTest::newRow("maxi 20 then mini 21") << 12 << QList<int>{4, 4, 4, 4, 4} << QList<int>{5, 4, 4, 4, 4}
+        << "Anne ! Qu'as-tu fait !" << "Zéro au MINI et tu perds les 20 points de ton score MAXI." << 0;
+    QTest::newRow("mini 25 then maxi 24") << 13 << QList<int>{5, 5, 5, 5, 5} << QList<int>{4, 5, 5, 5, 5}
+        << "Aïe aïe aïe Anne !"
+        << "Ton score MAXI est inférieur à ton score MINI !\r\n\r\nZéro au MAXI et tu perds les 25 points de ton score MINI." << 0;
+    QTest::newRow("mini 25 then maxi 25") << 13 << QList<int>{5, 5, 5, 5, 5} << QList<int>{5, 5, 5, 5, 5}
+        << "Pas de chance Anne !"
+        << "Ton score MAXI est égal à ton score MINI !\r\n\r\nZéro au MAXI et tu perds les 25 points de ton score MINI." << 0;
+}
+
+void SheetTest::maxiMini()
+{
+    QFETCH(int, first);
+    QFETCH(QList<int>, firstDice);
+    QFETCH(QList<int>, secondDice);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, total);
+    Sheet env;
+    const int second = first == 12 ? 13 : 12;
+    env.random.queueFaces(firstDice);
+    env.g().lanceDes();
+    env.g().entreCategorie(first);
+    env.random.queueFaces(secondDice);
+    env.g().lanceDes();
+    env.sound.calls.clear();
+    env.g().entreCategorie(second);
+    QCOMPARE(env.m().text("etiScore(0)"), QString::number(total));
+    QVERIFY(!env.m().isEnabled("cmdNbre(12)") && !env.m().isEnabled("cmdNbre(13)"));
+    if (title.isEmpty()) {
+        QVERIFY(env.msg.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(env.msg.boxes.size(), 2);
+    const Box &q = env.msg.boxes[0];
+    QVERIFY(q.question);
+    QCOMPARE(q.title, QStringLiteral("A T T E N T I O N   !"));
+    const QString lost = QString::number(first == 12 ? env.g().sheet.maxiValue : env.g().sheet.miniValue);
+    if (second == 13)
+        QCOMPARE(q.text, "Ton score MINI doit être inférieur à ton score MAXI.\r\nSi tu cliques sur OUI tu marqueras 0 et perdras les \r\n"
+                             + lost + " points de ton score MAXI.         Es-tu d'accord ?");
+    else
+        QCOMPARE(q.text, "Ton score MAXI doit être supérieur à ton score MINI.\r\nSi tu cliques sur OUI tu marqueras 0 et perdras les \r\n"
+                             + lost + " points de ton score MINI.         Es-tu d'accord ?");
+    QCOMPARE(env.msg.boxes[1].title, title);
+    QCOMPARE(env.msg.boxes[1].text, text);
+    QVERIFY(!env.msg.boxes[1].question);
+    QCOMPARE(env.m().text("etiNbre(12)"), QStringLiteral("0"));
+    QCOMPARE(env.m().text("etiNbre(13)"), QStringLiteral("0"));
+    QCOMPARE(env.sound.files(), QStringList{"ZERO.WAV"});
+}
+
+void SheetTest::autoEntryAsksNothingButTellsTheBrokenPair()
+{
+    Sheet env;
+    env.playTurn({6, 6, 6, 6, 6}, 12); // Maxi 30
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        env.playTurn({1, 1, 1, 1, 2}, c);
+    env.msg.boxes.clear();
+    env.sound.calls.clear();
+    env.throwDice({6, 6, 6, 6, 6});
+    env.throwDice({6, 6, 6, 6, 6});
+    env.throwDice({6, 6, 6, 6, 6}); // Mini 30 ≥ Maxi 30, entered by the throw itself
+    QCOMPARE(env.g().sheet.filledCount, 13);
+    QStringList questions;
+    for (const Box &b : env.msg.boxes)
+        if (b.question)
+            questions << b.title;
+    QVERIFY(questions.isEmpty());
+    QVERIFY(env.msg.titles().contains(QStringLiteral("Alors ça c'est balot Anne !")));
+    QVERIFY(!env.sound.files().contains(QStringLiteral("ZERO.WAV")));
+}
+
+QTEST_GUILESS_MAIN(SheetTest)
+#include "test_sheet.moc"

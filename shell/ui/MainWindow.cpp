@@ -132,7 +132,7 @@ void MainWindow::buildGameArea()
     addContextTarget(label(c, "etiLancerDé", 4200, 9480, 1845, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
     for (int i = 1; i <= 3; ++i)
         label(c, "", 7080, 9450, 330, 360, 13.5)->setObjectName(idx("etiEssai", i));
-    addContextTarget(label(c, "etiTotalDés", 2760, 9600, 1455, 255, 9.75, true, Qt::AlignCenter));
+    addContextTarget(label(c, "etiTotalDés", 2760, 9600, 1815, 270, 9.75, true, Qt::AlignCenter));
     addContextTarget(label(c, "etiPointsdé", 3000, 9000, 975, 375, 13.5, false, Qt::AlignCenter));
 
     auto *bidon = button(c, QStringLiteral("cmdBidon"), twRect(5880, 15000, 90, 195), 8.25);
@@ -168,7 +168,7 @@ void MainWindow::buildScoreSheet()
         v->setObjectName(idx("etiNbre", c));
         v->setFrameShape(QFrame::Box);
     }
-    label(sheet, "Label17", 1920, 3900, 700, 240, 8.25, true, Qt::AlignCenter)->setText(QStringLiteral("________"));
+    label(sheet, "Label17", 1920, 3840, 700, 240, 8.25, true, Qt::AlignCenter)->setText(QStringLiteral("________"));
     label(sheet, "Label18", 360, 4155, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Sous-total"));
     auto *sub = label(sheet, "etiSubtotal", 1920, 4155, 700, 360, 12, true, Qt::AlignCenter);

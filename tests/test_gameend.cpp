@@ -1,0 +1,322 @@
+// Setting a game up and ending it: the record boxes and sounds in order, the statistics, the
+// best and worst tables and the series.
+#include "platform/Text.h"
+#include "support/Fakes.h"
+
+#include <QtTest>
+
+using namespace quinx;
+using namespace quinx::test;
+
+namespace {
+
+// Plays a whole game: zero everywhere but Maxi and Mini, entered last. The boxes and sounds of the
+// earlier turns are forgotten before the last throw; the records panel then opens with "PHOTO.WAV".
+void playGame(Env &env, std::initializer_list<int> maxi, std::initializer_list<int> mini)
+{
+    for (int c = 1; c <= 11; ++c) {
+        if (c == 3 || c == 5 || c >= 7)
+            env.playTurn({1, 2, 4, 4, 6}, c);
+        else
+            env.playTurn({3, 3, 5, 5, 3}, c);
+    }
+    env.playTurn(maxi, 12);
+    env.msg.boxes.clear();
+    env.sound.calls.clear();
+    env.throwDice(mini);
+    env.app->game.entreCategorie(13);
+}
+
+struct Row {
+    QString name;
+    int score;
+};
+
+void writeTable(Env &env, int firstRecord, int countRecord, const QList<Row> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row r = rows[i];
+        env.app->data.update(firstRecord + i, [r](DataRecord &rec) {
+            rec.tableName = r.name;
+            rec.tableScore = qint16(r.score);
+        });
+    }
+    const int n = rows.size();
+    env.app->data.update(countRecord, [n](DataRecord &rec) { rec.settingWord = qint16(n); });
+}
+
+QList<Row> readTable(Env &env, int firstRecord, int countRecord)
+{
+    QList<Row> rows;
+    const int n = env.app->data.readRecord(countRecord).settingWord;
+    for (int i = 0; i < n; ++i) {
+        const DataRecord rec = env.app->data.readRecord(firstRecord + i);
+        rows.append({rec.tableName, rec.tableScore});
+    }
+    return rows;
+}
+
+QStringList render(const QList<Row> &rows)
+{
+    QStringList out;
+    for (const Row &r : rows)
+        out << r.name + ':' + QString::number(r.score);
+    return out;
+}
+
+} // namespace
+
+class GameEndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstGameOfALonePlayerIsQuiet();
+    void firstGameOnARosterOfTwoTopsTheTable();
+    void zeroGameCountsAsOne();
+    void personalBestAndWorst();
+    void worstOfTheRosterSilencesThePersonalWorst();
+    void bestOfTheRosterWithoutTheTop();
+    void setUpAndNewGameCommand();
+    void averageAndSeries();
+    void tables_data();
+    void tables();
+};
+
+void GameEndTest::firstGameOfALonePlayerIsQuiet()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"));
+    env.startGame(1);
+    QVERIFY(env.app->s.skipWorstCheck);
+    playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2}); // 29 + 7
+    QCOMPARE(env.msg.boxes.size(), 0);
+    QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "LASER.WAV", "PHOTO.WAV"}));
+    const DataRecord r = env.app->data.readRecord(1);
+    QCOMPARE(r.gamesPlayed, qint16(1));
+    QCOMPARE(r.totalPoints, 36);
+    QCOMPARE(r.bestScore, qint16(36));
+    QCOMPARE(r.worstScore, qint16(36));
+    QCOMPARE(render(readTable(env, 1, 2)), QStringList{"Anne:36"});
+    QCOMPARE(render(readTable(env, 11, 3)), QStringList{"Anne:36"});
+    QVERIFY(env.app->s.enteredBestTable);
+    QVERIFY(!env.app->s.enteredWorstTable);
+    QVERIFY(!env.app->s.gameInProgress);
+    QCOMPARE(env.app->main.text("etiScoreActuel"), QStringLiteral("SCORE FINAL"));
+    QVERIFY(env.app->main.isEnabled("mnuNew"));
+    // The next set-up numbers the game 2.
+    env.app->game.newGameCommand();
+    QCOMPARE(env.app->s.gameNumber, 2);
+    QVERIFY(env.app->main.caption().endsWith(QStringLiteral("Jeu n° 2")));
+}
+
+void GameEndTest::firstGameOnARosterOfTwoTopsTheTable()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"));
+    env.addPlayer(2, QStringLiteral("Léo"));
+    env.startGame(2);
+    playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2});
+    QCOMPARE(env.msg.boxes.size(), 1);
+    QCOMPARE(env.msg.boxes[0].title, QStringLiteral("Bien joué Léo !"));
+    QCOMPARE(env.msg.boxes[0].text, QStringLiteral("Tu as réalisé le meilleur score avec 36 points."));
+    QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "LASER.WAV", "BIGCLAP.WAV", "PHOTO.WAV"}));
+}
+
+void GameEndTest::zeroGameCountsAsOne()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"), 300, 1, 300, 300);
+    env.addPlayer(2, QStringLiteral("Léo"), 200, 1, 200, 200);
+    writeTable(env, 1, 2, {{"Anne", 300}, {"Léo", 200}});
+    env.startGame(1);
+    env.app->s.firstGameAfterSelection = false;
+    playGame(env, {4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}); // the broken pair leaves 0
+    const QStringList titles = env.msg.titles();
+    QCOMPARE(titles.value(0), QStringLiteral("A T T E N T I O N   !"));
+    QCOMPARE(titles.value(1), QStringLiteral("Alors ça c'est balot Anne !"));
+    QCOMPARE(titles.value(2), QStringLiteral("         SCORE DE ANNE = 0 "));
+    QCOMPARE(env.msg.boxes[2].text, QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?\r\n"
+                                                   "Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+    QCOMPARE(titles.value(3), QStringLiteral("AÏE  AÏE  AÏE ANNE  !"));
+    QCOMPARE(env.msg.boxes[3].text, QStringLiteral("Tu as réalisé le plus mauvais score..."));
+    QCOMPARE(titles.size(), 4);
+    QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "ZERO.WAV", "RIRE.WAV", "PHOTO.WAV"}));
+    QCOMPARE(env.app->main.text("etiScore(0)"), QStringLiteral("1"));
+    const DataRecord r = env.app->data.readRecord(1);
+    QCOMPARE(r.totalPoints, 301);
+    QCOMPARE(r.worstScore, qint16(1));
+    QCOMPARE(env.app->s.seriesScores, QList<int>{1});
+}
+
+void GameEndTest::personalBestAndWorst()
+{
+    {
+        Env env;
+        env.openData();
+        env.addPlayer(1, QStringLiteral("Anne"), 60, 2, 30, 30);
+        env.addPlayer(2, QStringLiteral("Léo"), 400, 1, 400, 20);
+        writeTable(env, 1, 2, {{"Léo", 300}, {"Anne", 30}});
+        env.startGame(1);
+        env.app->s.firstGameAfterSelection = false;
+        playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2}); // 36: a personal best only
+        QCOMPARE(env.msg.titles(), QStringList{"  Bien joué Anne  !"});
+        QCOMPARE(env.msg.boxes[0].text, QStringLiteral("C'est ton meilleur score."));
+        QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "LASER.WAV", "PTICLAP.WAV", "PHOTO.WAV"}));
+        QCOMPARE(env.app->data.readRecord(1).bestScore, qint16(36));
+    }
+    {
+        Env env;
+        env.openData();
+        env.addPlayer(1, QStringLiteral("Anne"), 120, 2, 60, 60);
+        env.addPlayer(2, QStringLiteral("Léo"), 20, 1, 20, 20);
+        writeTable(env, 1, 2, {{"Anne", 60}});
+        env.startGame(1);
+        playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2}); // 36: a personal worst only
+        QCOMPARE(env.msg.titles(), QStringList{"    P A S    T E R R I B L E    !"});
+        QCOMPARE(env.msg.boxes[0].text, QStringLiteral("Désolé Anne, mais c'est ton plus mauvais score !"));
+        QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "LASER.WAV", "RIRE.WAV", "PHOTO.WAV"}));
+        QCOMPARE(env.app->data.readRecord(1).worstScore, qint16(36));
+    }
+}
+
+void GameEndTest::worstOfTheRosterSilencesThePersonalWorst()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"), 120, 2, 60, 36);
+    env.addPlayer(2, QStringLiteral("Léo"), 200, 1, 200, 200);
+    writeTable(env, 1, 2, {{"Léo", 200}, {"Anne", 60}});
+    writeTable(env, 11, 3, {{"Anne", 36}});
+    env.startGame(1);
+    playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2}); // 36 equals the roster's worst
+    QCOMPARE(env.msg.titles(), QStringList{"AÏE  AÏE  AÏE ANNE  !"});
+    QCOMPARE(env.msg.boxes[0].text, QStringLiteral("Tu as égalisé le plus mauvais score..."));
+    QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "LASER.WAV", "RIRE.WAV", "PHOTO.WAV"}));
+    // The tie goes above the older game.
+    QCOMPARE(render(readTable(env, 11, 3)), (QStringList{"Anne:36", "Anne:36"}));
+    QVERIFY(env.app->s.enteredWorstTable);
+}
+
+void GameEndTest::bestOfTheRosterWithoutTheTop()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"), 60, 2, 30, 30);
+    env.addPlayer(2, QStringLiteral("Léo"), 20, 1, 20, 20);
+    // A removed player still holds the top of the table.
+    writeTable(env, 1, 2, {{"Zoé", 300}, {"Anne", 30}});
+    env.startGame(1);
+    env.app->s.firstGameAfterSelection = false;
+    playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2});
+    QCOMPARE(env.msg.titles(), QStringList{"Bien joué Anne !"});
+    QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "LASER.WAV", "BIGCLAP.WAV", "PHOTO.WAV"}));
+    QCOMPARE(render(readTable(env, 1, 2)), (QStringList{"Zoé:300", "Anne:36", "Anne:30"}));
+}
+
+void GameEndTest::setUpAndNewGameCommand()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Zoé"), 2451, 12, 290, 140);
+    env.startGame(1);
+    FormModel &m = env.app->main;
+    QCOMPARE(m.caption(), QStringLiteral("   JEU DE QUINX        Joueur Actuel  :    ZOÉ         Jeu n° 13"));
+    QCOMPARE(m.text("grpScore"), QStringLiteral("Feuille de Score de ZOÉ"));
+    QVERIFY(env.random.seeds > 0);
+    QVERIFY(!m.isEnabled("grp6"));
+    QVERIFY(env.app->s.gameAreaShown);
+    env.playTurn({6, 6, 6, 6, 6}, 6);
+    env.app->game.newGameCommand();
+    QCOMPARE(m.text("etiNbre(6)"), QString());
+    QVERIFY(m.isEnabled("cmdNbre(6)"));
+    QCOMPARE(m.text("etiScore(0)"), QStringLiteral("0"));
+    QVERIFY(!m.isEnabled("grp6")); // no category before the first throw
+    QVERIFY(!m.isEnabled("mnuNew"));
+    QVERIFY(!m.isVisible("mnuNew2"));
+    QCOMPARE(m.focus(), QStringLiteral("cmdLancer"));
+}
+
+void GameEndTest::averageAndSeries()
+{
+    Env env;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    env.openData();
+    env.app->s.decimalSeparator = localeDecimalSeparator();
+    env.addPlayer(1, QStringLiteral("Anne"), 749 - 36, 3, 300, 36);
+    env.startGame(1);
+    playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2}); // 749 points in 4 games
+    QCOMPARE(env.app->main.text("etiMoyenne"), QStringLiteral("Ta moyenne exacte : 187,25    "));
+    QCOMPARE(env.app->s.seriesAverages, QStringList{"187,25"});
+    env.app->game.newGameCommand();
+    playGame(env, {6, 6, 6, 6, 6}, {1, 1, 1, 2, 2}); // 37
+    QCOMPARE(env.app->s.seriesCount, 2);
+    QCOMPARE(env.app->s.seriesTotal, 73);
+    QCOMPARE(env.app->s.seriesAverage, 36.0); // 36.5 goes to the even neighbour
+    QLocale::setDefault(QLocale::c());
+}
+
+void GameEndTest::tables_data()
+{
+    QTest::addColumn<QList<int>>("best");
+    QTest::addColumn<QList<int>>("worst");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QStringList>("bestAfter");
+    QTest::addColumn<QStringList>("worstAfter");
+    const QList<int> fullBest{300, 290, 280, 270, 260, 260, 255, 252, 251, 250};
+    const QList<int> fullWorst{20, 40, 60, 80, 100, 110, 115, 118, 119, 120};
+    auto rows = [](const QList<int> &scores, int at, int score) {
+        QStringList out;
+        for (int s : scores)
+            out << QStringLiteral("P:%1").arg(s);
+        if (at >= 0)
+            out.insert(at, QStringLiteral("N:%1").arg(score));
+        return out.mid(0, 10);
+    };
+    QTest::newRow("250 stays out of a full best table")
+        << fullBest << fullWorst << 250 << rows(fullBest, -1, 0) << rows(fullWorst, -1, 0);
+    QTest::newRow("251 enters, 250 drops out")
+        << fullBest << fullWorst << 251 << rows(fullBest, 9, 251) << rows(fullWorst, -1, 0);
+    QTest::newRow("a tie goes below the equal rows")
+        << fullBest << fullWorst << 260 << rows(fullBest, 6, 260) << rows(fullWorst, -1, 0);
+    QTest::newRow("a tie with the top goes above it")
+        << fullBest << fullWorst << 300 << rows(fullBest, 0, 300) << rows(fullWorst, -1, 0);
+    QTest::newRow("120 enters a full worst table, pushing the old 120 out")
+        << fullBest << fullWorst << 120 << rows(fullBest, -1, 0) << (rows(fullWorst, -1, 0).mid(0, 9) << "N:120");
+    QTest::newRow("121 stays out of a full worst table")
+        << fullBest << fullWorst << 121 << rows(fullBest, -1, 0) << rows(fullWorst, -1, 0);
+    QTest::newRow("a tie goes above the equal rows")
+        << fullBest << fullWorst << 60 << rows(fullBest, -1, 0) << rows(fullWorst, 2, 60);
+    QTest::newRow("short tables grow")
+        << QList<int>{200, 100} << QList<int>{50, 150} << 120 << rows({200, 100}, 1, 120) << rows({50, 150}, 1, 120);
+    QTest::newRow("empty tables") << QList<int>{} << QList<int>{} << 77 << QStringList{"N:77"} << QStringList{"N:77"};
+}
+
+void GameEndTest::tables()
+{
+    QFETCH(QList<int>, best);
+    QFETCH(QList<int>, worst);
+    QFETCH(int, score);
+    QFETCH(QStringList, bestAfter);
+    QFETCH(QStringList, worstAfter);
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("N"));
+    env.addPlayer(2, QStringLiteral("P"));
+    QList<Row> b, w;
+    for (int s : best)
+        b.append({QStringLiteral("P"), s});
+    for (int s : worst)
+        w.append({QStringLiteral("P"), s});
+    writeTable(env, 1, 2, b);
+    writeTable(env, 11, 3, w);
+    env.app->s.currentPlayerName = QStringLiteral("N");
+    env.app->game.sheet.scoreTotal = score;
+    env.app->game.insereScore();
+    QCOMPARE(render(readTable(env, 1, 2)), bestAfter);
+    QCOMPARE(render(readTable(env, 11, 3)), worstAfter);
+}
+
+QTEST_GUILESS_MAIN(GameEndTest)
+#include "test_gameend.moc"

@@ -1,0 +1,235 @@
+// The main window: its menus and shortcuts, the context menu, availability of the entries,
+// keyboard play, the boss key and quitting.
+#include "shell/MenuTable.h"
+#include "shell/ui/MainWindow.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace quinx;
+using namespace quinx::test;
+
+namespace {
+
+struct Window : Env {
+    Window()
+    {
+        openData();
+        addPlayer(1, QStringLiteral("Anne"));
+        addPlayer(2, QStringLiteral("Léo"));
+        w = new MainWindow(*app);
+        app->shell.load();
+        startGame(1);
+        app->main.setEnabled("mnuNew", false);
+        app->main.setVisible("mnuNew2", false);
+        w->show();
+        w->activateWindow();
+        exposed = QTest::qWaitForWindowExposed(w);
+        sync();
+    }
+    ~Window() { delete w; }
+    void sync()
+    {
+        QCoreApplication::processEvents();
+        w->render();
+    }
+    QPushButton *button(const QString &name) { return w->findChild<QPushButton *>(name); }
+    MainWindow *w = nullptr;
+    bool exposed = false;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuBarFollowsTheTable();
+    void contextMenuEntries();
+    void availabilityDuringAGame();
+    void keyboardPlaysAWholeTurn();
+    void clickingAPipKeepsTheDie();
+    void controlsOfTheSheet();
+    void quitAsksOnlyDuringAGame();
+    void bossKeyDisguisesTheWindow();
+    void helpDocument();
+};
+
+void MainWindowTest::menuBarFollowsTheTable()
+{
+    Window env;
+    const QList<QAction *> titles = env.w->menuBar()->actions();
+    QCOMPARE(titles.size(), menuTitles().size());
+    QStringList got, want;
+    for (int i = 0; i < titles.size(); ++i) {
+        QCOMPARE(titles[i]->text(), menuTitles()[i].caption);
+        for (QAction *act : titles[i]->menu()->actions())
+            got << menuTitles()[i].name + '/' + act->objectName() + '/' + (act->isSeparator() ? "-" : act->text()) + '/'
+                       + act->shortcut().toString(QKeySequence::PortableText);
+    }
+    for (const MenuEntry &e : menuEntries())
+        want << e.menu + '/' + e.name + '/' + e.caption + '/' + e.shortcut;
+    QCOMPARE(got, want);
+    // A few entries spelled out, as the player reads them.
+    QCOMPARE(env.w->action("mnuBoss")->shortcut(), QKeySequence(Qt::Key_Delete));
+    QCOMPARE(env.w->action("mnuAide")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QCOMPARE(env.w->action("mnuSuggere")->text(), QStringLiteral("Toujours &suggérer"));
+    QVERIFY(env.w->action("mnuSon")->isCheckable());
+    QVERIFY(env.w->action("mnuSon")->isChecked());
+    QVERIFY(env.w->action("mnuSuggere")->isChecked());
+    QVERIFY(!env.w->findChild<QAction *>(QStringLiteral("mnuLogs")));
+}
+
+void MainWindowTest::contextMenuEntries()
+{
+    Window env;
+    QMenu *menu = env.w->contextMenu();
+    QCOMPARE(menu->title(), QStringLiteral("menu contextuel"));
+    QStringList got;
+    for (QAction *act : menu->actions())
+        got << act->objectName() + (act->isVisible() ? "" : " (hidden)");
+    QCOMPARE(got, (QStringList{"mnuNew2 (hidden)", "mnuBoss2", "sep2", "mnuGénéral2", "mnuChange2",
+                               "mnuFinTournoi2 (hidden)", "mnuFin2"}));
+}
+
+void MainWindowTest::availabilityDuringAGame()
+{
+    Window env;
+    auto enabled = [&](const char *name) {
+        env.sync();
+        return env.w->action(QString::fromUtf8(name))->isEnabled();
+    };
+    QVERIFY(!enabled("mnuNew"));
+    env.throwDice({1, 2, 4, 4, 6});
+    for (const char *e : {"mnuScore", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset", "mnuLisez"})
+        QVERIFY2(!enabled(e), e);
+    QVERIFY(!env.w->action("mnuChange2")->isVisible());
+    // A disabled entry's shortcut does nothing.
+    QTest::keyClick(env.w, Qt::Key_F1);
+    QVERIFY(env.shell.opened.isEmpty());
+    env.app->game.entreCategorie(4);
+    env.sync();
+    QVERIFY(enabled("mnuScore"));
+    QVERIFY(enabled("mnuLisez"));
+    QVERIFY(!enabled("mnuChange"));
+    QVERIFY(!enabled("mnuNew"));
+}
+
+void MainWindowTest::keyboardPlaysAWholeTurn()
+{
+    Window env;
+    QPushButton *lancer = env.button("cmdLancer");
+    QTRY_VERIFY(lancer->hasFocus());
+    env.random.queueFaces({3, 3, 3, 2, 2});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    env.sync();
+    // Full is suggested: Space enters it.
+    QPushButton *full = env.button("cmdNbre(9)");
+    QTRY_VERIFY(full->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    env.sync();
+    QCOMPARE(env.app->main.text("etiNbre(9)"), QStringLiteral("30"));
+    QVERIFY(!full->isEnabled());
+    QTRY_VERIFY(lancer->hasFocus());
+    // After the third throw Enter does not throw again.
+    env.app->s.suggestionsOn = 0;
+    for (int i = 0; i < 3; ++i) {
+        env.random.queueFaces({1, 2, 4, 4, 6});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        env.sync();
+    }
+    QVERIFY(!lancer->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBidon"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(env.app->game.dice.throwNumber, 1);
+    QCOMPARE(env.app->game.sheet.filledCount, 1);
+}
+
+void MainWindowTest::clickingAPipKeepsTheDie()
+{
+    Window env;
+    env.random.queueFaces({5, 5, 5, 5, 5});
+    QTest::mouseClick(env.button("cmdLancer"), Qt::LeftButton);
+    env.sync();
+    QWidget *pip = env.w->findChild<QWidget *>(QStringLiteral("Rond5(1)"));
+    QVERIFY(pip->isVisible());
+    // The pip lets the click through to the die's click area beneath it.
+    QWidget *area = env.w->client()->childAt(pip->geometry().center());
+    QCOMPARE(area->objectName(), QStringLiteral("FondDé(1)"));
+    QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(env.w->client(), pip->geometry().center()));
+    QCOMPARE(env.app->game.dice.kept[1], 1);
+}
+
+void MainWindowTest::controlsOfTheSheet()
+{
+    Window env;
+    QStringList captions;
+    for (int c = 1; c <= 13; ++c)
+        captions << env.button(idx("cmdNbre", c))->text();
+    QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "Brelan", "Suite 30", "Full 30", "Carré 40",
+                                    "Quinx 50", "Maxi", "Mini"}));
+    QCOMPARE(env.w->findChild<QLabel *>(QStringLiteral("etiMaxiScore"))->text(),
+             QStringLiteral("Le score maximum est de 384 points."));
+    QCOMPARE(env.w->findChild<QLabel *>(QStringLiteral("etiScoreActuel"))->text(), QStringLiteral("SCORE ACTUEL"));
+    QCOMPARE(env.button("cmdLancer")->geometry(), QRect(288, 512, 113, 97));
+    QVERIFY(env.button("cmdBidon")->y() > env.w->client()->height()); // out of sight
+    QCOMPARE(env.w->findChild<QWidget *>(QStringLiteral("grpScore"))->geometry(), QRect(552, 16, 385, 449));
+}
+
+void MainWindowTest::quitAsksOnlyDuringAGame()
+{
+    Window env;
+    QVERIFY(env.w->close()); // before the first throw: no question
+    QVERIFY(env.msg.boxes.isEmpty());
+    env.w->show();
+    env.throwDice({1, 2, 4, 4, 6});
+    env.msg.answers = {false};
+    QVERIFY(!env.w->close());
+    QCOMPARE(env.msg.boxes.size(), 1);
+    const Box &q = env.msg.boxes[0];
+    QCOMPARE(q.title, QStringLiteral("Où vas-tu Anne ?"));
+    QCOMPARE(q.text, QStringLiteral("Tu ne vas pas partir comme ça quand même ?\r\n\r\nVeux-tu vraiment terminer cette partie entamée ?"));
+    QVERIFY(q.defaultNo);
+    QVERIFY(env.w->isVisible());
+    QCOMPARE(env.app->game.dice.throwNumber, 2);
+    env.msg.answers = {true};
+    QVERIFY(env.w->close());
+}
+
+void MainWindowTest::bossKeyDisguisesTheWindow()
+{
+    Window env;
+    const QString caption = env.app->main.caption();
+    QVERIFY(caption.contains(QStringLiteral("ANNE")));
+    env.w->action("mnuBoss")->trigger();
+    QTRY_COMPARE(env.w->windowTitle(), QStringLiteral("Dossiers Urgents"));
+    env.w->showNormal();
+    env.sync();
+    QTRY_COMPARE(env.w->windowTitle(), caption);
+    // Minimised another way: the caption stays.
+    env.w->showMinimized();
+    env.sync();
+    QCOMPARE(env.w->windowTitle(), caption);
+}
+
+void MainWindowTest::helpDocument()
+{
+    Window env;
+    env.w->action("mnuLisez")->trigger();
+    QCOMPARE(env.shell.opened, QStringList{env.app->s.programFolder + "AIDE.CHM"});
+    QVERIFY(env.msg.boxes.isEmpty());
+    env.shell.result = false;
+    env.w->action("mnuLisez")->trigger();
+    QCOMPARE(env.msg.boxes.size(), 1);
+    QCOMPARE(env.msg.boxes[0].title, QStringLiteral("Quinx"));
+    QCOMPARE(env.msg.boxes[0].text, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.\r\n"
+                                                   "Il a probablement été renommé, déplacé ou effacé."));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"

@@ -129,7 +129,7 @@ void MainWindow::buildGameArea()
     connect(lancer, &QPushButton::clicked, this, [this] { a.game.lanceDes(); });
     addContextTarget(lancer);
 
-    addContextTarget(label(c, "etiLancerDé", 4200, 9480, 1845, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
+    addContextTarget(label(c, "etiLancerDé", 5700, 9480, 1380, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
     for (int i = 1; i <= 3; ++i)
         label(c, "", 7080, 9450, 330, 360, 13.5)->setObjectName(idx("etiEssai", i));
     addContextTarget(label(c, "etiTotalDés", 2760, 9600, 1815, 270, 9.75, true, Qt::AlignCenter));

@@ -1,11 +1,435 @@
 #include "RecordsPanel.h"
 
 #include "engine/App.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+#include <cmath>
 
 namespace quinx {
 
-void RecordsPanel::initMainModel() {}
+namespace {
 
-void RecordsPanel::top10Command() {}
+constexpr int kWindowText = 0x000000;
+constexpr int kBlue = 0x0000FF;
+constexpr int kBestBack = 0xFFE0C0;
+constexpr int kWorstBack = 0xFF8080;
+constexpr int kNotice = 0x80FFFF;
+constexpr int kKept = 0x00C0C0;
+
+const QString kLastThrowTip = QStringLiteral(" Voir le dernier lancer de dés ");
+const QString kTop10Tip = QStringLiteral(" Voir les 10 meilleurs scores ");
+
+QString player(int r) { return idx("etiPlayer", r); }
+QString score(int r) { return idx("etiScore", r); }
+QString place(int r) { return idx("etiPlace", r); }
+
+void say(const QString &title, const QString &text)
+{
+    if (platform().msg)
+        platform().msg->info(title, text);
+}
+
+// A text read as a number the way the old runtime did: leading number, either separator, else 0.
+double readNumber(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(QChar(','), QChar('.'));
+    int end = 0;
+    while (end < t.size() && (t.at(end).isDigit() || t.at(end) == QChar('.') || (end == 0 && t.at(0) == QChar('-'))))
+        ++end;
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+} // namespace
+
+QString RecordsPanel::smileyPicture(int k)
+{
+    return QStringLiteral(":/pictures/smiley%1.svg").arg(k, 2, 10, QChar('0'));
+}
+
+void RecordsPanel::initMainModel()
+{
+    FormModel &m = a.main;
+    Ctl &grp = m("grpBest");
+    grp.visible = false;
+    grp.back = kBestBack;
+    grp.fore = 0x000040;
+    grp.text = QStringLiteral("Les 10 meilleurs scores");
+    for (int r = 1; r <= 10; ++r) {
+        Ctl &p = m(place(r));
+        p.text = QString::number(r) + QStringLiteral(" -");
+        p.visible = false;
+        p.fore = kWindowText;
+        m(player(r)).fore = kWindowText;
+        m(score(r)).fore = kWindowText;
+    }
+    for (int k = 0; k < SmileyCount; ++k) {
+        Ctl &s = m(idx("imaSmiley", k));
+        s.picture = smileyPicture(k);
+        s.visible = false;
+    }
+    m("imaPire").picture = smileyPicture(0);
+    m("cmdOKBest").text = QStringLiteral("OK");
+    m("cmdTemp").text = QStringLiteral("Cette série");
+
+    Ctl &pic = m("picTemp");
+    pic.visible = false;
+    pic.back = 0x008080;
+    m("etiTitreTemp").text = QStringLiteral("Scores de cette série");
+    m("etiTitreTemp").fore = 0xFFFF80;
+    m("lisTemp").fore = 0x004040;
+    m("lisTemp").back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
+    m("etiMoyTitre").text = QStringLiteral("Moyenne de cette série");
+    m("etiMoyTitre").fore = 0x00FFFF;
+    m("etiMoy").fore = 0xFFFFC0;
+    m("etiJeuxTitre").text = QStringLiteral("Jeux");
+    m("etiJeuxTitre").fore = 0x00FFFF;
+    m("etiNbJeux").fore = 0xFFFFC0;
+    m("cmdOKTemp").text = QStringLiteral("OK");
+
+    Ctl &dep = m("etiMoyDepart");
+    dep.visible = false;
+    dep.back = 0xFFFFC0;
+    dep.fore = 0x004040;
+
+    Ctl &unautre = m("imaUnautre");
+    unautre.visible = false;
+    unautre.tooltip = QStringLiteral(" Nouvelle partie ");
+    unautre.picture = QStringLiteral(":/pictures/die_small.svg");
+    m.setVisible("etiMoyenne", false);
+    m("etiMoyenne").fore = 0xFFFF80;
+    Ctl &last = m("imaLastCoup");
+    last.visible = false;
+    last.tooltip = kLastThrowTip;
+    last.picture = QStringLiteral(":/pictures/eye.svg");
+    Ctl &tab = m("imaTableau");
+    tab.visible = false;
+    tab.tooltip = QStringLiteral(" Classement général ");
+    tab.picture = QStringLiteral(":/pictures/ranking.svg");
+}
+
+void RecordsPanel::top10Command()
+{
+    GameSession &s = a.s;
+    FormModel &m = a.main;
+    // 1.
+    lastThrowShown = false;
+    m("imaLastCoup").tooltip = kLastThrowTip; // the tooltip follows the view it offers
+    s.recordsPanelShown = true;
+    s.gameAreaShown = false;
+    // 2.
+    bestRowCount = DataFile::clampCount(a.data.readRecord(2).settingWord, DataFile::TableRows);
+    for (int r = 1; r <= bestRowCount; ++r)
+        m.setVisible(place(r), true);
+    // 3.
+    m.setText(player(4), QString());
+    m.setText(player(5), QString());
+    noticeAligned = false;
+    // 4.
+    if (!a.game.sheet.bonusJustAwarded)
+        a.joueSon(SoundId::Photo, false);
+    // 5.
+    a.game.effaceDes();
+    for (int i = 0; i < 5; ++i)
+        m.setVisible(idx("FormeDé", i), false);
+    m.setVisible("etiTotalDés", false);
+    m.setVisible("etiPointsdé", false);
+    m.setVisible("cmdLancer", false);
+    for (int i = 1; i <= 3; ++i)
+        m.setVisible(idx("etiEssai", i), false);
+    m.setEnabled("grp6", false);
+    m.setEnabled("grp7", false);
+    // 6.
+    if (!s.gameInProgress) {
+        m.setVisible("imaUnautre", true);
+        m.setVisible("imaLastCoup", true);
+        m.setVisible("imaTableau", true);
+        m.setEnabled("mnuNew", true);
+        m.setVisible("mnuNew2", true);
+    }
+    m.setVisible("etiMoyenne", true);
+    // 7.
+    m.setEnabled("cmdTemp", true);
+    m.setFocus("cmdOKBest");
+    m.setVisible("picTemp", false);
+    // 8.
+    afficheBest();
+    // 9.
+    if (bestRowCount == 0) {
+        m.setText(player(4), QStringLiteral("Pas de score    "));
+        m.setText(player(5), QStringLiteral("enregistré !    "));
+        m.setFore(player(4), kNotice);
+        m.setFore(player(5), kNotice);
+        noticeAligned = true;
+    }
+}
+
+void RecordsPanel::fillRow(int r, int record)
+{
+    FormModel &m = a.main;
+    const DataRecord rec = a.data.readRecord(record);
+    m.setText(player(r), rec.tableName.trimmed());
+    m.setText(score(r), QString::number(rec.tableScore));
+    m.setFore(player(r), kWindowText);
+    m.setFore(score(r), kWindowText);
+}
+
+void RecordsPanel::highlight(bool entered)
+{
+    if (!entered)
+        return;
+    FormModel &m = a.main;
+    const QString name = a.s.currentPlayerName;
+    const QString total = QString::number(a.game.sheet.scoreTotal);
+    for (int r = 1; r <= 10; ++r) {
+        if (m.text(player(r)) == name && m.text(score(r)) == total) {
+            m.setFore(player(r), kBlue);
+            m.setFore(score(r), kBlue);
+            return;
+        }
+    }
+}
+
+void RecordsPanel::afficheBest()
+{
+    FormModel &m = a.main;
+    m.setVisible("grpBest", false);
+    bestTableShown = true;
+    m.setBack("grpBest", kBestBack);
+    m.setText("grpBest", QStringLiteral("Les 10 meilleurs scores"));
+    for (int r = 1; r <= bestRowCount; ++r)
+        fillRow(r, r);
+    for (int r = 1; r <= bestRowCount; ++r)
+        m.setVisible(place(r), true);
+    getSmiley();
+    m.setVisible("grpBest", true);
+    highlight(a.s.enteredBestTable);
+}
+
+void RecordsPanel::affichePire()
+{
+    FormModel &m = a.main;
+    m.setVisible("grpBest", false);
+    bestTableShown = false;
+    m.setBack("grpBest", kWorstBack);
+    worstRowCount = DataFile::clampCount(a.data.readRecord(3).settingWord, DataFile::TableRows);
+    for (int r = 1; r <= worstRowCount; ++r)
+        fillRow(r, 10 + r);
+    for (int r = worstRowCount + 1; r <= 10; ++r) {
+        m.setText(player(r), QString());
+        m.setText(score(r), QString());
+        m.setVisible(place(r), false);
+    }
+    m.setText("grpBest", QStringLiteral("Les 10 pires scores..."));
+    getSmiley();
+    m.setVisible("grpBest", true);
+    highlight(a.s.enteredWorstTable);
+}
+
+void RecordsPanel::getSmiley()
+{
+    RandomService *rnd = platform().random;
+    int k = lastSmiley;
+    if (rnd) {
+        rnd->seedFromClock();
+        // A generator stuck on one value must not hang the window: after many equal draws,
+        // take the next picture.
+        for (int tries = 0; tries < 1000 && k == lastSmiley; ++tries)
+            k = qBound(0, int(std::floor(SmileyCount * rnd->next())), SmileyCount - 1);
+    }
+    if (k == lastSmiley)
+        k = (lastSmiley + 1) % SmileyCount;
+    const QString picture = a.main.get(idx("imaSmiley", k)).picture;
+    a.main("imaPire").picture = picture;
+    lastSmiley = k;
+}
+
+void RecordsPanel::imaPireClick()
+{
+    a.joueSon(SoundId::Info, false);
+    if (bestTableShown)
+        affichePire();
+    else
+        afficheBest();
+}
+
+void RecordsPanel::okBestClick()
+{
+    GameSession &s = a.s;
+    FormModel &m = a.main;
+    s.enteredBestTable = true;
+    s.recordsPanelShown = false;
+    m.setVisible("grpBest", false);
+    m.setVisible("picTemp", false);
+    if (s.gameInProgress) {
+        for (int i = 0; i < 5; ++i)
+            m.setVisible(idx("FormeDé", i), true);
+        m.setVisible("etiTotalDés", true);
+        m.setVisible("etiPointsdé", true);
+        m.setVisible("cmdLancer", true);
+        for (const char *c : {"etiMoyenne", "imaUnautre", "imaLastCoup", "imaTableau"})
+            m.setVisible(QString::fromUtf8(c), false);
+        m.setFocus("cmdLancer");
+    } else if (s.gameAreaShown) {
+        a.game.afficheDes();
+    }
+    for (int r = 1; r <= 10; ++r) {
+        m.setFore(player(r), kWindowText);
+        m.setFore(score(r), kWindowText);
+    }
+}
+
+void RecordsPanel::seriesCommand()
+{
+    GameSession &s = a.s;
+    FormModel &m = a.main;
+    a.joueSon(SoundId::Photo, false);
+    m("lisTemp").items.clear();
+    m.setFocus("cmdOKBest");
+    m.setEnabled("cmdTemp", false);
+    m.setText("etiMoy", QString());
+    m.setText("etiNbJeux", QString());
+
+    const int count = s.seriesCount;
+    if (count > 100) {
+        m.setText("etiNbJeux", QString::number(count));
+        say(QStringLiteral("Trop c'est trop !"),
+            QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
+        return;
+    }
+    QStringList lines;
+    if (count >= 1) {
+        lines << QStringLiteral(" n°  Score   Moyenne");
+        for (int i = 1; i <= count; ++i) {
+            lines << (i < 10 ? QStringLiteral(" ") : QString()) + QString::number(i) + QStringLiteral("  -  ")
+                         + QString::number(s.seriesScores.value(i - 1)) + QStringLiteral("  -   ")
+                         + s.seriesAverages.value(i - 1);
+        }
+        m.setText("etiMoy", QString::number(roundHalfEven(s.seriesAverage)));
+        m.setText("etiNbJeux", QString::number(count));
+    } else {
+        lines << QString() << QString() << QStringLiteral(" Pour avoir les scores ") << QString()
+              << QStringLiteral("  de cette série, il ") << QString();
+        if (s.gameInProgress)
+            lines << QStringLiteral("  faut terminer cette ") << QString() << QStringLiteral("   partie entamée... ");
+        else
+            lines << QStringLiteral("  faut d'abord jouer ! ");
+    }
+    m("lisTemp").items = lines;
+    m.setVisible("picTemp", true);
+}
+
+void RecordsPanel::serieMenuCommand()
+{
+    top10Command();
+    seriesCommand();
+}
+
+void RecordsPanel::okTempClick()
+{
+    a.main.setVisible("picTemp", false);
+    a.main.setEnabled("cmdTemp", true);
+}
+
+void RecordsPanel::lisTempClick()
+{
+    const QString start = a.s.startAverageText;
+    if (readNumber(start) == 0.0)
+        return;
+    FormModel &m = a.main;
+    m.setText("etiMoyDepart", QStringLiteral("Moyenne de départ : ") + start + QStringLiteral(" points"));
+    if (!m.isVisible("etiMoyDepart"))
+        a.joueSon(SoundId::Info, false);
+    m.setVisible("etiMoyDepart", true);
+}
+
+void RecordsPanel::etiMoyDepartClick()
+{
+    a.main.setVisible("etiMoyDepart", false);
+    a.joueSon(SoundId::Info, false);
+}
+
+void RecordsPanel::seriesExtremes()
+{
+    const GameSession &s = a.s;
+    if (s.gameInProgress) {
+        say(QStringLiteral("Un peu de patience..."),
+            QStringLiteral("Termine d'abord ta partie en cours avant de connaître tes scores extrêmes."));
+        return;
+    }
+    QString t;
+    const int count = s.seriesCount;
+    if (count > 1) {
+        if (a.game.sheet.filledCount == 0)
+            return;
+        int max = a.game.sheet.scoreTotal;
+        int min = max;
+        for (int i = 1; i <= count; ++i) {
+            const int v = s.seriesScores.value(i - 1);
+            min = qMin(min, v);
+            max = qMax(max, v);
+        }
+        t = QStringLiteral("Scores extrêmes : ") + CRLF + QString(27, QChar('-')) + CRLF + QStringLiteral(" Maxi : ")
+            + QString::number(max) + QStringLiteral(" points") + CRLF + QStringLiteral(" Mini : ")
+            + QString::number(min) + QStringLiteral(" points") + CRLF + CRLF + CRLF;
+    }
+    const long long p = count == 0 ? 0 : roundHalfEven(s.seriesQuinxCount * 100.0 / count);
+    t += QStringLiteral("Nombre de Quinx : ") + CRLF + QString(31, QChar('-')) + CRLF
+         + QString::number(s.seriesQuinxCount) + QStringLiteral(" quinx en ") + QString::number(count)
+         + QStringLiteral(" partie") + (count > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (")
+         + QString::number(p) + QStringLiteral("%") + QStringLiteral(")");
+    say(QStringLiteral(" Cette série :"), t);
+}
+
+QString RecordsPanel::maxiScoreText()
+{
+    static const char *const lines[] = {
+        "5 fois le 1 ----------- 5",  "5 fois le 2 ---------- 10", "5 fois le 3 ---------- 15",
+        "5 fois le 4 ---------- 20",  "5 fois le 5 ---------- 25", "5 fois le 6 ---------- 30",
+        "Bonus -------------- 40",    "5 fois 6 au Brelan   30",   "Suite ---------------  30",
+        "Full -----------------  30", "Carré --------------- 40",  "Quinx --------------- 50",
+        "Maxi ---------------- 30",   "Mini ---------------   29", "===============",
+        "Total --------------  384",
+    };
+    QString t;
+    for (const char *l : lines)
+        t += QString::fromUtf8(l) + CRLF;
+    return t;
+}
+
+void RecordsPanel::maxiScoreBreakdown() { say(QStringLiteral("Décomposition du score maximum"), maxiScoreText()); }
+
+void RecordsPanel::lastThrowClick()
+{
+    FormModel &m = a.main;
+    if (lastThrowShown) {
+        lastThrowShown = false;
+        top10Command();
+        m("imaLastCoup").tooltip = kLastThrowTip;
+        return;
+    }
+    a.joueSon(SoundId::Info, false);
+    lastThrowShown = true;
+    m.setVisible("grpBest", false);
+    a.game.afficheDes();
+    for (int i = 0; i < 5; ++i) {
+        a.game.dessineDe(i);
+        if (a.game.dice.keptAtLastThrow[i] == 1)
+            m.setBack(idx("FormeDé", i), kKept);
+    }
+    m.setVisible("etiMoyenne", false);
+    m.setVisible("cmdLancer", false);
+    m("imaLastCoup").tooltip = kTop10Tip;
+    m.setText("etiPointsdé", QString::number(a.game.dice.diceSum));
+}
+
+void RecordsPanel::newGameClick()
+{
+    a.joueSon(SoundId::Info, false);
+    a.game.newGameCommand();
+}
 
 } // namespace quinx

@@ -1,0 +1,318 @@
+#include "Ranking.h"
+
+#include "engine/App.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+#include <QCollator>
+#include <algorithm>
+#include <cmath>
+
+namespace quinx {
+
+namespace {
+
+QString nom(int i) { return idx("etiNom", i); }
+QString moy(int i) { return idx("etiMoy", i); }
+QString jeux(int i) { return idx("etiNbJeux", i); }
+QString best(int i) { return idx("etiBest", i); }
+QString pire(int i) { return idx("etiPire", i); }
+QString placeName(int i) { return idx("etiplace", i); }
+
+// Two-decimal rounding with halves going to the even neighbour.
+double roundHalfEven2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+
+// The average part of a sort string, read back as a number.
+double sortAverage(const QString &sortString)
+{
+    QString head = sortString.section(QChar(';'), 0, 0);
+    head.replace(QChar(','), QChar('.'));
+    return head.toDouble();
+}
+
+struct Player {
+    QString name;
+    qint32 points = 0;
+    int games = 0;
+    int best = 0;
+    int worst = 0;
+    int quinx = 0;
+};
+
+} // namespace
+
+Ranking::Ranking(App &app, QObject *parent) : QObject(parent), a(app)
+{
+    timChampion.setInterval(300);
+    connect(&timChampion, &QTimer::timeout, this, &Ranking::onChampionTick);
+    initModel();
+}
+
+double Ranking::average(qint32 points, qint32 games)
+{
+    if (games == 0)
+        return 0.0;
+    return double(float(points) / float(games));
+}
+
+QString Ranking::sortString(qint32 points, int games, const QString &name, int best, int worst, QChar separator)
+{
+    const QString avg = formatAverage(average(points, games), separator);
+    const QString whole = avg.section(separator, 0, 0);
+    return whole.rightJustified(3, QChar('0')) + separator + avg.section(separator, 1) + QChar(';') + name
+           + QChar(';') + QString::number(best) + QChar(';') + QString::number(worst) + QChar(';')
+           + QString::number(games) + QChar(';');
+}
+
+QString Ranking::exactTooltip(double value) const
+{
+    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(value, a.s.decimalSeparator) + QStringLiteral(" ");
+}
+
+void Ranking::initModel()
+{
+    FormModel &m = model;
+    m.setCaption(QStringLiteral("T A B L E A U    D E S    S C O R E S"));
+    const char *titles[][2] = {{"Label6", "Place"},   {"Label1", "Joueur"},  {"Label2", "Meilleur score"},
+                               {"Label3", "Moins bon"}, {"Label4", "Moyenne"}, {"Label5", "Nbre de jeux"}};
+    for (const auto &t : titles) {
+        Ctl &c = m(QString::fromUtf8(t[0]));
+        c.text = QString::fromUtf8(t[1]);
+        c.fore = WindowText;
+    }
+    for (int n = 1; n <= 8; ++n) {
+        for (const QString &name : {placeName(n), nom(n), best(n), pire(n), moy(n), jeux(n)}) {
+            Ctl &c = m(name);
+            c.text = QString();
+            c.fore = WindowText;
+        }
+    }
+    m.setText(placeName(1), QStringLiteral("1"));
+    m.setFore(placeName(1), Blue);
+    m.setFore(nom(1), Blue);
+    m.setFore(moy(1), Blue);
+    for (const QString &name : {nom(0), best(0), pire(0), moy(0), jeux(0)})
+        m.setText(name, QString());
+    m.setFore(nom(0), WindowText);
+    m.setFore(best(0), Blue);
+    m.setFore(pire(0), Red);
+    m.setFore(moy(0), WindowText);
+    m.setFore(jeux(0), WindowText);
+    m("etiIconInfo").tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
+    m("etiIconInfo").picture = QStringLiteral(":/pictures/info.svg");
+    m.setVisible("etiInfo1", false);
+    m.setBack("etiInfo1", 0xFFFFC0);
+    m.setFore("etiInfo1", WindowText);
+    m.setText("cmdOK", QStringLiteral("OK"));
+}
+
+void Ranking::open()
+{
+    a.s.enteredBestTable = false;
+    a.s.enteredWorstTable = false;
+    afficheTableau();
+}
+
+void Ranking::load() { a.joueSon(SoundId::Info, false); }
+
+void Ranking::afficheTableau()
+{
+    FormModel &m = model;
+    FormModel &main = a.main;
+    DataFile &d = a.data;
+    const QChar sep = a.s.decimalSeparator;
+
+    // 1.
+    main.setVisible("grpBest", false);
+    main.setVisible("picTemp", false);
+    main.setVisible("grpScore", false);
+
+    // 2.
+    const int count = DataFile::clampCount(d.readRecord(1).settingWord, DataFile::MaxPlayers);
+    a.s.playerCount = count;
+    QList<Player> players;
+    for (int n = 1; n <= count; ++n) {
+        const DataRecord r = d.readRecord(n);
+        players.append({r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount});
+    }
+
+    // 3. A single player: one row in the normal colour, nothing else.
+    if (count == 1) {
+        const Player &p = players.first();
+        const double avg = average(p.points, p.games);
+        m.setText(nom(1), p.name);
+        m.setText(best(1), QString::number(p.best));
+        m.setText(pire(1), QString::number(p.worst));
+        m.setText(moy(1), QString::number(roundHalfEven(avg)));
+        m(moy(1)).tooltip = exactTooltip(roundHalfEven2(avg));
+        m.setText(jeux(1), QString::number(p.games));
+        m.setFore(placeName(1), WindowText);
+        m.setFore(nom(1), WindowText);
+        m.setFore(moy(1), WindowText);
+        totalPoints = p.points;
+        totalGames = p.games;
+        return;
+    }
+
+    // 4.
+    for (int n = 2; n <= count; ++n)
+        m.setText(placeName(n), QString::number(n));
+    m.setText(nom(0), QStringLiteral("Tous les joueurs :"));
+
+    // 5.
+    totalPoints = d.getTotalPoints(count);
+    totalGames = d.getTotalJeux(count);
+    const double overall = average(totalPoints, totalGames);
+    const QString overallBest = QString::number(d.getMeilleurScore(count));
+    const QString overallWorst = QString::number(d.getPireScore(count));
+
+    // 6. Descending order of the sort strings, without regard to case, in the locale's collation.
+    QStringList keys;
+    for (const Player &p : players)
+        keys << sortString(p.points, p.games, p.name, p.best, p.worst, sep);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [&collator](const QString &x, const QString &y) { return collator.compare(x, y) > 0; });
+
+    // 7.
+    for (int r = 1; r <= keys.size(); ++r) {
+        const QString &k = keys.at(r - 1);
+        const double avg = sortAverage(k);
+        m.setText(moy(r), QString::number(roundHalfEven(avg)));
+        m.setText(nom(r), k.section(QChar(';'), 1, 1));
+        m.setText(best(r), k.section(QChar(';'), 2, 2));
+        m.setText(pire(r), k.section(QChar(';'), 3, 3));
+        m.setText(jeux(r), k.section(QChar(';'), 4, 4));
+        m(moy(r)).tooltip = exactTooltip(avg);
+    }
+
+    // 8.
+    m.setText(moy(0), QString::number(roundHalfEven(overall)));
+    m.setText(best(0), overallBest);
+    m.setText(pire(0), overallWorst);
+    m.setText(jeux(0), QString::number(totalGames));
+    m(moy(0)).tooltip = exactTooltip(roundHalfEven2(overall));
+
+    // 9.
+    for (int r = 1; r <= count; ++r) {
+        if (m.text(pire(r)) == overallWorst)
+            m.setFore(pire(r), Red);
+        if (m.text(best(r)) == overallBest)
+            m.setFore(best(r), Blue);
+    }
+
+    // 10.
+    if (m.text(moy(1)) == m.text(moy(2))) {
+        m.setFore(placeName(1), WindowText);
+        m.setFore(nom(1), WindowText);
+        m.setFore(moy(1), WindowText);
+    } else {
+        timChampion.start();
+    }
+}
+
+void Ranking::onChampionTick()
+{
+    FormModel &m = model;
+    if (m.get(nom(1)).fore == Blue) {
+        m.setFore(nom(1), Back);
+        m.setFore(moy(1), Back);
+    } else {
+        m.setFore(nom(1), Blue);
+        m.setFore(moy(1), Blue);
+        if (++blinkCount >= 7) {
+            timChampion.stop();
+            blinkCount = 0;
+        }
+    }
+}
+
+void Ranking::etiMoyClick(int i)
+{
+    FormModel &m = model;
+    const QString name = m.text(nom(i));
+    if (name.isEmpty())
+        return;
+    qint32 points = 0, games = 0;
+    if (i == 0) {
+        points = totalPoints;
+        games = totalGames;
+    } else {
+        for (int n = 1; n <= a.s.playerCount; ++n) {
+            const DataRecord r = a.data.readRecord(n);
+            if (r.playerName.trimmed() == name) {
+                points = r.totalPoints;
+                games = r.gamesPlayed;
+                break;
+            }
+        }
+    }
+    const QString avg = formatAverage(average(points, games), a.s.decimalSeparator);
+    m.setText("etiInfo1", QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
+                              + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :")) + QStringLiteral(" ")
+                              + avg + QStringLiteral(" points."));
+    m.setVisible("etiInfo1", true);
+    a.joueSon(SoundId::Info, false);
+}
+
+void Ranking::etiNbJeuxClick(int i)
+{
+    FormModel &m = model;
+    if (m.text(jeux(i)).isEmpty())
+        return;
+    qint32 sumGames = 0, sumQuinx = 0, g = 0, q = 0;
+    bool found = false;
+    const QString name = m.text(nom(i));
+    for (int n = 1; n <= a.s.playerCount; ++n) {
+        const DataRecord r = a.data.readRecord(n);
+        sumGames += r.gamesPlayed;
+        sumQuinx += r.quinxCount;
+        if (i >= 1 && !found && r.playerName.trimmed() == name) {
+            found = true;
+            g = r.gamesPlayed;
+            q = r.quinxCount;
+        }
+    }
+    if (i == 0) {
+        g = sumGames;
+        q = sumQuinx;
+    }
+    const long long pct = g == 0 ? 0 : roundHalfEven(q * 100.0 / g);
+    const QString tail = QString::number(q) + QStringLiteral(" en ") + QString::number(g) + QStringLiteral(" partie")
+                         + (g > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (") + QString::number(pct)
+                         + QStringLiteral("%") + QStringLiteral(")");
+    const QString who = i == 0 ? QStringLiteral("Tous les joueurs : ") : name + QStringLiteral(" : ");
+    m.setText("etiInfo1", QStringLiteral("NOMBRE DE QUINX") + CRLF + CRLF + who + tail);
+    m.setVisible("etiInfo1", true);
+    a.joueSon(SoundId::Info, false);
+}
+
+void Ranking::etiInfo1Click()
+{
+    model.setVisible("etiInfo1", false);
+    a.joueSon(SoundId::Info, false);
+}
+
+void Ranking::etiIconInfoClick()
+{
+    if (platform().msg)
+        platform().msg->info(QStringLiteral("Petits trucs sympas..."),
+                             QStringLiteral("Un clic sur le nombre de jeux = le nombre de quinx sortis et le pourcentage")
+                                 + CRLF + CRLF
+                                 + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF
+                                 + CRLF);
+}
+
+void Ranking::close()
+{
+    a.s.recordsPanelShown = false;
+    timChampion.stop();
+    a.main.setVisible("grpScore", true);
+    if (a.s.gameAreaShown || a.s.gameInProgress)
+        a.game.afficheDes();
+    else
+        a.focusBackToMain();
+}
+
+} // namespace quinx

@@ -1,0 +1,169 @@
+#include "RankingWindow.h"
+
+#include "engine/App.h"
+#include "platform/qt/Widgets.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quinx {
+
+namespace {
+
+constexpr int kRowTops[9] = {4600, 600, 1080, 1560, 2040, 2520, 3000, 3480, 3960}; // index 0: totals row
+
+ClickLabel *makeLabel(QWidget *parent, const QString &name, int x, int y, int w, int h,
+                      Qt::Alignment align = Qt::AlignCenter)
+{
+    auto *l = new ClickLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(twRect(x, y, w, h));
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText); // names typed by players are never read as markup
+    return l;
+}
+
+void makeLine(QWidget *parent, const char *name, int top)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QString::fromUtf8(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(tw(120), tw(top), tw(8520 - 120), 1);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    line->setPalette(pal);
+}
+
+} // namespace
+
+RankingWindow::RankingWindow(App &app, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      ranking(app), a(app)
+{
+    setObjectName(QStringLiteral("frmTableau"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(uiFont(8.25));
+    setBackColour(this, Ranking::Back);
+    // 9195 x 5970 outside; the client keeps room for the whole information box at the bottom.
+    setFixedSize(tw(9195 - 90), tw(5955));
+
+    const struct {
+        const char *name;
+        int x, w;
+    } titles[] = {{"Label6", 210, 660},   {"Label1", 1395, 900},  {"Label2", 2625, 1455},
+                  {"Label3", 4275, 1200}, {"Label4", 5910, 1000}, {"Label5", 7155, 1440}};
+    for (const auto &t : titles)
+        makeLabel(this, QString::fromUtf8(t.name), t.x, 120, t.w, 300);
+
+    for (int n = 0; n <= 8; ++n) {
+        const int top = kRowTops[n];
+        if (n >= 1) {
+            makeLabel(this, idx("etiplace", n), 240, top, 600, 300);
+            makeLabel(this, idx("etiNom", n), 915, top, 1635, 300);
+        } else {
+            makeLabel(this, idx("etiNom", 0), 840, top, 1710, 300, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        makeLabel(this, idx("etiBest", n), 3105, top, 495, 300);
+        makeLabel(this, idx("etiPire", n), 4395, top, 960, 300);
+        ClickLabel *moy = makeLabel(this, idx("etiMoy", n), 5910, top, 1000, 300);
+        connect(moy, &ClickLabel::clicked, this, [this, n] { ranking.etiMoyClick(n); });
+        ClickLabel *jeux = makeLabel(this, idx("etiNbJeux", n), 7635, top, 480, 300);
+        connect(jeux, &ClickLabel::clicked, this, [this, n] { ranking.etiNbJeuxClick(n); });
+    }
+    makeLine(this, "Line1", 4440);
+    makeLine(this, "Line2", 5040);
+
+    ClickLabel *icon = makeLabel(this, QStringLiteral("etiIconInfo"), 600, 5160, 480, 480);
+    icon->setCursor(Qt::PointingHandCursor);
+    connect(icon, &ClickLabel::clicked, this, [this] { ranking.etiIconInfoClick(); });
+    ClickLabel *info = makeLabel(this, QStringLiteral("etiInfo1"), 1320, 5160, 4800, 735);
+    info->setFrameShape(QFrame::Box);
+    info->setWordWrap(true);
+    connect(info, &ClickLabel::clicked, this, [this] { ranking.etiInfo1Click(); });
+
+    auto *ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(twRect(7080, 5280, 1215, 375));
+    ok->setAutoDefault(true);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &RankingWindow::closeToGame);
+
+    // The window sees the keys before its controls (F1).
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+    installEventFilter(this);
+
+    m_binder = new FormBinder(this, &ranking.model);
+    render();
+}
+
+void RankingWindow::placeOnScreen()
+{
+    // Centred across the screen, its top 330 twips below the top of the screen.
+    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = s->geometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + tw(330));
+    }
+}
+
+void RankingWindow::render()
+{
+    m_binder->render();
+    if (windowTitle() != ranking.model.caption())
+        setWindowTitle(ranking.model.caption());
+}
+
+bool RankingWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1) {
+        a.shell.ouvreAide();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void RankingWindow::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    ranking.load();
+}
+
+void RankingWindow::reject() { closeToGame(); }
+
+void RankingWindow::closeToGame()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    ranking.close();
+    if (MainWindow *w = MainWindow::instance()) {
+        w->show();
+        w->render();
+        w->activateWindow();
+    }
+    done(QDialog::Accepted); // deletes the window (WA_DeleteOnClose)
+}
+
+RankingWindow *openRanking(App &a)
+{
+    auto *dlg = new RankingWindow(a);
+    dlg->ranking.open();
+    dlg->render();
+    dlg->setWindowModality(Qt::ApplicationModal);
+    dlg->placeOnScreen();
+    dlg->show();
+    if (MainWindow *w = MainWindow::instance())
+        w->hide();
+    return dlg;
+}
+
+} // namespace quinx

@@ -1,13 +1,320 @@
+// The rounds of a tournament: the menu entry, the end of every game, the standings computation,
+// the lead gap and the return to normal play.
 #include "Tournament.h"
 
 #include "engine/App.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+#include <algorithm>
 
 namespace quinx {
 
-void Tournament::initMainModel() {}
+namespace {
+constexpr int kCell = 0x80FFFF;
+constexpr int kFrame = 0x00C0C0;
+constexpr int kTournamentCell = 0xFFDDDD;
+constexpr int kTournamentFrame = 0xFF8080;
 
-void Tournament::TournoiEndGame() {}
+template <typename F> void call(const F &f)
+{
+    if (f)
+        f();
+}
+template <typename F, typename A> void call(const F &f, A arg)
+{
+    if (f)
+        f(arg);
+}
+} // namespace
 
-QString Tournament::titreTournoi() const { return QString(); }
+Tournament::Tournament(App &app) : a(app)
+{
+    timChampion.setInterval(300);
+    QObject::connect(&timChampion, &QTimer::timeout, &timChampion, [this] { onChampionTick(); });
+    resetStandingsModel();
+    standingsOpen = false;
+}
+
+void Tournament::initMainModel()
+{
+    Ctl &c = a.main("imaCible");
+    c.visible = false;
+    c.picture = QStringLiteral(":/pictures/target.svg");
+    c.tooltip = QStringLiteral(" Combien dois-je faire pour passer en tête ? ");
+}
+
+void Tournament::say(const QString &title, const QString &text)
+{
+    if (platform().msg)
+        platform().msg->info(title, text);
+}
+
+void Tournament::setSheetColours(bool tournament)
+{
+    FormModel &m = a.main;
+    for (int c = 1; c <= 13; ++c)
+        m.setBack(idx("etiNbre", c), tournament ? kTournamentCell : kCell);
+    m.setBack("etiSubtotal", tournament ? kTournamentCell : kCell);
+    m.setBack("etiBonus", tournament ? kTournamentCell : kCell);
+    for (const char *f : {"grpScore", "grp6", "grp7"})
+        m.setBack(QString::fromUtf8(f), tournament ? kTournamentFrame : kFrame);
+}
+
+void Tournament::TournoiCleanVariables()
+{
+    st.participantCount = 0;
+    st.roundCount = 0;
+    st.currentRound = 0;
+    st.turnIndex = 1;
+    st.leadTotal = 0;
+}
+
+QString Tournament::titreTournoi() const
+{
+    return QStringLiteral(" QUINX - TOURNOI EN COURS          Manche ") + QString::number(st.currentRound)
+           + QStringLiteral(" sur ") + QString::number(st.roundCount) + QStringLiteral("          Joueur ")
+           + QString::number(st.turnIndex) + QStringLiteral(" sur ") + QString::number(st.participantCount)
+           + QStringLiteral(" : ") + upperName(st.name(st.turnIndex));
+}
+
+void Tournament::menuTournoi()
+{
+    FormModel &m = a.main;
+    if (!a.s.tournamentActive) {
+        a.joueSon(SoundId::Photo, false);
+        TournoiCleanVariables();
+        call(views.showOptions, true);
+        a.focusBackToMain();
+        return;
+    }
+    if (!platform().msg
+        || !platform().msg->ask(QStringLiteral("TOURNOI EN COURS"), QStringLiteral("Veux-tu arrêter ce tournoi en cours ?")))
+        return;
+    a.s.tournamentActive = false;
+    setSheetColours(false);
+    for (const char *e : {"mnuChange", "mnuScore", "mnuClear", "mnuNewPlayer", "mnuReset"})
+        m.setEnabled(QString::fromUtf8(e), true);
+    m.setVisible("mnuChange2", true);
+    m.setVisible(QStringLiteral("mnuGénéral2"), true);
+    m.setVisible("mnuFinTournoi2", false);
+    m.setText("etiMoyenne", QStringLiteral("Clique sur ce petit dé !"));
+    for (const char *c : {"etiMoyenne", "imaUnautre", "imaLastCoup", "imaTableau", "imaCible"})
+        m.setVisible(QString::fromUtf8(c), false);
+    retourJeuNormal();
+}
+
+void Tournament::retourJeuNormal()
+{
+    a.game.effaceDes();
+    a.s.selectionFromGame = true;
+    a.s.returnToSelection = true;
+    call(views.enableMain, false);
+    if (views.openPlayerSelection)
+        views.openPlayerSelection();
+    else
+        a.players.openForChoice();
+}
+
+void Tournament::TournoiEndGame()
+{
+    FormModel &m = a.main;
+    GameSession &s = a.s;
+    const int p = st.turnIndex;
+    if (p < 1 || p > st.participantCount)
+        return;
+
+    // 1-3. The game is over.
+    s.gameInProgress = false;
+    s.gameAreaShown = false;
+    for (const char *e : {"mnuFin", "mnuTournoi", "mnuFinTournoi2", "mnuLisez"})
+        m.setEnabled(QString::fromUtf8(e), true);
+    m.setEnabled(QStringLiteral("mnuGénéral"), true);
+    m.setText("etiScoreActuel", QStringLiteral("SCORE FINAL"));
+    m.setEnabled("grp6", false);
+    m.setEnabled("grp7", false);
+
+    // 4. Nobody leaves with nothing.
+    if (a.game.sheet.scoreTotal == 0) {
+        say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
+            QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
+                + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+        a.game.sheet.scoreTotal = 1;
+        m.setText("etiScore(0)", QStringLiteral("1"));
+    }
+    const qint32 score = a.game.sheet.scoreTotal;
+
+    // 5-7. The tables of the tournament.
+    const int i = p - 1;
+    if (st.currentRound == 1) {
+        st.bestScores[i] = score;
+        st.worstScores[i] = score;
+        st.totalScores[i] = score;
+    } else {
+        if (score > st.bestScores[i])
+            st.bestScores[i] = score;
+        if (score < st.worstScores[i])
+            st.worstScores[i] = score;
+        st.totalScores[i] += score;
+    }
+    if (st.totalScores[i] > st.leadTotal)
+        st.leadTotal = st.totalScores[i];
+    if (st.currentRound >= 1 && st.currentRound <= st.gameScores[i].size())
+        st.gameScores[i][st.currentRound - 1] = score;
+
+    // 8. Next participant, or the end of the manche with its standings.
+    ++st.turnIndex;
+    if (st.turnIndex > st.participantCount) {
+        st.turnIndex = 1;
+        ++st.currentRound;
+        say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.participantCount)) + QStringLiteral(" : ")
+                                                   + QString::number(score) + QStringLiteral(" points"));
+        TournoiAfficheTableau();
+    }
+
+    if (st.currentRound > st.roundCount) {
+        // 9. The tournament is over.
+        a.joueSon(SoundId::BigClap, false);
+        finalForm();
+        call(views.showMain, false);
+    } else {
+        // 10. The sheet goes to the next participant.
+        if (st.turnIndex == 1) {
+            st.standingsPending = true;
+        } else {
+            say(QStringLiteral(" T O U R N O I"),
+                upperName(st.name(st.turnIndex - 1)) + QStringLiteral(" : ") + QString::number(score)
+                    + QStringLiteral(" points") + CRLF + CRLF + QStringLiteral("Joueur suivant : ")
+                    + upperName(st.name(st.turnIndex)));
+        }
+        m.setCaption(titreTournoi());
+    }
+    // 11-12.
+    st.tiedLeaderCount = 0;
+    if (!st.standingsPending)
+        a.game.nouveauJeu();
+}
+
+QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator)
+{
+    QList<StandingRow> rows;
+    for (int p = 1; p <= st.participantCount; ++p) {
+        StandingRow r;
+        r.name = st.name(p);
+        r.best = st.bestScores.value(p - 1);
+        r.worst = st.worstScores.value(p - 1);
+        const float average = completedRounds > 0 ? float(st.total(p)) / float(completedRounds) : 0.0f;
+        const QString text = formatAverage(double(average), separator);
+        const int sep = text.indexOf(separator);
+        const QString whole = text.left(sep);
+        const QString decimals = text.mid(sep + 1);
+        r.hundredths = whole.toLongLong() * 100 + decimals.toLongLong();
+        r.averageField = whole.rightJustified(3, QChar('0')) + separator + decimals;
+        rows << r;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const StandingRow &x, const StandingRow &y) {
+        if (x.hundredths != y.hundredths)
+            return x.hundredths > y.hundredths;
+        if (const int c = collateNames(x.name, y.name))
+            return c > 0;
+        if (const int c = collateNames(QString::number(x.best), QString::number(y.best)))
+            return c > 0;
+        return collateNames(QString::number(x.worst), QString::number(y.worst)) > 0;
+    });
+    return rows;
+}
+
+void Tournament::TournoiAfficheTableau()
+{
+    const int k = st.currentRound - 1;
+    const bool remaining = st.currentRound <= st.roundCount;
+    if (!standingsOpen)
+        resetStandingsModel();
+    FormModel &f = standings;
+
+    // 1-2.
+    if (remaining)
+        a.joueSon(SoundId::Photo, false);
+    f("lisClassMoy").items.clear();
+    f("lisGood").items.clear();
+
+    // 3.
+    if (st.roundCount != 1) {
+        f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
+                     + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString())
+                     + QStringLiteral(" sur ") + QString::number(st.roundCount));
+        f.setText("etiInfo", QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
+    }
+    // 4.
+    for (int r = st.participantCount + 1; r <= 8; ++r)
+        f.setVisible(idx("etiplace", r), false);
+
+    // 5-7. The ranking.
+    const QList<StandingRow> rows = rankParticipants(st, k, a.s.decimalSeparator);
+    QStringList sortStrings;
+    for (const StandingRow &r : rows)
+        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';'
+                           + QString::number(r.worst) + ';';
+    f("lisGood").items = sortStrings;
+    std::reverse(sortStrings.begin(), sortStrings.end());
+    f("lisClassMoy").items = sortStrings;
+
+    // 8. Tie for first place.
+    if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths) {
+        st.tiedLeaderCount = int(std::count_if(rows.begin(), rows.end(), [&](const StandingRow &r) {
+            return r.hundredths == rows[0].hundredths;
+        }));
+    }
+
+    // 9. The rows.
+    QList<long long> shown;
+    for (int r = 1; r <= rows.size() && r <= 8; ++r) {
+        const StandingRow &row = rows[r - 1];
+        const long long whole = roundHalfEven(double(row.hundredths) / 100.0);
+        shown << whole;
+        f.setVisible(idx("etiplace", r), true);
+        f.setText(idx("etiNom", r), row.name);
+        f.setText(idx("etiBest", r), QString::number(row.best));
+        f.setText(idx("etiPire", r), QString::number(row.worst));
+        f.setText(idx("etiMoy", r), QString::number(whole));
+        f(idx("etiMoy", r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
+    }
+    // 10. Leader colour.
+    const int leader = shown.size() >= 2 && shown[0] == shown[1] ? kWindowText : kBlue;
+    for (const char *c : {"etiplace(1)", "etiNom(1)", "etiMoy(1)"})
+        f.setFore(QString::fromUtf8(c), leader);
+
+    // 11.
+    if (remaining) {
+        call(views.showStandings, true);
+        a.main.setFocus(QStringLiteral("cmdLancer"));
+    }
+}
+
+void Tournament::imaCibleClick()
+{
+    const qint32 t = st.total(st.turnIndex);
+    const QString name = a.s.currentPlayerName;
+    if (t == st.leadTotal && st.leadTotal != 0) {
+        say(QStringLiteral("   Continue ") + name + QStringLiteral(" !"), QStringLiteral("C'est toi qui es en tête."));
+        return;
+    }
+    if (t == st.leadTotal) {
+        say(QStringLiteral(" Calmos ! "), QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore")
+                                               + CRLF + QStringLiteral("de score."));
+        return;
+    }
+    QString text;
+    if (st.turnIndex == 1) {
+        const qint32 gap = st.leadTotal - t;
+        text = QStringLiteral("Tu n'as que ") + QString::number(gap) + QStringLiteral(" point")
+               + (gap > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" de retard...");
+    } else {
+        const qint32 gap = st.leadTotal - t + 1;
+        text = QStringLiteral("Pour passer en tête il te faut faire ") + QString::number(gap) + QStringLiteral(" point")
+               + (gap > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
+    }
+    say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"), text);
+}
 
 } // namespace quinx

@@ -1,37 +1,146 @@
 #pragma once
-// Tournaments: participants, rounds and standings, held in memory only.
+// Tournaments: the setup window's rules, the rounds and their standings, held in memory only.
+// Nothing of a tournament is ever written to the data file.
+#include "platform/FormModel.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
+#include <QTimer>
+#include <array>
+#include <functional>
 
 namespace quinx {
 
 class App;
 
+// Participant p (1..participantCount) is at index p-1 of every list; manche r at index r-1.
 struct TournamentState {
     int participantCount = 0;
-    QStringList participantNames; // index 0 is participant 1
+    QStringList participantNames; // in turn order; the first chosen name plays first
     int roundCount = 0;
     int currentRound = 0;
     int turnIndex = 0;
-    QList<qint32> totalScores;
+    QList<qint32> bestScores;
+    QList<qint32> worstScores;
+    QList<qint32> totalScores;        // 32 bits: long tournaments cannot overflow
+    QList<QList<qint32>> gameScores;  // [participant][manche]
     qint32 leadTotal = 0;
-    bool standingsPending = false;
+    bool standingsPending = false;    // a manche has ended and the standings prepared the next game
+    int tiedLeaderCount = 0;          // participants tied for first place, 0 when the leader is alone
+
+    qint32 total(int p) const { return totalScores.value(p - 1); }
+    QString name(int p) const { return participantNames.value(p - 1); }
+};
+
+// One rank of the standings.
+struct StandingRow {
+    QString name;
+    qint32 best = 0;
+    qint32 worst = 0;
+    qint64 hundredths = 0; // the average rounded to two decimals, halves away from zero
+    QString averageField;  // that average as written in the ranking: "045.50"
+};
+
+// The ranking: higher two-decimal average first; equal averages by name in reverse collation
+// order (then by best and worst score the same way).
+QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator);
+
+// Window operations the rules need; the windows fill these in. Unset ones are skipped.
+struct TournamentViews {
+    std::function<void(bool modal)> showOptions;   // frmOptions; a modal one returns when it has closed
+    std::function<void()> closeOptions;
+    std::function<void(bool modal)> showStandings; // frmTournoi; a modal one returns when it has closed
+    std::function<void()> closeStandings;
+    std::function<void()> showTrophy;              // frmTrophée beside the standings moved to the right
+    std::function<void()> closeTrophy;
+    std::function<void()> centreStandings;
+    std::function<void(bool shown)> showMain;
+    std::function<void(bool enabled)> enableMain;
+    std::function<void()> quitProgram;
+    // Brings up the player-selection window in its choose-again layout; when unset, the players'
+    // own opening for a new choice (the one the change of player uses) does it.
+    std::function<void()> openPlayerSelection;
 };
 
 class Tournament {
 public:
-    explicit Tournament(App &app) : a(app) {}
+    static constexpr int kBlue = 0x0000FF;
+    static constexpr int kWindowText = 0x000000;
+    static constexpr int kStandingsBack = 0xFFE0C0;
+
+    explicit Tournament(App &app);
     void initMainModel();
 
     TournamentState st;
+    TournamentViews views;
 
+    FormModel options;   // frmOptions
+    FormModel standings; // frmTournoi
+    FormModel trophy;    // frmTrophée
+    QTimer timChampion;
+
+    // ---- rounds
+    void TournoiCleanVariables();
+    // Menu entry "&TOURNOI" (F3) and the context entry "Arrêter le Tournoi".
+    void menuTournoi();
+    void retourJeuNormal();
+    QString titreTournoi() const;
     // End of a tournament game, in place of the end of an ordinary game.
     void TournoiEndGame();
-    QString titreTournoi() const;
+    void TournoiAfficheTableau();
+    void imaCibleClick();
+    // Sheet cells and frames in the tournament colours or back in the ordinary ones.
+    void setSheetColours(bool tournament);
+
+    // ---- setup window
+    int chosenCount = 0;
+    bool nameEntryOpen = false;
+    bool customCountEntryOpen = false;
+    int optionsTab = 0;
+    std::array<bool, 3> tabSelectable{true, false, false};
+    quint64 selectNameSerial = 0; // bumped when the whole typed name must be selected
+
+    void optionsLoad();
+    void optionsNbre(int k);
+    void optionsPlayer(int i);
+    void optionsNewPlayer();
+    void optionsNbreJx(int i);
+    void optionsNbAutre();
+    void optionsRefresh();
+    void optionsCancel();
+    void checkCompte();
+    void debutTournoi();
+    void refreshOptions();
+    static QString normaliseName(const QString &typed);
+    static const std::array<int, 8> &gameCounts();
+
+    // ---- standings and winner windows
+    bool standingsOpen = false;
+    void resetStandingsModel();
+    void standingsNameClick(int i);
+    void standingsHideScores();
+    void standingsAverageClick(int i);
+    void standingsInfoClick();
+    void standingsContinue(); // "On peut continuer"
+    void standingsRetour();   // "Retour au jeu normal"
+    void standingsNew();      // "Vite, un autre Tournoi !"
+    void standingsQuit();     // "Quitter"
+    void finalForm();
+    void onChampionTick();
+    void fermeTrophee();
+    void cleanTournoi();
+    QStringList getPointsTournoi(int p) const;
+    // Participant whose name is exactly this text, 0 when none.
+    int participantNamed(const QString &name) const;
+    // Called by the standings window when it is discarded.
+    void standingsClosed();
 
 private:
+    void say(const QString &title, const QString &text);
+    void closeStandingsWindow();
     App &a;
 };
+
 
 } // namespace quinx

@@ -1,0 +1,660 @@
+// Tournaments without windows: the setup rules, the rounds, the standings and the lead gap.
+#include "support/Fakes.h"
+#include "tournament_play.h"
+#include "platform/Text.h"
+
+#include <QtTest>
+
+using namespace quinx;
+using namespace quinx::test;
+
+namespace {
+
+Tournament &tour(Env &env) { return env.app->tournament; }
+
+// Opens the setup from the menu and types these names and this number of manches.
+void setUpTournament(Env &env, const QStringList &names, int rounds)
+{
+    Tournament &t = tour(env);
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(int(names.size()));
+    for (const QString &n : names) {
+        t.optionsNewPlayer();
+        t.options.setText("txtNom", n);
+        t.optionsNewPlayer();
+    }
+    t.optionsNbAutre();
+    t.options.setText("txtNbreJx", QString::number(rounds));
+    t.optionsNbAutre();
+}
+
+// The provisional standings are "closed with On peut continuer" as soon as they are shown.
+void continueAtOnce(Env &env)
+{
+    Tournament &t = tour(env);
+    t.views.showStandings = [&t](bool modal) {
+        if (modal)
+            t.standingsContinue();
+    };
+}
+
+QList<Box> boxesTitled(const Env &env, const QString &title)
+{
+    QList<Box> out;
+    for (const Box &b : env.msg.boxes)
+        if (b.title == title)
+            out << b;
+    return out;
+}
+
+const QString kTour = QStringLiteral(" T O U R N O I");
+
+} // namespace
+
+class TournamentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typedNamesAreNormalised_data();
+    void typedNamesAreNormalised();
+    void namesFromRosterAndTyped();
+    void overlongNameOffersTwelveLetters();
+    void customGameCount_data();
+    void customGameCount();
+    void startAnnouncesAndColoursTheSheet();
+    void twoParticipantsOneManche();
+    void threeParticipantsTwoManches();
+    void standingsOrderingAndRounding_data();
+    void standingsOrderingAndRounding();
+    void tieForFirstPlace();
+    void leadGapMessages();
+    void zeroGameCountsOne();
+    void stopBetweenGames();
+    void cancelResetsOrLeaves();
+    void dataFileUntouchedByATournament();
+};
+
+void TournamentTest::typedNamesAreNormalised_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("hyphen") << "anne-sophie" << "Anne-Sophie";
+    QTest::newRow("space and hyphen") << "jean paul-marie" << "Jean Paul-Marie";
+    QTest::newRow("capitals lowered") << "JULIE" << "Julie";
+    QTest::newRow("only first of each") << "a-b-c d e" << "A-B-c D e";
+    QTest::newRow("separator last") << "luc-" << "Luc-";
+    QTest::newRow("accent") << "élodie" << "Élodie";
+}
+
+void TournamentTest::typedNamesAreNormalised()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QCOMPARE(Tournament::normaliseName(typed), name);
+}
+
+void TournamentTest::namesFromRosterAndTyped()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.addPlayer(2, "Bruno");
+    env.addPlayer(3, "Chloé");
+    Tournament &t = tour(env);
+    FormModel &f = t.options;
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    QCOMPARE(f.text("cmdPlayer(2)"), QStringLiteral("Chloé"));
+    QVERIFY(f.isVisible("cmdPlayer(2)"));
+    QVERIFY(!f.isVisible("cmdPlayer(3)"));
+    QCOMPARE(t.tabSelectable, (std::array<bool, 3>{true, false, false}));
+    QVERIFY(!f.isVisible("lisNom"));
+
+    t.optionsNbre(5);
+    QCOMPARE(f.text("etiTab0"), QStringLiteral("Nombre de joueurs : 5"));
+    QCOMPARE(f.text("etiTab1"), QStringLiteral("Clique sur les noms des 5 joueurs qui vont s'affronter !"));
+    QCOMPARE(t.optionsTab, 1);
+    QVERIFY(!f.isEnabled("cmdNbre(2)") && !f.isEnabled("cmdNbre(8)"));
+    QVERIFY(f.isVisible("lisNom"));
+
+    t.optionsPlayer(1); // Bruno
+    QVERIFY(!f.isEnabled("cmdPlayer(1)"));
+    t.optionsNewPlayer();
+    QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Enregistrer"));
+    QCOMPARE(f.get("cmdNewPlayer").y, 2640);
+    QVERIFY(f.isVisible("txtNom"));
+    QCOMPARE(f.focus(), QStringLiteral("txtNom"));
+    f.setText("txtNom", "anne"); // a roster player typed: her button goes off
+    t.optionsNewPlayer();
+    QVERIFY(!f.isEnabled("cmdPlayer(0)"));
+    QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Nouveau prénom"));
+    QCOMPARE(f.get("cmdNewPlayer").y, 3000);
+    QVERIFY(!f.isVisible("txtNom"));
+
+    t.optionsNewPlayer();
+    f.setText("txtNom", "ANNE"); // typed again: refused
+    t.optionsNewPlayer();
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("... car ce prénom est déjà inscrit."));
+    QVERIFY(f.isVisible("txtNom"));
+    QCOMPARE(f.text("txtNom"), QStringLiteral("ANNE"));
+    QCOMPARE(t.chosenCount, 2);
+
+    f.setText("txtNom", "dédé");
+    t.optionsNewPlayer();
+    t.optionsNewPlayer();
+    f.setText("txtNom", "");
+    t.optionsNewPlayer(); // empty: nothing
+    QCOMPARE(t.chosenCount, 3);
+    QCOMPARE(t.tabSelectable[2], false);
+    f.setText("txtNom", "eve");
+    t.optionsNewPlayer();
+    t.optionsPlayer(2);
+    QCOMPARE(f.get("lisNom").items, QStringList({"Bruno", "Anne", "Dédé", "Eve", "Chloé"}));
+    QCOMPARE(t.tabSelectable[2], true);
+    QCOMPARE(t.optionsTab, 2);
+    QCOMPARE(f.text("etiTab1"), QStringLiteral("Les prénoms des 5 joueurs sont sans la liste"));
+    QVERIFY(!f.isEnabled("cmdNewPlayer"));
+
+    t.optionsRefresh(); // "Recommencer"
+    QCOMPARE(t.optionsTab, 0);
+    QCOMPARE(t.tabSelectable, (std::array<bool, 3>{true, false, false}));
+    QVERIFY(f.get("lisNom").items.isEmpty());
+    QVERIFY(f.isEnabled("cmdPlayer(1)") && f.isEnabled("cmdNbre(5)"));
+    QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Nouveau Prénom"));
+    QCOMPARE(t.st.participantCount, 0);
+    QCOMPARE(t.st.roundCount, 0);
+}
+
+void TournamentTest::overlongNameOffersTwelveLetters()
+{
+    Env env;
+    env.openData();
+    Tournament &t = tour(env);
+    FormModel &f = t.options;
+    t.optionsLoad();
+    t.optionsNbre(2);
+    t.optionsNewPlayer();
+    f.setText("txtNom", "marie-claire dupont");
+    env.msg.answers = {false};
+    t.optionsNewPlayer();
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Désolé Marie-Claire Dupont..."));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres")
+                                            + CRLF + CRLF + QStringLiteral("Est-ce que Marie-Claire te convient ?"));
+    QVERIFY(env.msg.boxes.last().question);
+    QCOMPARE(f.text("txtNom"), QString());
+    QCOMPARE(t.chosenCount, 0);
+    f.setText("txtNom", "marie-claire dupont");
+    t.optionsNewPlayer(); // Yes
+    QCOMPARE(f.get("lisNom").items, QStringList({"Marie-Claire"}));
+}
+
+void TournamentTest::customGameCount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("rounds");     // 0: not started
+    QTest::addColumn<QString>("title");  // the box shown, empty for none but the start
+    QTest::addColumn<QString>("left");   // text left in the entry when not started
+    QTest::newRow("leading zeros") << "007" << 7 << "" << "";
+    QTest::newRow("largest") << "32767" << 32767 << "" << "";
+    QTest::newRow("letter") << "7a" << 0 << "Doucement sur le clavier !" << "";
+    QTest::newRow("empty") << "" << 0 << "" << "";
+    QTest::newRow("zero refused") << "000" << 0 << "Nombre de parties" << "";
+    QTest::newRow("overflow") << "40000" << 0 << "Erreur n° 6" << "40000";
+    QTest::newRow("long overflow") << "99999999999999999999" << 0 << "Erreur n° 6" << "99999999999999999999";
+}
+
+void TournamentTest::customGameCount()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, rounds);
+    QFETCH(QString, title);
+    QFETCH(QString, left);
+    Env env;
+    env.openData();
+    Tournament &t = tour(env);
+    FormModel &f = t.options;
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(2);
+    for (const char *n : {"Anne", "Bruno"}) {
+        t.optionsNewPlayer();
+        f.setText("txtNom", n);
+        t.optionsNewPlayer();
+    }
+    t.optionsNbAutre();
+    QCOMPARE(f.text("cmdNbAutre"), QStringLiteral("Valider"));
+    QCOMPARE(f.get("cmdNbAutre").y, 1680);
+    QVERIFY(f.isVisible("txtNbreJx"));
+    f.setText("txtNbreJx", typed);
+    const int before = int(env.msg.boxes.size());
+    t.optionsNbAutre();
+    if (rounds > 0) {
+        QVERIFY(env.app->s.tournamentActive);
+        QCOMPARE(t.st.roundCount, rounds);
+        QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ta tatataaa !!!!"));
+        return;
+    }
+    QVERIFY(!env.app->s.tournamentActive);
+    QVERIFY(f.isVisible("txtNbreJx"));
+    QCOMPARE(f.text("txtNbreJx"), left);
+    if (title.isEmpty()) {
+        QCOMPARE(env.msg.boxes.size(), before);
+        return;
+    }
+    QCOMPARE(env.msg.boxes.size(), before + 1);
+    QCOMPARE(env.msg.boxes.last().title, title);
+    if (title == QStringLiteral("Erreur n° 6"))
+        QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Dépassement de capacité"));
+    if (title.startsWith(QStringLiteral("Doucement")))
+        QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Et inscris plutôt des chiffres..."));
+    QCOMPARE(f.focus(), QStringLiteral("txtNbreJx"));
+}
+
+void TournamentTest::startAnnouncesAndColoursTheSheet()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    FormModel &m = env.app->main;
+    Tournament &t = tour(env);
+    setUpTournament(env, {"zoé", "Bruno"}, 1);
+    QVERIFY(env.app->s.tournamentActive);
+    QCOMPARE(env.sound.files().last(), QStringLiteral("TOURNOI.WAV"));
+    const Box &b = env.msg.boxes.last();
+    QCOMPARE(b.title, QStringLiteral("Ta tatataaa !!!!"));
+    QCOMPARE(b.text, QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  1 manche, 2 joueurs.") + CRLF
+                         + CRLF + QStringLiteral("ZOÉ, à toi l'honneur !"));
+    QCOMPARE(m.caption(), QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 1          Joueur 1 sur 2 : ZOÉ"));
+    QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Zoé"));
+    QCOMPARE(env.app->s.currentPlayerRecord, 1);
+    QCOMPARE(m.text("grpScore"), QStringLiteral("Feuille de Score de ZOÉ"));
+    for (const char *cell : {"etiNbre(1)", "etiNbre(13)", "etiSubtotal", "etiBonus"})
+        QCOMPARE(m.get(cell).back, 0xFFDDDD);
+    for (const char *frame : {"grpScore", "grp6", "grp7"})
+        QCOMPARE(m.get(frame).back, 0xFF8080);
+    QVERIFY(m.isVisible("imaCible") && m.isVisible("mnuFinTournoi2"));
+    QVERIFY(!m.isVisible(QStringLiteral("mnuGénéral2")) && !m.isVisible("mnuChange2") && !m.isVisible("mnuNew2"));
+    for (const char *e : {"mnuChange", "mnuClear", "mnuNewPlayer", "mnuReset", "mnuScore", "mnuNew"})
+        QVERIFY2(!m.isEnabled(e), e);
+    QVERIFY(m.isEnabled("cmdLancer"));
+    QVERIFY(env.app->s.gameAreaShown && !env.app->s.recordsPanelShown);
+    QCOMPARE(t.st.currentRound, 1);
+    QCOMPARE(t.st.totalScores, QList<qint32>({0, 0}));
+    QCOMPARE(t.optionsTab, 0); // left ready for next time
+}
+
+void TournamentTest::twoParticipantsOneManche()
+{
+    Env env;
+    env.openData();
+    env.app->s.suggestionsOn = 0;
+    Tournament &t = tour(env);
+    bool shownFinal = false, trophy = false, mainHidden = false;
+    t.views.showStandings = [&](bool modal) { shownFinal = !modal; };
+    t.views.showTrophy = [&] { trophy = true; };
+    t.views.showMain = [&](bool shown) { mainHidden = !shown; };
+    setUpTournament(env, {"Anne", "Bruno"}, 1);
+    env.msg.boxes.clear();
+    env.sound.calls.clear();
+
+    const int a = playScriptedGame(env, 20);
+    QCOMPARE(boxesTitled(env, kTour).size(), 1);
+    QCOMPARE(boxesTitled(env, kTour).last().text, QStringLiteral("ANNE : %1 points").arg(a) + CRLF + CRLF
+                                                       + QStringLiteral("Joueur suivant : BRUNO"));
+    QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Bruno"));
+    QCOMPARE(env.app->main.caption(),
+             QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 1          Joueur 2 sur 2 : BRUNO"));
+    QVERIFY(env.app->main.isEnabled("mnuTournoi") && env.app->main.isEnabled("mnuFinTournoi2"));
+
+    const int b = playScriptedGame(env, 25);
+    QCOMPARE(boxesTitled(env, kTour).size(), 2);
+    QCOMPARE(boxesTitled(env, kTour).last().text, QStringLiteral("BRUNO : %1 points").arg(b));
+    QVERIFY(!env.sound.files().contains("PHOTO.WAV"));
+    QCOMPARE(env.sound.files().last(), QStringLiteral("BIGCLAP.WAV"));
+    QVERIFY(shownFinal && trophy && mainHidden);
+    FormModel &f = t.standings;
+    QCOMPARE(f.caption(), QStringLiteral("  TOURNOI EN 1 MANCHE   -   CLASSEMENT FINAL"));
+    QCOMPARE(f.text("etiNom(1)"), QStringLiteral("Bruno"));
+    QCOMPARE(f.text("etiMoy(1)"), QString::number(b));
+    QCOMPARE(f.text("etiNom(2)"), QStringLiteral("Anne"));
+    QVERIFY(!f.isVisible("etiplace(3)"));
+    QVERIFY(!f.isVisible("cmdOK") && !f.isVisible("etiInfo"));
+    QVERIFY(f.isVisible("cmdFin") && f.isVisible("cmdNew") && f.isVisible("cmdRetour"));
+    QCOMPARE(t.trophy.text("etiWin"), QStringLiteral("Bruno"));
+    QVERIFY(t.timChampion.isActive());
+    QCOMPARE(f.get("etiNom(1)").fore, Tournament::kBlue);
+    t.onChampionTick();
+    QCOMPARE(f.get("etiNom(1)").fore, Tournament::kStandingsBack);
+    QCOMPARE(f.get("etiMoy(1)").fore, Tournament::kStandingsBack);
+    t.onChampionTick();
+    QCOMPARE(f.get("etiMoy(1)").fore, Tournament::kBlue);
+
+    // The scores panel and the exact average.
+    t.standingsNameClick(2);
+    QCOMPARE(f.get("lisJeux").items, QStringList({"      ANNE", "   ------------------------", QStringLiteral("   1 - %1").arg(a)}));
+    QVERIFY(f.isVisible("lisJeux") && f.isVisible("cmdScores") && f.isVisible("etiScores"));
+    QCOMPARE(env.sound.files().last(), QStringLiteral("PLOP.WAV"));
+    t.standingsHideScores();
+    QVERIFY(!f.isVisible("lisJeux"));
+    t.standingsAverageClick(1);
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Moyenne exacte :"));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Bruno : %1.00 points.").arg(b));
+    const int boxes = int(env.msg.boxes.size());
+    t.standingsNameClick(3); // empty row
+    t.standingsAverageClick(3);
+    QCOMPARE(env.msg.boxes.size(), boxes);
+    QVERIFY(!f.isVisible("lisJeux"));
+
+    // "Quitter": the window goes and the program ends at once, without the main window's question.
+    QStringList steps;
+    t.views.closeStandings = [&] { steps << "close"; };
+    t.views.quitProgram = [&] { steps << "quit"; };
+    t.standingsQuit();
+    QCOMPARE(steps, QStringList({"close", "quit"}));
+    QCOMPARE(env.msg.boxes.size(), boxes);
+}
+
+void TournamentTest::threeParticipantsTwoManches()
+{
+    Env env;
+    env.openData();
+    env.app->s.suggestionsOn = 0;
+    Tournament &t = tour(env);
+    int provisional = 0;
+    QStringList captions, infos, firstNames;
+    t.views.showStandings = [&](bool modal) {
+        if (!modal)
+            return;
+        ++provisional;
+        captions << t.standings.caption();
+        infos << t.standings.text("etiInfo");
+        firstNames << t.standings.text("etiNom(1)");
+        QCOMPARE(env.sound.files().last(), QStringLiteral("PHOTO.WAV"));
+        t.standingsNameClick(1);
+        t.standingsContinue();
+    };
+    setUpTournament(env, {"Anne", "Bruno", "Chloé"}, 2);
+    env.msg.boxes.clear();
+
+    const int a1 = playScriptedGame(env, 10);
+    const int b1 = playScriptedGame(env, 30);
+    QCOMPARE(provisional, 0);
+    const int c1 = playScriptedGame(env, 20, true);
+    QCOMPARE(provisional, 1);
+    QCOMPARE(boxesTitled(env, kTour).last().text, QStringLiteral("CHLOÉ : %1 points").arg(c1));
+    QCOMPARE(captions.first(), QStringLiteral(" TOURNOI - Classement temporaire après 1 manche sur 2"));
+    QCOMPARE(infos.first(), QStringLiteral("  Joueur suivant : ANNE  "));
+    QCOMPARE(firstNames.first(), QStringLiteral("Bruno"));
+    QCOMPARE(t.standings.get("lisJeux").items.size(), 3); // name, dashes, manche 1
+    QCOMPARE(t.st.currentRound, 2);
+    QCOMPARE(t.st.turnIndex, 1);
+    QVERIFY(!t.st.standingsPending); // cleared by the game at once
+    QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Anne"));
+    QCOMPARE(env.app->main.caption(),
+             QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 2 sur 2          Joueur 1 sur 3 : ANNE"));
+    QCOMPARE(env.app->main.text("etiScore(0)"), QStringLiteral("0"));
+    QCOMPARE(env.app->game.sheet.filledCount, 0);
+    QVERIFY(t.standings.get("etiNom(1)").fore == Tournament::kBlue);
+
+    const int a2 = playScriptedGame(env, 30);
+    const int b2 = playScriptedGame(env, 10);
+    const int c2 = playScriptedGame(env, 11);
+    QCOMPARE(provisional, 1);
+    QCOMPARE(t.st.totalScores, QList<qint32>({a1 + a2, b1 + b2, c1 + c2}));
+    QCOMPARE(t.st.bestScores, QList<qint32>({qMax(a1, a2), qMax(b1, b2), qMax(c1, c2)}));
+    QCOMPARE(t.st.worstScores, QList<qint32>({qMin(a1, a2), qMin(b1, b2), qMin(c1, c2)}));
+    QCOMPARE(t.st.gameScores[2], QList<qint32>({c1, c2}));
+    // Anne and Bruno both total 424: tied, Bruno listed first.
+    QCOMPARE(t.standings.text("etiNom(1)"), QStringLiteral("Bruno"));
+    QCOMPARE(t.standings.text("etiNom(2)"), QStringLiteral("Anne"));
+    QCOMPARE(t.standings.text("etiNom(3)"), QStringLiteral("Chloé"));
+    QCOMPARE(t.standings.caption(), QStringLiteral("  TOURNOI EN 2 MANCHES   -   CLASSEMENT FINAL"));
+    t.standingsNameClick(3);
+    QCOMPARE(t.standings.get("lisJeux").items.mid(2),
+             QStringList({QStringLiteral("   1 - %1").arg(c1), QStringLiteral("   2 - %1").arg(c2)}));
+}
+
+void TournamentTest::standingsOrderingAndRounding_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("totals");
+    QTest::addColumn<int>("manches");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("shown");  // whole-number averages, by rank
+    QTest::addColumn<QString>("tooltip");    // of rank 1
+    QTest::addColumn<int>("tied");
+    QTest::newRow("45.50 below 245.50") << QStringList{"Anne", "Bruno"} << QList<int>{91, 491} << 2
+                                         << QStringList{"Bruno", "Anne"} << QStringList{"246", "46"}
+                                         << " Moyenne exacte :  245.50 " << 0;
+    QTest::newRow("9.00 below 245.00") << QStringList{"Anne", "Bruno"} << QList<int>{9, 245} << 1
+                                        << QStringList{"Bruno", "Anne"} << QStringList{"245", "9"}
+                                        << " Moyenne exacte :  245.00 " << 0;
+    QTest::newRow("halves to even") << QStringList{"Anne", "Bruno"} << QList<int>{489, 491} << 2
+                                    << QStringList{"Bruno", "Anne"} << QStringList{"246", "244"}
+                                    << " Moyenne exacte :  245.50 " << 0;
+    QTest::newRow("three decimals") << QStringList{"Anne", "Bruno", "Chloé"} << QList<int>{137, 136, 20} << 3
+                                    << QStringList{"Anne", "Bruno", "Chloé"} << QStringList{"46", "45", "7"}
+                                    << " Moyenne exacte :  045.67 " << 0;
+    QTest::newRow("tie reverse order, any case") << QStringList{"bruno", "Anne", "Zoé"} << QList<int>{200, 200, 150} << 1
+                                                 << QStringList{"bruno", "Anne", "Zoé"} << QStringList{"200", "200", "150"}
+                                                 << " Moyenne exacte :  200.00 " << 2;
+    QTest::newRow("three tied") << QStringList{"Anne", "Zoé", "Marc", "Léa"} << QList<int>{300, 300, 300, 100} << 2
+                                << QStringList{"Zoé", "Marc", "Anne", "Léa"} << QStringList{"150", "150", "150", "50"}
+                                << " Moyenne exacte :  150.00 " << 3;
+    QTest::newRow("semicolon in a name") << QStringList{"Al;z", "Al", "B"} << QList<int>{100, 100, 100} << 1
+                                         << QStringList{"B", "Al;z", "Al"} << QStringList{"100", "100", "100"}
+                                         << " Moyenne exacte :  100.00 " << 3;
+}
+
+void TournamentTest::standingsOrderingAndRounding()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, totals);
+    QFETCH(int, manches);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, tooltip);
+    QFETCH(int, tied);
+    Env env;
+    Tournament &t = tour(env);
+    env.app->s.decimalSeparator = QChar('.');
+    TournamentState &st = t.st;
+    st.participantCount = int(names.size());
+    st.participantNames = names;
+    st.roundCount = manches;
+    st.currentRound = manches + 1; // the last standings: nothing shown modally
+    st.bestScores = st.worstScores = st.totalScores = QList<qint32>();
+    for (int v : totals) {
+        st.totalScores << v;
+        st.bestScores << v;
+        st.worstScores << v;
+    }
+    t.TournoiAfficheTableau();
+    FormModel &f = t.standings;
+    for (int r = 1; r <= order.size(); ++r) {
+        QCOMPARE(f.text(idx("etiNom", r)), order[r - 1]);
+        QCOMPARE(f.text(idx("etiMoy", r)), shown[r - 1]);
+        QVERIFY(f.isVisible(idx("etiplace", r)));
+    }
+    QVERIFY(!f.isVisible(idx("etiplace", int(order.size()) + 1)));
+    QCOMPARE(f.get("etiMoy(1)").tooltip, tooltip);
+    QCOMPARE(st.tiedLeaderCount, tied);
+    const int leader = shown[0] == shown[1] ? Tournament::kWindowText : Tournament::kBlue;
+    QCOMPARE(f.get("etiNom(1)").fore, leader);
+    QCOMPARE(f.get("etiplace(1)").fore, leader);
+    QCOMPARE(f.get("lisGood").items.size(), names.size());
+    QVERIFY(f.get("lisGood").items.first().startsWith(tooltip.mid(19, 6) + ';' + order[0] + ';'));
+}
+
+void TournamentTest::tieForFirstPlace()
+{
+    Env env;
+    env.openData();
+    env.app->s.suggestionsOn = 0;
+    Tournament &t = tour(env);
+    bool trophy = false;
+    t.views.showTrophy = [&] { trophy = true; };
+    setUpTournament(env, {"Anne", "Bruno", "Chloé"}, 1);
+    playScriptedGame(env, 20);
+    playScriptedGame(env, 20);
+    playScriptedGame(env, 12);
+    FormModel &f = t.standings;
+    QCOMPARE(f.text("etiNom(1)"), QStringLiteral("Bruno"));
+    QCOMPARE(f.text("etiNom(2)"), QStringLiteral("Anne"));
+    for (int r = 1; r <= 2; ++r) {
+        QCOMPARE(f.get(idx("etiNom", r)).fore, Tournament::kBlue);
+        QCOMPARE(f.get(idx("etiMoy", r)).fore, Tournament::kBlue);
+    }
+    QVERIFY(f.isVisible("etiplace(1)"));
+    QCOMPARE(f.get("etiplace(1)").fore, Tournament::kBlue);
+    QVERIFY(!f.isVisible("etiplace(2)"));
+    QVERIFY(f.isVisible("etiplace(3)"));
+    QCOMPARE(f.get("etiNom(3)").fore, Tournament::kWindowText);
+    QVERIFY(!trophy);
+    QVERIFY(!t.timChampion.isActive());
+}
+
+void TournamentTest::leadGapMessages()
+{
+    Env env;
+    env.openData();
+    env.app->s.suggestionsOn = 0;
+    Tournament &t = tour(env);
+    continueAtOnce(env);
+    setUpTournament(env, {"Anne", "Bruno"}, 2);
+    t.imaCibleClick();
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral(" Calmos ! "));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore") + CRLF
+                                            + QStringLiteral("de score."));
+    const int a1 = playScriptedGame(env, 10);
+    t.imaCibleClick();
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral("   Courage Bruno !"));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Pour passer en tête il te faut faire %1 points.").arg(a1 + 1));
+    const int b1 = playScriptedGame(env, 12); // Bruno leads by 2
+    QCOMPARE(b1, a1 + 2);
+    t.imaCibleClick();
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral("   Courage Anne !"));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Tu n'as que 2 points de retard..."));
+    const int a2 = playScriptedGame(env, 11); // Anne leads
+    t.imaCibleClick();
+    QCOMPARE(env.msg.boxes.last().text,
+             QStringLiteral("Pour passer en tête il te faut faire %1 points.").arg(a1 + a2 - b1 + 1));
+    t.st.totalScores[1] = t.st.leadTotal;
+    t.imaCibleClick();
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral("   Continue Bruno !"));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("C'est toi qui es en tête."));
+    t.st.totalScores[1] = t.st.leadTotal - 1;
+    t.st.turnIndex = 1;
+    t.st.totalScores[0] = t.st.leadTotal - 1;
+    env.app->s.currentPlayerName = QStringLiteral("Anne");
+    t.imaCibleClick();
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Tu n'as que 1 point de retard..."));
+}
+
+void TournamentTest::zeroGameCountsOne()
+{
+    Env env;
+    env.openData();
+    Tournament &t = tour(env);
+    setUpTournament(env, {"Anne", "Bruno"}, 1);
+    Game &g = env.app->game;
+    g.sheet.filledCount = 12;
+    g.sheet.scoreTotal = 0;
+    for (int c = 1; c <= 12; ++c)
+        env.app->main.setEnabled(idx("cmdNbre", c), false);
+    env.app->main.setText("etiNbre(12)", "0");
+    env.msg.boxes.clear();
+    env.playTurn({6, 6, 6, 6, 6}, Mini); // Mini above the Maxi of 0: scored 0
+    const QList<Box> zero = boxesTitled(env, QStringLiteral("         SCORE DE ANNE = 0 "));
+    QCOMPARE(zero.size(), 1);
+    QCOMPARE(zero.first().text, QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
+                                    + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+    QCOMPARE(t.st.totalScores[0], 1);
+    QCOMPARE(t.st.gameScores[0][0], 1);
+    QCOMPARE(boxesTitled(env, kTour).last().text.left(10), QStringLiteral("ANNE : 1 p"));
+}
+
+void TournamentTest::stopBetweenGames()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne");
+    env.startGame(1);
+    env.app->s.suggestionsOn = 0;
+    Tournament &t = tour(env);
+    FormModel &m = env.app->main;
+    setUpTournament(env, {"Anne", "Bruno"}, 3);
+    playScriptedGame(env, 15);
+    env.msg.answers = {false};
+    t.menuTournoi();
+    QCOMPARE(env.msg.boxes.last().title, QStringLiteral("TOURNOI EN COURS"));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"));
+    QVERIFY(env.app->s.tournamentActive);
+    t.menuTournoi(); // Yes
+    QVERIFY(!env.app->s.tournamentActive);
+    QCOMPARE(m.get("etiNbre(5)").back, 0x80FFFF);
+    QCOMPARE(m.get("etiBonus").back, 0x80FFFF);
+    QCOMPARE(m.get("grp7").back, 0x00C0C0);
+    for (const char *e : {"mnuChange", "mnuScore", "mnuClear", "mnuNewPlayer", "mnuReset"})
+        QVERIFY2(m.isEnabled(e), e);
+    QVERIFY(m.isVisible("mnuChange2") && m.isVisible(QStringLiteral("mnuGénéral2")));
+    QVERIFY(!m.isVisible("mnuFinTournoi2") && !m.isVisible("imaCible") && !m.isVisible("etiMoyenne"));
+    QCOMPARE(m.text("etiMoyenne"), QStringLiteral("Clique sur ce petit dé !"));
+    QVERIFY(env.app->s.selectionFromGame && env.app->s.returnToSelection);
+    QCOMPARE(env.app->players.nomState, WinState::Shown);
+    QVERIFY(!env.app->players.mainEnabled);
+}
+
+void TournamentTest::cancelResetsOrLeaves()
+{
+    Env env;
+    env.openData();
+    Tournament &t = tour(env);
+    int closed = 0;
+    t.views.closeOptions = [&] { ++closed; };
+    // Opened from the menu: only reset.
+    t.optionsLoad();
+    t.optionsNbre(3);
+    t.optionsCancel();
+    QCOMPARE(closed, 1);
+    QVERIFY(!env.app->s.tournamentActive);
+    QCOMPARE(t.optionsTab, 0);
+    QCOMPARE(t.st.participantCount, 0);
+    QCOMPARE(env.app->players.nomState, WinState::Closed);
+    // Opened from the final standings: tournament mode is left.
+    env.app->s.tournamentActive = true;
+    t.optionsLoad();
+    t.optionsCancel();
+    QCOMPARE(closed, 2);
+    QVERIFY(!env.app->s.tournamentActive);
+    QCOMPARE(env.app->players.nomState, WinState::Shown);
+}
+
+void TournamentTest::dataFileUntouchedByATournament()
+{
+    Env env;
+    env.openData();
+    env.addPlayer(1, "Anne", 1000, 5, 250, 150);
+    env.addPlayer(2, "Bruno", 900, 4, 260, 190);
+    env.startGame(1);
+    env.app->s.suggestionsOn = 0;
+    const QByteArray before = env.dataBytes();
+    Tournament &t = tour(env);
+    continueAtOnce(env);
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(2);
+    t.optionsPlayer(0);
+    t.optionsPlayer(1);
+    t.optionsNbreJx(1); // two manches
+    QCOMPARE(t.st.roundCount, 2);
+    for (int game = 0; game < 4; ++game)
+        playScriptedGame(env, 10 + game); // five-of-a-kind in every game
+    QCOMPARE(t.st.currentRound, 3);
+    QCOMPARE(env.dataBytes(), before);
+}
+
+QTEST_MAIN(TournamentTest)
+#include "test_tournament.moc"

@@ -1,0 +1,368 @@
+// The setup window's rules: the number of participants, their names, the number of games and the
+// start of the tournament.
+#include "Tournament.h"
+
+#include "engine/App.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+namespace quinx {
+
+namespace {
+constexpr int kNewPlayerTop = 3000;
+constexpr int kNewPlayerEntryTop = 2640;
+constexpr int kOtherTop = 2040;
+constexpr int kOtherEntryTop = 1680;
+constexpr int kMaxTypedName = 12;
+
+template <typename F> void call(const F &f)
+{
+    if (f)
+        f();
+}
+template <typename F, typename A> void call(const F &f, A arg)
+{
+    if (f)
+        f(arg);
+}
+
+QString cmdPlayer(int i) { return idx("cmdPlayer", i); }
+} // namespace
+
+const std::array<int, 8> &Tournament::gameCounts()
+{
+    static const std::array<int, 8> counts{1, 2, 3, 5, 7, 10, 12, 15};
+    return counts;
+}
+
+QString Tournament::normaliseName(const QString &typed)
+{
+    QString n = typed.toLower();
+    auto upperAt = [&n](int i) {
+        if (i >= 0 && i < n.size())
+            n.replace(i, 1, upperName(n.mid(i, 1)));
+    };
+    upperAt(0);
+    for (QChar sep : {QChar('-'), QChar(' ')}) {
+        const int at = n.indexOf(sep);
+        if (at >= 0)
+            upperAt(at + 1);
+    }
+    return n;
+}
+
+void Tournament::optionsLoad()
+{
+    FormModel &f = options;
+    f.setCaption(QStringLiteral(" Préparation au tournoi..."));
+    for (int k = 2; k <= 8; ++k)
+        f.setText(idx("cmdNbre", k), QString::number(k));
+    for (int i = 0; i < 8; ++i)
+        f.setText(idx("cmdNbreJx", i), QString::number(gameCounts()[i]));
+    f.setText("Label1", QStringLiteral("Clique sur le nombre de parties de ce tournoi"));
+    f.setText("cmdRefresh", QStringLiteral("Recommencer"));
+    f.setText("cmdCancel", QStringLiteral("Annuler"));
+    f.setText("etiTab1", QString());
+    refreshOptions();
+
+    const int count = a.s.playerCount;
+    for (int n = 1; n <= 8; ++n) {
+        Ctl &c = f(cmdPlayer(n - 1));
+        if (n <= count) {
+            c.text = a.data.readRecord(n).playerName.trimmed();
+            c.visible = true;
+        } else {
+            c.text = QString();
+            c.visible = false;
+        }
+    }
+}
+
+void Tournament::refreshOptions()
+{
+    FormModel &f = options;
+    f.setText("etiTab0", QStringLiteral("Clique sur le nombre de participants à ce tournoi"));
+    for (int k = 2; k <= 8; ++k)
+        f.setEnabled(idx("cmdNbre", k), true);
+    chosenCount = 0;
+
+    Ctl &np = f("cmdNewPlayer");
+    np.enabled = true;
+    np.y = kNewPlayerTop;
+    np.text = QStringLiteral("Nouveau Prénom");
+    for (int i = 0; i < 8; ++i)
+        f.setEnabled(cmdPlayer(i), true);
+    f.setText("txtNom", QString());
+    f.setVisible("txtNom", false);
+    f("lisNom").items.clear();
+    f.setVisible("lisNom", false);
+    nameEntryOpen = false;
+
+    f.setText("txtNbreJx", QString());
+    f.setVisible("txtNbreJx", false);
+    Ctl &other = f("cmdNbAutre");
+    other.y = kOtherTop;
+    other.text = QStringLiteral("Autre...");
+    customCountEntryOpen = false;
+
+    optionsTab = 0;
+    tabSelectable = {true, false, false};
+    f("tbTournoi"); // marks the tabs changed for the window
+}
+
+void Tournament::optionsNbre(int k)
+{
+    if (k < 2 || k > 8)
+        return;
+    FormModel &f = options;
+    st.participantCount = k;
+    f.setText("etiTab1", QStringLiteral("Clique sur les noms des ") + QString::number(k)
+                             + QStringLiteral(" joueurs qui vont s'affronter !"));
+    f.setText("etiTab0", QStringLiteral("Nombre de joueurs : ") + QString::number(k));
+    f.setVisible("lisNom", true);
+    tabSelectable[1] = true;
+    optionsTab = 1;
+    f("tbTournoi");
+    for (int j = 2; j <= 8; ++j)
+        f.setEnabled(idx("cmdNbre", j), false);
+}
+
+void Tournament::optionsPlayer(int i)
+{
+    if (i < 0 || i > 7 || chosenCount >= 8)
+        return;
+    FormModel &f = options;
+    f.setEnabled(cmdPlayer(i), false);
+    const QString name = f.text(cmdPlayer(i));
+    while (st.participantNames.size() <= chosenCount)
+        st.participantNames << QString();
+    st.participantNames[chosenCount] = name;
+    f("lisNom").items << name;
+    ++chosenCount;
+    checkCompte();
+}
+
+void Tournament::optionsNewPlayer()
+{
+    FormModel &f = options;
+    if (!nameEntryOpen) {
+        Ctl &np = f("cmdNewPlayer");
+        np.y = kNewPlayerEntryTop;
+        np.text = QStringLiteral("Enregistrer");
+        f.setVisible("txtNom", true);
+        f.setFocus("txtNom");
+        nameEntryOpen = true;
+        return;
+    }
+    const QString typed = f.text("txtNom");
+    if (typed.isEmpty()) {
+        f.setFocus("txtNom");
+        return;
+    }
+    QString name = normaliseName(typed);
+    if (name.size() > kMaxTypedName) {
+        const QString first = name.left(kMaxTypedName);
+        const bool yes = platform().msg
+                         && platform().msg->ask(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
+                                                QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres")
+                                                    + CRLF + CRLF + QStringLiteral("Est-ce que ") + first
+                                                    + QStringLiteral(" te convient ?"));
+        if (!yes) {
+            f.setText("txtNom", QString());
+            f.setFocus("txtNom");
+            return;
+        }
+        name = first;
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (f.text(cmdPlayer(i)) == name) {
+            f.setEnabled(cmdPlayer(i), false);
+            break;
+        }
+    }
+    if (f.get("lisNom").items.contains(name)) {
+        if (platform().msg)
+            platform().msg->info(QStringLiteral("Ah ça va pas être possible..."),
+                                 QStringLiteral("... car ce prénom est déjà inscrit."));
+        ++selectNameSerial;
+        f("txtNom");
+        f.setFocus("txtNom");
+        return;
+    }
+    if (chosenCount >= 8)
+        return;
+    f.setVisible("txtNom", false);
+    f.setText("txtNom", QString());
+    while (st.participantNames.size() <= chosenCount)
+        st.participantNames << QString();
+    st.participantNames[chosenCount] = name;
+    f("lisNom").items << name;
+    f.setFocus("cmdNewPlayer");
+    ++chosenCount;
+    checkCompte();
+    Ctl &np = f("cmdNewPlayer");
+    np.y = kNewPlayerTop;
+    np.text = QStringLiteral("Nouveau prénom");
+    nameEntryOpen = false;
+}
+
+void Tournament::checkCompte()
+{
+    if (chosenCount != st.participantCount)
+        return;
+    FormModel &f = options;
+    tabSelectable[2] = true;
+    optionsTab = 2;
+    f("tbTournoi");
+    f.setText("etiTab1", QStringLiteral("Les prénoms des ") + QString::number(st.participantCount)
+                             + QStringLiteral(" joueurs sont sans la liste"));
+    f.setText("txtNom", QString());
+    for (int i = 0; i < 8; ++i)
+        f.setEnabled(cmdPlayer(i), false);
+    f.setEnabled("cmdNewPlayer", false);
+}
+
+void Tournament::optionsNbreJx(int i)
+{
+    if (i < 0 || i > 7)
+        return;
+    st.roundCount = gameCounts()[i];
+    debutTournoi();
+}
+
+void Tournament::optionsNbAutre()
+{
+    FormModel &f = options;
+    if (!customCountEntryOpen) {
+        Ctl &other = f("cmdNbAutre");
+        other.y = kOtherEntryTop;
+        other.text = QStringLiteral("Valider");
+        f.setVisible("txtNbreJx", true);
+        f.setFocus("txtNbreJx");
+        customCountEntryOpen = true;
+        return;
+    }
+    const QString typed = f.text("txtNbreJx");
+    if (typed.isEmpty())
+        return;
+    auto tell = [](const QString &title, const QString &text) {
+        if (platform().msg)
+            platform().msg->info(title, text);
+    };
+    for (QChar ch : typed) {
+        if (ch < QChar('0') || ch > QChar('9')) {
+            tell(QStringLiteral("Doucement sur le clavier !"), QStringLiteral("Et inscris plutôt des chiffres..."));
+            f.setText("txtNbreJx", QString());
+            f.setFocus("txtNbreJx");
+            return;
+        }
+    }
+    // A 16-bit number: leading zeros are allowed, anything above 32767 cannot be held.
+    QString digits = typed;
+    while (digits.size() > 1 && digits.startsWith(QChar('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 5 || digits.toInt() > 32767) {
+        tell(QStringLiteral("Erreur n° 6"), QStringLiteral("Dépassement de capacité"));
+        f.setFocus("txtNbreJx");
+        return;
+    }
+    const int count = digits.toInt();
+    if (count == 0) {
+        // A tournament without a single manche could not rank anybody.
+        tell(QStringLiteral("Nombre de parties"),
+             QStringLiteral("Un tournoi compte au moins une manche.") + CRLF
+                 + QStringLiteral("Inscris un nombre de parties supérieur à 0."));
+        f.setText("txtNbreJx", QString());
+        f.setFocus("txtNbreJx");
+        return;
+    }
+    st.roundCount = count;
+    f.setVisible("txtNbreJx", false);
+    f.setText("txtNbreJx", QString());
+    debutTournoi();
+}
+
+void Tournament::optionsRefresh()
+{
+    refreshOptions();
+    st.participantCount = 0;
+    st.participantNames = QStringList(8, QString());
+    for (int i = 0; i < 8; ++i)
+        options.setEnabled(cmdPlayer(i), true);
+    st.roundCount = 0;
+}
+
+void Tournament::optionsCancel()
+{
+    if (a.s.tournamentActive) {
+        a.s.tournamentActive = false;
+        retourJeuNormal();
+    } else {
+        optionsRefresh();
+    }
+    call(views.closeOptions);
+}
+
+void Tournament::debutTournoi()
+{
+    FormModel &m = a.main;
+    const int n = st.participantCount;
+    if (n < 2 || n > 8)
+        return;
+
+    // 1-2.
+    a.s.tournamentActive = true;
+    const QStringList chosen = options.get("lisNom").items;
+    QStringList names;
+    for (int p = 1; p <= n; ++p)
+        names << chosen.value(p - 1);
+    st.participantNames = names;
+
+    // 3. Main window menus.
+    m.setVisible(QStringLiteral("mnuGénéral2"), false);
+    m.setVisible("mnuChange2", false);
+    m.setVisible("mnuFinTournoi2", true);
+    for (const char *e : {"mnuChange", "mnuClear", "mnuNewPlayer", "mnuReset", "mnuScore"})
+        m.setEnabled(QString::fromUtf8(e), false);
+    m.setVisible("imaCible", true);
+    m.setText("etiMoyenne", QStringLiteral("Clique sur ce petit dé !"));
+
+    // 4-5.
+    a.joueSon(SoundId::Tournoi, false);
+    if (platform().msg)
+        platform().msg->info(QStringLiteral("Ta tatataaa !!!!"),
+                             QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
+                                 + QString::number(st.roundCount) + QStringLiteral(" manche")
+                                 + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ")
+                                 + QString::number(n) + QStringLiteral(" joueurs.") + CRLF + CRLF
+                                 + upperName(names.value(0)) + QStringLiteral(", à toi l'honneur !"));
+
+    // 6. Empty tables.
+    st.currentRound = 1;
+    st.bestScores = QList<qint32>(n, 0);
+    st.worstScores = QList<qint32>(n, 0);
+    st.totalScores = QList<qint32>(n, 0);
+    st.gameScores = QList<QList<qint32>>(n, QList<qint32>(qMax(st.roundCount, 0), 0));
+
+    // 7-8.
+    refreshOptions();
+    a.game.nouveauJeu();
+    a.game.effaceDes();
+
+    // 9. The sheet in the tournament colours.
+    setSheetColours(true);
+    m.setEnabled("cmdLancer", true);
+    m.setEnabled("mnuNew", false);
+    m.setVisible("mnuNew2", false);
+    for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne", "picTemp"})
+        m.setVisible(QString::fromUtf8(c), false);
+
+    // 10-12.
+    m.setCaption(titreTournoi());
+    call(views.showMain, true);
+    a.s.recordsPanelShown = false;
+    a.s.gameAreaShown = true;
+    call(views.closeOptions);
+}
+
+} // namespace quinx

@@ -1,0 +1,536 @@
+#include "TournamentWindows.h"
+
+#include "engine/App.h"
+#include "platform/qt/Widgets.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace quinx {
+
+namespace {
+
+// Title bar only: no close box, no minimise or maximise button.
+constexpr Qt::WindowFlags kFixedFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+// Borders and title bar around a client area, in twips.
+constexpr int kFrameW = 60;
+constexpr int kFrameH = 420;
+
+QPointer<OptionsWindow> g_options;
+QPointer<StandingsWindow> g_standings;
+QPointer<TrophyWindow> g_trophy;
+
+QPushButton *button(QWidget *parent, const QString &name, const QRect &r, double pt = 8.25, bool bold = true)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setFont(uiFont(pt, bold));
+    b->setAutoDefault(true); // Enter presses the focused button
+    return b;
+}
+
+ClickLabel *label(QWidget *parent, const QString &name, const QRect &r, double pt = 8.25, bool bold = true,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new ClickLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setFont(uiFont(pt, bold));
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText); // names typed by players are never markup
+    return l;
+}
+
+ClickLabel *picture(QWidget *parent, const QString &name, const QString &file, const QRect &r)
+{
+    ClickLabel *l = label(parent, name, r);
+    l->setPixmap(QPixmap(file).scaled(r.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void centre(QWidget *w)
+{
+    if (QScreen *s = w->screen()) {
+        const QRect r = s->geometry();
+        const QRect f = w->frameGeometry();
+        w->move((r.width() - f.width()) / 2, (r.height() - f.height()) / 2);
+    }
+}
+
+QSize screenSize(QWidget *w)
+{
+    QScreen *s = w ? w->screen() : nullptr;
+    return s ? s->geometry().size() : QSize(1280, 1024);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- frmOptions
+
+QSize OptionsWindow::clientSize() { return QSize(tw(9060 - kFrameW), tw(qMax(5055 - kFrameH, 4635))); }
+
+OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(uiFont(8.25));
+    setBackColour(this, 0xFF8080);
+    setFixedSize(clientSize());
+    Tournament &t = a.tournament;
+
+    picture(this, QStringLiteral("imgLeft"), QStringLiteral(":/pictures/tournament_left.svg"), twRect(120, 240, 1080, 3000));
+    picture(this, QStringLiteral("imgCorner"), QStringLiteral(":/pictures/tournament_corner.svg"),
+            twRect(7920, 120, 960, 960));
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tbTournoi"));
+    m_tabs->setGeometry(twRect(1320, 120, 6420, 3960));
+    m_tabs->setFont(uiFont(8.25, true));
+
+    // Tab 0: the number of participants.
+    auto *tab0 = new QWidget;
+    tab0->setObjectName(QStringLiteral("tab0"));
+    picture(tab0, QStringLiteral("icoTab0"), QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 240, 480, 480));
+    for (int k = 2; k <= 8; ++k) {
+        const bool top = k % 2 == 0;
+        const int x = top ? 1500 + (k / 2 - 1) * 1200 : 2100 + (k / 2 - 1) * 1200;
+        QPushButton *b = button(tab0, idx("cmdNbre", k), twRect(x, top ? 600 : 1260, 495, 495), 9.75);
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            a.tournament.optionsNbre(k);
+            sync();
+        });
+    }
+    ClickLabel *eti0 = label(tab0, QStringLiteral("etiTab0"), twRect(240, 2280, 5900, 600), 9.75, true, Qt::AlignCenter);
+    eti0->setWordWrap(true);
+    m_tabs->addTab(tab0, QStringLiteral("Nombre de Joueurs"));
+
+    // Tab 1: the names.
+    auto *tab1 = new QWidget;
+    tab1->setObjectName(QStringLiteral("tab1"));
+    for (int i = 0; i < 8; ++i) {
+        const QRect r = twRect(i < 4 ? 240 : 2160, 120 + (i % 4) * 540, 1800, 420);
+        QPushButton *b = button(tab1, idx("cmdPlayer", i), r);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            a.tournament.optionsPlayer(i);
+            sync();
+        });
+    }
+    auto *lis = new QListWidget(tab1);
+    lis->setObjectName(QStringLiteral("lisNom"));
+    lis->setGeometry(twRect(4260, 120, 1860, 2340));
+    lis->setFont(uiFont(8.25, true));
+    ClickLabel *eti1 = label(tab1, QStringLiteral("etiTab1"), twRect(1380, 2400, 2760, 900), 8.25, true, Qt::AlignCenter);
+    eti1->setWordWrap(true);
+    picture(tab1, QStringLiteral("icoTab1a"), QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 2640, 480, 480));
+    picture(tab1, QStringLiteral("icoTab1b"), QStringLiteral(":/pictures/icon_names.svg"), twRect(780, 2640, 480, 480));
+    QPushButton *newPlayer = button(tab1, QStringLiteral("cmdNewPlayer"), twRect(4440, 3000, 1500, 375));
+    connect(newPlayer, &QPushButton::clicked, this, [this] {
+        a.tournament.optionsNewPlayer();
+        sync();
+    });
+    m_txtNom = new QLineEdit(tab1);
+    m_txtNom->setObjectName(QStringLiteral("txtNom"));
+    m_txtNom->setGeometry(twRect(4440, 3000, 1500, 375));
+    m_txtNom->setFont(uiFont(8.25, true));
+    connect(m_txtNom, &QLineEdit::textEdited, this, [this](const QString &s) {
+        if (!m_syncing)
+            a.tournament.options.setText(QStringLiteral("txtNom"), s);
+    });
+    m_tabs->addTab(tab1, QStringLiteral("Prénoms"));
+
+    // Tab 2: the number of games.
+    auto *tab2 = new QWidget;
+    tab2->setObjectName(QStringLiteral("tab2"));
+    for (int i = 0; i < 8; ++i) {
+        const QRect r = twRect(1500 + (i % 4) * 1080, i < 4 ? 360 : 1020, 735, 495);
+        QPushButton *b = button(tab2, idx("cmdNbreJx", i), r, 9.75);
+        connect(b, &QPushButton::clicked, this, [this, i] { a.tournament.optionsNbreJx(i); });
+    }
+    QPushButton *other = button(tab2, QStringLiteral("cmdNbAutre"), twRect(2580, 2040, 735, 375));
+    connect(other, &QPushButton::clicked, this, [this] {
+        a.tournament.optionsNbAutre();
+        sync();
+    });
+    m_txtNbreJx = new QLineEdit(tab2);
+    m_txtNbreJx->setObjectName(QStringLiteral("txtNbreJx"));
+    m_txtNbreJx->setGeometry(twRect(2580, 2040, 735, 375));
+    m_txtNbreJx->setFont(uiFont(8.25, true));
+    connect(m_txtNbreJx, &QLineEdit::textEdited, this, [this](const QString &s) {
+        if (!m_syncing)
+            a.tournament.options.setText(QStringLiteral("txtNbreJx"), s);
+    });
+    other->raise(); // the button covers the entry box until it is opened
+    label(tab2, QStringLiteral("Label1"), twRect(240, 2640, 5900, 300), 8.25, true, Qt::AlignCenter);
+    picture(tab2, QStringLiteral("icoTab2a"), QStringLiteral(":/pictures/icon_rounds.svg"), twRect(240, 2940, 480, 480));
+    picture(tab2, QStringLiteral("icoTab2b"), QStringLiteral(":/pictures/die_small.svg"), twRect(780, 2940, 480, 480));
+    picture(tab2, QStringLiteral("icoTab2c"), QStringLiteral(":/pictures/trophy.svg"), twRect(5520, 2940, 480, 480));
+    m_tabs->addTab(tab2, QStringLiteral("Nombre de Parties"));
+
+    for (QWidget *page : {tab0, tab1, tab2})
+        setBackColour(page, 0xFFE0C0);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (!m_syncing)
+            a.tournament.optionsTab = i;
+    });
+
+    QPushButton *refresh = button(this, QStringLiteral("cmdRefresh"), twRect(2520, 4170, 1800, 390));
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        a.tournament.optionsRefresh();
+        sync();
+    });
+    QPushButton *cancel = button(this, QStringLiteral("cmdCancel"), twRect(4740, 4170, 1800, 390));
+    connect(cancel, &QPushButton::clicked, this, [this] { a.tournament.optionsCancel(); });
+
+    m_binder = new FormBinder(this, &t.options);
+    connect(&t.options, &FormModel::changed, this, &OptionsWindow::sync);
+    render();
+    sync();
+}
+
+void OptionsWindow::render()
+{
+    m_binder->render();
+    sync();
+}
+
+void OptionsWindow::sync()
+{
+    Tournament &t = a.tournament;
+    m_syncing = true;
+    for (int i = 0; i < 3; ++i)
+        m_tabs->setTabEnabled(i, t.tabSelectable[size_t(i)]);
+    if (m_tabs->currentIndex() != t.optionsTab)
+        m_tabs->setCurrentIndex(t.optionsTab);
+    for (QLineEdit *e : {m_txtNom, m_txtNbreJx}) {
+        const QString want = t.options.text(e->objectName());
+        if (e->text() != want)
+            e->setText(want);
+    }
+    m_syncing = false;
+    m_binder->render();
+    if (m_selectApplied != t.selectNameSerial) {
+        m_selectApplied = t.selectNameSerial;
+        m_txtNom->selectAll();
+        m_txtNom->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void OptionsWindow::reject() { a.tournament.optionsCancel(); }
+
+void OptionsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
+
+void OptionsWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Enter presses the focused button, and "Nouveau Prénom" from anywhere else.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton *>(focusWidget())) {
+        auto *b = findChild<QPushButton *>(QStringLiteral("cmdNewPlayer"));
+        if (b && b->isVisible() && b->isEnabled())
+            b->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void OptionsWindow::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+        a.shell.ouvreAide();
+        return;
+    }
+    QDialog::keyReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- frmTournoi
+
+QSize StandingsWindow::clientSize()
+{
+    // Outer 7350 x 5130 twips; the client grows just enough to hold the buttons of the bottom line.
+    return QSize(tw(7350 - kFrameW), tw(qMax(5130 - kFrameH, 4440 + 420 + 60)));
+}
+
+StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
+{
+    setObjectName(QStringLiteral("frmTournoi"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(uiFont(8.25));
+    setBackColour(this, Tournament::kStandingsBack);
+    setFixedSize(clientSize());
+    Tournament &t = a.tournament;
+
+    const struct {
+        const char *name;
+        int x, w;
+    } titles[] = {{"Label6", 120, 600}, {"Label7", 1080, 1300}, {"Label2", 2520, 1560}, {"Label3", 4200, 1200},
+                  {"Label4", 5640, 1200}};
+    for (const auto &c : titles)
+        label(this, QString::fromUtf8(c.name), twRect(c.x, 120, c.w, 255));
+
+    constexpr int tops[8] = {600, 1080, 1560, 2040, 2520, 3000, 3480, 3960};
+    for (int r = 1; r <= 8; ++r) {
+        const int y = tops[r - 1];
+        label(this, idx("etiplace", r), twRect(120, y, 495, 285), 8.25, true, Qt::AlignCenter);
+        ClickLabel *name = label(this, idx("etiNom", r), twRect(675, y, 1900, 285), 8.25, true, Qt::AlignCenter);
+        connect(name, &ClickLabel::clicked, this, [this, r] { a.tournament.standingsNameClick(r); });
+        label(this, idx("etiBest", r), twRect(2985, y, 975, 285), 8.25, true, Qt::AlignCenter);
+        label(this, idx("etiPire", r), twRect(4275, y, 975, 285), 8.25, true, Qt::AlignCenter);
+        ClickLabel *avg = label(this, idx("etiMoy", r), twRect(5670, y, 975, 285), 8.25, true, Qt::AlignCenter);
+        connect(avg, &ClickLabel::clicked, this, [this, r] { a.tournament.standingsAverageClick(r); });
+    }
+
+    // The scores panel, over the best and worst columns.
+    ClickLabel *scores = label(this, QStringLiteral("etiScores"), twRect(2640, 600, 1695, 240), 9.75, true, Qt::AlignCenter);
+    setBackColour(scores, 0x008080);
+    setTextColour(scores, 0xFFFFC0);
+    connect(scores, &ClickLabel::clicked, this, [this] { a.tournament.standingsHideScores(); });
+    auto *jeux = new QListWidget(this);
+    jeux->setObjectName(QStringLiteral("lisJeux"));
+    jeux->setGeometry(twRect(2640, 840, 1695, 3180));
+    jeux->setFont(uiFont(8.25, false));
+    jeux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    jeux->setTextElideMode(Qt::ElideNone);
+    jeux->viewport()->installEventFilter(this);
+    QPushButton *hide = button(this, QStringLiteral("cmdScores"), twRect(2640, 3960, 1695, 375));
+    connect(hide, &QPushButton::clicked, this, [this] { a.tournament.standingsHideScores(); });
+
+    // The hidden work lists of the ranking.
+    for (const char *n : {"lisClassMoy", "lisGood"}) {
+        auto *l = new QListWidget(this);
+        l->setObjectName(QString::fromUtf8(n));
+        l->setGeometry(twRect(0, 0, 100, 100));
+        l->hide();
+    }
+
+    // The bottom line.
+    ClickLabel *info = picture(this, QStringLiteral("etiIconInfo"), QStringLiteral(":/pictures/info.svg"),
+                               twRect(120, 4380, 480, 480));
+    connect(info, &ClickLabel::clicked, this, [this] { a.tournament.standingsInfoClick(); });
+    ClickLabel *next = label(this, QStringLiteral("etiInfo"), twRect(1500, 4470, 3000, 300), 8.25, true, Qt::AlignCenter);
+    next->setFrameShape(QFrame::Box);
+    setBackColour(next, 0x8BF8EF);
+    QPushButton *ok = button(this, QStringLiteral("cmdOK"), twRect(5280, 4440, 1815, 420));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { a.tournament.standingsContinue(); });
+    QPushButton *retour = button(this, QStringLiteral("cmdRetour"), twRect(690, 4440, 2250, 420));
+    connect(retour, &QPushButton::clicked, this, [this] { a.tournament.standingsRetour(); });
+    QPushButton *again = button(this, QStringLiteral("cmdNew"), twRect(3000, 4440, 2220, 420));
+    connect(again, &QPushButton::clicked, this, [this] { a.tournament.standingsNew(); });
+    QPushButton *quit = button(this, QStringLiteral("cmdFin"), twRect(5280, 4440, 1815, 420));
+    connect(quit, &QPushButton::clicked, this, [this] { a.tournament.standingsQuit(); });
+
+    m_binder = new FormBinder(this, &t.standings);
+    connect(&t.standings, &FormModel::changed, this, [next] {
+        // etiInfo is sized to its text, in the middle of the bottom line.
+        const int w = next->fontMetrics().horizontalAdvance(next->text()) + 12;
+        next->setGeometry(tw(3630) - w / 2, next->y(), w, next->height());
+    });
+    render();
+}
+
+void StandingsWindow::render()
+{
+    m_binder->render();
+    if (auto *next = findChild<QLabel *>(QStringLiteral("etiInfo"))) {
+        const int w = next->fontMetrics().horizontalAdvance(next->text()) + 12;
+        next->setGeometry(tw(3630) - w / 2, next->y(), w, next->height());
+    }
+}
+
+void StandingsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
+
+void StandingsWindow::reject()
+{
+    auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    if (ok && ok->isVisible() && ok->isEnabled())
+        ok->click();
+}
+
+void StandingsWindow::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+        a.shell.ouvreAide();
+        return;
+    }
+    QDialog::keyReleaseEvent(e);
+}
+
+bool StandingsWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        a.tournament.standingsHideScores();
+        return false;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- frmTrophée
+
+QSize TrophyWindow::clientSize() { return QSize(tw(1935), tw(3195)); }
+
+TrophyWindow::TrophyWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
+{
+    setObjectName(QStringLiteral("frmTrophée"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(uiFont(8.25));
+    setBackColour(this, 0xFF8080);
+    setFixedSize(clientSize());
+    ClickLabel *img = picture(this, QStringLiteral("Image3"), QStringLiteral(":/pictures/trophy.svg"),
+                              twRect(240, 120, 1380, 2250));
+    connect(img, &ClickLabel::clicked, this, [this] { a.tournament.fermeTrophee(); });
+    ClickLabel *win = label(this, QStringLiteral("etiWin"), twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
+    setBackColour(win, Tournament::kStandingsBack);
+    connect(win, &ClickLabel::clicked, this, [this] { a.tournament.fermeTrophee(); });
+    m_binder = new FormBinder(this, &a.tournament.trophy);
+    render();
+}
+
+void TrophyWindow::render() { m_binder->render(); }
+
+void TrophyWindow::reject() {}
+
+void TrophyWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
+
+void TrophyWindow::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        a.tournament.fermeTrophee();
+        return;
+    }
+    QDialog::mouseReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------- the rules' window operations
+
+OptionsWindow *currentOptionsWindow() { return g_options; }
+StandingsWindow *currentStandingsWindow() { return g_standings; }
+TrophyWindow *currentTrophyWindow() { return g_trophy; }
+
+namespace {
+void discard(QDialog *w)
+{
+    if (!w)
+        return;
+    w->done(0);
+    w->hide();
+    w->deleteLater();
+}
+} // namespace
+
+void discardTournamentWindows()
+{
+    delete g_trophy.data();
+    delete g_standings.data();
+    delete g_options.data();
+}
+
+void installTournamentViews(App &a)
+{
+    TournamentViews &v = a.tournament.views;
+    v.showOptions = [&a](bool modal) {
+        discard(g_options);
+        a.tournament.optionsLoad();
+        auto *w = new OptionsWindow(a);
+        g_options = w;
+        w->render();
+        w->adjustSize();
+        centre(w);
+        if (modal) {
+            w->setWindowModality(Qt::ApplicationModal);
+            QPointer<OptionsWindow> guard(w);
+            w->exec();
+            if (guard && g_options == guard) {
+                g_options = nullptr;
+                guard->deleteLater();
+            }
+        } else {
+            w->show();
+            centre(w);
+        }
+    };
+    v.closeOptions = [] {
+        QDialog *w = g_options;
+        g_options = nullptr;
+        discard(w);
+    };
+    v.showStandings = [&a](bool modal) {
+        StandingsWindow *w = g_standings;
+        if (!w) {
+            w = new StandingsWindow(a);
+            g_standings = w;
+        }
+        w->render();
+        centre(w);
+        if (modal) {
+            w->setWindowModality(Qt::ApplicationModal);
+            QPointer<StandingsWindow> guard(w);
+            w->exec();
+            if (guard && g_standings == guard) {
+                // Closed some other way than "On peut continuer": discarded all the same.
+                g_standings = nullptr;
+                a.tournament.standingsClosed();
+                guard->deleteLater();
+            }
+        } else {
+            w->setWindowModality(Qt::NonModal);
+            w->show();
+            centre(w);
+        }
+    };
+    v.closeStandings = [] {
+        QDialog *w = g_standings;
+        g_standings = nullptr;
+        discard(w);
+    };
+    v.showTrophy = [&a] {
+        StandingsWindow *s = g_standings;
+        if (!s)
+            return;
+        const QSize screen = screenSize(s);
+        const QRect sf = s->frameGeometry();
+        s->move(screen.width() - sf.width(), s->y());
+        discard(g_trophy);
+        auto *t = new TrophyWindow(a);
+        g_trophy = t;
+        t->render();
+        t->show();
+        const QRect tf = t->frameGeometry();
+        const QRect sNow = s->frameGeometry();
+        t->move(screen.width() - sNow.width() - tf.width(), (screen.height() - sNow.y()) / 2 - tf.height() / 2);
+    };
+    v.closeTrophy = [] {
+        QDialog *w = g_trophy;
+        g_trophy = nullptr;
+        discard(w);
+    };
+    v.centreStandings = [] {
+        if (g_standings)
+            centre(g_standings);
+    };
+    v.showMain = [&a](bool shown) {
+        if (MainWindow *w = MainWindow::instance()) {
+            w->setVisible(shown);
+            if (shown)
+                w->render();
+        }
+        Q_UNUSED(a);
+    };
+    v.enableMain = [](bool enabled) {
+        if (MainWindow *w = MainWindow::instance())
+            w->setEnabled(enabled);
+    };
+    v.quitProgram = [] { QCoreApplication::exit(0); };
+}
+
+} // namespace quinx

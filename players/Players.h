@@ -1,15 +1,125 @@
 #pragma once
-// Players: startup and selection, new player, removal, change of player and reset.
+// Players: startup and the selection window, the new-player window, removal, change of player
+// and the reset of all data. The logic changes the two windows' models and says which window to
+// show, hide or close; the windows (players/ui) obey.
+#include "platform/FormModel.h"
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
 namespace quinx {
 
 class App;
 
+// What the logic asks of the windows. The default does nothing, so the rules run without any
+// widget; the desktop implementation lives in players/ui.
+class PlayerWindows {
+public:
+    virtual ~PlayerWindows() = default;
+    virtual void showNom() {}            // frmNom: created when closed, then shown
+    virtual void hideNom() {}
+    virtual void closeNom() {}
+    virtual void enableNom(bool on) { Q_UNUSED(on); }
+    virtual void openInscription() {}    // frmInscription, shown without blocking
+    virtual void closeInscription() {}
+    virtual void showMain() {}           // frmMain: created on first use, shown in its normal state
+    virtual void hideMain() {}
+    virtual void enableMain(bool on) { Q_UNUSED(on); }
+    virtual void quit() {}
+};
+
+enum class WinState { Closed, Hidden, Shown };
+
 class Players {
 public:
-    explicit Players(App &app) : a(app) {}
+    explicit Players(App &app);
+    ~Players();
+
+    FormModel nom;   // frmNom
+    FormModel insc;  // frmInscription
+
+    // The windows as the logic left them.
+    WinState nomState = WinState::Closed;
+    bool nomEnabled = true;
+    bool inscOpen = false;
+    WinState mainState = WinState::Closed;
+    bool mainEnabled = true;
+    bool mainLoaded = false;
+    // The last reset was confirmed and carried out.
+    bool resetDone = false;
+
+    void setWindows(PlayerWindows *w) { m_win = w ? w : &m_none; }
+
+    // ---- startup and frmNom
+    // The whole start: single instance, set-up, frmNom shown. False when another instance runs.
+    bool startProgram();
+    // Takes the single-instance lock in the data folder; false when another process holds it.
+    bool lockSingleInstance();
+    void unlockSingleInstance();
+    static QString lockName() { return QStringLiteral("QuinxMutex.lock"); }
+    // The set-up of frmNom (from the closing of the files to the startup layout).
+    void setUp();
+    // The sanity check of the data file: true when the box was shown.
+    bool isFichierModifie();
+    void afficheJoueurs();
+    void startupLayout();
+    void chooseAgainLayout();
+    // Puts every control of frmNom in its initial state.
+    void initNomModel();
+
+    void clickNom(int index);
+    void clickNewPlayer();
+    void clickExit(); // also Escape
+    void clickClear();
+    void clickAnnule();
+    void clickReset();
+
+    // ---- frmInscription
+    void initInscModel();
+    void inscTextChanged(const QString &text);
+    void clickOK();
+    void clickCancel(); // Command1, also Escape
+    // First letter, and the letters after the first hyphen and the first space, in capitals.
+    static QString capitalize(const QString &typed);
+
+    // ---- game menu
+    void newPlayerCommand(); // mnuNewPlayer, Ctrl+N
+    void clearCommand();     // mnuClear, Ctrl+X
+    void changeCommand();    // mnuChange, Ctrl+F6, mnuChange2
+    void resetCommand();     // mnuReset, Ctrl+Z
+    // Reopens frmNom for a choice, with the game window disabled (change of player, end of a
+    // tournament).
+    void openForChoice();
+
+    void retireJoueur();
+    void remiseAZero();
 
 private:
+    // The program's folder and the data folder (created when missing).
+    void findFolders();
+    void choosePlayer(int index);
+    void askRemoval(int index);
+    // Sets frmNom up again when it had been closed.
+    void prepareNom();
+    // Opens frmNom, set up again when it had been closed, shown and enabled.
+    void openNom();
+    void closeNom();
+    void hideNom();
+    void enableNom(bool on);
+    void showMain();
+    void hideMain();
+    void enableMain(bool on);
+    void openInscription();
+    void closeInscription();
+    // Hides the game window's pictures and average while the selection window is up.
+    void hideGameExtras();
+
     App &a;
+    PlayerWindows m_none;
+    PlayerWindows *m_win = &m_none;
+    std::unique_ptr<QLockFile> m_lock;
 };
 
 } // namespace quinx

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -67,7 +67,33 @@ bool QtMessages::ask(const QString &title, const QString &text, BoxIcon icon, bo
     return box->clickedButton() == static_cast<QAbstractButton *>(yes);
 }
 
-QtSound::~QtSound() { qDeleteAll(m_effects); }
+QtSound::~QtSound()
+{
+    if (m_release)
+        m_release();
+}
+
+bool QtSound::loadPlayer()
+{
+    if (m_tried)
+        return m_start != nullptr;
+    m_tried = true;
+    const QString app = QCoreApplication::applicationDirPath();
+    // Beside the program in a build folder (the tests run one level below it), in lib/quinx once installed.
+    const QStringList places = {app, app + QStringLiteral("/../lib/quinx"), app + QStringLiteral("/..")};
+    for (const QString &dir : places) {
+        QLibrary lib(dir + QStringLiteral("/quinx_sound"));
+        if (!lib.load())
+            continue;
+        m_start = reinterpret_cast<bool (*)(const QString &)>(lib.resolve("quinx_sound_start"));
+        m_release = reinterpret_cast<void (*)()>(lib.resolve("quinx_sound_release"));
+        if (m_start && m_release)
+            return true;
+        m_start = nullptr;
+        m_release = nullptr;
+    }
+    return false;
+}
 
 int QtSound::wavDurationMs(const QString &path)
 {
@@ -109,17 +135,6 @@ int QtSound::wavDurationMs(const QString &path)
     return -1;
 }
 
-QSoundEffect *QtSound::effectFor(const QString &path)
-{
-    auto it = m_effects.find(path);
-    if (it != m_effects.end())
-        return *it;
-    auto *e = new QSoundEffect;
-    e->setSource(QUrl::fromLocalFile(path));
-    m_effects.insert(path, e);
-    return e;
-}
-
 bool QtSound::play(const QString &path, bool wait)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -127,13 +142,8 @@ bool QtSound::play(const QString &path, bool wait)
     const int ms = wavDurationMs(path);
     if (ms < 0)
         return false;
-    if (m_playing)
-        m_playing->stop();
-    QSoundEffect *e = effectFor(path);
-    if (e->status() == QSoundEffect::Error)
+    if (!loadPlayer() || !m_start(path))
         return false;
-    m_playing = e;
-    e->play();
     if (wait) {
         // Hold the user's input until the sound has ended; timers and painting go on.
         QEventLoop loop;

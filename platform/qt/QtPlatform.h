@@ -7,8 +7,6 @@
 #include <memory>
 #include <random>
 
-class QSoundEffect;
-
 namespace quinx {
 
 class QtMessages : public MessageService {
@@ -25,9 +23,11 @@ public:
     static int wavDurationMs(const QString &path);
 
 private:
-    QSoundEffect *effectFor(const QString &path);
-    QHash<QString, QSoundEffect *> m_effects;
-    QSoundEffect *m_playing = nullptr;
+    // The player lives in the module quinx_sound, loaded at the first sound.
+    bool loadPlayer();
+    bool m_tried = false;
+    bool (*m_start)(const QString &) = nullptr;
+    void (*m_release)() = nullptr;
 };
 
 class QtShell : public ShellService {

@@ -1,0 +1,787 @@
+#include "Players.h"
+
+#include "engine/App.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QLockFile>
+
+namespace quinx {
+
+namespace {
+
+constexpr int kEmptySlot = 0x00C0C0;
+constexpr int kPlayerSlot = 0xFFE0C0;
+
+QString cmdNom(int n) { return idx("cmdNom", n); }
+QString etiMaxiscore(int n) { return idx("etiMaxiscore", n); }
+
+void say(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None)
+{
+    if (platform().msg)
+        platform().msg->info(title, text, icon);
+}
+
+bool askYes(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None)
+{
+    return platform().msg && platform().msg->ask(title, text, icon, false);
+}
+
+// Puts a control in the given state as a whole (the change counter is kept so the window sees it).
+void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled, int x, int y,
+           int w, int h)
+{
+    Ctl &c = m(name);
+    c.text = text;
+    c.visible = visible;
+    c.enabled = enabled;
+    c.x = x;
+    c.y = y;
+    c.w = w;
+    c.h = h;
+}
+
+void moveTo(FormModel &m, const QString &name, int x, int y)
+{
+    Ctl &c = m(name);
+    c.x = x;
+    c.y = y;
+}
+
+// One character in upper or lower case in the user's locale, kept as it is when the other case
+// would take more than one character or could not be stored in the data file.
+QChar caseOf(QChar ch, bool upper)
+{
+    const QLocale loc;
+    const QString s = upper ? loc.toUpper(QString(ch)) : loc.toLower(QString(ch));
+    if (s.size() != 1 || !DataRecord::isStorable(s))
+        return ch;
+    return s.at(0);
+}
+
+void upperAfter(QString &name, QChar mark)
+{
+    const int at = name.indexOf(mark);
+    if (at >= 0 && at + 1 < name.size())
+        name[at + 1] = caseOf(name.at(at + 1), true);
+}
+
+} // namespace
+
+Players::Players(App &app) : a(app)
+{
+    initNomModel();
+    initInscModel();
+}
+
+Players::~Players() = default;
+
+// ---------------------------------------------------------------- windows
+
+void Players::prepareNom()
+{
+    if (nomState != WinState::Closed)
+        return;
+    initNomModel();
+    setUp();
+    nomState = WinState::Hidden;
+}
+
+void Players::openNom()
+{
+    prepareNom();
+    nomState = WinState::Shown;
+    nomEnabled = true;
+    m_win->showNom();
+    m_win->enableNom(true);
+}
+
+void Players::closeNom()
+{
+    nomState = WinState::Closed;
+    m_win->closeNom();
+}
+
+void Players::hideNom()
+{
+    if (nomState == WinState::Shown) {
+        nomState = WinState::Hidden;
+        m_win->hideNom();
+    }
+}
+
+void Players::enableNom(bool on)
+{
+    nomEnabled = on;
+    m_win->enableNom(on);
+}
+
+void Players::showMain()
+{
+    if (!mainLoaded) {
+        mainLoaded = true;
+        a.shell.load();
+    }
+    mainState = WinState::Shown;
+    m_win->showMain();
+}
+
+void Players::hideMain()
+{
+    if (mainState == WinState::Shown)
+        mainState = WinState::Hidden;
+    m_win->hideMain();
+}
+
+void Players::enableMain(bool on)
+{
+    mainEnabled = on;
+    m_win->enableMain(on);
+}
+
+void Players::hideGameExtras()
+{
+    for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne"})
+        a.main.setVisible(QString::fromUtf8(c), false);
+}
+
+void Players::closeInscription()
+{
+    inscOpen = false;
+    m_win->closeInscription();
+}
+
+// ---------------------------------------------------------------- startup
+
+bool Players::lockSingleInstance()
+{
+    QString folder = a.s.dataFolder;
+    if (folder.isEmpty())
+        folder = QDir::tempPath() + '/';
+    m_lock = std::make_unique<QLockFile>(folder + lockName());
+    m_lock->setStaleLockTime(0); // held for the whole run; only a dead holder's lock is taken over
+    if (m_lock->tryLock(0))
+        return true;
+    m_lock.reset();
+    return false;
+}
+
+void Players::unlockSingleInstance() { m_lock.reset(); }
+
+void Players::findFolders()
+{
+    GameSession &s = a.s;
+    if (!platform().folders)
+        return;
+    s.programFolder = platform().folders->programFolder();
+    const QString base = platform().folders->appDataFolder();
+    if (base.isEmpty())
+        return; // the data file is then used in the current folder
+    s.dataFolder = base + QStringLiteral("/Quinx/");
+    QDir().mkpath(s.dataFolder); // without it nothing could ever be saved
+}
+
+bool Players::startProgram()
+{
+    findFolders();
+    if (!lockSingleInstance()) {
+        say(QStringLiteral("Allo Houston..."), QStringLiteral("           ...je vous reçois 5 sur 5,") + CRLF + CRLF
+                                                  + QStringLiteral("mais le jeu de Quinx est déjà ouvert !"));
+        return false;
+    }
+    openNom();
+    return true;
+}
+
+void Players::setUp()
+{
+    GameSession &s = a.s;
+    a.data.close();
+    s.returnToSelection = true;
+    findFolders();
+    a.data.openOrCreate(a.dataPath());
+    isFichierModifie();
+    s.decimalSeparator = localeDecimalSeparator();
+    if (s.selectionFromGame)
+        return;
+    afficheJoueurs();
+    startupLayout();
+}
+
+bool Players::isFichierModifie()
+{
+    if (a.data.playerCountInFile() <= DataFile::MaxPlayers)
+        return false;
+    say(QStringLiteral(" *** ATTENTION *** ATTENTION *** ATTENTION *** "),
+        QStringLiteral("Le fichier ") + upperName(DataFile::fileName()) + QStringLiteral(" a été modifié.") + CRLF + CRLF
+            + QStringLiteral("Les données étant incorrectes, le logiciel risque de très mal fonctionner !") + CRLF
+            + CRLF + QStringLiteral("Il est conseillé de réinitialiser le Quinx.") + CRLF
+            + QStringLiteral("Depuis l'interface principale : ") + QStringLiteral("Menu Options / Remise à Zéro")
+            + CRLF,
+        BoxIcon::Critical);
+    return true;
+}
+
+void Players::initNomModel()
+{
+    FormModel &m = nom;
+    m.setCaption(QStringLiteral("Une petite partie de QUINX ?"));
+    for (int n = 1; n <= 8; ++n) {
+        const int x = 480 + 1920 * ((n - 1) % 4);
+        const int y = n <= 4 ? 480 : 2400;
+        place(m, cmdNom(n), QStringLiteral("Nom(%1)").arg(n), true, false, x, y, 1400, 1000);
+        m.setBack(cmdNom(n), kEmptySlot);
+        place(m, etiMaxiscore(n - 1), QString(), true, true, x, n <= 4 ? 1560 : 3480, 1400, 255);
+    }
+    place(m, "etiComplet", QStringLiteral("Clique sur ton prénom, "), false, true, 480, 4080, 6975, 255);
+    place(m, "etiNewPlayer", QStringLiteral("Clique sur ton prénom ou alors sur "), true, true, 720, 4560, 4455, 255);
+    place(m, "cmdNewPlayer", QStringLiteral("Nouveau Joueur"), true, true, 5280, 4440, 2295, 495);
+    place(m, "cmdClear", QStringLiteral("Effacer un Joueur"), false, true, 5280, 4440, 2295, 495);
+    place(m, "etiReset", QStringLiteral("ou effectuer une :"), true, true, 3540, 5280, 1740, 255);
+    place(m, "cmdReset", QStringLiteral("Remise à Zéro"), true, true, 5280, 5160, 2295, 495);
+    place(m, "cmdExit", QStringLiteral("Quitter"), true, true, 480, 5160, 1215, 495);
+    place(m, "cmdAnnule", QStringLiteral("Retour au Jeu"), false, true, 6120, 5160, 1695, 495);
+}
+
+void Players::afficheJoueurs()
+{
+    FormModel &m = nom;
+    for (int n = 1; n <= 8; ++n) {
+        m.setEnabled(cmdNom(n), false);
+        m.setText(etiMaxiscore(n - 1), QString());
+        const DataRecord r = a.data.readRecord(n);
+        m.setText(cmdNom(n), r.playerName);
+        m.setBack(cmdNom(n), kEmptySlot);
+        if (r.playerName.isEmpty())
+            continue;
+        m.setEnabled(cmdNom(n), true);
+        m.setText(etiMaxiscore(n - 1), QString::number(r.bestScore));
+        m.setBack(cmdNom(n), kPlayerSlot);
+    }
+}
+
+void Players::startupLayout()
+{
+    FormModel &m = nom;
+    const int count = a.data.playerCountInFile();
+    a.s.playerCount = DataFile::clampCount(count, DataFile::MaxPlayers);
+    if (count <= 0) {
+        m.setVisible("etiNewPlayer", false);
+        m.setVisible("cmdNewPlayer", true);
+        m.setVisible("cmdClear", false);
+        m.setVisible("cmdReset", false);
+        m.setText("etiComplet", QString());
+        m.setText("etiReset", QString());
+    } else if (count < DataFile::MaxPlayers) {
+        m.setText("etiComplet", QString());
+        m.setText("etiNewPlayer", QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        m.setVisible("cmdNewPlayer", true);
+        m.setVisible("cmdClear", false);
+        m.setVisible("cmdReset", true);
+        m.setText("etiReset", QString());
+    } else {
+        m.setVisible("etiComplet", true);
+        m.setText("etiComplet", QStringLiteral("Clique sur ton prénom s'il est sur le tableau."));
+        m.setText("etiNewPlayer", QStringLiteral("Sinon, il va te falloir :"));
+        m.setVisible("cmdClear", true);
+        m.setVisible("cmdReset", true);
+        m.setText("etiReset", QStringLiteral("ou effectuer une :"));
+        m.setVisible("cmdNewPlayer", false);
+    }
+}
+
+void Players::chooseAgainLayout()
+{
+    FormModel &m = nom;
+    a.s.selectionMode = 0;
+    m.setCaption(QStringLiteral("    J E U     D U     Q U I N X "));
+    m.setVisible("etiComplet", false);
+    m.setText("etiNewPlayer", QStringLiteral("Clique sur ton prénom"));
+    m.setText("etiReset", QString());
+    for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit", "cmdAnnule"})
+        m.setVisible(QString::fromUtf8(c), false);
+}
+
+// ---------------------------------------------------------------- frmNom's buttons
+
+void Players::clickNom(int index)
+{
+    if (index < 1 || index > DataFile::MaxPlayers)
+        return;
+    if (a.s.selectionMode == 0)
+        choosePlayer(index);
+    else
+        askRemoval(index);
+}
+
+void Players::choosePlayer(int index)
+{
+    GameSession &s = a.s;
+    FormModel &mm = a.main;
+    const QString caption = nom.text(cmdNom(index));
+    if (caption.isEmpty()) {
+        nom.setEnabled(cmdNom(index), false);
+        return;
+    }
+    s.selectedName = caption;
+    s.selectedSlot = index;
+    s.returnToSelection = false;
+    s.firstGameAfterSelection = true;
+    if (s.currentPlayerName != s.selectedName)
+        s.clearSeries();
+
+    s.currentPlayerRecord = s.selectedSlot;
+    s.currentPlayerName = s.selectedName;
+    const DataRecord r = a.data.readRecord(s.currentPlayerRecord);
+    s.startAverageText = r.gamesPlayed != 0 ? a.game.averageText(r.totalPoints, r.gamesPlayed) : QStringLiteral("0");
+
+    a.game.nouveauJeu();
+
+    showMain();
+    mm.setEnabled("mnuNew", false);
+    mm.setVisible("mnuNew2", false);
+    mm.setEnabled("mnuScore", true);
+    enableMain(true);
+
+    closeNom();
+
+    const DataRecord again = a.data.readRecord(s.currentPlayerRecord);
+    s.gameNumber = again.gamesPlayed + 1;
+    s.quinxRunningCount = again.quinxCount;
+
+    mm.setCaption(a.game.titreJeu());
+    mm.setText("grpScore", QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
+
+    s.removalInWindow = false;
+    s.selectionFromGame = false;
+    a.focusBackToMain();
+}
+
+void Players::openInscription()
+{
+    inscOpen = true;
+    initInscModel();
+    m_win->openInscription();
+}
+
+void Players::clickNewPlayer()
+{
+    openInscription();
+    enableNom(false);
+}
+
+void Players::clickExit()
+{
+    closeNom();
+    m_win->quit();
+}
+
+void Players::clickClear()
+{
+    GameSession &s = a.s;
+    FormModel &m = nom;
+    s.removalInWindow = true;
+    switch (s.selectionMode) {
+    case 0:
+        s.selectionMode = 1;
+        m.setText("etiComplet", QStringLiteral("Clique sur le joueur que tu veux retirer."));
+        m.setText("etiNewPlayer", QString());
+        moveTo(m, "cmdClear", 2880, 4800);
+        m.setText("cmdClear", QStringLiteral("Non, n'efface plus !"));
+        m.setVisible("cmdReset", false);
+        m.setText("etiReset", QString());
+        break;
+    case 1:
+        s.selectionMode = 0;
+        m.setText("etiComplet", QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
+        m.setText("etiNewPlayer", QStringLiteral("Sinon, il va te falloir :"));
+        moveTo(m, "cmdClear", 5280, 4440);
+        m.setText("cmdClear", QStringLiteral("Effacer un joueur"));
+        m.setVisible("cmdReset", true);
+        m.setText("etiReset", QStringLiteral("ou effectuer une :"));
+        break;
+    case 3:
+        s.selectionMode = 0;
+        m.setVisible("cmdNewPlayer", true);
+        m.setVisible("cmdReset", true);
+        m.setVisible("cmdClear", false);
+        m.setText("etiComplet", QString());
+        m.setText("etiNewPlayer", QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        break;
+    default:
+        break;
+    }
+}
+
+void Players::askRemoval(int index)
+{
+    GameSession &s = a.s;
+    const QString caption = nom.text(cmdNom(index));
+    if (caption.isEmpty()) {
+        nom.setEnabled(cmdNom(index), false);
+        return;
+    }
+    s.selectedName = caption;
+    s.selectedSlot = index;
+    s.firstGameAfterSelection = true;
+    if (!askYes(QStringLiteral("   A T T E N T I O N "), QStringLiteral("Es-tu sûr de vouloir effacer ")
+                                                           + upperName(s.selectedName)
+                                                           + QStringLiteral(" et tous ses scores ?")))
+        return;
+    s.selectionMode = 2;
+    retireJoueur();
+    s.returnToSelection = true;
+}
+
+void Players::retireJoueur()
+{
+    GameSession &s = a.s;
+    DataFile &d = a.data;
+    const int slot = s.selectedSlot;
+    if (slot < 1 || slot > DataFile::MaxPlayers)
+        return;
+
+    // 1. One player fewer.
+    const int before = d.playerCountInFile();
+    const int count = qMax(0, before - 1);
+    d.update(1, [count](DataRecord &r) { r.settingWord = qint16(count); });
+    s.playerCount = DataFile::clampCount(count, DataFile::MaxPlayers);
+
+    // 2. The later players move down one slot: player parts only, byte for byte. A damaged count
+    //    never takes the loop outside the roster nor leaves the removed player behind.
+    const int last = DataFile::clampCount(qMax(count, slot - 1), DataFile::MaxPlayers - 1);
+    for (int j = slot; j <= last; ++j) {
+        const DataRecord from = d.readRecord(j + 1);
+        d.update(j, [&from](DataRecord &r) {
+            r.raw.replace(0, 21, from.raw.left(21));
+            r.playerName = from.playerName;
+            r.totalPoints = from.totalPoints;
+            r.gamesPlayed = from.gamesPlayed;
+            r.bestScore = from.bestScore;
+            r.worstScore = from.worstScore;
+            r.quinxCount = from.quinxCount;
+        });
+    }
+
+    // 3. The slot after the last player is emptied.
+    d.update(last + 1, [](DataRecord &r) {
+        r.raw.replace(0, 9, QByteArray(9, ' '));
+        r.playerName.clear();
+        r.totalPoints = 0;
+        r.gamesPlayed = 0;
+        r.bestScore = 0;
+        r.worstScore = 0;
+        r.quinxCount = 0;
+    });
+
+    // 4 to 7.
+    afficheJoueurs();
+    if (slot < s.currentPlayerRecord)
+        --s.currentPlayerRecord;
+    if (s.selectionMode == 2 && s.currentPlayerRecord >= 1)
+        nom.setEnabled(cmdNom(s.currentPlayerRecord), false);
+    if (count < DataFile::MaxPlayers) {
+        if (!s.removalInWindow)
+            nom.setVisible("cmdNewPlayer", true);
+        else
+            s.selectionMode = 3;
+    }
+}
+
+void Players::clickAnnule()
+{
+    GameSession &s = a.s;
+    s.selectionMode = 0;
+    s.returnToSelection = false;
+    s.removalInWindow = false;
+    closeNom();
+    s.selectedName = s.currentPlayerName;
+    enableMain(true);
+    a.focusBackToMain();
+}
+
+void Players::clickReset()
+{
+    FormModel &m = nom;
+    a.s.removalInWindow = false;
+    remiseAZero();
+    afficheJoueurs();
+    if (!resetDone)
+        return;
+    resetDone = false;
+    m.setVisible("cmdReset", false);
+    m.setVisible("cmdNewPlayer", true);
+    m.setFocus("cmdNewPlayer");
+    m.setText("etiNewPlayer", QString());
+    m.setText("etiComplet", QString());
+    m.setText("etiReset", QString());
+    m.setVisible("cmdClear", false);
+}
+
+// ---------------------------------------------------------------- the game menu
+
+void Players::clearCommand()
+{
+    GameSession &s = a.s;
+    if (s.playerCount == 1) {
+        say(QStringLiteral("Changement de Programme !"),
+            QStringLiteral("                  Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
+                + QStringLiteral("...") + CRLF + CRLF
+                + QStringLiteral("Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
+        return;
+    }
+    s.returnToSelection = true;
+    s.selectionMode = 1;
+    a.game.newGameCommand();
+
+    prepareNom();
+    FormModel &m = nom;
+    m.setCaption(QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
+    m.setVisible("cmdAnnule", true);
+    m.setText("etiComplet", QString());
+    m.setText("etiNewPlayer", QString());
+    m.setText("etiReset", QString());
+    for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit"})
+        m.setVisible(QString::fromUtf8(c), false);
+    openNom();
+
+    enableMain(false);
+    hideGameExtras();
+
+    afficheJoueurs();
+    if (s.currentPlayerRecord >= 1)
+        m.setEnabled(cmdNom(s.currentPlayerRecord), false);
+}
+
+void Players::changeCommand()
+{
+    GameSession &s = a.s;
+    FormModel &mm = a.main;
+    if (s.playerCount == 1) {
+        say(QStringLiteral("Changement de Programme !"),
+            QStringLiteral("     Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName + QStringLiteral("...")
+                + CRLF + CRLF + QStringLiteral("Choisis plutôt la commande NOUVEAU JOUEUR."));
+        return;
+    }
+    if (mm.has("imaLastCoup") && mm.isVisible("imaLastCoup")) {
+        a.game.effaceDes();
+        s.recordsPanelShown = false;
+        mm.setVisible("etiMoyenne", false);
+        mm.setVisible("picTemp", false);
+    }
+    openForChoice();
+}
+
+void Players::openForChoice()
+{
+    GameSession &s = a.s;
+    s.returnToSelection = true;
+    s.selectionFromGame = true;
+    prepareNom();
+    afficheJoueurs();
+    chooseAgainLayout();
+    openNom();
+    hideGameExtras();
+    enableMain(false);
+}
+
+void Players::resetCommand()
+{
+    GameSession &s = a.s;
+    remiseAZero();
+    if (!resetDone)
+        return;
+    s.returnToSelection = true;
+    prepareNom();
+    FormModel &m = nom;
+    m.setCaption(QStringLiteral("    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  ENTIEREMENT  REMIS  A  ZERO"));
+    m.setVisible("cmdAnnule", false);
+    m.setVisible("cmdReset", false);
+    m.setText("etiReset", QString());
+    m.setText("etiComplet", QString());
+    m.setVisible("cmdNewPlayer", true);
+    moveTo(m, "cmdNewPlayer", 2880, 4800);
+    m.setText("etiNewPlayer", QString());
+    m.setVisible("cmdClear", false);
+    m.setVisible("cmdExit", true);
+    m.setEnabled("cmdExit", true);
+    openNom();
+    afficheJoueurs();
+    hideMain();
+}
+
+void Players::remiseAZero()
+{
+    GameSession &s = a.s;
+    FormModel &mm = a.main;
+    resetDone = false;
+    if (!askYes(QStringLiteral("   DOUCEMENT ") + upperName(s.currentPlayerName) + QStringLiteral("  !! "),
+                QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores") + CRLF
+                    + QStringLiteral("et les noms de TOUS les joueurs ?"),
+                BoxIcon::Warning))
+        return;
+    if (!askYes(QStringLiteral("   P R U D E N C E    !"),
+                QStringLiteral("Il n'y aura pas moyen de récupérer ces données.") + CRLF + CRLF
+                    + QStringLiteral("On continue quand même ?"),
+                BoxIcon::Information))
+        return;
+    resetDone = true;
+
+    for (int n = 1; n <= 10; ++n) {
+        mm.setVisible(idx("etiPlace", n), false);
+        mm.setText(idx("etiPlayer", n), QString());
+        mm.setText(idx("etiScore", n), QString());
+    }
+    mm("lisTemp").items.clear();
+    a.game.nouveauJeu();
+    s.gameAreaShown = false;
+
+    a.data.rewriteForReset();
+    s.soundOn = 1;
+    s.suggestionsOn = 1;
+    mm("mnuSon").checked = true;
+    mm("mnuSuggere").checked = true;
+    a.sounds.chargeSons(true);
+}
+
+// ---------------------------------------------------------------- frmInscription
+
+void Players::initInscModel()
+{
+    FormModel &m = insc;
+    m.setCaption(QStringLiteral("Nouveau Joueur"));
+    place(m, "Label1", QStringLiteral("Inscris ton prénom :"), true, true, 60, 60, 2220, 255);
+    place(m, "txtNom", QString(), true, true, 240, 375, 1860, 360);
+    place(m, "cmdOK", QStringLiteral("On peut y aller !"), true, false, 240, 810, 1860, 330);
+    place(m, "Command1", QStringLiteral("On annule !"), true, true, 240, 1185, 1860, 330);
+}
+
+void Players::inscTextChanged(const QString &text)
+{
+    insc.setText("txtNom", text);
+    insc.setEnabled("cmdOK", text.size() > 2);
+}
+
+QString Players::capitalize(const QString &typed)
+{
+    QString name = typed;
+    for (int i = 0; i < name.size(); ++i)
+        name[i] = caseOf(name.at(i), i == 0);
+    upperAfter(name, QChar('-'));
+    upperAfter(name, QChar(' '));
+    return name;
+}
+
+void Players::clickOK()
+{
+    GameSession &s = a.s;
+    FormModel &mm = a.main;
+    DataFile &d = a.data;
+
+    // 1. The name as typed, without the spaces around it; only what the data file can hold.
+    const QString typed = insc.text("txtNom").trimmed();
+    if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
+        inscTextChanged(QString());
+        return;
+    }
+    // 2. Capitals.
+    QString name = capitalize(typed);
+    // 3. Nine characters at most.
+    if (name.size() > 9) {
+        const QString proposal = name.left(9);
+        if (!askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
+                    QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres") + CRLF + CRLF
+                        + QStringLiteral("Est-ce que ") + proposal + QStringLiteral(" te convient ?"))) {
+            inscTextChanged(QString());
+            return;
+        }
+        name = proposal.trimmed();
+    }
+    // 4.
+    inscTextChanged(QString());
+    s.startAverageText = QStringLiteral("0");
+
+    // 5. Names are unique whatever their case.
+    const int fileCount = d.playerCountInFile();
+    s.playerCount = DataFile::clampCount(fileCount, DataFile::MaxPlayers);
+    const QString NAME = upperName(name);
+    for (int n = 1; n <= s.playerCount; ++n) {
+        if (upperName(d.readRecord(n).playerName) == NAME) {
+            say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
+                QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF + QStringLiteral("     car ")
+                    + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
+            return;
+        }
+    }
+    // A full roster has no free slot (only a damaged file gets here).
+    if (fileCount >= DataFile::MaxPlayers)
+        return;
+
+    // 6 to 8. The new slot at the end of the roster.
+    const int slot = qMax(0, fileCount) + 1;
+    s.currentPlayerName = name;
+    s.selectedName = name;
+    s.currentPlayerRecord = slot;
+    s.selectedSlot = slot;
+    d.update(1, [slot](DataRecord &r) { r.settingWord = qint16(slot); });
+    s.playerCount = slot;
+    d.update(slot, [&name](DataRecord &r) { r.playerName = name; });
+
+    // 9.
+    s.firstGameAfterSelection = true;
+    s.quinxRunningCount = 0;
+
+    // 10. The first game of a new player is played to its end.
+    enableMain(true);
+    for (const char *c : {"mnuGénéral", "mnuNew", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset",
+                          "mnuFin"})
+        mm.setEnabled(QString::fromUtf8(c), false);
+    for (const char *c : {"mnuGénéral2", "mnuNew2", "mnuChange2", "sep2", "mnuFin2", "imaUnautre", "imaLastCoup",
+                          "imaTableau", "etiMoyenne", "picTemp"})
+        mm.setVisible(QString::fromUtf8(c), false);
+    mm.setText("etiMoyenne", QStringLiteral("Clique sur ce petit dé !"));
+    showMain();
+
+    // 11.
+    a.game.nouveauJeu();
+    a.game.effaceDes();
+    mm.setFocus("cmdLancer");
+
+    // 12.
+    s.clearSeries();
+
+    // 13.
+    hideNom();
+    closeInscription();
+}
+
+void Players::clickCancel()
+{
+    if (a.s.returnToSelection) {
+        enableNom(true);
+        nom.setFocus("cmdNewPlayer");
+    } else {
+        enableMain(true);
+        a.focusBackToMain();
+    }
+    closeInscription();
+}
+
+void Players::newPlayerCommand()
+{
+    GameSession &s = a.s;
+    if (a.data.playerCountInFile() >= DataFile::MaxPlayers) {
+        say(QStringLiteral("  I M P O S S I B L E "),
+            QStringLiteral("Désolé ") + s.currentPlayerName
+                + QStringLiteral(" mais il n'y a plus de place pour un nouveau joueur,") + CRLF + CRLF
+                + QStringLiteral("Il va te falloir RETIRER UN JOUEUR dans le menu JEU."));
+        return;
+    }
+    openInscription();
+    s.returnToSelection = false;
+    enableMain(false);
+}
+
+} // namespace quinx

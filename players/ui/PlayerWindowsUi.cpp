@@ -1,0 +1,334 @@
+#include "PlayerWindowsUi.h"
+
+#include "data/DataRecord.h"
+#include "engine/App.h"
+#include "platform/qt/Widgets.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QValidator>
+
+namespace quinx {
+
+namespace {
+
+// Title bar and borders around the client area, as the game window counts them.
+constexpr int kFrameW = 60;
+constexpr int kFrameH = 360;
+
+QPushButton *button(QWidget *parent, const QString &name, double pt = 8.25)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setFont(uiFont(pt));
+    b->setAutoDefault(true); // Enter presses the focused button, as Space does
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &name, Qt::Alignment align)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setTextFormat(Qt::PlainText); // names typed by players are never read as markup
+    return l;
+}
+
+// Only what the data file can hold: Windows-1252 characters.
+class StorableValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return DataRecord::isStorable(input) ? Acceptable : Invalid;
+    }
+};
+
+void centre(QWidget *w)
+{
+    if (QScreen *s = w->screen()) {
+        const QRect r = s->availableGeometry();
+        const QRect f = w->frameGeometry();
+        w->move(r.center() - QPoint(f.width() / 2, f.height() / 2));
+    }
+}
+
+// Title bar only: no close box, no minimise or maximise button.
+constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
+// ---------------------------------------------------------------- frmNom
+
+QSize NomWindow::clientSize()
+{
+    // Outer 8145 x 5850 twips; the client area grows just enough to hold the bottom row of
+    // buttons (top 5160, 495 high).
+    return QSize(tw(8145 - kFrameW), tw(qMax(5850 - kFrameH, 5160 + 495 + 60)));
+}
+
+NomWindow::NomWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
+{
+    setObjectName(QStringLiteral("frmNom"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(uiFont(8.25));
+    setBackColour(this, 0x81E0C6);
+    setFixedSize(clientSize());
+
+    for (int n = 1; n <= 8; ++n) {
+        QPushButton *b = button(this, idx("cmdNom", n));
+        connect(b, &QPushButton::clicked, this, [this, n] { a.players.clickNom(n); });
+    }
+    for (int n = 0; n < 8; ++n)
+        label(this, idx("etiMaxiscore", n), Qt::AlignHCenter);
+    QLabel *complet = label(this, QStringLiteral("etiComplet"), Qt::AlignHCenter);
+    setTextColour(complet, 0x000000);
+    label(this, QStringLiteral("etiNewPlayer"), Qt::AlignRight);
+    connect(button(this, QStringLiteral("cmdNewPlayer")), &QPushButton::clicked, this,
+            [this] { a.players.clickNewPlayer(); });
+    connect(button(this, QStringLiteral("cmdClear")), &QPushButton::clicked, this, [this] { a.players.clickClear(); });
+    label(this, QStringLiteral("etiReset"), Qt::AlignRight);
+    connect(button(this, QStringLiteral("cmdReset")), &QPushButton::clicked, this, [this] { a.players.clickReset(); });
+    connect(button(this, QStringLiteral("cmdExit")), &QPushButton::clicked, this, [this] { a.players.clickExit(); });
+    connect(button(this, QStringLiteral("cmdAnnule")), &QPushButton::clicked, this,
+            [this] { a.players.clickAnnule(); });
+
+    // The window sees the keys before its controls.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+
+    m_binder = new FormBinder(this, &a.players.nom);
+    render();
+}
+
+void NomWindow::render() { m_binder->render(); }
+
+bool NomWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+        auto *exit = findChild<QPushButton *>(QStringLiteral("cmdExit"));
+        if (exit && exit->isVisible() && exit->isEnabled())
+            exit->click();
+        return true;
+    }
+    if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1
+        && !static_cast<QKeyEvent *>(e)->isAutoRepeat()) {
+        a.shell.ouvreAide();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void NomWindow::closeEvent(QCloseEvent *e)
+{
+    // Left only through its buttons.
+    if (m_canClose)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void NomWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    render();
+    if (!m_centred) {
+        m_centred = true;
+        centre(this);
+        // The game's icon once the window is up: pictures stay off the path to the first window.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg"))); });
+    }
+}
+
+// ---------------------------------------------------------------- frmInscription
+
+QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890 - kFrameH)); }
+
+InscriptionWindow::InscriptionWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
+{
+    setObjectName(QStringLiteral("frmInscription"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(uiFont(8.25));
+    setBackColour(this, 0x8BF8EF);
+    setFixedSize(clientSize());
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_disguise.svg")));
+
+    QLabel *prompt = label(this, QStringLiteral("Label1"), Qt::AlignHCenter);
+    prompt->setFont(uiFont(8.25, false));
+    setTextColour(prompt, 0x000040);
+
+    m_txt = new QLineEdit(this);
+    m_txt->setObjectName(QStringLiteral("txtNom"));
+    m_txt->setFont(uiFont(9.75));
+    setBackColour(m_txt, 0xFFFFDD);
+    m_txt->setValidator(new StorableValidator(m_txt));
+    connect(m_txt, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t != a.players.insc.text(QStringLiteral("txtNom")))
+            a.players.inscTextChanged(t);
+    });
+
+    connect(button(this, QStringLiteral("cmdOK")), &QPushButton::clicked, this, [this] { a.players.clickOK(); });
+    connect(button(this, QStringLiteral("Command1")), &QPushButton::clicked, this,
+            [this] { a.players.clickCancel(); });
+
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+
+    m_binder = new FormBinder(this, &a.players.insc);
+    connect(&a.players.insc, &FormModel::changed, this, &InscriptionWindow::syncText);
+    render();
+}
+
+void InscriptionWindow::render()
+{
+    m_binder->render();
+    syncText();
+}
+
+void InscriptionWindow::syncText()
+{
+    const QString t = a.players.insc.text(QStringLiteral("txtNom"));
+    if (m_txt->text() != t)
+        m_txt->setText(t);
+}
+
+bool InscriptionWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(o, e);
+    const int key = static_cast<QKeyEvent *>(e)->key();
+    if (key == Qt::Key_Escape) {
+        if (auto *cancel = findChild<QPushButton *>(QStringLiteral("Command1")))
+            cancel->click();
+        return true;
+    }
+    // Enter presses "On peut y aller !" unless another button has the focus.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !qobject_cast<QPushButton *>(o)) {
+        auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        render();
+        if (ok && ok->isEnabled())
+            ok->click();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void InscriptionWindow::closeEvent(QCloseEvent *e)
+{
+    if (m_canClose)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void InscriptionWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    render();
+    if (!m_centred) {
+        m_centred = true;
+        centre(this);
+    }
+    m_txt->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- the windows on request
+
+DesktopPlayerWindows::~DesktopPlayerWindows()
+{
+    delete m_insc;
+    delete m_nom;
+}
+
+void DesktopPlayerWindows::showNom()
+{
+    if (!m_nom)
+        m_nom = new NomWindow(a);
+    m_nom->render();
+    m_nom->show();
+    m_nom->activateWindow();
+}
+
+void DesktopPlayerWindows::hideNom()
+{
+    if (m_nom)
+        m_nom->hide();
+}
+
+void DesktopPlayerWindows::closeNom()
+{
+    if (!m_nom)
+        return;
+    m_nom->allowClose();
+    m_nom->hide();
+    m_nom->deleteLater(); // it may be closing from one of its own buttons
+    m_nom = nullptr;
+}
+
+void DesktopPlayerWindows::enableNom(bool on)
+{
+    if (m_nom)
+        m_nom->setEnabled(on);
+    if (on && m_nom && m_nom->isVisible())
+        m_nom->activateWindow();
+}
+
+void DesktopPlayerWindows::openInscription()
+{
+    if (!m_insc)
+        m_insc = new InscriptionWindow(a);
+    m_insc->render();
+    m_insc->show();
+    m_insc->activateWindow();
+}
+
+void DesktopPlayerWindows::closeInscription()
+{
+    if (!m_insc)
+        return;
+    m_insc->allowClose();
+    m_insc->hide();
+    m_insc->deleteLater();
+    m_insc = nullptr;
+}
+
+void DesktopPlayerWindows::showMain()
+{
+    MainWindow *w = MainWindow::instance();
+    if (!w) {
+        w = new MainWindow(a);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    w->render();
+    w->showNormal();
+    w->activateWindow();
+}
+
+void DesktopPlayerWindows::hideMain()
+{
+    if (MainWindow *w = MainWindow::instance())
+        w->hide();
+}
+
+void DesktopPlayerWindows::enableMain(bool on)
+{
+    if (MainWindow *w = MainWindow::instance()) {
+        w->setEnabled(on);
+        if (on && w->isVisible())
+            w->activateWindow();
+    }
+}
+
+void DesktopPlayerWindows::quit() { QCoreApplication::quit(); }
+
+} // namespace quinx

@@ -1,0 +1,645 @@
+// Startup and the selection window, the new player, removals, change of player and resets, driven
+// through the real windows by objectName.
+#include "support/Fakes.h"
+
+#include "platform/qt/Widgets.h"
+#include "players/ui/PlayerWindowsUi.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace quinx;
+using namespace quinx::test;
+
+namespace {
+
+struct Player {
+    QString name;
+    qint32 total = 0;
+    int games = 0;
+    int best = 0;
+    int worst = 0;
+};
+
+// The desktop windows, with the end of the program recorded instead of carried out.
+class Windows : public DesktopPlayerWindows {
+public:
+    using DesktopPlayerWindows::DesktopPlayerWindows;
+    void quit() override { ++quits; }
+    int quits = 0;
+};
+
+// A program in a temporary folder, started on the selection window.
+struct Run {
+    Env env;
+    App &a = *env.app;
+    Windows win{a};
+
+    explicit Run(const QList<Player> &roster = {})
+    {
+        a.players.setWindows(&win);
+        if (!roster.isEmpty()) {
+            env.openData();
+            int n = 0;
+            for (const Player &p : roster)
+                env.addPlayer(++n, p.name, p.total, p.games, p.best, p.worst);
+            a.data.close();
+        }
+    }
+    ~Run()
+    {
+        a.players.setWindows(nullptr);
+        delete MainWindow::instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool start()
+    {
+        const bool ok = a.players.startProgram();
+        sync();
+        return ok;
+    }
+    void sync()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (win.nom())
+            win.nom()->render();
+        if (win.inscription())
+            win.inscription()->render();
+        if (MainWindow::instance())
+            MainWindow::instance()->render();
+    }
+    QPushButton *nomButton(const QString &name) const
+    {
+        return win.nom() ? win.nom()->findChild<QPushButton *>(name) : nullptr;
+    }
+    QString nomLabel(const QString &name) const { return win.nom()->findChild<QLabel *>(name)->text(); }
+    bool shown(const QString &name) const
+    {
+        QWidget *w = win.nom()->findChild<QWidget *>(name);
+        return w && w->isVisibleTo(win.nom());
+    }
+    void click(const QString &name)
+    {
+        QPushButton *b = nomButton(name);
+        QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(name));
+        QTest::mouseClick(b, Qt::LeftButton);
+        sync();
+    }
+    void typeName(const QString &text)
+    {
+        auto *txt = win.inscription()->findChild<QLineEdit *>("txtNom");
+        txt->clear();
+        for (QChar ch : text) // typed one key at a time, accents included
+            QTest::sendKeyEvent(QTest::Click, txt, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        sync();
+    }
+    void clickInsc(const QString &name)
+    {
+        auto *b = win.inscription()->findChild<QPushButton *>(name);
+        QVERIFY2(b && b->isEnabled(), qPrintable(name));
+        QTest::mouseClick(b, Qt::LeftButton);
+        sync();
+    }
+};
+
+const QList<Player> kFour = {{"Anne", 2451, 12, 251, 170}, {"Bob", 0, 0, 0, 0}, {"Chloé", 40000, 150, 330, 120},
+                             {"Dany", 900, 4, 260, 190}};
+
+QList<Player> eight()
+{
+    QList<Player> p = kFour;
+    p << Player{"Élodie", 500, 2, 260, 240} << Player{"Jean-Luc"} << Player{"Zoé"} << Player{"Christoph"};
+    return p;
+}
+
+QByteArray playerPart(const QByteArray &file, int record) { return file.mid((record - 1) * 34, 21); }
+QByteArray otherParts(const QByteArray &file, int record) { return file.mid((record - 1) * 34 + 21, 13); }
+
+QByteArray newFile()
+{
+    QByteArray b(306, '\0');
+    b[134] = 1;
+    b[168] = 1;
+    return b;
+}
+
+} // namespace
+
+class PlayersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startupLayouts_data();
+    void startupLayouts();
+    void damagedFileShowsTheSanityBoxAndGoesOn();
+    void choosingAPlayer();
+    void seriesKeptOnlyForTheSamePlayer();
+    void capitals_data();
+    void capitals();
+    void newPlayerFromTheWindow();
+    void tooLongAndDuplicateNames();
+    void typingKeepsToStorableCharacters();
+    void newPlayerFromTheGame();
+    void removalInTheWindow();
+    void removalFromTheGame();
+    void changeOfPlayer();
+    void resetFromTheWindow();
+    void declinedResetLeavesTheFile();
+    void resetFromTheGame();
+    void escapeEndsAndF1OpensHelp();
+    void secondInstanceIsRefused();
+};
+
+void PlayersTest::startupLayouts_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::newRow("0") << 0;
+    QTest::newRow("3") << 3;
+    QTest::newRow("8") << 8;
+}
+
+void PlayersTest::startupLayouts()
+{
+    QFETCH(int, players);
+    Run r(eight().mid(0, players));
+    QVERIFY(r.start());
+    NomWindow *w = r.win.nom();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Une petite partie de QUINX ?"));
+    QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!r.win.inscription() && !MainWindow::instance());
+    for (int n = 1; n <= 8; ++n) {
+        QPushButton *b = r.nomButton(idx("cmdNom", n));
+        const bool used = n <= players;
+        QCOMPARE(b->isEnabled(), used);
+        QCOMPARE(b->text(), used ? eight().at(n - 1).name : QString());
+        QCOMPARE(b->palette().color(QPalette::Button), QColor(used ? 0xFFE0C0 : 0x00C0C0));
+        QCOMPARE(r.nomLabel(idx("etiMaxiscore", n - 1)), used ? QString::number(eight().at(n - 1).best) : QString());
+        QCOMPARE(b->geometry(), twRect(480 + 1920 * ((n - 1) % 4), n <= 4 ? 480 : 2400, 1400, 1000));
+    }
+    QVERIFY(r.shown("cmdExit"));
+    QVERIFY(!r.shown("cmdAnnule"));
+    QCOMPARE(r.shown("cmdNewPlayer"), players < 8);
+    QCOMPARE(r.shown("cmdClear"), players == 8);
+    QCOMPARE(r.shown("cmdReset"), players > 0);
+    QCOMPARE(r.shown("etiNewPlayer"), players > 0);
+    QCOMPARE(r.shown("etiComplet"), players == 8);
+    if (players == 3) {
+        QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        QCOMPARE(r.nomLabel("etiReset"), QString());
+    }
+    if (players == 8) {
+        QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur ton prénom s'il est sur le tableau."));
+        QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Sinon, il va te falloir :"));
+        QCOMPARE(r.nomLabel("etiReset"), QStringLiteral("ou effectuer une :"));
+        QCOMPARE(r.nomButton("cmdClear")->geometry(), r.nomButton("cmdNewPlayer")->geometry());
+    }
+    if (players == 0)
+        QCOMPARE(r.env.dataBytes(), newFile());
+    QVERIFY(r.env.msg.boxes.isEmpty());
+}
+
+void PlayersTest::damagedFileShowsTheSanityBoxAndGoesOn()
+{
+    Run r(eight());
+    r.env.openData();
+    r.a.data.update(1, [](DataRecord &d) { d.settingWord = 30000; });
+    r.a.data.close();
+    QVERIFY(r.start());
+    QCOMPARE(r.env.msg.boxes.size(), 1);
+    const Box &b = r.env.msg.boxes.first();
+    QCOMPARE(b.title, QStringLiteral(" *** ATTENTION *** ATTENTION *** ATTENTION *** "));
+    QCOMPARE(b.text, QStringLiteral("Le fichier QUINX.QXZ a été modifié.\r\n\r\nLes données étant incorrectes, le "
+                                    "logiciel risque de très mal fonctionner !\r\n\r\nIl est conseillé de réinitialiser "
+                                    "le Quinx.\r\nDepuis l'interface principale : Menu Options / Remise à Zéro\r\n"));
+    QCOMPARE(b.icon, BoxIcon::Critical);
+    QCOMPARE(r.a.s.playerCount, 8);
+    QVERIFY(r.shown("cmdClear"));
+    // Removing a player from such a file stays inside the roster.
+    r.click("cmdClear");
+    r.click("cmdNom(8)");
+    QCOMPARE(r.a.data.readRecord(8).playerName, QString());
+    QCOMPARE(r.env.dataBytes().size(), 306);
+}
+
+void PlayersTest::choosingAPlayer()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    r.click("cmdNom(1)");
+    GameSession &s = r.a.s;
+    QCOMPARE(s.startAverageText, QStringLiteral("204.25"));
+    QCOMPARE(s.currentPlayerName, QStringLiteral("Anne"));
+    QCOMPARE(s.currentPlayerRecord, 1);
+    QCOMPARE(s.gameNumber, 13);
+    QVERIFY(s.firstGameAfterSelection && !s.returnToSelection);
+    QVERIFY(!r.win.nom());
+    MainWindow *m = MainWindow::instance();
+    QVERIFY(m && m->isVisible() && m->isEnabled());
+    QCOMPARE(m->windowTitle(), QStringLiteral("   JEU DE QUINX        Joueur Actuel  :    ANNE         Jeu n° 13"));
+    QCOMPARE(r.a.main.text("grpScore"), QStringLiteral("Feuille de Score de ANNE"));
+    QVERIFY(!m->action("mnuNew")->isEnabled());
+    QVERIFY(!m->action("mnuNew2")->isVisible());
+
+    // A player without games.
+    Run r2(kFour);
+    QVERIFY(r2.start());
+    r2.click("cmdNom(2)");
+    QCOMPARE(r2.a.s.startAverageText, QStringLiteral("0"));
+    QVERIFY(r2.a.main.caption().endsWith(QStringLiteral("Jeu n° 1")));
+}
+
+void PlayersTest::seriesKeptOnlyForTheSamePlayer()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    r.click("cmdNom(1)");
+    GameSession &s = r.a.s;
+    s.seriesCount = 2;
+    s.seriesScores = {200, 220};
+    s.seriesTotal = 420;
+    r.a.players.changeCommand();
+    r.sync();
+    QCOMPARE(r.win.nom()->windowTitle(), QStringLiteral("    J E U     D U     Q U I N X "));
+    r.click("cmdNom(1)");
+    QCOMPARE(s.seriesCount, 2);
+    QCOMPARE(s.seriesTotal, 420);
+    r.a.players.changeCommand();
+    r.sync();
+    r.click("cmdNom(3)");
+    QCOMPARE(s.seriesCount, 0);
+    QCOMPARE(s.seriesTotal, 0);
+    QVERIFY(s.seriesScores.isEmpty());
+    QCOMPARE(s.currentPlayerName, QStringLiteral("Chloé"));
+}
+
+void PlayersTest::capitals_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("accent") << "ÉLODIE" << "Élodie";
+    QTest::newRow("hyphen") << "jean-luc" << "Jean-Luc";
+    QTest::newRow("space") << "JEAN LUC" << "Jean Luc";
+    QTest::newRow("hyphen lower") << "jean-PIERRE" << "Jean-Pierre";
+    QTest::newRow("first hyphen only") << "anne-marie-louise" << "Anne-Marie-louise";
+    QTest::newRow("both") << "marie-anne de" << "Marie-Anne De";
+    QTest::newRow("last hyphen") << "zoé-" << "Zoé-";
+    QTest::newRow("sharp s kept") << "ßa" << "ßa";
+}
+
+void PlayersTest::capitals()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QCOMPARE(Players::capitalize(typed), name);
+}
+
+void PlayersTest::newPlayerFromTheWindow()
+{
+    Run r(kFour.mid(0, 3));
+    QVERIFY(r.start());
+    r.click("cmdNewPlayer");
+    QVERIFY(r.win.inscription() && r.win.inscription()->isVisible());
+    QCOMPARE(r.win.inscription()->windowTitle(), QStringLiteral("Nouveau Joueur"));
+    QVERIFY(!r.win.nom()->isEnabled());
+    auto *ok = r.win.inscription()->findChild<QPushButton *>("cmdOK");
+    r.typeName("  ");
+    QVERIFY(!ok->isEnabled());
+    r.typeName("zo");
+    QVERIFY(!ok->isEnabled());
+    r.typeName("  zoé ");
+    QVERIFY(ok->isEnabled());
+    r.clickInsc("cmdOK");
+
+    QVERIFY(!r.win.inscription());
+    QVERIFY(r.win.nom() && !r.win.nom()->isVisible()); // hidden, not closed
+    QCOMPARE(r.a.players.nomState, WinState::Hidden);
+    const QByteArray f = r.env.dataBytes();
+    QCOMPARE(playerPart(f, 4), QByteArray("Zo\xE9      ", 9) + QByteArray(12, '\0'));
+    QCOMPARE(f.at(32), char(4));
+    GameSession &s = r.a.s;
+    QCOMPARE(s.currentPlayerName, QStringLiteral("Zoé"));
+    QCOMPARE(s.currentPlayerRecord, 4);
+    QCOMPARE(s.playerCount, 4);
+    QCOMPARE(s.startAverageText, QStringLiteral("0"));
+    MainWindow *m = MainWindow::instance();
+    QVERIFY(m && m->isVisible());
+    for (const char *e : {"mnuGénéral", "mnuNew", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset",
+                          "mnuFin"})
+        QVERIFY2(!m->action(QString::fromUtf8(e))->isEnabled(), e);
+    for (const char *e : {"mnuGénéral2", "mnuNew2", "mnuChange2", "sep2", "mnuFin2"})
+        QVERIFY2(!m->action(QString::fromUtf8(e))->isVisible(), e);
+    QCOMPARE(r.a.main.text("etiMoyenne"), QStringLiteral("Clique sur ce petit dé !"));
+    QCOMPARE(r.a.main.focus(), QStringLiteral("cmdLancer"));
+
+    // Cancelling from the selection window goes back to it.
+    Run c(kFour.mid(0, 3));
+    QVERIFY(c.start());
+    const QByteArray before = c.env.dataBytes();
+    c.click("cmdNewPlayer");
+    c.typeName("Paul");
+    c.clickInsc("Command1");
+    QVERIFY(!c.win.inscription());
+    QVERIFY(c.win.nom()->isEnabled());
+    QCOMPARE(c.a.players.nom.focus(), QStringLiteral("cmdNewPlayer"));
+    QCOMPARE(c.env.dataBytes(), before);
+}
+
+void PlayersTest::tooLongAndDuplicateNames()
+{
+    Run r(kFour.mid(0, 3));
+    QVERIFY(r.start());
+    r.click("cmdNewPlayer");
+    auto *txt = r.win.inscription()->findChild<QLineEdit *>("txtNom");
+
+    r.env.msg.answers = {false};
+    r.typeName("christophe");
+    r.clickInsc("cmdOK");
+    QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("Désolé Christophe..."));
+    QCOMPARE(r.env.msg.boxes.last().text, QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres\r\n\r\n"
+                                                         "Est-ce que Christoph te convient ?"));
+    QVERIFY(r.win.inscription() && txt->text().isEmpty());
+    QCOMPARE(r.a.data.readRecord(1).settingWord, 3);
+
+    r.typeName("ANNE");
+    r.clickInsc("cmdOK");
+    QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("Pas de chance Anne..."));
+    QCOMPARE(r.env.msg.boxes.last().text,
+             QStringLiteral("Il va te falloir choisir un autre prénom\r\n\r\n     car \"ANNE\" est déjà utilisé !"));
+    QVERIFY(r.win.inscription() && txt->text().isEmpty());
+    r.typeName(" bob ");
+    r.clickInsc("cmdOK");
+    QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("Pas de chance Bob..."));
+    QCOMPARE(r.a.data.readRecord(1).settingWord, 3);
+
+    r.env.msg.answers = {true};
+    r.typeName("christophe");
+    r.clickInsc("cmdOK");
+    QCOMPARE(r.a.data.readRecord(4).playerName, QStringLiteral("Christoph"));
+    QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Christoph"));
+}
+
+void PlayersTest::typingKeepsToStorableCharacters()
+{
+    Run r;
+    QVERIFY(r.start());
+    r.click("cmdNewPlayer");
+    r.typeName(QStringLiteral("Łu€ka"));
+    QCOMPARE(r.win.inscription()->findChild<QLineEdit *>("txtNom")->text(), QStringLiteral("u€ka"));
+    r.clickInsc("cmdOK");
+    QCOMPARE(playerPart(r.env.dataBytes(), 1).left(9), QByteArray("U\x80ka     ", 9));
+}
+
+void PlayersTest::newPlayerFromTheGame()
+{
+    Run r(eight().mid(0, 7));
+    QVERIFY(r.start());
+    r.click("cmdNom(2)");
+    r.a.players.newPlayerCommand();
+    r.sync();
+    QVERIFY(r.win.inscription());
+    QVERIFY(!MainWindow::instance()->isEnabled());
+    // Cancelling changes nothing in the game.
+    r.clickInsc("Command1");
+    QVERIFY(MainWindow::instance()->isEnabled());
+    QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Bob"));
+
+    r.a.players.newPlayerCommand();
+    r.sync();
+    r.typeName("Hugo");
+    r.clickInsc("cmdOK");
+    QCOMPARE(r.a.data.readRecord(8).playerName, QStringLiteral("Hugo"));
+    QCOMPARE(r.a.data.readRecord(1).settingWord, 8);
+    QVERIFY(r.a.s.seriesScores.isEmpty());
+
+    r.a.players.newPlayerCommand();
+    r.sync();
+    QVERIFY(!r.win.inscription());
+    QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("  I M P O S S I B L E "));
+    QCOMPARE(r.env.msg.boxes.last().text,
+             QStringLiteral("Désolé Hugo mais il n'y a plus de place pour un nouveau joueur,\r\n\r\n"
+                            "Il va te falloir RETIRER UN JOUEUR dans le menu JEU."));
+}
+
+void PlayersTest::removalInTheWindow()
+{
+    Run r(eight());
+    QVERIFY(r.start());
+    r.env.openData(); // tables and settings beside the roster
+    r.a.data.update(2, [](DataRecord &d) { d.tableName = "Bob"; d.tableScore = 300; });
+    r.a.data.update(3, [](DataRecord &d) { d.tableName = "Anne"; d.tableScore = 250; });
+    const QByteArray before = r.env.dataBytes();
+
+    r.click("cmdClear");
+    QCOMPARE(r.a.s.selectionMode, 1);
+    QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur le joueur que tu veux retirer."));
+    QCOMPARE(r.nomButton("cmdClear")->text(), QStringLiteral("Non, n'efface plus !"));
+    QCOMPARE(r.nomButton("cmdClear")->pos(), QPoint(tw(2880), tw(4800)));
+    QVERIFY(!r.shown("cmdReset"));
+
+    // A no changes nothing; "Non, n'efface plus !" gives the full roster's layout back.
+    r.env.msg.answers = {false};
+    r.click("cmdNom(2)");
+    QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("   A T T E N T I O N "));
+    QCOMPARE(r.env.msg.boxes.last().text, QStringLiteral("Es-tu sûr de vouloir effacer BOB et tous ses scores ?"));
+    QCOMPARE(r.env.dataBytes(), before);
+    r.click("cmdClear");
+    QCOMPARE(r.a.s.selectionMode, 0);
+    QCOMPARE(r.nomButton("cmdClear")->text(), QStringLiteral("Effacer un joueur"));
+    QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
+    QCOMPARE(r.nomButton("cmdClear")->pos(), QPoint(tw(5280), tw(4440)));
+
+    // Bob goes: the later players move down, player parts only.
+    r.click("cmdClear");
+    r.click("cmdNom(2)");
+    const QByteArray after = r.env.dataBytes();
+    QCOMPARE(after.size(), before.size());
+    for (int n = 3; n <= 8; ++n)
+        QCOMPARE(playerPart(after, n - 1), playerPart(before, n));
+    QCOMPARE(playerPart(after, 8), QByteArray(9, ' ') + QByteArray(12, '\0'));
+    QCOMPARE(playerPart(after, 1), playerPart(before, 1));
+    QCOMPARE(otherParts(after, 1).left(11), otherParts(before, 1).left(11));
+    for (int n = 2; n <= 9; ++n)
+        QCOMPARE(otherParts(after, n), otherParts(before, n));
+    QCOMPARE(after.at(32), char(7));
+    QCOMPARE(r.a.data.readRecord(2).totalPoints, 40000);
+    QCOMPARE(r.a.s.selectionMode, 3);
+    QCOMPARE(r.nomButton("cmdNom(2)")->text(), QStringLiteral("Chloé"));
+    QVERIFY(!r.nomButton("cmdNom(8)")->isEnabled());
+    QVERIFY(!r.shown("cmdNewPlayer"));
+    r.click("cmdClear");
+    QVERIFY(r.shown("cmdNewPlayer") && r.shown("cmdReset") && !r.shown("cmdClear"));
+    QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom ou alors sur :"));
+}
+
+void PlayersTest::removalFromTheGame()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    r.click("cmdNom(4)"); // Dany
+    r.a.players.clearCommand();
+    r.sync();
+    QCOMPARE(r.win.nom()->windowTitle(),
+             QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
+    QVERIFY(r.shown("cmdAnnule") && !r.shown("cmdExit") && !r.shown("cmdNewPlayer") && !r.shown("cmdReset"));
+    QVERIFY(!MainWindow::instance()->isEnabled());
+    QVERIFY(!r.nomButton("cmdNom(4)")->isEnabled());
+    const QByteArray before = r.env.dataBytes();
+
+    r.click("cmdNom(2)");
+    QCOMPARE(r.a.s.currentPlayerRecord, 3);
+    QCOMPARE(r.a.s.selectionMode, 2);
+    QVERIFY(!r.nomButton("cmdNom(3)")->isEnabled());
+    QVERIFY(r.shown("cmdNewPlayer"));
+    const QByteArray after = r.env.dataBytes();
+    QCOMPARE(playerPart(after, 2), playerPart(before, 3));
+    QCOMPARE(playerPart(after, 3), playerPart(before, 4));
+    QCOMPARE(playerPart(after, 4), QByteArray(9, ' ') + QByteArray(12, '\0'));
+    QCOMPARE(r.a.data.readRecord(1).settingWord, 3);
+
+    // Back to the game.
+    r.click("cmdAnnule");
+    QVERIFY(!r.win.nom());
+    QVERIFY(MainWindow::instance()->isEnabled());
+    QCOMPARE(r.a.s.selectionMode, 0);
+    QCOMPARE(r.a.s.selectedName, QStringLiteral("Dany"));
+
+    // A lone player cannot remove anyone.
+    Run one(kFour.mid(0, 1));
+    QVERIFY(one.start());
+    one.click("cmdNom(1)");
+    one.a.players.clearCommand();
+    QCOMPARE(one.env.msg.boxes.last().title, QStringLiteral("Changement de Programme !"));
+    QCOMPARE(one.env.msg.boxes.last().text,
+             QStringLiteral("                  Il n'y a pas d'autre joueur que toi Anne...\r\n\r\n"
+                            "Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
+    QVERIFY(!one.win.nom());
+    one.a.players.changeCommand();
+    QCOMPARE(one.env.msg.boxes.last().text,
+             QStringLiteral("     Il n'y a pas d'autre joueur que toi Anne...\r\n\r\n"
+                            "Choisis plutôt la commande NOUVEAU JOUEUR."));
+    QVERIFY(!one.win.nom());
+}
+
+void PlayersTest::changeOfPlayer()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    r.click("cmdNom(1)");
+    MainWindow::instance()->action("mnuChange")->trigger();
+    r.sync();
+    QVERIFY(r.win.nom() && r.win.nom()->isVisible() && r.win.nom()->isEnabled());
+    QVERIFY(!MainWindow::instance()->isEnabled());
+    for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit", "cmdAnnule", "etiComplet"})
+        QVERIFY2(!r.shown(QString::fromUtf8(c)), c);
+    QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom"));
+    QVERIFY(r.nomButton("cmdNom(1)")->isEnabled()); // the current player may be chosen again
+    r.click("cmdNom(2)");
+    QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Bob"));
+    QVERIFY(MainWindow::instance()->isEnabled());
+    QVERIFY(!r.a.s.selectionFromGame);
+}
+
+void PlayersTest::resetFromTheWindow()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    r.click("cmdReset");
+    QCOMPARE(r.env.msg.titles(), QStringList({"   DOUCEMENT   !! ", "   P R U D E N C E    !"}));
+    QCOMPARE(r.env.msg.boxes.at(0).text, QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores\r\n"
+                                                        "et les noms de TOUS les joueurs ?"));
+    QCOMPARE(r.env.msg.boxes.at(0).icon, BoxIcon::Warning);
+    QCOMPARE(r.env.msg.boxes.at(1).text,
+             QStringLiteral("Il n'y aura pas moyen de récupérer ces données.\r\n\r\nOn continue quand même ?"));
+    QCOMPARE(r.env.msg.boxes.at(1).icon, BoxIcon::Information);
+    QCOMPARE(r.env.dataBytes(), newFile().left(170));
+    for (int n = 1; n <= 8; ++n)
+        QVERIFY(!r.nomButton(idx("cmdNom", n))->isEnabled());
+    QVERIFY(r.shown("cmdNewPlayer") && !r.shown("cmdReset") && !r.shown("cmdClear"));
+    QCOMPARE(r.a.players.nom.focus(), QStringLiteral("cmdNewPlayer"));
+    QVERIFY(r.a.main.get("mnuSon").checked && r.a.main.get("mnuSuggere").checked);
+
+    // The next new player takes record 1.
+    r.click("cmdNewPlayer");
+    r.typeName("Paul");
+    r.clickInsc("cmdOK");
+    QCOMPARE(r.a.data.readRecord(1).playerName, QStringLiteral("Paul"));
+    QCOMPARE(r.a.data.readRecord(1).settingWord, 1);
+}
+
+void PlayersTest::declinedResetLeavesTheFile()
+{
+    for (const std::deque<bool> &answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
+        Run r(kFour);
+        QVERIFY(r.start());
+        const QByteArray before = r.env.dataBytes();
+        r.env.msg.answers = answers;
+        r.click("cmdReset");
+        QCOMPARE(r.env.dataBytes(), before);
+        QVERIFY(r.shown("cmdReset"));
+        QCOMPARE(r.nomButton("cmdNom(1)")->text(), QStringLiteral("Anne"));
+
+        r.click("cmdNom(1)");
+        r.env.msg.answers = answers;
+        r.a.players.resetCommand();
+        r.sync();
+        QCOMPARE(r.env.dataBytes(), before);
+        QVERIFY(!r.win.nom() && MainWindow::instance()->isVisible());
+    }
+}
+
+void PlayersTest::resetFromTheGame()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    r.click("cmdNom(3)");
+    r.a.main("mnuSon").checked = false;
+    r.a.players.resetCommand();
+    r.sync();
+    QCOMPARE(r.env.msg.boxes.at(0).title, QStringLiteral("   DOUCEMENT CHLOÉ  !! "));
+    QCOMPARE(r.env.dataBytes(), newFile().left(170));
+    QVERIFY(r.win.nom() && r.win.nom()->isVisible() && r.win.nom()->isEnabled());
+    QCOMPARE(r.win.nom()->windowTitle(), QStringLiteral("    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  "
+                                                        "ENTIEREMENT  REMIS  A  ZERO"));
+    QVERIFY(!MainWindow::instance()->isVisible());
+    QVERIFY(r.shown("cmdNewPlayer") && r.shown("cmdExit") && !r.shown("cmdReset") && !r.shown("cmdAnnule"));
+    QCOMPARE(r.nomButton("cmdNewPlayer")->pos(), QPoint(tw(2880), tw(4800)));
+    for (int n = 1; n <= 8; ++n)
+        QVERIFY(!r.nomButton(idx("cmdNom", n))->isEnabled());
+    QVERIFY(MainWindow::instance()->action("mnuSon")->isChecked());
+    QVERIFY(!r.a.s.gameAreaShown);
+}
+
+void PlayersTest::escapeEndsAndF1OpensHelp()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    QTest::keyClick(r.nomButton("cmdNom(2)"), Qt::Key_F1);
+    QCOMPARE(r.env.shell.opened, QStringList({r.env.folders.program + "AIDE.CHM"}));
+    QTest::keyClick(r.nomButton("cmdNom(2)"), Qt::Key_Escape);
+    r.sync();
+    QCOMPARE(r.win.quits, 1);
+    QVERIFY(!r.win.nom());
+}
+
+void PlayersTest::secondInstanceIsRefused()
+{
+    Run r;
+    QLockFile other(r.env.dir.path() + "/Quinx/" + Players::lockName());
+    QVERIFY(other.tryLock(0));
+    QVERIFY(!r.start());
+    QCOMPARE(r.env.msg.boxes.size(), 1);
+    QCOMPARE(r.env.msg.boxes.first().title, QStringLiteral("Allo Houston..."));
+    QCOMPARE(r.env.msg.boxes.first().text,
+             QStringLiteral("           ...je vous reçois 5 sur 5,\r\n\r\nmais le jeu de Quinx est déjà ouvert !"));
+    QCOMPARE(r.env.msg.boxes.first().icon, BoxIcon::None);
+    QVERIFY(!r.win.nom());
+    QVERIFY(!QFileInfo::exists(r.env.dataPath()));
+}
+
+QTEST_MAIN(PlayersTest)
+#include "test_players.moc"

@@ -1,14 +1,32 @@
 #include "shell/ui/Attach.h"
 
 #include "engine/App.h"
+#include "shell/ui/AboutDialog.h"
+#include "shell/ui/HelpDialog.h"
 #include "shell/ui/MainWindow.h"
+
+#include <QAction>
 
 namespace quinx {
 
 void attachHelpAbout(MainWindow &w, App &a)
 {
-    Q_UNUSED(w);
-    Q_UNUSED(a);
+    // "Aide du jeu" (Ctrl+F1): the help window, created afresh at each opening.
+    if (QAction *help = w.action(QStringLiteral("mnuAide")))
+        QObject::connect(help, &QAction::triggered, &w, [&w, &a] {
+            w.render();
+            HelpDialog dlg(a, &w);
+            dlg.exec();
+            w.render();
+        });
+    // "A propos du Quinx" (F9): the about window, created afresh at each opening.
+    if (QAction *about = w.action(QStringLiteral("mnuAuteur")))
+        QObject::connect(about, &QAction::triggered, &w, [&w, &a] {
+            w.render();
+            AboutDialog dlg(a, &w);
+            dlg.exec();
+            w.render();
+        });
 }
 
 } // namespace quinx

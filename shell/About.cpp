@@ -1,0 +1,137 @@
+#include "About.h"
+
+#include "engine/App.h"
+#include "platform/Platform.h"
+
+namespace quinx {
+
+const QString Contact::author = QStringLiteral("L'équipe Quinx");
+const QString Contact::address1 = QStringLiteral("Pas d'adresse postale :");
+const QString Contact::address2 = QStringLiteral("écrivez-nous plutôt par e-mail !");
+const QString Contact::siteHost = QStringLiteral("quinx.example.org");
+const QString Contact::email = QStringLiteral("quinx@example.org");
+
+// ---- frmPat ----------------------------------------------------------------------------------
+
+PatGame::PatGame(App &app) : a(app) { places = startPlaces(); }
+
+const std::array<QPoint, 6> &PatGame::startPlaces()
+{
+    static const std::array<QPoint, 6> p = {
+        QPoint(-375, 2460), QPoint(-345, -165), QPoint(3900, -30),
+        QPoint(3885, 2385), QPoint(2040, -240), QPoint(2040, 2280),
+    };
+    return p;
+}
+
+const std::array<QPoint, 6> &PatGame::steps()
+{
+    static const std::array<QPoint, 6> s = {
+        QPoint(15, -9), QPoint(21, 21), QPoint(-34, 11),
+        QPoint(-12, -18), QPoint(-3, 16), QPoint(7, -12),
+    };
+    return s;
+}
+
+void PatGame::load()
+{
+    clickCount = 0;
+    for (int i = 0; i < 6; ++i)
+        m(idx("picDés", i)).picture = QStringLiteral(":/pictures/pat_die%1.svg").arg(i + 1);
+    m.setText("etiPat", QStringLiteral("Salut à toi ") + a.s.currentPlayerName);
+    m.setText("etiPat2", QStringLiteral("Ô grand Maître du Quinx !"));
+    timerOn = true;
+}
+
+QPoint PatGame::place(const QRect &aboutOuter)
+{
+    return QPoint(aboutOuter.left() + (aboutOuter.width() - Width) / 2,
+                  aboutOuter.top() + 900 + (aboutOuter.height() - Height) / 2);
+}
+
+void PatGame::tick()
+{
+    for (int i = 0; i < 6; ++i)
+        places[i] += steps()[i];
+}
+
+void PatGame::clickDie(int i)
+{
+    if (i < 0 || i > 5)
+        return;
+    m.setVisible(idx("picDés", i), false);
+    const int c = clickCount;
+    ++clickCount;
+    if (c == 5) {
+        m.setText("etiPat", QString());
+        m.setText("etiPat2", QStringLiteral("Alors là ") + a.s.selectedName + QStringLiteral(" c'est trop fort !"));
+        a.joueSon(SoundId::Rire, false);
+    } else {
+        a.joueSon(SoundId::Apropos, false);
+    }
+}
+
+void PatGame::clickBackground()
+{
+    a.joueSon(SoundId::Plop, false);
+    shown = false;
+}
+
+// ---- frmApropos ------------------------------------------------------------------------------
+
+AboutWindow::AboutWindow(App &app) : a(app) {}
+
+AboutWindow::~AboutWindow() = default;
+
+QString AboutWindow::captionText()
+{
+    return QStringLiteral("A propos du QUINX - ") + QString::number(kVersionMajor) + '.'
+           + QString::number(kVersionMinor) + '.' + QString::number(kVersionRevision);
+}
+
+void AboutWindow::load()
+{
+    m.setCaption(captionText());
+    m.setText("etiAdresse1", Contact::author);
+    m.setText("etiAdresse2", Contact::address1);
+    m.setText("etiAdresse3", Contact::address2);
+    m.setText("etiEmail", Contact::email);
+    m("etiAdresse1").tooltip = QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + QStringLiteral(" ");
+    m("etiEmail").tooltip = QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + QStringLiteral(" ");
+}
+
+void AboutWindow::clickSite()
+{
+    if (platform().shell)
+        platform().shell->open(QStringLiteral("http://") + Contact::siteHost);
+}
+
+void AboutWindow::clickEmail()
+{
+    if (platform().shell)
+        platform().shell->open(QStringLiteral("mailto:") + Contact::email);
+}
+
+bool AboutWindow::openPat()
+{
+    a.joueSon(SoundId::Plop, false);
+    m.setVisible("picAdresse", false);
+    const bool created = !pat;
+    if (created) {
+        pat = std::make_unique<PatGame>(a);
+        pat->load();
+    }
+    pat->shown = true;
+    return created;
+}
+
+void AboutWindow::patClosed() { m.setVisible("picAdresse", true); }
+
+void AboutWindow::clickOK()
+{
+    pat.reset();
+    closed = true;
+    a.focusBackToMain();
+}
+
+} // namespace quinx

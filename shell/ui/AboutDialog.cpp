@@ -1,0 +1,259 @@
+#include "AboutDialog.h"
+
+#include "engine/App.h"
+#include "platform/qt/Widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTimer>
+
+namespace quinx {
+
+namespace {
+
+// Room taken by the borders and the title bar of a fixed single-border window.
+constexpr int kFrameWidth = 90;
+constexpr int kFrameHeight = 405;
+// The contact box, inside the about window (twips).
+constexpr int kBoxX = 240, kBoxY = 4320, kBoxW = 3855, kBoxH = 1335;
+
+QPixmap svgPixmap(const QString &file, const QSize &size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QSvgRenderer r(file);
+    QPainter p(&pm);
+    r.render(&p);
+    return pm;
+}
+
+ClickLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font)
+{
+    auto *l = new ClickLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    return l;
+}
+
+// The largest font, up to the given size, with which the text fits the label's width.
+void fitFont(QLabel *l, double points)
+{
+    QFont f = l->font();
+    f.setPointSizeF(points);
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+}
+
+QRect twipsRect(const QRect &px) { return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15); }
+
+} // namespace
+
+// ---- frmPat ----------------------------------------------------------------------------------
+
+PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(game), m_about(about)
+{
+    setObjectName(QStringLiteral("frmPat"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(tw(PatGame::Width), tw(PatGame::Height));
+    setFont(uiFont(8.25));
+    m_background = svgPixmap(QStringLiteral(":/pictures/pat_background.svg"), size());
+
+    for (int i = 0; i < 6; ++i) {
+        auto *die = new ClickLabel(this);
+        die->setObjectName(idx("picDés", i));
+        die->resize(tw(PatGame::DieSize), tw(PatGame::DieSize));
+        connect(die, &ClickLabel::clicked, this, [this, i] {
+            m_game.clickDie(i);
+            render();
+        });
+    }
+    // On the cream ribbon of the picture, so that the dark text stays readable.
+    const QRect lines[2] = {QRect(26, 171, 218, 23), QRect(26, 194, 218, 23)};
+    const char *names[2] = {"etiPat", "etiPat2"};
+    for (int k = 0; k < 2; ++k) {
+        auto *l = label(this, QString::fromUtf8(names[k]), lines[k], uiFont(8.25));
+        setTextColour(l, 0x000040);
+        connect(l, &ClickLabel::clicked, this, &PatDialog::hideAgain);
+    }
+
+    // The dice pass over the labels, so that a die on the ribbon can still be caught.
+    for (int i = 0; i < 6; ++i)
+        findChild<QLabel *>(idx("picDés", i))->raise();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("timDés"));
+    m_timer->setInterval(PatGame::TickMs);
+    connect(m_timer, &QTimer::timeout, this, &PatDialog::tick);
+
+    m_binder = new FormBinder(this, &m_game.m);
+    render();
+    if (m_game.timerOn)
+        m_timer->start();
+}
+
+void PatDialog::render()
+{
+    m_binder->render();
+    for (int i = 0; i < 6; ++i)
+        if (auto *die = findChild<QLabel *>(idx("picDés", i)))
+            die->move(tw(m_game.places[i].x()), tw(m_game.places[i].y()));
+    for (const char *name : {"etiPat", "etiPat2"})
+        if (auto *l = findChild<QLabel *>(QString::fromUtf8(name)); l && l->property("fitted") != l->text()) {
+            fitFont(l, 8.25);
+            l->setProperty("fitted", l->text());
+        }
+}
+
+void PatDialog::tick()
+{
+    m_game.tick();
+    render();
+}
+
+void PatDialog::hideAgain()
+{
+    m_game.clickBackground();
+    hide();
+    emit hiddenByClick();
+    if (m_about) {
+        m_about->activateWindow();
+        m_about->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void PatDialog::mousePressEvent(QMouseEvent *e)
+{
+    // A press that reaches the window from a die or a label is not a press on the background.
+    m_pressOnBackground = e->button() == Qt::LeftButton && !childAt(e->position().toPoint());
+    QDialog::mousePressEvent(e);
+}
+
+void PatDialog::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool background = m_pressOnBackground && e->button() == Qt::LeftButton
+                            && !childAt(e->position().toPoint()) && rect().contains(e->position().toPoint());
+    m_pressOnBackground = false;
+    if (background) {
+        hideAgain();
+        return;
+    }
+    QDialog::mouseReleaseEvent(e);
+}
+
+void PatDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
+}
+
+// ---- frmApropos ------------------------------------------------------------------------------
+
+QSize AboutDialog::clientSize()
+{
+    const int height = qMax(AboutWindow::Height - kFrameHeight, kBoxY + kBoxH + 120);
+    return QSize(tw(AboutWindow::Width - kFrameWidth), tw(height));
+}
+
+AboutDialog::AboutDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app)
+{
+    setObjectName(QStringLiteral("frmApropos"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(uiFont(8.25));
+    setFixedSize(clientSize());
+    build();
+    m_binder = new FormBinder(this, &m_logic.m);
+    m_logic.load();
+    render();
+    if (parent) {
+        const QPoint corner = parent->window()->frameGeometry().topLeft();
+        move(corner + QPoint(tw(4900), tw(800)));
+    }
+}
+
+AboutDialog::~AboutDialog() { delete m_pat; }
+
+void AboutDialog::build()
+{
+    auto *picture = new ClickLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(twRect(1440, 240, 1455, 1500));
+    picture->setPixmap(svgPixmap(QStringLiteral(":/pictures/about.svg"), picture->size()));
+    connect(picture, &ClickLabel::clicked, this, [this] { openPat(true); });
+
+    auto *ok = new QPushButton(QStringLiteral("D'accord !"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(twRect(960, 3480, 2415, 495));
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        delete m_pat;
+        m_logic.clickOK();
+        done(QDialog::Accepted);
+        if (auto *main = parentWidget())
+            main->activateWindow();
+    });
+
+    auto *box = new QFrame(this);
+    box->setObjectName(QStringLiteral("picAdresse"));
+    box->setGeometry(twRect(kBoxX, kBoxY, kBoxW, kBoxH));
+    box->setFrameShape(QFrame::Box);
+    setBackColour(box, 0xFBFAD5);
+    const int inner = kBoxW - 120;
+    auto *author = label(box, QStringLiteral("etiAdresse1"), twRect(60, 90, inner, 345), uiFont(9.75, true, true));
+    auto *line2 = label(box, QStringLiteral("etiAdresse2"), twRect(60, 465, inner, 270), uiFont(8.25));
+    auto *line3 = label(box, QStringLiteral("etiAdresse3"), twRect(60, 735, inner, 270), uiFont(8.25));
+    QFont mailFont = uiFont(8.25, true, true);
+    mailFont.setItalic(true);
+    auto *mail = label(box, QStringLiteral("etiEmail"), twRect(60, 1005, inner, 270), mailFont);
+    for (QLabel *l : {static_cast<QLabel *>(author), static_cast<QLabel *>(line2), static_cast<QLabel *>(line3),
+                      static_cast<QLabel *>(mail)})
+        setTextColour(l, 0x303030);
+    author->setCursor(Qt::PointingHandCursor);
+    mail->setCursor(Qt::PointingHandCursor);
+    connect(author, &ClickLabel::clicked, this, [this] { m_logic.clickSite(); });
+    connect(mail, &ClickLabel::clicked, this, [this] { m_logic.clickEmail(); });
+}
+
+void AboutDialog::render() { m_binder->render(); }
+
+void AboutDialog::openPat(bool modal)
+{
+    const bool created = m_logic.openPat();
+    render();
+    if (created || !m_pat) {
+        m_pat = new PatDialog(*m_logic.pat, this);
+        const QPoint corner = PatGame::place(twipsRect(frameGeometry()));
+        m_pat->move(tw(corner.x()), tw(corner.y()));
+        connect(m_pat, &PatDialog::hiddenByClick, this, [this] {
+            if (!m_patModal)
+                patHidden();
+        });
+    }
+    m_patModal = modal;
+    if (modal) {
+        m_pat->exec();
+        if (m_pat)
+            patHidden();
+    } else {
+        m_pat->show();
+    }
+}
+
+void AboutDialog::patHidden()
+{
+    m_logic.patClosed();
+    render();
+}
+
+void AboutDialog::reject()
+{
+    if (auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK")))
+        ok->click();
+}
+
+} // namespace quinx

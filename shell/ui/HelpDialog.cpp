@@ -1,0 +1,340 @@
+#include "HelpDialog.h"
+
+#include "engine/App.h"
+#include "platform/qt/Widgets.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quinx {
+
+namespace {
+
+// Room taken by the borders and the title bar of a fixed single-border window.
+constexpr int kFrameWidth = 90;
+constexpr int kFrameHeight = 405;
+
+ClickLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                  Qt::Alignment align = Qt::AlignCenter)
+{
+    auto *l = new ClickLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setAutoDefault(true);
+    return b;
+}
+
+// Colour of a drawn shape (its brush), without filling its whole box.
+void shapeColour(QWidget *w, int rgb)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(QRgb(0xFF000000u | quint32(rgb))));
+    w->setPalette(p);
+    w->setAutoFillBackground(false);
+}
+
+// The largest font, up to the label's own, with which every line of the text fits the width.
+void fitFont(QLabel *l, double points)
+{
+    QFont f = l->font();
+    f.setPointSizeF(points);
+    const QStringList lines = l->text().split(QLatin1Char('\n'));
+    while (f.pointSizeF() > 6.0) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        if (widest <= l->contentsRect().width() - 4)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    l->setFont(f);
+}
+
+// Places of the five drawn dice (twips) and the face each one shows.
+constexpr int kDieSize = 600;
+constexpr QPoint kDiePlaces[5] = {{360, 480}, {1800, 420}, {1080, 1200}, {2280, 1620}, {240, 1980}};
+constexpr int kDieFaces[5] = {2, 3, 1, 4, 4}; // 14, as the dice-sum box says
+
+bool pipShown(int face, int k) // k = 1..9, row by row
+{
+    switch (face) {
+    case 1: return k == 5;
+    case 2: return k == 1 || k == 9;
+    case 3: return k == 1 || k == 5 || k == 9;
+    case 4: return k == 1 || k == 3 || k == 7 || k == 9;
+    case 5: return k == 1 || k == 3 || k == 5 || k == 7 || k == 9;
+    default: return k != 2 && k != 5 && k != 8;
+    }
+}
+
+} // namespace
+
+QSize HelpDialog::clientSizeFor(int outerHeight)
+{
+    return QSize(tw(HelpWindow::Width - kFrameWidth), tw(outerHeight - kFrameHeight));
+}
+
+HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app)
+{
+    setObjectName(QStringLiteral("frmAide"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(uiFont(8.25));
+    setBackColour(this, 0xC0C0C0);
+    build();
+    m_binder = new FormBinder(this, &m_logic.m);
+    m_logic.load();
+    m_logic.m.setFocus(QStringLiteral("cmdOK"));
+    render();
+
+    if (QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = s->geometry();
+        move(r.left() + (r.width() - tw(HelpWindow::Width)) / 2, r.top() + tw(400));
+    }
+}
+
+void HelpDialog::build()
+{
+    auto *hint = label(this, QStringLiteral("Label4"), QStringLiteral("Clique sur la case où tu as besoin d'aide ."),
+                       twRect(1200, 0, 4440, 270));
+    setBackColour(hint, 0xFFFFE0);
+    hint->setFrameShape(QFrame::Box);
+    connect(hint, &ClickLabel::clicked, this, [this] { m_logic.showHelp(QStringLiteral("Label4")); after(); });
+
+    buildDice();
+
+    auto *lancer = button(this, QStringLiteral("cmdLancer"), QStringLiteral("Lancer"), twRect(1680, 2880, 855, 855));
+    connect(lancer, &QPushButton::clicked, this, [this] { m_logic.showHelp(QStringLiteral("cmdLancer")); after(); });
+
+    auto *essai = label(this, QStringLiteral("etiLancerDé"), QStringLiteral("Essai n°"), twRect(1560, 3750, 1095, 255));
+    setTextColour(essai, 0x0000FF);
+    auto *points = label(this, QStringLiteral("etiPointsdé"), QStringLiteral("14"), twRect(1080, 3705, 495, 255));
+    setBackColour(points, 0x00FFFF);
+    setTextColour(points, 0x0000FF);
+    points->setFrameShape(QFrame::Box);
+    QFont times(QStringLiteral("Times New Roman"));
+    times.setStyleHint(QFont::Serif);
+    times.setPointSizeF(8.25);
+    times.setBold(true);
+    points->setFont(times);
+    auto *total = label(this, QStringLiteral("Label1"), QStringLiteral("Total des dés"), twRect(240, 3960, 1380, 255));
+    setBackColour(total, 0x00FFFF);
+    setTextColour(total, 0x008080);
+    total->setFrameShape(QFrame::Box);
+
+    auto *die = label(this, QStringLiteral("etiDé"), QString(), twRect(2640, 3000, 480, 480));
+    die->setToolTip(QStringLiteral(" Nouvelle Partie "));
+    auto *eye = label(this, QStringLiteral("etiLast"), QString(), twRect(2640, 3960, 480, 480));
+    eye->setToolTip(QStringLiteral(" Voir le dernier lancer "));
+
+    for (QLabel *l : {static_cast<QLabel *>(hint), static_cast<QLabel *>(essai), static_cast<QLabel *>(total)})
+        fitFont(l, 8.25);
+
+    for (const char *name : {"etiLancerDé", "etiPointsdé", "Label1", "etiDé", "etiLast"}) {
+        const QString element = QString::fromUtf8(name);
+        connect(findChild<ClickLabel *>(element), &ClickLabel::clicked, this, [this, element] {
+            m_logic.showHelp(element);
+            after();
+        });
+    }
+
+    buildScoreSheet();
+
+    auto *bases = button(this, QStringLiteral("Command3"), QStringLiteral("Bases du Jeu"), twRect(720, 4440, 1455, 375));
+    setBackColour(bases, 0xFFFFE0);
+    connect(bases, &QPushButton::clicked, this, [this] { m_logic.clickBases(); after(); });
+    auto *file = button(this, QStringLiteral("cmdAide"), QStringLiteral("Fichier Aide"), twRect(3120, 4560, 1335, 375));
+    connect(file, &QPushButton::clicked, this, [this] { m_logic.clickHelpFile(); after(); });
+    auto *ok = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), twRect(4680, 4560, 1335, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_logic.clickOK();
+        after();
+        if (QWidget *main = parentWidget())
+            main->setEnabled(true);
+        done(QDialog::Accepted);
+    });
+
+    auto *strip = new QLabel(this);
+    strip->setObjectName(QStringLiteral("etiAide"));
+    strip->setTextFormat(Qt::PlainText);
+    strip->setAlignment(Qt::AlignCenter);
+    strip->setGeometry(twRect(120, 5040, 5895, 615));
+    setBackColour(strip, 0xFFE0C0);
+    setTextColour(strip, 0x000080);
+
+    buildBases();
+}
+
+void HelpDialog::buildDice()
+{
+    for (int i = 0; i < 5; ++i) {
+        const QRect box = twRect(kDiePlaces[i].x(), kDiePlaces[i].y(), kDieSize, kDieSize);
+        auto *area = label(this, idx("FondDé", i), QString(), box);
+        connect(area, &ClickLabel::clicked, this, [this, i] { m_logic.clickDie(i); after(); });
+        auto *shape = new ShapeWidget(ShapeWidget::RoundedSquare, this);
+        shape->setObjectName(idx("FormeDé", i));
+        shape->setGeometry(box);
+        shapeColour(shape, 0x80FFFF);
+        const int pip = qRound(box.width() * 0.18);
+        const double step = (box.width() - 2 * 0.17 * box.width() - pip) / 2.0;
+        for (int k = 1; k <= 9; ++k) {
+            if (!pipShown(kDieFaces[i], k))
+                continue;
+            auto *dot = new ShapeWidget(ShapeWidget::Circle, this);
+            dot->setObjectName(QStringLiteral("Rond%1(%2)").arg(k).arg(i));
+            const double x = box.left() + 0.17 * box.width() + step * ((k - 1) % 3);
+            const double y = box.top() + 0.17 * box.height() + step * ((k - 1) / 3);
+            dot->setGeometry(qRound(x), qRound(y), pip, pip);
+            shapeColour(dot, 0x0000FF);
+        }
+    }
+}
+
+void HelpDialog::buildScoreSheet()
+{
+    auto *sheet = new QGroupBox(QStringLiteral("Feuille de Score"), this);
+    sheet->setObjectName(QStringLiteral("grpScore"));
+    sheet->setGeometry(twRect(3120, 360, 2895, 4095));
+    setBackColour(sheet, 0x00C0C0);
+    sheet->installEventFilter(this);
+    m_sheet = sheet;
+
+    struct Cell {
+        QString name, text;
+        int column, row;
+    };
+    QList<Cell> cells;
+    for (int n = 1; n <= 6; ++n)
+        cells.append({idx("cmdNbre", n), QString::number(n), 0, n - 1});
+    cells.append({QStringLiteral("cmdSubtotal"), QStringLiteral("Sous-total"), 0, 6});
+    cells.append({QStringLiteral("cmdBonus"), QStringLiteral("Bonus"), 0, 7});
+    const char *right[7][2] = {{"cmdBrelan", "Brelan"}, {"cmdSuite", "Suite 30"}, {"cmdFull", "Full 30"},
+                               {"cmdCarré", "Carré 40"}, {"cmdQuinx", "Quinx 50"}, {"cmdMaxi", "Maxi"},
+                               {"cmdMini", "Mini"}};
+    for (int r = 0; r < 7; ++r)
+        cells.append({QString::fromUtf8(right[r][0]), QString::fromUtf8(right[r][1]), 1, r});
+
+    for (const Cell &c : cells) {
+        auto *b = button(sheet, c.name, c.text, twRect(c.column == 0 ? 120 : 1500, 330 + 465 * c.row, 1275, 375));
+        setBackColour(b, 0xC0C0C0);
+        const QString element = c.name;
+        connect(b, &QPushButton::clicked, this, [this, element] {
+            m_logic.showHelp(element);
+            after();
+        });
+    }
+}
+
+void HelpDialog::buildBases()
+{
+    auto *frame = new QGroupBox(QStringLiteral("Bases du Jeu "), this);
+    frame->setObjectName(QStringLiteral("grpBases"));
+    frame->setGeometry(twRect(120, 480, 2895, 4455));
+    setBackColour(frame, 0xFFFFE0);
+    const QStringList lines = {
+        QStringLiteral("Tu as droit à 3 lancers de dés à chaque coup."),
+        QStringLiteral("Tu peux sélectionner les dés que tu veux garder en cliquant dessus une fois."),
+        QStringLiteral("Inscris ensuite les points sur la FEUILLE DE SCORE en cliquant sur la case de ton choix."),
+        QStringLiteral("Pour connaître la signification des termes de la feuille de score, clique dessus."),
+    };
+    const int tops[4] = {330, 1110, 1980, 2880};
+    const int heights[4] = {600, 780, 780, 780};
+    for (int i = 0; i < 4; ++i) {
+        auto *l = new QLabel(lines[i], frame);
+        l->setObjectName(QStringLiteral("Label%1").arg(5 + i));
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(twRect(120, tops[i], 2655, heights[i]));
+    }
+    auto *ok = button(frame, QStringLiteral("cmdOKBases"), QStringLiteral("OK pour les bases du jeu"),
+                      twRect(240, 3840, 2415, 420));
+    connect(ok, &QPushButton::clicked, this, [this] { m_logic.clickOKBases(); after(); });
+    frame->raise();
+}
+
+void HelpDialog::render()
+{
+    m_binder->render();
+    if (auto *strip = findChild<QLabel *>(QStringLiteral("etiAide"))) {
+        QString shown = m_logic.m.text("etiAide");
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (strip->text() != shown) {
+            strip->setText(shown);
+            fitFont(strip, 8.25);
+        }
+    }
+    setFixedSize(clientSizeFor(m_logic.height));
+}
+
+void HelpDialog::after() { render(); }
+
+void HelpDialog::reject()
+{
+    if (auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK")))
+        ok->click();
+}
+
+void HelpDialog::mousePressEvent(QMouseEvent *e)
+{
+    // Presses that reach the window from a child (a label, a frame) are not presses on the background.
+    m_pressOnBackground = e->button() == Qt::LeftButton && !childAt(e->position().toPoint());
+    QDialog::mousePressEvent(e);
+}
+
+void HelpDialog::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool background = m_pressOnBackground && e->button() == Qt::LeftButton
+                            && !childAt(e->position().toPoint()) && rect().contains(e->position().toPoint());
+    m_pressOnBackground = false;
+    if (background) {
+        m_logic.showHelp(QStringLiteral("frmAide"));
+        after();
+        return;
+    }
+    QDialog::mouseReleaseEvent(e);
+}
+
+void HelpDialog::keyReleaseEvent(QKeyEvent *e)
+{
+    // The window sees only the keys released while it has the focus itself, not its controls' keys.
+    QWidget *f = focusWidget();
+    if (e->key() == Qt::Key_F1 && (!f || f == this)) {
+        m_logic.keyReleased(HelpWindow::KeyF1);
+        after();
+        return;
+    }
+    QDialog::keyReleaseEvent(e);
+}
+
+bool HelpDialog::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_sheet && e->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (me->button() == Qt::LeftButton && !m_sheet->childAt(me->position().toPoint())
+            && m_sheet->rect().contains(me->position().toPoint())) {
+            m_logic.showHelp(QStringLiteral("grpScore"));
+            after();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace quinx

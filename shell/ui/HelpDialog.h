@@ -1,0 +1,44 @@
+#pragma once
+// frmAide: renders HelpWindow and forwards its clicks and keys.
+#include "shell/HelpWindow.h"
+
+#include <QDialog>
+
+namespace quinx {
+
+class App;
+class FormBinder;
+
+class HelpDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpDialog(App &app, QWidget *parent = nullptr);
+    HelpWindow &logic() { return m_logic; }
+    // Client size in pixels for an outer height in twips.
+    static QSize clientSizeFor(int outerHeight);
+    // Applies the model and the height now.
+    void render();
+
+public slots:
+    void reject() override; // Esc presses OK
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void build();
+    void buildDice();
+    void buildScoreSheet();
+    void buildBases();
+    void after(); // render after an event
+    App &a;
+    HelpWindow m_logic;
+    FormBinder *m_binder = nullptr;
+    QWidget *m_sheet = nullptr;
+    bool m_pressOnBackground = false;
+};
+
+} // namespace quinx

@@ -3,6 +3,10 @@
 # chmcmd (Debian package fp-utils) expects Windows-1252 sources: every source
 # is converted with iconv into a temporary folder, its charset declaration is
 # switched to windows-1252, and chmcmd compiles the project there.
+# Pages must be named *.html, not *.htm: xchm (wxWidgets 3.2) derives the MIME
+# type from the extension, and on a system where no application registers a
+# handler for text/html it resolves ".htm" to application/xhtml+xml and shows
+# the page as plain source text. ".html" always resolves to text/html.
 set -euo pipefail
 
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -14,10 +18,15 @@ if ! command -v chmcmd >/dev/null 2>&1; then
     exit 1
 fi
 
+if compgen -G "$SRC/*.htm" >/dev/null; then
+    echo "build_help.sh: rename src/*.htm to *.html (xchm shows .htm pages as raw text)" >&2
+    exit 1
+fi
+
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 
-for f in "$SRC"/*.htm "$SRC"/*.hhc "$SRC"/*.hhk "$SRC"/*.hhp; do
+for f in "$SRC"/*.html "$SRC"/*.hhc "$SRC"/*.hhk "$SRC"/*.hhp; do
     name="$(basename "$f")"
     sed 's/charset=utf-8/charset=windows-1252/I' "$f" \
         | iconv -f UTF-8 -t WINDOWS-1252 > "$TMP/$name"

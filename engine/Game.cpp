@@ -42,17 +42,6 @@ QString etiNbre(int c) { return idx("etiNbre", c); }
 
 double rnd() { return platform().random ? platform().random->next() : 0.0; }
 
-void say(const QString &title, const QString &text)
-{
-    if (platform().msg)
-        platform().msg->info(title, text);
-}
-
-bool askYes(const QString &title, const QString &text)
-{
-    return platform().msg && platform().msg->ask(title, text);
-}
-
 } // namespace
 
 Game::Game(App &app) : a(app)

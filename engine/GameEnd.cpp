@@ -7,12 +7,6 @@ namespace quinx {
 
 namespace {
 
-void say(const QString &title, const QString &text)
-{
-    if (platform().msg)
-        platform().msg->info(title, text);
-}
-
 struct Row {
     QString name;
     int score = 0;

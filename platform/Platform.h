@@ -60,4 +60,8 @@ struct Platform {
 Platform &platform();
 void setPlatform(const Platform &p);
 
+// The game's message boxes; without a message service nothing is shown and questions read No.
+void say(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None);
+bool askYes(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None, bool defaultNo = false);
+
 } // namespace quinx

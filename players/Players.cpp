@@ -18,17 +18,6 @@ constexpr int kPlayerSlot = 0xFFE0C0;
 QString cmdNom(int n) { return idx("cmdNom", n); }
 QString etiMaxiscore(int n) { return idx("etiMaxiscore", n); }
 
-void say(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None)
-{
-    if (platform().msg)
-        platform().msg->info(title, text, icon);
-}
-
-bool askYes(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None)
-{
-    return platform().msg && platform().msg->ask(title, text, icon, false);
-}
-
 // Puts a control in the given state as a whole (the change counter is kept so the window sees it).
 void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled, int x, int y,
            int w, int h)

@@ -57,11 +57,10 @@ bool MainShell::queryUnload()
 {
     if (!a.s.gameInProgress)
         return true;
-    return platform().msg
-           && platform().msg->ask(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
-                                  QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                                      + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
-                                  BoxIcon::None, true);
+    return askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
+                  QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                      + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
+                  BoxIcon::None, true);
 }
 
 void MainShell::ouvreAide()

@@ -24,12 +24,6 @@ QString player(int r) { return idx("etiPlayer", r); }
 QString score(int r) { return idx("etiScore", r); }
 QString place(int r) { return idx("etiPlace", r); }
 
-void say(const QString &title, const QString &text)
-{
-    if (platform().msg)
-        platform().msg->info(title, text);
-}
-
 // A text read as a number the way the old runtime did: leading number, either separator, else 0.
 double readNumber(const QString &text)
 {

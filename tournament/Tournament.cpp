@@ -16,16 +16,6 @@ constexpr int kFrame = 0x00C0C0;
 constexpr int kTournamentCell = 0xFFDDDD;
 constexpr int kTournamentFrame = 0xFF8080;
 
-template <typename F> void call(const F &f)
-{
-    if (f)
-        f();
-}
-template <typename F, typename A> void call(const F &f, A arg)
-{
-    if (f)
-        f(arg);
-}
 } // namespace
 
 Tournament::Tournament(App &app) : a(app)
@@ -42,12 +32,6 @@ void Tournament::initMainModel()
     c.visible = false;
     c.picture = QStringLiteral(":/pictures/target.svg");
     c.tooltip = QStringLiteral(" Combien dois-je faire pour passer en tête ? ");
-}
-
-void Tournament::say(const QString &title, const QString &text)
-{
-    if (platform().msg)
-        platform().msg->info(title, text);
 }
 
 void Tournament::setSheetColours(bool tournament)

@@ -12,6 +12,13 @@
 
 namespace quinx {
 
+// Calls a window hook when one is installed (the rules also run without any window).
+template <typename F, typename... A> void call(const F &f, A &&...args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
 class App;
 
 // Participant p (1..participantCount) is at index p-1 of every list; manche r at index r-1.
@@ -137,7 +144,6 @@ public:
     void standingsClosed();
 
 private:
-    void say(const QString &title, const QString &text);
     void closeStandingsWindow();
     App &a;
 };

@@ -15,17 +15,6 @@ constexpr int kOtherTop = 2040;
 constexpr int kOtherEntryTop = 1680;
 constexpr int kMaxTypedName = 12;
 
-template <typename F> void call(const F &f)
-{
-    if (f)
-        f();
-}
-template <typename F, typename A> void call(const F &f, A arg)
-{
-    if (f)
-        f(arg);
-}
-
 QString cmdPlayer(int i) { return idx("cmdPlayer", i); }
 } // namespace
 

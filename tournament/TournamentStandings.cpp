@@ -8,19 +8,6 @@
 
 namespace quinx {
 
-namespace {
-template <typename F> void call(const F &f)
-{
-    if (f)
-        f();
-}
-template <typename F, typename A> void call(const F &f, A arg)
-{
-    if (f)
-        f(arg);
-}
-} // namespace
-
 void Tournament::resetStandingsModel()
 {
     FormModel &f = standings;

@@ -26,7 +26,7 @@ fi
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 
-for f in "$SRC"/*.html "$SRC"/*.hhc "$SRC"/*.hhk "$SRC"/*.hhp; do
+for f in "$SRC"/*.html "$SRC"/*.css "$SRC"/*.hhc "$SRC"/*.hhk "$SRC"/*.hhp; do
     name="$(basename "$f")"
     sed 's/charset=utf-8/charset=windows-1252/I' "$f" \
         | iconv -f UTF-8 -t WINDOWS-1252 > "$TMP/$name"

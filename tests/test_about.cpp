@@ -22,9 +22,7 @@ struct About {
     std::unique_ptr<AboutDialog> dlg;
     About()
     {
-        env.openData();
-        env.addPlayer(1, "Anne");
-        env.startGame(1);
+        env.startWith({"Anne"});
         open();
     }
     void open()
@@ -311,9 +309,7 @@ void AboutTest::okGivesTheFocusBack()
 void AboutTest::menuOpensTheWindowModally()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -11,9 +11,7 @@ namespace {
 struct Table : Env {
     Table()
     {
-        openData();
-        addPlayer(1, QStringLiteral("Anne"));
-        startGame(1);
+        startWith({"Anne"});
     }
     // Marks categories as filled on the sheet, as earlier turns would have.
     void fill(const QList<int> &categories)

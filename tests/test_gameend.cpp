@@ -84,9 +84,7 @@ private slots:
 void GameEndTest::firstGameOfALonePlayerIsQuiet()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, QStringLiteral("Anne"));
-    env.startGame(1);
+    env.startWith({"Anne"});
     QVERIFY(env.app->s.skipWorstCheck);
     playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2}); // 29 + 7
     QCOMPARE(env.msg.boxes.size(), 0);

@@ -26,9 +26,7 @@ struct Help {
     std::unique_ptr<HelpDialog> dlg;
     Help()
     {
-        env.openData();
-        env.addPlayer(1, "Anne");
-        env.startGame(1);
+        env.startWith({"Anne"});
         dlg = std::make_unique<HelpDialog>(*env.app);
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
@@ -287,9 +285,7 @@ void HelpTest::escapeClosesLikeOK()
 void HelpTest::menuOpensTheWindowModally()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -62,9 +62,7 @@ void playGame(Env &env)
 struct Panel : Env {
     Panel()
     {
-        openData();
-        addPlayer(1, QStringLiteral("Anne"));
-        startGame(1);
+        startWith({"Anne"});
     }
     FormModel &m() { return app->main; }
     RecordsPanel &rp() { return app->records; }

@@ -11,9 +11,7 @@ namespace {
 struct Sheet : Env {
     Sheet()
     {
-        openData();
-        addPlayer(1, QStringLiteral("Anne"));
-        startGame(1);
+        startWith({"Anne"});
     }
     FormModel &m() { return app->main; }
     Game &g() { return app->game; }

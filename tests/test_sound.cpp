@@ -85,9 +85,7 @@ void SoundTest::tableFollowsTheSwitch()
 void SoundTest::soundsOfATurn()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, QStringLiteral("Anne"));
-    env.startGame(1);
+    env.startWith({"Anne"});
     env.playTurn({2, 3, 4, 5, 6}, 8);
     env.playTurn({1, 1, 2, 3, 4}, 10); // a zero confirmed
     QCOMPARE(env.sound.calls.size(), 4);

@@ -254,9 +254,7 @@ void TournamentTest::customGameCount()
 void TournamentTest::startAnnouncesAndColoursTheSheet()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     FormModel &m = env.app->main;
     Tournament &t = tour(env);
     setUpTournament(env, {"zoé", "Bruno"}, 1);
@@ -579,9 +577,7 @@ void TournamentTest::zeroGameCountsOne()
 void TournamentTest::stopBetweenGames()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     env.app->s.suggestionsOn = 0;
     Tournament &t = tour(env);
     FormModel &m = env.app->main;

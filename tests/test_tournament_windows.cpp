@@ -104,10 +104,7 @@ private slots:
 void TournamentWindowsTest::threeParticipantsTwoManches()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.addPlayer(2, "Bruno");
-    env.startGame(1);
+    env.startWith({"Anne", "Bruno"});
     env.app->s.suggestionsOn = 0;
     const QByteArray before = env.dataBytes();
     MainWindow w(*env.app);
@@ -232,9 +229,7 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
 void TournamentWindowsTest::tieThenBackToNormalPlay()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     env.app->s.suggestionsOn = 0;
     MainWindow w(*env.app);
     w.show();
@@ -284,10 +279,7 @@ void TournamentWindowsTest::tieThenBackToNormalPlay()
 void TournamentWindowsTest::stopFromTheContextMenu()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.addPlayer(2, "Bruno");
-    env.startGame(1);
+    env.startWith({"Anne", "Bruno"});
     env.app->s.suggestionsOn = 0;
     MainWindow w(*env.app);
     w.show();
@@ -312,9 +304,7 @@ void TournamentWindowsTest::stopFromTheContextMenu()
 void TournamentWindowsTest::keysOfTheSetupWindow()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -22,9 +22,7 @@ private slots:
 void TurnTest::throwShowsDiceSumAndCounter()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     Game &g = env.app->game;
     FormModel &m = env.app->main;
     QVERIFY(!m.isEnabled("grp6"));
@@ -45,9 +43,7 @@ void TurnTest::throwShowsDiceSumAndCounter()
 void TurnTest::keepingDiceOnlyBetweenThrows()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     Game &g = env.app->game;
     FormModel &m = env.app->main;
     g.basculeDe(0); // before the first throw: ignored
@@ -66,9 +62,7 @@ void TurnTest::keepingDiceOnlyBetweenThrows()
 void TurnTest::keptDiceAreNotThrownAgain()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     Game &g = env.app->game;
     env.throwDice({5, 5, 5, 1, 2});
     g.basculeDe(0);
@@ -142,9 +136,7 @@ void TurnTest::pipsFollowTheFaces()
 void TurnTest::menusAreLockedDuringTheTurn()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     FormModel &m = env.app->main;
     env.throwDice({1, 2, 3, 4, 6});
     for (const char *e : {"mnuScore", "mnuTournoi", "mnuFinTournoi2", "mnuChange", "mnuNewPlayer", "mnuClear",
@@ -161,9 +153,7 @@ void TurnTest::menusAreLockedDuringTheTurn()
 void TurnTest::lastCategoryIsEnteredByTheThirdThrow()
 {
     Env env;
-    env.openData();
-    env.addPlayer(1, "Anne");
-    env.startGame(1);
+    env.startWith({"Anne"});
     Game &g = env.app->game;
     // Twelve categories filled, Quinx left.
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})

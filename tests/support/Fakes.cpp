@@ -147,6 +147,14 @@ void Env::startGame(int record)
     s.quinxRunningCount = r.quinxCount;
 }
 
+void Env::startWith(const QStringList &names)
+{
+    openData();
+    for (int i = 0; i < names.size(); ++i)
+        addPlayer(i + 1, names[i]);
+    startGame(1);
+}
+
 void Env::throwDice(std::initializer_list<int> faces)
 {
     random.queueFaces(faces);

@@ -92,6 +92,8 @@ public:
     void addPlayer(int n, const QString &name, qint32 total = 0, int games = 0, int best = 0, int worst = 0);
     // Makes the given player current and sets a game up, as a choice in the selection window does.
     void startGame(int record);
+    // Opens the data file with these players on the roster and sets a game up for the first one.
+    void startWith(const QStringList &names);
     // Throws: the free dice take the next of these faces.
     void throwDice(std::initializer_list<int> faces);
     // Plays one whole turn: one throw of these five dice, then enters category c.

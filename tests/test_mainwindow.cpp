@@ -51,6 +51,8 @@ class MainWindowTest : public QObject {
 private slots:
     void menuBarFollowsTheTable();
     void contextMenuEntries();
+    void contextMenuOnlyOverItsElements_data();
+    void contextMenuOnlyOverItsElements();
     void availabilityDuringAGame();
     void keyboardPlaysAWholeTurn();
     void clickingAPipKeepsTheDie();
@@ -95,6 +97,35 @@ void MainWindowTest::contextMenuEntries()
         got << act->objectName() + (act->isVisible() ? "" : " (hidden)");
     QCOMPARE(got, (QStringList{"mnuNew2 (hidden)", "mnuBoss2", "sep2", "mnuGénéral2", "mnuChange2",
                                "mnuFinTournoi2 (hidden)", "mnuFin2"}));
+}
+
+void MainWindowTest::contextMenuOnlyOverItsElements_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("menu");
+    for (const char *e : {"cmdLancer", "FondDé(2)", "grpScore", "grp6", "grp7", "etiScoreActuel", "Label20", "Label21",
+                          "Label22", "etiTotalDés", "etiPointsdé", "frmMainClient"})
+        QTest::newRow(e) << QString::fromUtf8(e) << true;
+    for (const char *e : {"cmdNbre(1)", "cmdNbre(9)", "etiNbre(3)", "etiMaxiScore", "etiSubtotal", "etiScore(0)"})
+        QTest::newRow(e) << QString::fromUtf8(e) << false;
+}
+
+void MainWindowTest::contextMenuOnlyOverItsElements()
+{
+    QFETCH(QString, element);
+    QFETCH(bool, menu);
+    Window env;
+    env.app->game.lanceDes(); // the dice-sum labels and the throw counter are up
+    env.sync();
+    QWidget *w = element == QLatin1String("frmMainClient") ? env.w->client() : env.w->findChild<QWidget *>(element);
+    QVERIFY(w);
+    // A point of the element that none of its children covers.
+    QPoint at(2, w->height() - 3);
+    if (element == QLatin1String("frmMainClient"))
+        at = QPoint(w->width() - 5, w->height() - 5);
+    QTest::mousePress(w, Qt::RightButton, {}, at);
+    QCOMPARE(env.w->contextMenu()->isVisible(), menu);
+    env.w->contextMenu()->hide();
 }
 
 void MainWindowTest::availabilityDuringAGame()

@@ -261,7 +261,11 @@ bool MainWindow::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(e);
-        if (me->button() == Qt::RightButton && (o == m_client || o->property("quinxContext").toBool())) {
+        auto *target = qobject_cast<QWidget *>(o);
+        // A press that a child passed up (a category button, say) is not one on the element itself.
+        const bool onItself = target && !target->childAt(me->position().toPoint());
+        if (me->button() == Qt::RightButton && onItself
+            && (o == m_client || o->property("quinxContext").toBool())) {
             render();
             m_context->popup(me->globalPosition().toPoint());
             return true;

@@ -160,7 +160,7 @@ void AboutTest::pictureShowsTheGameModally()
     QWidget *box = t.dlg->findChild<QWidget *>(QStringLiteral("picAdresse"));
     bool boxHidden = false;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
+    whenUp([] { return qobject_cast<PatDialog *>(QApplication::activeModalWidget()); }, [&] {
         auto *pat = qobject_cast<PatDialog *>(QApplication::activeModalWidget());
         if (!pat)
             return;
@@ -316,7 +316,7 @@ void AboutTest::menuOpensTheWindowModally()
     QString caption;
     bool modal = false;
     QPointer<AboutDialog> seen;
-    QTimer::singleShot(0, [&] {
+    whenUp([] { return qobject_cast<AboutDialog *>(QApplication::activeModalWidget()); }, [&] {
         seen = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
         if (!seen)
             return;

@@ -296,7 +296,7 @@ void HelpTest::menuOpensTheWindowModally()
     for (int round = 0; round < 2; ++round) {
         QString caption, strip;
         bool modal = false;
-        QTimer::singleShot(0, [&] {
+        whenUp([] { return qobject_cast<HelpDialog *>(QApplication::activeModalWidget()); }, [&] {
             auto *dlg = qobject_cast<HelpDialog *>(QApplication::activeModalWidget());
             if (!dlg)
                 return;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace quinx;
@@ -48,7 +49,7 @@ void click(QWidget *w)
 // then the number of games from its button.
 void arrangeSetup(const QList<int> &rosterButtons, const QStringList &typed, int gamesButton, QStringList *seen)
 {
-    QTimer::singleShot(0, [=] {
+    whenUp(currentOptionsWindow, [=] {
         struct Closer {
             ~Closer()
             {
@@ -134,7 +135,7 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     const int a1 = playScriptedGame(env, 20);
     const int b1 = playScriptedGame(env, 30);
     QStringList provisional;
-    QTimer::singleShot(0, [&] {
+    whenUp(currentStandingsWindow, [&] {
         struct Closer {
             ~Closer()
             {
@@ -309,7 +310,7 @@ void TournamentWindowsTest::keysOfTheSetupWindow()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     bool sawHelp = false;
-    QTimer::singleShot(0, [&] {
+    whenUp(currentOptionsWindow, [&] {
         OptionsWindow *o = currentOptionsWindow();
         QVERIFY(o);
         QTest::keyRelease(o, Qt::Key_F1);

@@ -4,7 +4,9 @@
 #include "engine/App.h"
 #include "platform/Platform.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -99,5 +101,24 @@ public:
     // Plays one whole turn: one throw of these five dice, then enters category c.
     void playTurn(std::initializer_list<int> faces, int category);
 };
+
+// Runs body once the window that find() looks for is up: a modal window runs its own loop, and
+// whatever spins events before that loop must not find it missing. Gives up after ten seconds.
+template <typename Find, typename Body> void whenUp(Find find, Body body)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, find, body] {
+        if (!find() && clock->elapsed() < 10000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        body();
+    });
+    timer->start();
+}
 
 } // namespace quinx::test

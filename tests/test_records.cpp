@@ -41,23 +41,22 @@ void writeTable(Env &env, bool best, const QList<Row> &rows)
     d.update(best ? 2 : 3, [count](DataRecord &rec) { rec.settingWord = qint16(count); });
 }
 
-// Plays one whole ordinary game worth 276 points (one five of a kind, no bonus).
-void playGame(Env &env)
+// Fills categories 1 to last, one turn each, with the turns of a 276-point game.
+void playSheet(Env &env, int last)
 {
-    env.playTurn({1, 1, 1, 2, 4}, 1);
-    env.playTurn({2, 2, 2, 1, 4}, 2);
-    env.playTurn({3, 3, 3, 1, 4}, 3);
-    env.playTurn({4, 4, 4, 1, 2}, 4);
-    env.playTurn({5, 5, 5, 1, 2}, 5);
-    env.playTurn({6, 6, 6, 1, 2}, 6);
-    env.playTurn({6, 6, 6, 5, 5}, Brelan);
-    env.playTurn({1, 2, 3, 4, 5}, Suite);
-    env.playTurn({2, 2, 3, 3, 3}, Full);
-    env.playTurn({4, 4, 4, 4, 1}, Carre);
-    env.playTurn({5, 5, 5, 5, 5}, Quinx);
-    env.playTurn({6, 6, 5, 5, 4}, Maxi);
-    env.playTurn({1, 1, 2, 2, 3}, Mini);
+    const QList<QList<int>> turns{{1, 1, 1, 2, 4}, {2, 2, 2, 1, 4}, {3, 3, 3, 1, 4}, {4, 4, 4, 1, 2},
+                                  {5, 5, 5, 1, 2}, {6, 6, 6, 1, 2}, {6, 6, 6, 5, 5}, {1, 2, 3, 4, 5},
+                                  {2, 2, 3, 3, 3}, {4, 4, 4, 4, 1}, {5, 5, 5, 5, 5}, {6, 6, 5, 5, 4},
+                                  {1, 1, 2, 2, 3}};
+    for (int c = 1; c <= last; ++c) {
+        env.random.queueFaces(turns[c - 1]);
+        env.app->game.lanceDes();
+        env.app->game.entreCategorie(c);
+    }
 }
+
+// Plays one whole ordinary game worth 276 points (one five of a kind, no bonus).
+void playGame(Env &env) { playSheet(env, 13); }
 
 struct Panel : Env {
     Panel()
@@ -535,18 +534,7 @@ void RecordsTest::startingAverage()
 void RecordsTest::lastThrowViewAndBack()
 {
     Panel env;
-    env.playTurn({1, 1, 1, 2, 4}, 1);
-    env.playTurn({2, 2, 2, 1, 4}, 2);
-    env.playTurn({3, 3, 3, 1, 4}, 3);
-    env.playTurn({4, 4, 4, 1, 2}, 4);
-    env.playTurn({5, 5, 5, 1, 2}, 5);
-    env.playTurn({6, 6, 6, 1, 2}, 6);
-    env.playTurn({6, 6, 6, 5, 5}, Brelan);
-    env.playTurn({1, 2, 3, 4, 5}, Suite);
-    env.playTurn({2, 2, 3, 3, 3}, Full);
-    env.playTurn({4, 4, 4, 4, 1}, Carre);
-    env.playTurn({5, 5, 5, 5, 5}, Quinx);
-    env.playTurn({6, 6, 5, 5, 4}, Maxi);
+    playSheet(env, 12);
     // The last throw: two throws, the two 1s kept from the first.
     env.throwDice({1, 1, 6, 6, 6});
     env.app->game.basculeDe(0);

@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "engine/MainNames.h"
+
 namespace quinx {
 
 static App *g_app = nullptr;
@@ -28,11 +30,11 @@ App &app()
 void App::focusBackToMain()
 {
     if (s.gameAreaShown)
-        main.setFocus(QStringLiteral("cmdLancer"));
+        main.setFocus(frmMain::cmdLancer);
     else if (s.recordsPanelShown)
-        main.setFocus(QStringLiteral("cmdOKBest"));
+        main.setFocus(frmMain::cmdOKBest);
     else
-        main.setFocus(QStringLiteral("cmdBidon"));
+        main.setFocus(frmMain::cmdBidon);
 }
 
 } // namespace quinx

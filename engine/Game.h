@@ -1,37 +1,24 @@
 #pragma once
 // The game on the main window: the turn and the dice, the score sheet, the announcements and
-// suggestions, and the start and end of a game. It changes the main window's model; the window
-// renders it.
+// suggestions, and the start and end of a game. The rules decide from the dice and the sheet
+// (engine/Dice.h, engine/ScoreSheet.h, engine/Suggestions.h); Game applies their answers, asks the
+// player, plays the sounds and projects the state onto the main window's model.
+#include "engine/Category.h"
+#include "engine/Dice.h"
+#include "engine/GameRecord.h"
+#include "engine/ScoreSheet.h"
+#include "engine/Suggestions.h"
+
+#include <QObject>
 #include <QTimer>
-#include <array>
 
 namespace quinx {
 
 class App;
 
-struct Dice {
-    std::array<int, 5> value{};           // 0 before the first throw of the run
-    std::array<int, 5> kept{};            // 1 = kept
-    std::array<int, 5> keptAtLastThrow{};
-    int throwNumber = 1;                  // number of the next throw; 1 also after the third
-    int diceSum = 0;
-    std::array<int, 7> faceCount{};       // [1..6], filled by compteFaces
-};
-
-struct ScoreSheet {
-    int filledCount = 0;
-    int upperFilledCount = 0;
-    int upperSubtotal = 0;
-    int scoreTotal = 0;
-    bool bonusAwarded = false;
-    bool bonusJustAwarded = false;
-    int maxiValue = 0;
-    int miniValue = 0;
-    bool suiteScratched = false, fullScratched = false, carreScratched = false, quinxScratched = false;
-    bool autoEntry = false;
-};
-
-enum Category { Brelan = 7, Suite = 8, Full = 9, Carre = 10, Quinx = 11, Maxi = 12, Mini = 13 };
+// Who fills a category: the player's click, or the third throw when one category is left (no
+// question is asked then, and no "ZERO.WAV" played).
+enum class EntryMode { ByPlayer, Automatic };
 
 class Game : public QObject {
     Q_OBJECT
@@ -45,7 +32,6 @@ public:
     QString announceText;
     bool regretMode = false;
     QTimer timAnnonce;
-    bool isSuite = false, isBrelan = false, isFull = false, isCarre = false, isQuinx = false;
 
     // Puts every control of the game area and the sheet in its start state.
     void initMainModel();
@@ -54,7 +40,6 @@ public:
     void lanceDes();
     void basculeDe(int i);
     void dessineDe(int i);
-    void compteFaces();
     void effaceDes();
     void finTour();
     void activeMenus(bool on);
@@ -62,21 +47,15 @@ public:
     void afficheDes();
 
     // The score sheet
-    void entreCategorie(int c);
+    void entreCategorie(Category c, EntryMode mode = EntryMode::ByPlayer);
     void checkBonus();
-    bool isFree(int c) const;
-    // Score the dice would give in category c, 0 when the combination is missing.
-    int scoreFor(int c);
 
     // Combinations, announcements, suggestions
     void CheckBigOnes();
     void CheckDiceCombination();
-    void MaxiMini();
-    void LastChance();
     void writeQuinx();
     void onAnnonceTick();
     void stopAnnonce();
-    static bool suiteIn(const std::array<int, 7> &faceCount);
 
     // Game start and end
     void nouveauJeu();
@@ -87,11 +66,63 @@ public:
     // Average written as the player sees it: "###0.00" with the locale's separator.
     QString averageText(qint32 total, int games) const;
 
+    // The projection of the state onto the main window: the sheet's labels, buttons, subtotal,
+    // bonus and total; the dice's pips, colours and sum.
+    void showSheet();
+    void showDice();
+
+    // The moves of the game under way, and of the last ordinary game that ended.
+    const GameRecord &gameRecord() const { return m_record; }
+    const GameRecord &lastGameRecord() const { return m_lastGameRecord; }
+
+signals:
+    // An ordinary game (not a tournament's) has ended; its moves are in the record.
+    void ordinaryGameEnded(const GameRecord &record);
+
 private:
-    void focusCategory(int c);
+    // The steps of a throw
+    void throwFreeDice();
+    void afterFirstThrow();
+    void afterSecondThrow();
+    void afterThirdThrow();
+    void enterLastCategory();
+
+    // The steps of an entry; each returns false when the player said No.
+    bool enterUpper(Category c);
+    bool enterMaxiMini(Category c, EntryMode mode);
+    bool enterCombination(Category c, EntryMode mode);
+    bool confirmZero(Category c, EntryMode mode);
+    bool confirmBrokenPair(Category c, const PairEntry &e, EntryMode mode);
+    void tellBrokenPair(Category c, const PairEntry &e);
+    void endTurnOnSheet();
+    // After the 13th category; false when the tournament's standings take over.
+    bool endOfGame();
+
+    // Applying the rules' answers
+    void applyAnnouncement(const rules::Announcement &an);
+    void applySuggestion(const rules::Suggestion &s);
+    void focusCategory(Category c);
     void focusBidon();
-    void enterScore(int c, int points);
+    void showPips(int die, bool shown);
+
+    // Steps of the end of an ordinary game
+    void showGameOver();
+    void giveOnePointForZero();
+    void checkWorstOfRoster(int score);
+    void checkBestOfRoster(int score);
+    QString updateStatistics(int score);
+    void addToSeries(int score, const QString &exactAverageText);
+    void insertIntoBestTable(int score);
+    void insertIntoWorstTable(int score);
+
+    // The record of moves
+    void recordThrow(const DiceFlags &keptBefore);
+    void recordEntry(Category c);
+
     bool finPartieBest = false, finPartieWorst = false, tookBestRankOne = false;
+    bool m_annonceLit = false; // blink phase: the announcement shows, the reproach is dim
+    GameRecord m_record;
+    GameRecord m_lastGameRecord;
     App &a;
 };
 

@@ -1,9 +1,12 @@
 // Setting a game up and ending it: the record messages, the statistics, the tables and the series.
 #include "engine/App.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
 namespace quinx {
+
+using namespace frmMain;
 
 namespace {
 
@@ -50,25 +53,21 @@ void Game::nouveauJeu()
         s.gameNumber = r.gamesPlayed + 1;
         m.setCaption(titreJeu());
     }
+    m_record = GameRecord{};
+    m_record.playerName = s.currentPlayerName;
 
-    m.setVisible("grpBest", false);
-    for (int c = 1; c <= 13; ++c) {
-        m.setText(idx("etiNbre", c), QString());
-        m.setEnabled(idx("cmdNbre", c), true);
-    }
-    m.setText("etiSubtotal", QString());
-    m.setText("etiBonus", QString());
-    m.setEnabled("grp6", false);
-    m.setEnabled("grp7", false);
+    m.setVisible(grpBest, false);
+    showSheet();
+    m.setEnabled(grp6, false);
+    m.setEnabled(grp7, false);
     for (int i = 0; i < 5; ++i)
-        m.setVisible(idx("FormeDé", i), true);
+        m.setVisible(FormeDe(i), true);
     s.gameAreaShown = true;
-    m.setText("etiScoreActuel", QStringLiteral("SCORE ACTUEL"));
-    m.setText("etiScore(0)", QStringLiteral("0"));
-    m.setVisible("etiTotalDés", true);
-    m.setVisible("etiPointsdé", true);
-    m.setVisible("cmdLancer", true);
-    m.setText("grpScore", QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
+    m.setText(etiScoreActuel, QStringLiteral("SCORE ACTUEL"));
+    m.setVisible(etiTotalDes, true);
+    m.setVisible(etiPointsde, true);
+    m.setVisible(cmdLancer, true);
+    m.setText(grpScore, QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
     if (platform().random)
         platform().random->seedFromClock();
 }
@@ -79,78 +78,115 @@ void Game::newGameCommand()
     nouveauJeu();
     effaceDes();
     a.s.recordsPanelShown = false;
-    m.setEnabled("cmdLancer", true);
-    m.setEnabled("mnuNew", false);
-    m.setVisible("mnuNew2", false);
-    for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne", "picTemp"})
-        m.setVisible(QString::fromUtf8(c), false);
+    m.setEnabled(cmdLancer, true);
+    m.setEnabled(mnuNew, false);
+    m.setVisible(mnuNew2, false);
+    for (const QString &c : {imaUnautre, imaLastCoup, imaTableau, etiMoyenne, picTemp})
+        m.setVisible(c, false);
     a.s.gameAreaShown = true;
-    if (m.isVisible("cmdLancer"))
-        m.setFocus("cmdLancer");
+    if (m.isVisible(cmdLancer))
+        m.setFocus(cmdLancer);
 }
 
 void Game::finPartie()
 {
     GameSession &s = a.s;
-    FormModel &m = a.main;
-    const QString name = s.currentPlayerName;
-    const QString NAME = upperName(name);
     finPartieBest = finPartieWorst = tookBestRankOne = false;
 
     // 1. The menus come back.
-    s.gameInProgress = false;
-    s.gameAreaShown = false;
-    m.setEnabled("mnuNew", true);
-    m.setVisible("mnuNew2", true);
-    m.setEnabled("mnuFin", true);
-    activeMenus(true);
-    m.setEnabled(QStringLiteral("mnuGénéral"), true);
-    m.setText("etiScoreActuel", QStringLiteral("SCORE FINAL"));
-    m.setEnabled("grp6", false);
-    m.setEnabled("grp7", false);
-    if (s.firstGameAfterSelection) {
-        m.setVisible("sep2", true);
-        m.setVisible("mnuFin2", true);
-    }
-
+    showGameOver();
     // 2. Nobody leaves with nothing.
-    if (sheet.scoreTotal == 0) {
-        say(QStringLiteral("         SCORE DE ") + NAME + QStringLiteral(" = 0 "),
-            QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
-                + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
-        sheet.scoreTotal = 1;
-        m.setText("etiScore(0)", QStringLiteral("1"));
-    }
-    const int score = sheet.scoreTotal;
-
+    giveOnePointForZero();
+    const int score = sheet.scoreTotal();
     // 3. Worst of the roster.
-    if (s.skipWorstCheck) {
-        s.skipWorstCheck = false;
-    } else {
-        const int w = a.data.getPireScore(s.playerCount);
-        if (score <= w) {
-            a.joueSon(SoundId::Rire, false);
-            say(QStringLiteral("AÏE  AÏE  AÏE ") + NAME + QStringLiteral("  !"),
-                score < w ? QStringLiteral("Tu as réalisé le plus mauvais score...")
-                          : QStringLiteral("Tu as égalisé le plus mauvais score..."));
-            finPartieWorst = true;
-        }
-    }
-
+    checkWorstOfRoster(score);
     // 4. The tables.
     insereScore();
-
     // 5. Best of the roster.
-    if (!tookBestRankOne) {
-        const int b = a.data.getMeilleurScore(s.playerCount);
-        if (b < score) {
-            a.joueSon(SoundId::BigClap, false);
-            say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
-                QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
-                    + QStringLiteral(" points."));
-            finPartieBest = true;
-        }
+    checkBestOfRoster(score);
+    // 6-8. The player's statistics, personal best and worst.
+    const QString exactAverageText = updateStatistics(score);
+    // 9. The series.
+    addToSeries(score, exactAverageText);
+
+    // 10.
+    finPartieBest = finPartieWorst = tookBestRankOne = false;
+    s.firstGameAfterSelection = false;
+
+    // The moves of the game, for whoever looks at it later.
+    m_record.finalScore = score;
+    m_lastGameRecord = m_record;
+    emit ordinaryGameEnded(m_lastGameRecord);
+}
+
+void Game::showGameOver()
+{
+    GameSession &s = a.s;
+    FormModel &m = a.main;
+    s.gameInProgress = false;
+    s.gameAreaShown = false;
+    m.setEnabled(mnuNew, true);
+    m.setVisible(mnuNew2, true);
+    m.setEnabled(mnuFin, true);
+    activeMenus(true);
+    m.setEnabled(mnuGeneral, true);
+    m.setText(etiScoreActuel, QStringLiteral("SCORE FINAL"));
+    m.setEnabled(grp6, false);
+    m.setEnabled(grp7, false);
+    if (s.firstGameAfterSelection) {
+        m.setVisible(sep2, true);
+        m.setVisible(mnuFin2, true);
     }
+}
+
+void Game::giveOnePointForZero()
+{
+    if (sheet.scoreTotal() != 0)
+        return;
+    say(QStringLiteral("         SCORE DE ") + upperName(a.s.currentPlayerName) + QStringLiteral(" = 0 "),
+        QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
+            + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+    sheet.giveOnePoint();
+    showSheet();
+}
+
+void Game::checkWorstOfRoster(int score)
+{
+    GameSession &s = a.s;
+    if (s.skipWorstCheck) {
+        s.skipWorstCheck = false;
+        return;
+    }
+    const int w = a.data.getPireScore(s.playerCount);
+    if (score <= w) {
+        a.joueSon(SoundId::Rire, false);
+        say(QStringLiteral("AÏE  AÏE  AÏE ") + upperName(s.currentPlayerName) + QStringLiteral("  !"),
+            score < w ? QStringLiteral("Tu as réalisé le plus mauvais score...")
+                      : QStringLiteral("Tu as égalisé le plus mauvais score..."));
+        finPartieWorst = true;
+    }
+}
+
+void Game::checkBestOfRoster(int score)
+{
+    if (tookBestRankOne)
+        return;
+    const int b = a.data.getMeilleurScore(a.s.playerCount);
+    if (b < score) {
+        a.joueSon(SoundId::BigClap, false);
+        say(QStringLiteral("Bien joué ") + a.s.currentPlayerName + QStringLiteral(" !"),
+            QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
+                + QStringLiteral(" points."));
+        finPartieBest = true;
+    }
+}
+
+// The game into the player's record: one more game and its points, then the personal best and
+// worst with their messages. Returns the exact average after this game, as text.
+QString Game::updateStatistics(int score)
+{
+    GameSession &s = a.s;
+    const QString name = s.currentPlayerName;
 
     // 6. The player's statistics.
     const int rec = s.currentPlayerRecord;
@@ -161,7 +197,7 @@ void Game::finPartie()
     if (validRecord)
         a.data.writeRecord(rec, r);
     const QString exactAverageText = averageText(r.totalPoints, r.gamesPlayed);
-    m.setText("etiMoyenne", QStringLiteral("Ta moyenne exacte : ") + exactAverageText + QStringLiteral("    "));
+    a.main.setText(etiMoyenne, QStringLiteral("Ta moyenne exacte : ") + exactAverageText + QStringLiteral("    "));
 
     // 7. Personal best.
     r = a.data.readRecord(rec);
@@ -190,27 +226,32 @@ void Game::finPartie()
     }
     if (validRecord)
         a.data.writeRecord(rec, r);
+    return exactAverageText;
+}
 
-    // 9. The series.
+void Game::addToSeries(int score, const QString &exactAverageText)
+{
+    GameSession &s = a.s;
     ++s.seriesCount;
     s.seriesTotal += score;
     s.seriesScores.append(score);
     s.seriesAverages.append(exactAverageText);
     s.seriesAverage = double(roundHalfEven(double(s.seriesTotal) / s.seriesCount));
-
-    // 10.
-    finPartieBest = finPartieWorst = tookBestRankOne = false;
-    s.firstGameAfterSelection = false;
 }
 
 void Game::insereScore()
 {
+    const int score = sheet.scoreTotal();
+    insertIntoBestTable(score);
+    insertIntoWorstTable(score);
+}
+
+// Best table: records 1..10, highest first.
+void Game::insertIntoBestTable(int score)
+{
     GameSession &s = a.s;
     DataFile &d = a.data;
-    const int score = sheet.scoreTotal;
     const QString name = s.currentPlayerName;
-
-    // Best table: records 1..10, highest first.
     int bestCount = DataFile::clampCount(d.readRecord(2).settingWord, DataFile::TableRows);
     Row best[11];
     for (int r = 1; r <= 10; ++r) {
@@ -219,47 +260,53 @@ void Game::insereScore()
             best[r] = {rec.tableName, rec.tableScore};
         }
     }
-    if (score >= best[10].score) {
-        s.enteredBestTable = true;
-        if (bestCount < 10) {
-            ++bestCount;
-            d.update(2, [bestCount](DataRecord &rec) { rec.settingWord = qint16(bestCount); });
+    if (score < best[10].score)
+        return;
+    s.enteredBestTable = true;
+    if (bestCount < 10) {
+        ++bestCount;
+        d.update(2, [bestCount](DataRecord &rec) { rec.settingWord = qint16(bestCount); });
+    }
+    auto changeScore = [&](int k) {
+        for (int i = 10; i > k; --i)
+            best[i] = best[i - 1];
+    };
+    if (score >= best[1].score) {
+        const int players = d.readRecord(1).settingWord;
+        if (players > 1 || !s.firstGameAfterSelection) {
+            a.joueSon(SoundId::BigClap, false);
+            say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
+                QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
+                    + QStringLiteral(" points."));
+            finPartieBest = true;
         }
-        auto changeScore = [&](int k) {
-            for (int i = 10; i > k; --i)
-                best[i] = best[i - 1];
-        };
-        if (score >= best[1].score) {
-            const int players = d.readRecord(1).settingWord;
-            if (players > 1 || !s.firstGameAfterSelection) {
-                a.joueSon(SoundId::BigClap, false);
-                say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
-                    QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
-                        + QStringLiteral(" points."));
-                finPartieBest = true;
-            }
-            changeScore(1);
-            best[1] = {name, score};
-            tookBestRankOne = true;
-        } else {
-            int r = 10;
-            while (r >= 1 && best[r].score < score)
-                --r;
-            if (r + 1 <= 10) {
-                changeScore(r + 1);
-                best[r + 1] = {name, score};
-            }
-        }
-        for (int r = 1; r <= bestCount; ++r) {
-            const Row row = best[r];
-            d.update(r, [row](DataRecord &rec) {
-                rec.tableName = row.name;
-                rec.tableScore = qint16(row.score);
-            });
+        changeScore(1);
+        best[1] = {name, score};
+        tookBestRankOne = true;
+    } else {
+        int r = 10;
+        while (r >= 1 && best[r].score < score)
+            --r;
+        if (r + 1 <= 10) {
+            changeScore(r + 1);
+            best[r + 1] = {name, score};
         }
     }
+    for (int r = 1; r <= bestCount; ++r) {
+        const Row row = best[r];
+        d.update(r, [row](DataRecord &rec) {
+            rec.tableName = row.name;
+            rec.tableScore = qint16(row.score);
+        });
+    }
+}
 
-    // Worst table: records 11..20, lowest first.
+// Worst table: records 11..20, lowest first.
+void Game::insertIntoWorstTable(int score)
+{
+    GameSession &s = a.s;
+    DataFile &d = a.data;
+    const QString name = s.currentPlayerName;
     int worstCount = DataFile::clampCount(d.readRecord(3).settingWord, DataFile::TableRows);
     auto writeWorstCount = [&] {
         d.update(3, [worstCount](DataRecord &rec) { rec.settingWord = qint16(worstCount); });

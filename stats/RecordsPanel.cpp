@@ -177,7 +177,7 @@ void RecordsPanel::highlight(bool entered)
         return;
     FormModel &m = a.main;
     const QString name = a.s.currentPlayerName;
-    const QString total = QString::number(a.game.sheet.scoreTotal);
+    const QString total = QString::number(a.game.sheet.scoreTotal());
     for (int r = 1; r <= 10; ++r) {
         if (m.text(player(r)) == name && m.text(score(r)) == total) {
             m.setFore(player(r), kBlue);
@@ -357,9 +357,9 @@ void RecordsPanel::seriesExtremes()
     QString t;
     const int count = s.seriesCount;
     if (count > 1) {
-        if (a.game.sheet.filledCount == 0)
+        if (a.game.sheet.filledCount() == 0)
             return;
-        int max = a.game.sheet.scoreTotal;
+        int max = a.game.sheet.scoreTotal();
         int min = max;
         for (int i = 1; i <= count; ++i) {
             const int v = s.seriesScores.value(i - 1);
@@ -411,7 +411,7 @@ void RecordsPanel::lastThrowClick()
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);
-        if (a.game.dice.keptAtLastThrow[i] == 1)
+        if (a.game.dice.keptAtLastThrow[i])
             m.setBack(idx("FormeDé", i), kKept);
     }
     m.setVisible("etiMoyenne", false);

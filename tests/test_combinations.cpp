@@ -16,10 +16,10 @@ struct Table : Env {
     // Marks categories as filled on the sheet, as earlier turns would have.
     void fill(const QList<int> &categories)
     {
-        for (int c : categories) {
-            app->main.setEnabled(idx("cmdNbre", c), false);
-            app->main.setText(idx("etiNbre", c), QStringLiteral("1"));
-        }
+        ScoreSheet sheet = app->game.sheet;
+        for (int c : categories)
+            sheet.fill(Category(c), 1);
+        setSheet(sheet);
     }
     void setDice(const QList<int> &faces)
     {
@@ -154,7 +154,7 @@ void CombinationsTest::announcements()
     Table env;
     for (int c : scratched) {
         // Fill the category with 0 the way a player does: a throw without the combination, then Yes.
-        env.playTurn({1, 2, 4, 4, 6}, c);
+        env.playTurn({1, 2, 4, 4, 6}, Category(c));
     }
     env.app->main.setFocus(QStringLiteral("-"));
     env.random.queueFaces(dice);
@@ -195,7 +195,7 @@ void CombinationsTest::nextThrowStopsTheAnnouncement()
     QCOMPARE(env.app->main.text("etiAnnonce"), QString());
     env.throwDice({3, 3, 3, 2, 2});
     QVERIFY(g.timAnnonce.isActive());
-    g.entreCategorie(9); // the end of the turn stops it too
+    g.entreCategorie(Category::Full); // the end of the turn stops it too
     QVERIFY(!g.timAnnonce.isActive());
     QCOMPARE(env.app->main.text("etiAnnonce"), QString());
 }

@@ -211,8 +211,8 @@ void DataFileTest::damagedFiles()
     env.app->s.currentPlayerName = QStringLiteral("Anne");
     env.app->game.nouveauJeu();
     for (int c = 1; c <= 13; ++c)
-        env.playTurn({6, 6, 6, 6, 6}, c);
-    QCOMPARE(env.app->game.sheet.filledCount, 13);
+        env.playTurn({6, 6, 6, 6, 6}, Category(c));
+    QCOMPARE(env.app->game.sheet.filledCount(), 13);
     QCOMPARE(env.app->s.seriesCount, 1);
 }
 
@@ -227,7 +227,7 @@ void DataFileTest::unwritableFolderKeepsTheGameGoing()
     env.app->s.currentPlayerName = QStringLiteral("Anne");
     env.app->game.nouveauJeu();
     for (int c = 1; c <= 13; ++c)
-        env.playTurn({2, 2, 2, 3, 3}, c);
+        env.playTurn({2, 2, 2, 3, 3}, Category(c));
     QCOMPARE(env.app->s.seriesCount, 1);
     for (const Box &b : env.msg.boxes)
         QVERIFY2(!b.title.contains(QStringLiteral("ATTENTION ***")), qPrintable(b.title));

@@ -16,15 +16,15 @@ void playGame(Env &env, std::initializer_list<int> maxi, std::initializer_list<i
 {
     for (int c = 1; c <= 11; ++c) {
         if (c == 3 || c == 5 || c >= 7)
-            env.playTurn({1, 2, 4, 4, 6}, c);
+            env.playTurn({1, 2, 4, 4, 6}, Category(c));
         else
-            env.playTurn({3, 3, 5, 5, 3}, c);
+            env.playTurn({3, 3, 5, 5, 3}, Category(c));
     }
-    env.playTurn(maxi, 12);
+    env.playTurn(maxi, Category::Maxi);
     env.msg.boxes.clear();
     env.sound.calls.clear();
     env.throwDice(mini);
-    env.app->game.entreCategorie(13);
+    env.app->game.entreCategorie(Category::Mini);
 }
 
 struct Row {
@@ -225,7 +225,7 @@ void GameEndTest::setUpAndNewGameCommand()
     QVERIFY(env.random.seeds > 0);
     QVERIFY(!m.isEnabled("grp6"));
     QVERIFY(env.app->s.gameAreaShown);
-    env.playTurn({6, 6, 6, 6, 6}, 6);
+    env.playTurn({6, 6, 6, 6, 6}, Category::Six);
     env.app->game.newGameCommand();
     QCOMPARE(m.text("etiNbre(6)"), QString());
     QVERIFY(m.isEnabled("cmdNbre(6)"));
@@ -310,7 +310,7 @@ void GameEndTest::tables()
     writeTable(env, 1, 2, b);
     writeTable(env, 11, 3, w);
     env.app->s.currentPlayerName = QStringLiteral("N");
-    env.app->game.sheet.scoreTotal = score;
+    env.setSheet(sheetOf(13, score));
     env.app->game.insereScore();
     QCOMPARE(render(readTable(env, 1, 2)), bestAfter);
     QCOMPARE(render(readTable(env, 11, 3)), worstAfter);

@@ -143,7 +143,7 @@ void MainWindowTest::availabilityDuringAGame()
     // A disabled entry's shortcut does nothing.
     QTest::keyClick(env.w, Qt::Key_F1);
     QVERIFY(env.shell.opened.isEmpty());
-    env.app->game.entreCategorie(4);
+    env.app->game.entreCategorie(Category::Quatre);
     env.sync();
     QVERIFY(enabled("mnuScore"));
     QVERIFY(enabled("mnuLisez"));
@@ -178,7 +178,7 @@ void MainWindowTest::keyboardPlaysAWholeTurn()
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBidon"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(env.app->game.dice.throwNumber, 1);
-    QCOMPARE(env.app->game.sheet.filledCount, 1);
+    QCOMPARE(env.app->game.sheet.filledCount(), 1);
 }
 
 void MainWindowTest::clickingAPipKeepsTheDie()
@@ -193,7 +193,7 @@ void MainWindowTest::clickingAPipKeepsTheDie()
     QWidget *area = env.w->client()->childAt(pip->geometry().center());
     QCOMPARE(area->objectName(), QStringLiteral("FondDé(1)"));
     QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(env.w->client(), pip->geometry().center()));
-    QCOMPARE(env.app->game.dice.kept[1], 1);
+    QVERIFY(env.app->game.dice.kept[1]);
 }
 
 void MainWindowTest::controlsOfTheSheet()

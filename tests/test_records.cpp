@@ -51,7 +51,7 @@ void playSheet(Env &env, int last)
     for (int c = 1; c <= last; ++c) {
         env.random.queueFaces(turns[c - 1]);
         env.app->game.lanceDes();
-        env.app->game.entreCategorie(c);
+        env.app->game.entreCategorie(Category(c));
     }
 }
 
@@ -180,7 +180,7 @@ void RecordsTest::okAfterAGameKeepsTheOffers()
 void RecordsTest::okDuringAGameGoesBackToTheDice()
 {
     Panel env;
-    env.playTurn({1, 1, 1, 2, 4}, 1); // between two turns of a game under way
+    env.playTurn({1, 1, 1, 2, 4}, Category::Un); // between two turns of a game under way
     env.rp().top10Command();
     FormModel &m = env.m();
     QVERIFY(!m.isVisible("imaUnautre"));
@@ -226,7 +226,7 @@ void RecordsTest::highlight()
     writeTable(env, true, rows);
     writeTable(env, false, rows);
     env.app->s.currentPlayerName = current;
-    env.app->game.sheet.scoreTotal = total;
+    env.setSheet(sheetOf(13, total));
     env.app->s.enteredBestTable = entered;
     env.app->s.enteredWorstTable = entered;
     env.rp().top10Command();
@@ -479,8 +479,7 @@ void RecordsTest::extremes()
     s.seriesCount = int(scores.size());
     s.seriesQuinxCount = quinx;
     s.gameInProgress = inProgress;
-    env.app->game.sheet.filledCount = filled;
-    env.app->game.sheet.scoreTotal = total;
+    env.setSheet(sheetOf(filled, total));
     env.rp().seriesExtremes();
     if (title.isEmpty()) {
         QVERIFY(env.msg.boxes.isEmpty());
@@ -540,7 +539,7 @@ void RecordsTest::lastThrowViewAndBack()
     env.app->game.basculeDe(0);
     env.app->game.basculeDe(1);
     env.throwDice({2, 2, 3});
-    env.app->game.entreCategorie(Mini);
+    env.app->game.entreCategorie(Category::Mini);
     FormModel &m = env.m();
     QVERIFY(m.isVisible("grpBest"));
 

@@ -74,11 +74,11 @@ void SheetTest::scores()
     env.random.queueFaces(dice);
     env.g().lanceDes();
     env.sound.calls.clear();
-    env.g().entreCategorie(category);
+    env.g().entreCategorie(Category(category));
     QCOMPARE(env.m().text(idx("etiNbre", category)), QString::number(score));
     QCOMPARE(env.m().text("etiScore(0)"), QString::number(score));
     QVERIFY(!env.m().isEnabled(idx("cmdNbre", category)));
-    QCOMPARE(env.g().sheet.filledCount, 1);
+    QCOMPARE(env.g().sheet.filledCount(), 1);
     if (question.isEmpty()) {
         QVERIFY(env.msg.boxes.isEmpty());
         QCOMPARE(env.sound.files(), QStringList{"LASER.WAV"});
@@ -99,15 +99,15 @@ void SheetTest::noAnswerChangesNothing()
     env.throwDice({4, 4, 4, 4, 1});
     env.g().basculeDe(0);
     env.msg.answers = {false};
-    env.g().entreCategorie(9);
+    env.g().entreCategorie(Category::Full);
     FormModel &m = env.m();
     QVERIFY(m.isEnabled("cmdNbre(9)"));
     QCOMPARE(m.text("etiNbre(9)"), QString());
-    QCOMPARE(env.g().sheet.filledCount, 0);
+    QCOMPARE(env.g().sheet.filledCount(), 0);
     QCOMPARE(env.g().dice.throwNumber, 2);
-    QCOMPARE(env.g().dice.kept[0], 1);
+    QVERIFY(env.g().dice.kept[0]);
     QVERIFY(m.isEnabled("grp7"));
-    QVERIFY(!env.g().sheet.fullScratched);
+    QVERIFY(env.g().sheet.isFree(Category::Full));
     QVERIFY(env.sound.files().filter("ZERO").isEmpty());
 }
 
@@ -116,7 +116,7 @@ void SheetTest::upperZeroNeedsNoQuestion()
     Sheet env;
     env.throwDice({1, 2, 3, 4, 5});
     env.sound.calls.clear();
-    env.g().entreCategorie(6);
+    env.g().entreCategorie(Category::Six);
     QCOMPARE(env.m().text("etiNbre(6)"), QStringLiteral("0"));
     QVERIFY(env.msg.boxes.isEmpty());
     QCOMPARE(env.sound.files(), QStringList{"LASER.WAV"});
@@ -150,7 +150,7 @@ void SheetTest::bonus()
             dice << (k < counts[c - 1] ? c : (c == 1 ? 2 : 1));
         env.random.queueFaces(dice);
         env.g().lanceDes();
-        env.g().entreCategorie(c);
+        env.g().entreCategorie(faceCategory(c));
     }
     QCOMPARE(env.msg.boxes.size(), 1);
     QCOMPARE(env.msg.boxes[0].title, title);
@@ -200,11 +200,11 @@ void SheetTest::maxiMini()
     const int second = first == 12 ? 13 : 12;
     env.random.queueFaces(firstDice);
     env.g().lanceDes();
-    env.g().entreCategorie(first);
+    env.g().entreCategorie(Category(first));
     env.random.queueFaces(secondDice);
     env.g().lanceDes();
     env.sound.calls.clear();
-    env.g().entreCategorie(second);
+    env.g().entreCategorie(Category(second));
     QCOMPARE(env.m().text("etiScore(0)"), QString::number(total));
     QVERIFY(!env.m().isEnabled("cmdNbre(12)") && !env.m().isEnabled("cmdNbre(13)"));
     if (title.isEmpty()) {
@@ -233,15 +233,15 @@ void SheetTest::maxiMini()
 void SheetTest::autoEntryAsksNothingButTellsTheBrokenPair()
 {
     Sheet env;
-    env.playTurn({6, 6, 6, 6, 6}, 12); // Maxi 30
+    env.playTurn({6, 6, 6, 6, 6}, Category::Maxi); // Maxi 30
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
-        env.playTurn({1, 1, 1, 1, 2}, c);
+        env.playTurn({1, 1, 1, 1, 2}, Category(c));
     env.msg.boxes.clear();
     env.sound.calls.clear();
     env.throwDice({6, 6, 6, 6, 6});
     env.throwDice({6, 6, 6, 6, 6});
     env.throwDice({6, 6, 6, 6, 6}); // Mini 30 ≥ Maxi 30, entered by the throw itself
-    QCOMPARE(env.g().sheet.filledCount, 13);
+    QCOMPARE(env.g().sheet.filledCount(), 13);
     QStringList questions;
     for (const Box &b : env.msg.boxes)
         if (b.question)

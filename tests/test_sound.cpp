@@ -86,8 +86,8 @@ void SoundTest::soundsOfATurn()
 {
     Env env;
     env.startWith({"Anne"});
-    env.playTurn({2, 3, 4, 5, 6}, 8);
-    env.playTurn({1, 1, 2, 3, 4}, 10); // a zero confirmed
+    env.playTurn({2, 3, 4, 5, 6}, Category::Suite);
+    env.playTurn({1, 1, 2, 3, 4}, Category::Carre); // a zero confirmed
     QCOMPARE(env.sound.calls.size(), 4);
     QCOMPARE(env.sound.calls[0].file, QStringLiteral("LANCER.WAV"));
     QVERIFY(!env.sound.calls[0].wait);

@@ -393,7 +393,7 @@ void TournamentTest::threeParticipantsTwoManches()
     QCOMPARE(env.app->main.caption(),
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 2 sur 2          Joueur 1 sur 3 : ANNE"));
     QCOMPARE(env.app->main.text("etiScore(0)"), QStringLiteral("0"));
-    QCOMPARE(env.app->game.sheet.filledCount, 0);
+    QCOMPARE(env.app->game.sheet.filledCount(), 0);
     QVERIFY(t.standings.get("etiNom(1)").fore == Tournament::kBlue);
 
     const int a2 = playScriptedGame(env, 30);
@@ -557,14 +557,12 @@ void TournamentTest::zeroGameCountsOne()
     env.openData();
     Tournament &t = tour(env);
     setUpTournament(env, {"Anne", "Bruno"}, 1);
-    Game &g = env.app->game;
-    g.sheet.filledCount = 12;
-    g.sheet.scoreTotal = 0;
+    ScoreSheet zeros; // twelve categories filled with 0, Mini left
     for (int c = 1; c <= 12; ++c)
-        env.app->main.setEnabled(idx("cmdNbre", c), false);
-    env.app->main.setText("etiNbre(12)", "0");
+        zeros.fill(Category(c), 0);
+    env.setSheet(zeros);
     env.msg.boxes.clear();
-    env.playTurn({6, 6, 6, 6, 6}, Mini); // Mini above the Maxi of 0: scored 0
+    env.playTurn({6, 6, 6, 6, 6}, Category::Mini); // Mini above the Maxi of 0: scored 0
     const QList<Box> zero = boxesTitled(env, QStringLiteral("         SCORE DE ANNE = 0 "));
     QCOMPARE(zero.size(), 1);
     QCOMPARE(zero.first().text, QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF

@@ -34,8 +34,8 @@ void TurnTest::throwShowsDiceSumAndCounter()
     QVERIFY(m.isEnabled("grp6") && m.isEnabled("grp7"));
     QCOMPARE(g.dice.throwNumber, 2);
     QVERIFY(env.app->s.gameInProgress);
-    g.compteFaces();
-    QCOMPARE(QList<int>(g.dice.faceCount.begin() + 1, g.dice.faceCount.end()), QList<int>({0, 3, 0, 0, 1, 1}));
+    const FaceCounts n = g.dice.compteFaces();
+    QCOMPARE(QList<int>({n[1], n[2], n[3], n[4], n[5], n[6]}), QList<int>({0, 3, 0, 0, 1, 1}));
     QCOMPARE(env.sound.calls.first().file, QStringLiteral("LANCER.WAV"));
     QCOMPARE(env.sound.calls.first().wait, false);
 }
@@ -47,14 +47,14 @@ void TurnTest::keepingDiceOnlyBetweenThrows()
     Game &g = env.app->game;
     FormModel &m = env.app->main;
     g.basculeDe(0); // before the first throw: ignored
-    QCOMPARE(g.dice.kept[0], 0);
+    QVERIFY(!g.dice.kept[0]);
     QCOMPARE(m.get("FormeDé(0)").back, 0x80FFFF);
     env.throwDice({1, 2, 3, 4, 6});
     g.basculeDe(3);
-    QCOMPARE(g.dice.kept[3], 1);
+    QVERIFY(g.dice.kept[3]);
     QCOMPARE(m.get("FormeDé(3)").back, 0x00C0C0);
     g.basculeDe(3);
-    QCOMPARE(g.dice.kept[3], 0);
+    QVERIFY(!g.dice.kept[3]);
     QCOMPARE(m.get("FormeDé(3)").back, 0x80FFFF);
     QCOMPARE(g.dice.throwNumber, 2);
 }
@@ -70,7 +70,7 @@ void TurnTest::keptDiceAreNotThrownAgain()
     g.basculeDe(2);
     env.throwDice({5, 5}); // only dice 3 and 4 are thrown
     QCOMPARE(g.dice.value, (std::array<int, 5>{5, 5, 5, 5, 5}));
-    QCOMPARE(g.dice.keptAtLastThrow, (std::array<int, 5>{1, 1, 1, 0, 0}));
+    QCOMPARE(g.dice.keptAtLastThrow, (DiceFlags{true, true, true, false, false}));
     QVERIFY(env.app->main.isVisible("etiEssai(2)"));
     QVERIFY(!env.app->main.isVisible("etiEssai(1)"));
 }
@@ -93,8 +93,8 @@ void TurnTest::thirdThrowDisablesTheThrowButton()
     QCOMPARE(g.dice.throwNumber, 1);
     QCOMPARE(m.focus(), QStringLiteral("cmdBidon"));
     g.basculeDe(2); // after the third throw: ignored
-    QCOMPARE(g.dice.kept[2], 0);
-    g.entreCategorie(1);
+    QVERIFY(!g.dice.kept[2]);
+    g.entreCategorie(Category::Un);
     QVERIFY(m.isEnabled("cmdLancer"));
     QCOMPARE(m.focus(), QStringLiteral("cmdLancer"));
     QVERIFY(!m.isVisible("etiEssai(3)"));
@@ -144,7 +144,7 @@ void TurnTest::menusAreLockedDuringTheTurn()
         QVERIFY2(!m.isEnabled(QString::fromUtf8(e)), e);
     QVERIFY(!m.isVisible(QStringLiteral("mnuGénéral2")));
     QVERIFY(!m.isVisible("mnuChange2"));
-    env.app->game.entreCategorie(6);
+    env.app->game.entreCategorie(Category::Six);
     QVERIFY(m.isEnabled("mnuScore"));
     QVERIFY(m.isEnabled("mnuLisez"));
     QVERIFY(!m.isEnabled("mnuChange"));
@@ -157,14 +157,14 @@ void TurnTest::lastCategoryIsEnteredByTheThirdThrow()
     Game &g = env.app->game;
     // Twelve categories filled, Quinx left.
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})
-        env.playTurn({6, 6, 6, 6, 5}, c);
+        env.playTurn({6, 6, 6, 6, 5}, Category(c));
     env.msg.boxes.clear();
-    QCOMPARE(g.sheet.filledCount, 12);
+    QCOMPARE(g.sheet.filledCount(), 12);
     env.throwDice({1, 2, 3, 4, 6});
     env.throwDice({1, 2, 3, 4, 6});
     const int questionsBefore = env.msg.boxes.size();
     env.throwDice({4, 4, 4, 4, 4});
-    QCOMPARE(g.sheet.filledCount, 13);
+    QCOMPARE(g.sheet.filledCount(), 13);
     QCOMPARE(env.app->main.text("etiNbre(11)"), QStringLiteral("50"));
     for (int i = questionsBefore; i < env.msg.boxes.size(); ++i)
         QVERIFY(!env.msg.boxes[i].question);

@@ -24,22 +24,22 @@ inline QList<int> diceOfSum(int sum)
 inline int playScriptedGame(Env &env, int maxi, bool scratchQuinx = false)
 {
     Game &g = env.app->game;
-    auto turn = [&](const QList<int> &faces, int c) {
+    auto turn = [&](const QList<int> &faces, Category c) {
         env.random.queueFaces(faces);
         g.lanceDes();
         g.entreCategorie(c);
     };
     for (int c = 1; c <= 6; ++c) {
         const int o1 = c % 6 + 1, o2 = (c + 1) % 6 + 1;
-        turn({c, o1, o1, o2, o2}, c); // c points
+        turn({c, o1, o1, o2, o2}, faceCategory(c)); // c points
     }
-    turn({3, 3, 3, 1, 2}, Brelan);                                    // 12
-    turn({1, 2, 3, 4, 5}, Suite);                                     // 30
-    turn({2, 2, 3, 3, 3}, Full);                                      // 30
-    turn({4, 4, 4, 4, 1}, Carre);                                     // 40
-    turn(scratchQuinx ? QList<int>{1, 2, 4, 5, 5} : QList<int>{6, 6, 6, 6, 6}, Quinx); // 50 or 0
-    turn(diceOfSum(maxi), Maxi);
-    turn({1, 1, 2, 2, 3}, Mini);                                      // 9
+    turn({3, 3, 3, 1, 2}, Category::Brelan);                                    // 12
+    turn({1, 2, 3, 4, 5}, Category::Suite);                                     // 30
+    turn({2, 2, 3, 3, 3}, Category::Full);                                      // 30
+    turn({4, 4, 4, 4, 1}, Category::Carre);                                     // 40
+    turn(scratchQuinx ? QList<int>{1, 2, 4, 5, 5} : QList<int>{6, 6, 6, 6, 6}, Category::Quinx); // 50 or 0
+    turn(diceOfSum(maxi), Category::Maxi);
+    turn({1, 1, 2, 2, 3}, Category::Mini);                                      // 9
     return (scratchQuinx ? 142 : 192) + maxi;
 }
 

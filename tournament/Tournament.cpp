@@ -119,14 +119,14 @@ void Tournament::TournoiEndGame()
     m.setEnabled("grp7", false);
 
     // 4. Nobody leaves with nothing.
-    if (a.game.sheet.scoreTotal == 0) {
+    if (a.game.sheet.scoreTotal() == 0) {
         say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
             QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                 + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
-        a.game.sheet.scoreTotal = 1;
+        a.game.sheet.giveOnePoint();
         m.setText("etiScore(0)", QStringLiteral("1"));
     }
-    const qint32 score = a.game.sheet.scoreTotal;
+    const qint32 score = a.game.sheet.scoreTotal();
 
     // 5-7. The tables of the tournament.
     const int i = p - 1;

@@ -163,7 +163,7 @@ void MainWindow::buildScoreSheet()
         QGroupBox *frame = c <= 6 ? g6 : g7;
         const int row = kRows[c <= 6 ? c - 1 : c - 7];
         auto *b = button(frame, idx("cmdNbre", c), twRect(120, row + 180 - 200 - 195, 1200, 400), 9.75);
-        connect(b, &QPushButton::clicked, this, [this, c] { a.game.entreCategorie(c); });
+        connect(b, &QPushButton::clicked, this, [this, c] { a.game.entreCategorie(Category(c)); });
         auto *v = label(sheet, "", c <= 6 ? 1920 : 4600, row, 700, 360, 12, true, Qt::AlignCenter);
         v->setObjectName(idx("etiNbre", c));
         v->setFrameShape(QFrame::Box);

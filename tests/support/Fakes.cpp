@@ -161,10 +161,36 @@ void Env::throwDice(std::initializer_list<int> faces)
     app->game.lanceDes();
 }
 
-void Env::playTurn(std::initializer_list<int> faces, int category)
+void Env::playTurn(std::initializer_list<int> faces, Category category)
 {
     throwDice(faces);
     app->game.entreCategorie(category);
+}
+
+void Env::setSheet(const ScoreSheet &sheet)
+{
+    app->game.sheet = sheet;
+    app->game.showSheet();
+}
+
+ScoreSheet sheetOf(int filled, int total)
+{
+    using C = Category;
+    const std::pair<Category, int> byHighest[] = {
+        {C::Quinx, 50}, {C::Carre, 40}, {C::Brelan, 30}, {C::Suite, 30}, {C::Full, 30}, {C::Maxi, 30}, {C::Six, 30},
+        {C::Mini, 29},  {C::Cinq, 25},  {C::Quatre, 20}, {C::Trois, 15}, {C::Deux, 10}, {C::Un, 5}};
+    ScoreSheet sheet;
+    int left = total;
+    if (filled == kCategoryCount && total > 344) {
+        sheet.setBonus(40);
+        left -= 40;
+    }
+    for (int i = 0; i < filled; ++i) {
+        const int points = qMin(left, byHighest[i].second);
+        sheet.fill(byHighest[i].first, points);
+        left -= points;
+    }
+    return sheet;
 }
 
 } // namespace quinx::test

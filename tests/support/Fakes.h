@@ -99,8 +99,14 @@ public:
     // Throws: the free dice take the next of these faces.
     void throwDice(std::initializer_list<int> faces);
     // Plays one whole turn: one throw of these five dice, then enters category c.
-    void playTurn(std::initializer_list<int> faces, int category);
+    void playTurn(std::initializer_list<int> faces, Category category);
+    // Puts this sheet on the game, as the earlier turns of the game would have left it.
+    void setSheet(const ScoreSheet &sheet);
 };
+
+// A sheet with `filled` categories filled and this total: the categories with the highest scores
+// first, each up to its highest score, the bonus when the total needs it.
+ScoreSheet sheetOf(int filled, int total);
 
 // Runs body once the window that find() looks for is up: a modal window runs its own loop, and
 // whatever spins events before that loop must not find it missing. Gives up after ten seconds.

@@ -1,4 +1,5 @@
 // Combinations after a throw: announcements, reproaches, five-of-a-kind count and suggestions.
+#include "engine/MainNames.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -39,6 +40,10 @@ class CombinationsTest : public QObject {
 private slots:
     void suggestion_data();
     void suggestion();
+    void suggestionRule_data();
+    void suggestionRule();
+    void announcementRule_data();
+    void announcementRule();
     void announcements_data();
     void announcements();
     void blinkingAlternates();
@@ -124,6 +129,90 @@ void CombinationsTest::suggestion()
     env.app->game.CheckBigOnes();
     env.app->game.CheckDiceCombination();
     QCOMPARE(env.app->main.focus(), focus);
+}
+
+void CombinationsTest::suggestionRule_data() { suggestion_data(); }
+
+// The same table through the rules alone: the focus the third throw leaves.
+void CombinationsTest::suggestionRule()
+{
+    QFETCH(QList<int>, dice);
+    QFETCH(QList<int>, filled);
+    QFETCH(int, maxi);
+    QFETCH(int, mini);
+    QFETCH(QString, focus);
+    ScoreSheet sheet;
+    for (int c : filled)
+        sheet.fill(Category(c), 1);
+    sheet.maxiValue = maxi;
+    sheet.miniValue = mini;
+    const Faces faces{dice[0], dice[1], dice[2], dice[3], dice[4]};
+    const FaceCounts n(faces);
+    const rules::Suggestion s = rules::CheckDiceCombination(sheet, n, sumOf(faces));
+    QString got = QStringLiteral("-");
+    if (s.move == rules::Suggestion::Move::ToCategory)
+        got = frmMain::cmdNbre(s.category);
+    else if (s.move == rules::Suggestion::Move::Nowhere)
+        got = frmMain::cmdBidon;
+    else if (const std::optional<Category> announced = rules::CheckBigOnes(sheet, n, true).focus)
+        got = frmMain::cmdNbre(*announced);
+    QCOMPARE(got, focus);
+}
+
+void CombinationsTest::announcementRule_data()
+{
+    QTest::addColumn<QList<int>>("dice");
+    QTest::addColumn<QList<int>>("scratched"); // filled with 0
+    QTest::addColumn<QList<int>>("filled");    // filled with points
+    QTest::addColumn<bool>("suggestions");
+    QTest::addColumn<QString>("text"); // empty: nothing to announce
+    QTest::addColumn<bool>("regret");
+    QTest::addColumn<int>("focus"); // 0: the focus does not move
+    QTest::addColumn<bool>("fiveOfAKind");
+    const QList<int> none;
+    QTest::newRow("suite") << QList<int>{2, 3, 4, 5, 6} << none << none << true << "S U I T E" << false << 8 << false;
+    QTest::newRow("suite, suggestions off") << QList<int>{2, 3, 4, 5, 6} << none << none << false << "" << false << 0 << false;
+    QTest::newRow("suite filled") << QList<int>{2, 3, 4, 5, 6} << none << QList<int>{8} << true << "" << false << 0 << false;
+    QTest::newRow("missed suite, suggestions off") << QList<int>{1, 2, 3, 4, 5} << QList<int>{8} << none << false
+                                                   << "c'était une suite !" << true << 0 << false;
+    QTest::newRow("full") << QList<int>{3, 3, 3, 2, 2} << none << none << true << "F U L L" << false << 9 << false;
+    QTest::newRow("four and one is no full") << QList<int>{3, 3, 3, 3, 2} << none << none << true << "C A R R E" << false
+                                             << 10 << false;
+    QTest::newRow("carré after a missed full") << QList<int>{5, 5, 5, 5, 5} << QList<int>{9} << QList<int>{11} << true
+                                               << "C A R R E" << true << 10 << true;
+    QTest::newRow("quinx after a missed full") << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << none << true
+                                               << "Q U I N X" << true << 11 << true;
+    QTest::newRow("quinx after a missed full, suggestions off")
+        << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << none << false << "c'était un full !" << true << 0 << true;
+    QTest::newRow("missed quinx is the last word") << QList<int>{4, 4, 4, 4, 4} << QList<int>{11} << none << true
+                                                   << "c'était un quinx !" << true << 10 << true;
+    QTest::newRow("five of a kind, all filled") << QList<int>{1, 1, 1, 1, 1} << none << QList<int>{9, 10, 11} << true
+                                                << "" << false << 0 << true;
+    QTest::newRow("nothing") << QList<int>{1, 2, 3, 4, 6} << none << none << true << "" << false << 0 << false;
+}
+
+void CombinationsTest::announcementRule()
+{
+    QFETCH(QList<int>, dice);
+    QFETCH(QList<int>, scratched);
+    QFETCH(QList<int>, filled);
+    QFETCH(bool, suggestions);
+    QFETCH(QString, text);
+    QFETCH(bool, regret);
+    QFETCH(int, focus);
+    QFETCH(bool, fiveOfAKind);
+    ScoreSheet sheet;
+    for (int c : scratched)
+        sheet.fill(Category(c), 0);
+    for (int c : filled)
+        sheet.fill(Category(c), 30);
+    const rules::Announcement a =
+        rules::CheckBigOnes(sheet, FaceCounts(Faces{dice[0], dice[1], dice[2], dice[3], dice[4]}), suggestions);
+    QCOMPARE(a.text.value_or(QString()), text);
+    QCOMPARE(a.text.has_value(), !text.isEmpty());
+    QCOMPARE(a.regret, regret);
+    QCOMPARE(a.focus ? number(*a.focus) : 0, focus);
+    QCOMPARE(a.fiveOfAKind, fiveOfAKind);
 }
 
 void CombinationsTest::announcements_data()

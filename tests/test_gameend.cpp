@@ -79,6 +79,7 @@ private slots:
     void averageAndSeries();
     void tables_data();
     void tables();
+    void movesOfTheGameAreRecorded();
 };
 
 void GameEndTest::firstGameOfALonePlayerIsQuiet()
@@ -314,6 +315,63 @@ void GameEndTest::tables()
     env.app->game.insereScore();
     QCOMPARE(render(readTable(env, 1, 2)), bestAfter);
     QCOMPARE(render(readTable(env, 11, 3)), worstAfter);
+}
+
+void GameEndTest::movesOfTheGameAreRecorded()
+{
+    Env env;
+    env.startWith({"Anne"});
+    Game &g = env.app->game;
+    QList<GameRecord> ended;
+    QObject::connect(&g, &Game::ordinaryGameEnded, [&](const GameRecord &r) { ended << r; });
+
+    // A turn of three throws: three sixes kept, then a fourth one.
+    env.throwDice({1, 2, 6, 6, 6});
+    g.basculeDe(2);
+    g.basculeDe(3);
+    g.basculeDe(4);
+    env.throwDice({6, 5});
+    g.basculeDe(0);
+    env.throwDice({6});
+    g.entreCategorie(Category::Quinx);
+    // The other twelve in one throw each.
+    for (int c = 1; c <= 10; ++c)
+        env.playTurn({1, 1, 2, 2, 3}, Category(c));
+    env.playTurn({6, 6, 6, 6, 5}, Category::Maxi);
+    QVERIFY(ended.isEmpty());
+    QCOMPARE(int(g.gameRecord().turns.size()), 12);
+    env.playTurn({1, 1, 1, 2, 2}, Category::Mini);
+
+    QCOMPARE(ended.size(), 1);
+    const GameRecord &r = g.lastGameRecord();
+    QCOMPARE(ended.first(), r);
+    QCOMPARE(r.playerName, QStringLiteral("Anne"));
+    QCOMPARE(int(r.turns.size()), 13);
+    const DiceFlags none{};
+    const TurnRecord first = r.turns.front();
+    QCOMPARE(int(first.throws.size()), 3);
+    QCOMPARE(first.throws[0], (ThrowRecord{none, {1, 2, 6, 6, 6}}));
+    QCOMPARE(first.throws[1], (ThrowRecord{{false, false, true, true, true}, {6, 5, 6, 6, 6}}));
+    QCOMPARE(first.throws[2], (ThrowRecord{{true, false, true, true, true}, {6, 6, 6, 6, 6}}));
+    QCOMPARE(first.category, std::optional<Category>(Category::Quinx));
+    QCOMPARE(first.score, 50);
+    const QList<int> expected{2, 4, 3, 0, 0, 0, 0, 0, 0, 0, 29, 7}; // "1" to Carré, Maxi, Mini
+    for (int t = 1; t < 13; ++t) {
+        const TurnRecord &turn = r.turns[size_t(t)];
+        QCOMPARE(int(turn.throws.size()), 1);
+        QCOMPARE(turn.throws[0].keptBefore, none);
+        QCOMPARE(turn.score, expected[t - 1]);
+    }
+    QCOMPARE(r.turns[11].category, std::optional<Category>(Category::Maxi));
+    QCOMPARE(r.turns[12].category, std::optional<Category>(Category::Mini));
+    QCOMPARE(r.turns[12].throws[0].faces, (Faces{1, 1, 1, 2, 2}));
+    QCOMPARE(r.finalScore, 95);
+    QCOMPARE(g.sheet.scoreTotal(), 95);
+
+    // The next game starts a new record; the finished one stays.
+    g.newGameCommand();
+    QVERIFY(g.gameRecord().turns.empty());
+    QCOMPARE(g.lastGameRecord(), ended.first());
 }
 
 QTEST_GUILESS_MAIN(GameEndTest)

@@ -33,6 +33,8 @@ private slots:
     void maxiMini_data();
     void maxiMini();
     void autoEntryAsksNothingButTellsTheBrokenPair();
+    void sheetOnTheWindow_data();
+    void sheetOnTheWindow();
 };
 
 void SheetTest::scores_data()
@@ -249,6 +251,59 @@ void SheetTest::autoEntryAsksNothingButTellsTheBrokenPair()
     QVERIFY(questions.isEmpty());
     QVERIFY(env.msg.titles().contains(QStringLiteral("Alors ça c'est balot Anne !")));
     QVERIFY(!env.sound.files().contains(QStringLiteral("ZERO.WAV")));
+}
+
+void SheetTest::sheetOnTheWindow_data()
+{
+    QTest::addColumn<QList<int>>("scores"); // per category 1..13, -1 = free
+    QTest::addColumn<int>("bonus");         // -1 = undecided
+    QTest::addColumn<bool>("onePointGiven");
+    QTest::addColumn<QString>("subtotal");
+    QTest::addColumn<QString>("bonusText");
+    QTest::addColumn<QString>("total");
+    const int F = -1;
+    QTest::newRow("new sheet") << QList<int>{F, F, F, F, F, F, F, F, F, F, F, F, F} << -1 << false << "" << "" << "0";
+    QTest::newRow("lower only") << QList<int>{F, F, F, F, F, F, 25, 0, F, F, 50, 28, F} << -1 << false << "" << ""
+                                << "103";
+    QTest::newRow("a zero in the upper half") << QList<int>{F, 0, F, F, F, F, F, F, F, F, F, F, F} << -1 << false
+                                              << "0" << "" << "0";
+    QTest::newRow("bonus missed") << QList<int>{3, 6, 9, 12, 15, 18, F, F, F, F, F, F, F} << 0 << false << "63" << "0"
+                                  << "63";
+    QTest::newRow("bonus won") << QList<int>{5, 10, 15, 20, 15, F, 30, F, F, F, F, F, F} << 40 << false << "65" << "40"
+                               << "135";
+    QTest::newRow("broken pair, nothing else") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << true
+                                               << "0" << "0" << "1";
+}
+
+// The sheet as the main window shows it: a score beside each filled category, whose button no
+// longer reacts; an empty label and a live button for each free one.
+void SheetTest::sheetOnTheWindow()
+{
+    QFETCH(QList<int>, scores);
+    QFETCH(int, bonus);
+    QFETCH(bool, onePointGiven);
+    QFETCH(QString, subtotal);
+    QFETCH(QString, bonusText);
+    QFETCH(QString, total);
+    Sheet env;
+    ScoreSheet sheet;
+    for (int c = 1; c <= 13; ++c)
+        if (scores[c - 1] >= 0)
+            sheet.fill(Category(c), scores[c - 1]);
+    if (bonus >= 0)
+        sheet.setBonus(bonus);
+    if (onePointGiven)
+        sheet.giveOnePoint();
+    env.setSheet(sheet);
+    FormModel &m = env.m();
+    for (int c = 1; c <= 13; ++c) {
+        const bool free = scores[c - 1] < 0;
+        QCOMPARE(m.text(idx("etiNbre", c)), free ? QString() : QString::number(scores[c - 1]));
+        QCOMPARE(m.isEnabled(idx("cmdNbre", c)), free);
+    }
+    QCOMPARE(m.text("etiSubtotal"), subtotal);
+    QCOMPARE(m.text("etiBonus"), bonusText);
+    QCOMPARE(m.text("etiScore(0)"), total);
 }
 
 QTEST_GUILESS_MAIN(SheetTest)

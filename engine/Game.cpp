@@ -74,7 +74,8 @@ void Game::initMainModel()
         }
     }
     m(cmdLancer).text = QStringLiteral("Lancer le dé");
-    m(etiLancerDe) = Ctl{QStringLiteral("Essai n° "), false};
+    m(etiLancerDe).text = QStringLiteral("Essai n° ");
+    m(etiLancerDe).visible = false;
     m(etiLancerDe).fore = 0x00FFFF;
     for (int i = 1; i <= 3; ++i) {
         Ctl &c = m(etiEssai(i));

@@ -1,5 +1,6 @@
 // The main window: its menus and shortcuts, the context menu, availability of the entries,
 // keyboard play, the boss key and quitting.
+#include "engine/MainNames.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
@@ -57,6 +58,7 @@ private slots:
     void keyboardPlaysAWholeTurn();
     void clickingAPipKeepsTheDie();
     void controlsOfTheSheet();
+    void everyNameTheGameWritesIsAControl();
     void quitAsksOnlyDuringAGame();
     void bossKeyDisguisesTheWindow();
     void helpDocument();
@@ -260,6 +262,29 @@ void MainWindowTest::helpDocument()
     QCOMPARE(env.msg.boxes[0].title, QStringLiteral("Quinx"));
     QCOMPARE(env.msg.boxes[0].text, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.\r\n"
                                                    "Il a probablement été renommé, déplacé ou effacé."));
+}
+
+// A misspelt name would change nothing on the screen: each one the game uses must name a control.
+void MainWindowTest::everyNameTheGameWritesIsAControl()
+{
+    Window env;
+    using namespace frmMain;
+    QStringList names{cmdLancer, etiLancerDe, etiTotalDes, etiPointsde, cmdBidon, etiAnnonce, etiDommage, grpScore,
+                      grp6, grp7, etiSubtotal, etiBonus, picScore, etiScoreActuel, etiScore0, etiMaxiScore, grpBest,
+                      cmdOKBest, imaUnautre, imaLastCoup, imaTableau, etiMoyenne, picTemp, mnuNew, mnuNew2,
+                      mnuScore, mnuTournoi, mnuFinTournoi2, mnuChange, mnuChange2, mnuNewPlayer, mnuClear, mnuReset,
+                      mnuLisez, mnuGeneral, mnuGeneral2, mnuFin, mnuFin2, sep2};
+    for (int i = 0; i < 5; ++i) {
+        names << FormeDe(i) << FondDe(i);
+        for (int k = 1; k <= 9; ++k)
+            names << Rond(k, i);
+    }
+    for (int t = 1; t <= 3; ++t)
+        names << etiEssai(t);
+    for (Category c : kCategories)
+        names << cmdNbre(c) << etiNbre(c);
+    for (const QString &n : names)
+        QVERIFY2(env.w->findChild<QObject *>(n), qPrintable(n));
 }
 
 QTEST_MAIN(MainWindowTest)

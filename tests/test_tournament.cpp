@@ -644,10 +644,15 @@ void TournamentTest::dataFileUntouchedByATournament()
     t.optionsPlayer(1);
     t.optionsNbreJx(1); // two manches
     QCOMPARE(t.st.roundCount, 2);
+    int ordinaryEnds = 0;
+    QObject::connect(&env.app->game, &Game::ordinaryGameEnded, [&] { ++ordinaryEnds; });
     for (int game = 0; game < 4; ++game)
         playScriptedGame(env, 10 + game); // five-of-a-kind in every game
     QCOMPARE(t.st.currentRound, 3);
     QCOMPARE(env.dataBytes(), before);
+    // Nor is a tournament game an ordinary game that ended.
+    QCOMPARE(ordinaryEnds, 0);
+    QVERIFY(env.app->game.lastGameRecord().turns.empty());
 }
 
 QTEST_MAIN(TournamentTest)

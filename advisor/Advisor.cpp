@@ -1,0 +1,55 @@
+#include "Advisor.h"
+
+#include "advisor/TableCache.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+namespace quinx::advisor {
+
+Advisor::Advisor(const QString &cachePath, QObject *parent)
+    : QObject(parent), m_cachePath(cachePath), m_solver(std::make_unique<Solver>())
+{
+}
+
+Advisor::~Advisor()
+{
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void Advisor::prepare()
+{
+    if (m_started) {
+        if (m_ready)
+            emit ready();
+        return;
+    }
+    m_started = true;
+    m_worker = std::thread([this] {
+        Solver &solver = *m_solver;
+        bool loaded = !m_cachePath.isEmpty() && cache::load(solver, m_cachePath);
+        if (!loaded) {
+            int last = -1;
+            solver.compute(0, int(std::max(2u, std::thread::hardware_concurrency())), [&](double share) {
+                const int percent = int(share * 100);
+                if (percent == last)
+                    return;
+                last = percent;
+                QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
+            }, &m_cancel);
+            if (m_cancel)
+                return;
+            if (!m_cachePath.isEmpty())
+                cache::save(solver, m_cachePath);
+        }
+        QMetaObject::invokeMethod(this, [this] {
+            m_ready = true;
+            emit progress(100);
+            emit ready();
+        }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace quinx::advisor

@@ -1,0 +1,42 @@
+#pragma once
+// The solver as the game uses it: its table is read from the cache or computed on first use, in a
+// background thread, while the game goes on; the windows hear the progress and the moment it is
+// ready. Nothing of it runs before something asks for advice.
+#include "advisor/Solver.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace quinx::advisor {
+
+class Advisor : public QObject {
+    Q_OBJECT
+public:
+    // cachePath empty: the table is neither read from nor written to a cache file.
+    explicit Advisor(const QString &cachePath, QObject *parent = nullptr);
+    ~Advisor() override;
+
+    // Starts reading or computing the table, once; `ready` follows (at once when it is there).
+    void prepare();
+    bool isReady() const { return m_ready; }
+    // The solver; its table is complete once isReady().
+    const Solver &solver() const { return *m_solver; }
+
+signals:
+    void progress(int percent);
+    void ready();
+
+private:
+    QString m_cachePath;
+    std::unique_ptr<Solver> m_solver;
+    std::thread m_worker;
+    std::atomic<bool> m_cancel{false};
+    bool m_started = false;
+    bool m_ready = false;
+};
+
+} // namespace quinx::advisor

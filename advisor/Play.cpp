@@ -8,14 +8,14 @@ namespace quinx::advisor {
 namespace {
 
 // Every multiset of dice that can be kept out of a throw with counts n.
-std::vector<FaceCounts> subsets(const FaceCounts &n)
+std::vector<DiceCounts> subsets(const DiceCounts &n)
 {
-    std::vector<FaceCounts> out{FaceCounts{}};
+    std::vector<DiceCounts> out{DiceCounts{}};
     for (int f = 1; f <= 6; ++f) {
         const size_t before = out.size();
         for (size_t i = 0; i < before; ++i)
             for (int k = 1; k <= n[f]; ++k) {
-                FaceCounts c = out[i];
+                DiceCounts c = out[i];
                 c[f] = uint8_t(k);
                 out.push_back(c);
             }
@@ -38,7 +38,7 @@ void sortChoices(std::vector<Choice> &list)
 std::vector<Choice> choices(const Solver &solver, const Solver::Turn &turn, const SheetState &s, int total,
                             const Faces &faces, int throwsDone)
 {
-    const FaceCounts n = countsOf(faces);
+    const DiceCounts n = countsOf(faces);
     std::vector<Choice> list;
     for (int c = 1; c <= kCategories; ++c) {
         if (s.isFilled(c))
@@ -51,7 +51,7 @@ std::vector<Choice> choices(const Solver &solver, const Solver::Turn &turn, cons
     }
     if (throwsDone < 3) {
         const std::vector<double> &keepValues = throwsDone == 1 ? turn.keep2 : turn.keep3;
-        for (const FaceCounts &k : subsets(n)) {
+        for (const DiceCounts &k : subsets(n)) {
             Choice ch;
             ch.keep = k;
             ch.expected = total + keepValues[size_t(multisetIndex(k))];
@@ -72,10 +72,10 @@ std::vector<Choice> choices(const Solver &solver, const SheetState &s, int total
     return choices(solver, solver.turn(s), s, total, faces, throwsDone);
 }
 
-KeepFlags keepFlags(const Faces &faces, const FaceCounts &keep, const KeepFlags &keptNow)
+DiceFlags keepFlags(const Faces &faces, const DiceCounts &keep, const DiceFlags &keptNow)
 {
-    KeepFlags flags{};
-    FaceCounts left = keep;
+    DiceFlags flags{};
+    DiceCounts left = keep;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < 5; ++i) {
             const int f = faces[size_t(i)];
@@ -107,7 +107,7 @@ Choice Player::decide(const Faces &faces, int throwsDone)
     if (m_level == Level::Beginner) {
         // The most frequent face (the highest of equals) is kept while throws remain; then the
         // category that gives most at once is entered.
-        const FaceCounts n = countsOf(faces);
+        const DiceCounts n = countsOf(faces);
         Choice ch;
         if (throwsDone < 3) {
             int best = 1;
@@ -150,7 +150,7 @@ int playGame(Player &player, SeededDice &dice)
     for (int turn = 1; turn <= kCategories; ++turn) {
         player.startTurn(s, total);
         Faces faces{};
-        KeepFlags kept{};
+        DiceFlags kept{};
         for (int throwsDone = 1; throwsDone <= 3; ++throwsDone) {
             for (int i = 0; i < 5; ++i)
                 if (!kept[size_t(i)])
@@ -187,31 +187,32 @@ Summary simulate(const Solver &solver, Level level, int games, uint64_t seed)
     return out;
 }
 
-Analysis analyse(const Solver &solver, const std::vector<PlayedTurn> &turns)
+Analysis analyse(const Solver &solver, const GameRecord &game)
 {
     Analysis a;
     a.expectedAtStart = solver.expectedScore();
     SheetState s;
     int total = 0;
     int number = 0;
-    for (const PlayedTurn &t : turns) {
+    for (const TurnRecord &t : game.turns) {
         ++number;
-        if (t.throws.empty() || t.category < 1 || t.category > kCategories || s.isFilled(t.category))
+        if (t.throws.empty() || !t.category || s.isFilled(quinx::number(*t.category)))
             break;
+        const int category = quinx::number(*t.category);
         const Solver::Turn values = solver.turn(s);
         const int last = int(t.throws.size());
         for (int k = 1; k <= last; ++k) {
-            const Faces &faces = t.throws[size_t(k - 1)];
+            const Faces &faces = t.throws[size_t(k - 1)].faces;
             const std::vector<Choice> list = choices(solver, values, s, total, faces, k);
             Choice played;
-            if (k < last && size_t(k - 1) < t.keptBefore.size()) {
-                const KeepFlags &flags = t.keptBefore[size_t(k - 1)];
+            if (k < last) {
+                const DiceFlags &kept = t.throws[size_t(k)].keptBefore;
                 for (int i = 0; i < 5; ++i)
-                    if (flags[size_t(i)])
+                    if (kept[size_t(i)])
                         ++played.keep[faces[size_t(i)]];
             } else {
                 played.enter = true;
-                played.category = t.category;
+                played.category = category;
             }
             const auto it = std::find(list.begin(), list.end(), played);
             if (it == list.end())
@@ -221,13 +222,13 @@ Analysis analyse(const Solver &solver, const std::vector<PlayedTurn> &turns)
             d.throwsDone = k;
             d.played = *it;
             d.best = list.front();
-            d.loss = std::max(0.0, d.best.expected - d.played.expected);
+            d.loss = d.best.expected - d.played.expected;
             if (d.loss < 1e-9)
                 d.loss = 0;
             a.totalLoss += d.loss;
             a.decisions.push_back(d);
         }
-        const Entry e = enter(s, t.category, countsOf(t.throws.back()));
+        const Entry e = enter(s, category, countsOf(t.throws.back().faces));
         total += e.points;
         s = e.next;
     }

@@ -3,6 +3,8 @@
 // final scores, the players that the computer can field (the master, the skilled one and the
 // beginner), whole games played by them with seeded dice, and the analysis of a game played.
 #include "advisor/Solver.h"
+#include "engine/Dice.h"
+#include "engine/GameRecord.h"
 
 #include <cstdint>
 #include <random>
@@ -10,14 +12,14 @@
 
 namespace quinx::advisor {
 
-using Faces = std::array<int, 5>;
-using KeepFlags = std::array<bool, 5>;
+using quinx::DiceFlags;
+using quinx::Faces;
 
 // One choice after a throw: keep some dice and throw again, or enter a category now.
 struct Choice {
     bool enter = false;
     int category = 0;     // when enter
-    FaceCounts keep{};    // when !enter: the faces kept, as counts
+    DiceCounts keep{};    // when !enter: the faces kept, as counts
     double expected = 0;  // expected final score of the game after this choice
     bool operator==(const Choice &o) const
     {
@@ -35,7 +37,7 @@ std::vector<Choice> choices(const Solver &solver, const Solver::Turn &turn, cons
                             const Faces &faces, int throwsDone);
 
 // Which of the five dice to keep for the faces `keep`, preferring dice already kept.
-KeepFlags keepFlags(const Faces &faces, const FaceCounts &keep, const KeepFlags &keptNow = {});
+DiceFlags keepFlags(const Faces &faces, const DiceCounts &keep, const DiceFlags &keptNow = {});
 
 enum class Level { Master, Skilled, Beginner };
 
@@ -77,13 +79,6 @@ struct Summary {
 // Plays `games` games with seed `seed` (dice and the player's own draws derive from it).
 Summary simulate(const Solver &solver, Level level, int games, uint64_t seed);
 
-// A turn as it was played.
-struct PlayedTurn {
-    std::vector<Faces> throws;         // faces after each throw (1 to 3)
-    std::vector<KeepFlags> keptBefore; // dice kept before throws 2 and 3
-    int category = 0;                  // entered at the end
-};
-
 // One decision of a played game, with what optimal play would have done.
 struct Decision {
     int turn = 0;          // 1..13
@@ -101,6 +96,7 @@ struct Analysis {
     // What the dice gave beyond the expectation of the choices made.
     double luck() const { return finalScore - (expectedAtStart - totalLoss); }
 };
-Analysis analyse(const Solver &solver, const std::vector<PlayedTurn> &turns);
+// The decisions of a game as the game recorded them; a turn not entered ends the analysis.
+Analysis analyse(const Solver &solver, const GameRecord &game);
 
 } // namespace quinx::advisor

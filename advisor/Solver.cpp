@@ -1,5 +1,7 @@
 #include "Solver.h"
 
+#include "engine/ScoreSheet.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -11,7 +13,7 @@ namespace {
 
 constexpr int kWidth = 32; // lanes solved together; the inner loops run over them
 
-int sumOf(const FaceCounts &n)
+int sumOf(const DiceCounts &n)
 {
     int s = 0;
     for (int f = 1; f <= 6; ++f)
@@ -19,7 +21,7 @@ int sumOf(const FaceCounts &n)
     return s;
 }
 
-int keyOf(const FaceCounts &n)
+int keyOf(const DiceCounts &n)
 {
     int k = 0;
     for (int f = 6; f >= 1; --f)
@@ -39,7 +41,7 @@ struct Tables {
     Tables()
     {
         for (int size = 0; size <= 5; ++size) {
-            FaceCounts n{};
+            DiceCounts n{};
             std::function<void(int, int)> fill = [&](int face, int left) {
                 if (face == 6) {
                     n[6] = uint8_t(left);
@@ -71,7 +73,7 @@ struct Tables {
         scores.resize(sets.size());
         for (size_t i = 0; i < sets.size(); ++i) {
             for (int f = 1; f <= 6; ++f) {
-                FaceCounts n = sets[i].n;
+                DiceCounts n = sets[i].n;
                 up[i][f] = -1;
                 down[i][f] = -1;
                 if (sets[i].size < 5) {
@@ -165,37 +167,28 @@ void turnFromFinal(T *e3, T *b2, T *e2, T *b1, int w, double *out, const double 
 
 const std::vector<Multiset> &multisets() { return tables().sets; }
 
-int multisetIndex(const FaceCounts &n) { return tables().indexByKey[keyOf(n)]; }
+int multisetIndex(const DiceCounts &n) { return tables().indexByKey[keyOf(n)]; }
 
-FaceCounts countsOf(const std::array<int, 5> &faces)
+DiceCounts countsOf(const std::array<int, 5> &faces)
 {
-    FaceCounts n{};
+    DiceCounts n{};
     for (int f : faces)
         if (f >= 1 && f <= 6)
             ++n[f];
     return n;
 }
 
-int categoryScore(int c, const FaceCounts &n)
+int categoryScore(int c, const DiceCounts &n)
 {
-    const int most = *std::max_element(n.begin() + 1, n.end());
-    const bool pair = std::find(n.begin() + 1, n.end(), 2) != n.end();
-    switch (c) {
-    case 1: case 2: case 3: case 4: case 5: case 6: return c * n[c];
-    case 7: return most >= 3 ? sumOf(n) : 0;
-    case 8: {
-        const bool middle = n[2] == 1 && n[3] == 1 && n[4] == 1 && n[5] == 1;
-        return middle && (n[1] == 1 || n[6] == 1) ? 30 : 0;
-    }
-    case 9: return (most == 3 && pair) || most == 5 ? 30 : 0;
-    case 10: return most >= 4 ? 40 : 0;
-    case 11: return most == 5 ? 50 : 0;
-    case kMaxi: case kMini: return sumOf(n);
-    default: return 0;
-    }
+    quinx::Faces faces{};
+    size_t i = 0;
+    for (int f = 1; f <= 6; ++f)
+        for (int k = 0; k < n[f] && i < faces.size(); ++k)
+            faces[i++] = f;
+    return quinx::scoreFor(quinx::Category(c), faces);
 }
 
-Entry enter(const SheetState &s, int c, const FaceCounts &n)
+Entry enter(const SheetState &s, int c, const DiceCounts &n)
 {
     Entry e;
     e.next = s;
@@ -204,8 +197,8 @@ Entry enter(const SheetState &s, int c, const FaceCounts &n)
     if (c <= 6) {
         const int points = categoryScore(c, n);
         e.points = points;
-        if (s.upperSubtotal < kBonusThreshold && s.upperSubtotal + points >= kBonusThreshold)
-            e.points += kBonus;
+        if (s.upperSubtotal < quinx::kBonusThreshold && s.upperSubtotal + points >= quinx::kBonusThreshold)
+            e.points += quinx::kBonusPoints;
         e.next.upperSubtotal += points;
     } else if (c == kMaxi || c == kMini) {
         const bool maxi = c == kMaxi;
@@ -239,9 +232,9 @@ Solver::Solver()
             // Subtotals above 5 x (faces filled) cannot be; those from which the free faces can no
             // longer reach the threshold all end the same way, and the highest of them stands for all.
             const int filledSum = upperSumOf(uint16_t(mask));
-            const int hi = std::min(kBonusThreshold, 5 * filledSum);
+            const int hi = std::min(quinx::kBonusThreshold, 5 * filledSum);
             const int stillPossible = 5 * (21 - filledSum);
-            const int lo = std::max(0, kBonusThreshold - 1 - stillPossible);
+            const int lo = std::max(0, quinx::kBonusThreshold - 1 - stillPossible);
             l.lo = uint8_t(lo);
             l.nu = uint8_t(hi - lo + 1);
         }
@@ -256,7 +249,7 @@ int Solver::laneOf(uint16_t mask, int upper, int mmValue) const
     const Layout &l = m_layout[mask];
     int ui = 0;
     if (l.nu > 1)
-        ui = std::clamp(std::min(upper, kBonusThreshold), int(l.lo), l.lo + l.nu - 1) - l.lo;
+        ui = std::clamp(std::min(upper, quinx::kBonusThreshold), int(l.lo), l.lo + l.nu - 1) - l.lo;
     int mi = 0;
     if (l.nm > 1)
         mi = std::clamp(mmValue - 5, 0, 25);
@@ -328,7 +321,7 @@ void Solver::solveMask(uint16_t mask, Solver::Real *scratch, double *vals) const
                 if (c <= 6) {
                     for (int k = 0; k <= 5; ++k) {
                         const int points = c * k;
-                        const int bonus = u < kBonusThreshold && u + points >= kBonusThreshold ? kBonus : 0;
+                        const int bonus = u < quinx::kBonusThreshold && u + points >= quinx::kBonusThreshold ? quinx::kBonusPoints : 0;
                         upperVal(c, k)[l] = points + bonus + nv[laneOf(next, u + points, mi + 5)];
                     }
                 } else if (c < kMaxi) {
@@ -441,7 +434,7 @@ void Solver::compute(uint16_t base, int threads, const std::function<void(double
         progress(1.0);
 }
 
-double Solver::entryValue(const SheetState &s, int c, const FaceCounts &n) const
+double Solver::entryValue(const SheetState &s, int c, const DiceCounts &n) const
 {
     const Entry e = enter(s, c, n);
     return e.points + value(e.next);
@@ -460,7 +453,7 @@ Solver::Turn Solver::turn(const SheetState &s) const
         if (s.isFilled(c))
             continue;
         for (int k = 0; k <= 30; ++k) {
-            FaceCounts n{};
+            DiceCounts n{};
             if (c <= 6) {
                 if (k > 5)
                     break;

@@ -13,6 +13,8 @@
 //
 // Within a turn the solver works on multisets of dice: the final score only depends on the faces,
 // not on which die shows them, and rerolling m dice is the same as adding m dice one at a time.
+#include "engine/Category.h"
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -21,21 +23,21 @@
 
 namespace quinx::advisor {
 
-inline constexpr int kCategories = 13;
-inline constexpr int kMaxi = 12;
-inline constexpr int kMini = 13;
-inline constexpr int kBonusThreshold = 65;
-inline constexpr int kBonus = 40;
+// Categories are numbered as everywhere in the game (engine/Category.h), 1 to 13.
+inline constexpr int kCategories = quinx::kCategoryCount;
+inline constexpr int kMaxi = quinx::number(quinx::Category::Maxi);
+inline constexpr int kMini = quinx::number(quinx::Category::Mini);
 inline constexpr uint16_t kAllFilled = (1u << kCategories) - 1;
 
 // Bit of category c (1..13) in a mask of filled categories.
 constexpr uint16_t bit(int c) { return uint16_t(1u << (c - 1)); }
 
 // The five dice of a throw as face counts: counts[f] dice show face f (1..6); counts[0] unused.
-using FaceCounts = std::array<uint8_t, 7>;
+using DiceCounts = std::array<uint8_t, 7>;
 
-// Points category c (1..13) gives to these dice on a sheet where Maxi and Mini are both free.
-int categoryScore(int c, const FaceCounts &n);
+// Points category c (1..13) gives to these dice by the game's own scoring, before the pair rule
+// of Maxi and Mini.
+int categoryScore(int c, const DiceCounts &n);
 
 // A sheet between two turns, as the solver sees it.
 struct SheetState {
@@ -53,7 +55,7 @@ struct Entry {
     int points = 0;
     SheetState next;
 };
-Entry enter(const SheetState &s, int c, const FaceCounts &n);
+Entry enter(const SheetState &s, int c, const DiceCounts &n);
 
 // The table of state values.
 class Solver {
@@ -91,7 +93,7 @@ public:
     };
     Turn turn(const SheetState &s) const;
     // Value of entering category c with these dice now: points now + value of the next state.
-    double entryValue(const SheetState &s, int c, const FaceCounts &n) const;
+    double entryValue(const SheetState &s, int c, const DiceCounts &n) const;
 
     // Index of a state in the table, -1 for a state outside it.
     long indexOf(const SheetState &s) const;
@@ -119,18 +121,18 @@ private:
 
 // The multisets of 0 to 5 dice (462), sorted by size; the last 252 are the throws of five dice.
 struct Multiset {
-    FaceCounts n{};
+    DiceCounts n{};
     int size = 0;
     double probability = 0; // of throwing exactly this, for five dice
     int sum = 0;
 };
 const std::vector<Multiset> &multisets();
 // Index into multisets() of the five-dice throw with these counts, and of any multiset.
-int multisetIndex(const FaceCounts &n);
+int multisetIndex(const DiceCounts &n);
 inline constexpr int kMultisets = 462;
 inline constexpr int kFirstThrow = 462 - 252;
 
 // A throw of five dice as counts.
-FaceCounts countsOf(const std::array<int, 5> &faces);
+DiceCounts countsOf(const std::array<int, 5> &faces);
 
 } // namespace quinx::advisor

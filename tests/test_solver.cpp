@@ -223,11 +223,11 @@ private slots:
 
     void keepFlagsPreferTheDiceAlreadyKept()
     {
-        FaceCounts twoFives{};
+        DiceCounts twoFives{};
         twoFives[5] = 2;
-        QCOMPARE(keepFlags(Faces{5, 1, 5, 5, 2}, twoFives, KeepFlags{false, false, true, true, false}),
-                 (KeepFlags{false, false, true, true, false}));
-        QCOMPARE(keepFlags(Faces{5, 1, 5, 5, 2}, twoFives), (KeepFlags{true, false, true, false, false}));
+        QCOMPARE(keepFlags(Faces{5, 1, 5, 5, 2}, twoFives, DiceFlags{false, false, true, true, false}),
+                 (DiceFlags{false, false, true, true, false}));
+        QCOMPARE(keepFlags(Faces{5, 1, 5, 5, 2}, twoFives), (DiceFlags{true, false, true, false, false}));
     }
 
     void optimalPlayScoresWhatTheTableSays()
@@ -253,23 +253,23 @@ private slots:
     void analysisOfAPlayedGame()
     {
         // A game where every turn enters the first throw's dice in the next category, in order.
-        std::vector<PlayedTurn> turns;
+        quinx::GameRecord game;
         SeededDice dice(3);
         for (int c = 1; c <= 13; ++c) {
-            PlayedTurn t;
-            Faces f;
-            for (int &x : f)
+            quinx::TurnRecord t;
+            quinx::ThrowRecord first;
+            for (int &x : first.faces)
                 x = dice.roll();
-            t.throws.push_back(f);
-            t.category = c;
-            turns.push_back(t);
+            t.throws.push_back(first);
+            t.category = quinx::Category(c);
+            game.turns.push_back(t);
         }
         // The last turn throws twice, keeping the first two dice.
-        Faces again = turns.back().throws.front();
-        again[2] = again[3] = again[4] = 6;
-        turns.back().keptBefore.push_back(KeepFlags{true, true, false, false, false});
-        turns.back().throws.push_back(again);
-        const Analysis a = analyse(full, turns);
+        quinx::ThrowRecord again = game.turns.back().throws.front();
+        again.faces[2] = again.faces[3] = again.faces[4] = 6;
+        again.keptBefore = DiceFlags{true, true, false, false, false};
+        game.turns.back().throws.push_back(again);
+        const Analysis a = analyse(full, game);
         QCOMPARE(a.decisions.size(), size_t(14));
         QCOMPARE(a.decisions.back().throwsDone, 2);
         QVERIFY(!a.decisions[12].played.enter);
@@ -284,8 +284,8 @@ private slots:
         // Final score from the rules themselves.
         SheetState s;
         int total = 0;
-        for (const PlayedTurn &t : turns) {
-            const Entry e = enter(s, t.category, countsOf(t.throws.back()));
+        for (const quinx::TurnRecord &t : game.turns) {
+            const Entry e = enter(s, quinx::number(*t.category), countsOf(t.throws.back().faces));
             total += e.points;
             s = e.next;
         }

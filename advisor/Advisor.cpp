@@ -7,9 +7,15 @@
 
 namespace quinx::advisor {
 
-Advisor::Advisor(const QString &cachePath, QObject *parent)
-    : QObject(parent), m_cachePath(cachePath), m_solver(std::make_unique<Solver>())
+Advisor::Advisor(QObject *parent) : QObject(parent), m_solver(std::make_unique<Solver>()) {}
+
+void Advisor::adopt(const Solver &computed)
 {
+    if (m_started || !computed.complete())
+        return;
+    m_solver->setTable(computed.table());
+    m_started = true;
+    m_ready = true;
 }
 
 Advisor::~Advisor()

@@ -16,9 +16,14 @@ namespace quinx::advisor {
 class Advisor : public QObject {
     Q_OBJECT
 public:
-    // cachePath empty: the table is neither read from nor written to a cache file.
-    explicit Advisor(const QString &cachePath, QObject *parent = nullptr);
+    // Costs nothing until prepare(). Without a cache path the table is neither read from nor
+    // written to a file.
+    explicit Advisor(QObject *parent = nullptr);
     ~Advisor() override;
+
+    void setCachePath(const QString &path) { m_cachePath = path; }
+    // Takes a table computed elsewhere (tests compute one per process and share it).
+    void adopt(const Solver &computed);
 
     // Starts reading or computing the table, once; `ready` follows (at once when it is there).
     void prepare();

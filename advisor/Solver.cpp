@@ -241,7 +241,7 @@ Solver::Solver()
         l.nm = pairHalfFilled(uint16_t(mask)) ? 26 : 1;
         offset += uint32_t(l.nu) * l.nm;
     }
-    m_values.assign(offset, 0.0);
+    m_stateCount = offset;
 }
 
 int Solver::laneOf(uint16_t mask, int upper, int mmValue) const
@@ -267,12 +267,12 @@ long Solver::indexOf(const SheetState &s) const
 double Solver::value(const SheetState &s) const
 {
     const long i = indexOf(s);
-    return i < 0 ? 0.0 : m_values[size_t(i)];
+    return i < 0 || size_t(i) >= m_values.size() ? 0.0 : m_values[size_t(i)];
 }
 
 bool Solver::setTable(std::vector<double> values)
 {
-    if (values.size() != m_values.size())
+    if (values.size() != m_stateCount)
         return false;
     m_values = std::move(values);
     m_complete = true;
@@ -385,6 +385,7 @@ void Solver::compute(uint16_t base, int threads, const std::function<void(double
                      const std::atomic<bool> *cancel)
 {
     m_complete = false;
+    m_values.assign(m_stateCount, 0.0);
     threads = std::max(1, threads);
     // Masks by number of filled categories, most filled first: each needs only those after it.
     std::array<std::vector<uint16_t>, kCategories + 1> levels;

@@ -62,6 +62,7 @@ class Solver {
 public:
     Solver();
 
+    // The table takes no memory until it is computed or loaded.
     // Computes the values of every state whose filled categories include `base` (0: the whole
     // game), with `threads` workers. `progress` (may be empty) hears the share done, 0..1, from
     // the workers; `cancel`, when set, stops the work early (the table is then incomplete).
@@ -77,7 +78,7 @@ public:
     // The raw table, for the cache.
     const std::vector<double> &table() const { return m_values; }
     bool setTable(std::vector<double> values);
-    size_t stateCount() const { return m_values.size(); }
+    size_t stateCount() const { return m_stateCount; }
 
     // The values of one turn from a state, in the order of its decisions.
     struct Turn {
@@ -115,7 +116,8 @@ private:
     void solveMask(uint16_t mask, Real *scratch, double *vals) const;
     int laneOf(uint16_t mask, int upper, int mmValue) const;
     std::array<Layout, 1 << kCategories> m_layout{};
-    std::vector<double> m_values;
+    size_t m_stateCount = 0;
+    std::vector<double> m_values; // empty until computed or loaded
     bool m_complete = false;
 };
 

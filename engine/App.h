@@ -1,6 +1,7 @@
 #pragma once
 // Everything the running program holds: the session, the data file, the main window's model and
 // the logic of every subsystem. One instance per process (tests make one per case).
+#include "advisor/Advisor.h"
 #include "data/DataFile.h"
 #include "engine/Game.h"
 #include "engine/GameSession.h"
@@ -29,6 +30,8 @@ public:
     Players players;
     RecordsPanel records;
     Tournament tournament;
+    // The solver, read or computed in the background at the first request for advice.
+    advisor::Advisor advisor;
 
     // Shortcut used by every Part that plays a sound.
     bool joueSon(SoundId id, bool wait) { return sounds.joueSon(id, wait); }

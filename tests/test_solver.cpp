@@ -1,5 +1,6 @@
 // The solver against a plain recursion over the dice, the simulated play of the computer players,
 // and the cache of the table.
+#include "advisor/Advisor.h"
 #include "advisor/Play.h"
 #include "advisor/Solver.h"
 #include "advisor/TableCache.h"
@@ -291,6 +292,32 @@ private slots:
         }
         QCOMPARE(a.finalScore, total);
         QVERIFY(std::abs(a.luck() - (total - (full.expectedScore() - a.totalLoss))) < 1e-9);
+    }
+
+    void advisorComputesInTheBackgroundThenReadsItsCache()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cache/solver.bin"));
+        {
+            Advisor advisor;
+            advisor.setCachePath(path);
+            QSignalSpy progress(&advisor, &Advisor::progress);
+            QSignalSpy ready(&advisor, &Advisor::ready);
+            advisor.prepare();
+            QVERIFY(!advisor.isReady()); // the caller goes on meanwhile
+            QVERIFY(ready.wait(60000));
+            QVERIFY(advisor.isReady());
+            QVERIFY(progress.size() > 2);
+            QCOMPARE(progress.last().first().toInt(), 100);
+            QCOMPARE(advisor.solver().table(), full.table());
+        }
+        QVERIFY(QFile::exists(path));
+        Advisor again;
+        again.setCachePath(path);
+        QSignalSpy ready(&again, &Advisor::ready);
+        again.prepare();
+        QVERIFY(ready.wait(5000));
+        QCOMPARE(again.solver().expectedScore(), full.expectedScore());
     }
 
     void cacheIsTrustedOnlyWhole()

@@ -1,3 +1,4 @@
+#include "advisor/TableCache.h"
 #include "engine/App.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPlatform.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     quinx::QtPlatform services;
     services.install();
     quinx::App app;
+    app.advisor.setCachePath(quinx::advisor::cache::defaultPath());
     if (!quinx::startProgram(app))
         return 0;
     return QApplication::exec();

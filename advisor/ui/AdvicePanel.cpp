@@ -127,7 +127,7 @@ AdvicePanel::AdvicePanel(QWidget *parent)
     layout->addWidget(close, 0, Qt::AlignRight);
 
     setTabOrder(m_list, close);
-    resize(400, 380);
+    resize(390, 360);
     showProgress(0);
     m_progressText->hide();
     m_progress->hide();
@@ -252,12 +252,17 @@ AdvicePanel *AdviceCommand::ensurePanel()
 {
     if (!m_panel) {
         m_panel = new AdvicePanel(&w);
-        // Beside the game window when the screen has room, else over its lower right corner.
+        // Beside the game window when the screen has room, else under the score sheet, over the
+        // part of the window that stays empty during a turn.
         const QRect frame = w.frameGeometry();
         const QRect screen = w.screen() ? w.screen()->availableGeometry() : QRect();
         QPoint at(frame.right() + 8, frame.top() + 40);
-        if (!screen.isNull() && at.x() + m_panel->width() > screen.right())
-            at = QPoint(frame.right() - m_panel->width() - 16, frame.bottom() - m_panel->height() - 24);
+        if (!screen.isNull() && at.x() + m_panel->frameGeometry().width() > screen.right()) {
+            const QWidget *sheet = w.client()->findChild<QWidget *>(frmMain::grpScore);
+            const int top = sheet ? sheet->mapToGlobal(QPoint(0, sheet->height())).y() + 12 : frame.center().y();
+            at = QPoint(frame.right() - m_panel->width() - 16, top);
+            at.setY(qMax(screen.top(), qMin(at.y(), screen.bottom() - m_panel->frameGeometry().height() - 30)));
+        }
         m_panel->move(at);
         connect(m_panel, &QDialog::finished, this, [this] { clearMarks(); });
     }

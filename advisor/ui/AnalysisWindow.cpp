@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -142,11 +143,14 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     pal.setColor(QPalette::Highlight, rgb(0x0000FF));
     m_turns->setPalette(pal);
     fillTurns(analysis, record, marked);
-    m_turns->setMinimumWidth(620);
-    row->addWidget(m_turns, 3);
+    int width = 2 * m_turns->frameWidth() + 24; // and the vertical scroll bar
+    for (int col = 0; col < m_turns->columnCount(); ++col)
+        width += m_turns->columnWidth(col);
+    m_turns->setMinimumWidth(width);
+    row->addWidget(m_turns, 1);
 
     auto *side = new QVBoxLayout;
-    row->addLayout(side, 2);
+    row->addLayout(side, 1);
     auto *totals = new QGroupBox(QStringLiteral("Le bilan"), this);
     totals->setObjectName(QStringLiteral("grpBilan"));
     totals->setFont(uiFont(8.25, true));
@@ -198,7 +202,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
         missing->setAlignment(Qt::AlignCenter);
         chart = missing;
     }
-    chart->setMinimumSize(420, 320);
+    chart->setMinimumSize(400, 320);
     side->addWidget(chart, 1);
 
     auto *close = new QPushButton(QStringLiteral("Fermer"), this);
@@ -208,7 +212,9 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     root->addWidget(close, 0, Qt::AlignRight);
 
-    resize(1180, 700);
+    resize(width + 470, 700);
+    if (const QScreen *screen = parent ? parent->screen() : nullptr)
+        resize(qMin(width + 470, screen->availableGeometry().width() - 20), qMin(700, screen->availableGeometry().height() - 40));
     m_turns->setFocus();
 }
 

@@ -45,7 +45,7 @@ extern "C" Q_DECL_EXPORT QWidget *quinx_analysis_chart(const advisor::ChartData 
     master->setPen(QPen(kMaster, 1.5, Qt::DashLine));
     auto *costly = new QScatterSeries;
     costly->setObjectName(frmAnalyse::serieErreurs);
-    costly->setName(QStringLiteral("Les choix les plus coûteux"));
+    costly->setName(QStringLiteral("Les choix coûteux"));
     costly->setColor(kCostly);
     costly->setBorderColor(Qt::white);
     costly->setMarkerSize(11);
@@ -72,11 +72,17 @@ extern "C" Q_DECL_EXPORT QWidget *quinx_analysis_chart(const advisor::ChartData 
     x->setTitleText(QStringLiteral("Décisions de la partie"));
     x->setRange(0, std::max<double>(1, double(d.played.size())));
     x->setLabelFormat(QStringLiteral("%d"));
-    x->setTickCount(int(std::min<size_t>(d.played.size(), 10)) + 1);
+    const size_t n = d.played.size();
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(n <= 20 ? 2 : n <= 50 ? 5 : 10);
     x->setGridLineColor(kFrame.lighter(150));
     auto *y = new QValueAxis;
     y->setTitleText(QStringLiteral("Score final espéré"));
     y->setRange(std::floor(lo / 10) * 10 - 10, std::ceil(hi / 10) * 10 + 10);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(hi - lo > 120 ? 50 : hi - lo > 50 ? 20 : 10);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setGridLineColor(kFrame.lighter(150));
     chart->addAxis(x, Qt::AlignBottom);

@@ -326,6 +326,7 @@ void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &
             return;
         m_categoryMark->setParent(button->parentWidget());
         m_categoryMark->setGeometry(button->geometry().adjusted(-4, -4, 4, 4));
+        m_categoryMark->setAccessibleName(QStringLiteral("Conseil : marquer en %1").arg(advisor::categoryName(best.category)));
         m_categoryMark->show();
         m_categoryMark->raise();
         m_category = best.category;
@@ -344,6 +345,7 @@ void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &
         const QRect square(g.x() + (g.width() - side) / 2, g.y() + (g.height() - side) / 2, side, side);
         AdviceMark *mark = m_dieMarks[size_t(i)];
         mark->setGeometry(square.adjusted(-5, -5, 5, 5));
+        mark->setAccessibleName(QStringLiteral("Conseil : garder ce %1").arg(m.faces[size_t(i)]));
         mark->show();
         mark->raise();
     }

@@ -64,30 +64,13 @@ void printTimings(const Solver &solver)
 
     SeededDice dice(1);
     std::vector<double> advice;
-    SheetState s;
-    int total = 0;
-    for (int turn = 1; turn <= kCategories * 20; ++turn) {
-        if (s.filled == kAllFilled) {
-            s = SheetState{};
-            total = 0;
-        }
-        Faces faces{};
-        DiceFlags kept{};
-        for (int throwsDone = 1; throwsDone <= 3; ++throwsDone) {
-            for (int i = 0; i < 5; ++i)
-                if (!kept[size_t(i)])
-                    faces[size_t(i)] = dice.roll();
+    for (int game = 0; game < 20; ++game) {
+        playGame(dice, [&](const SheetState &s, int total, const Faces &faces, int throwsDone) {
             const auto start = std::chrono::steady_clock::now();
             const std::vector<Choice> list = choices(solver, s, total, faces, throwsDone);
             advice.push_back(millisecondsSince(start));
-            if (list.front().enter) {
-                const Entry e = enter(s, list.front().category, countsOf(faces));
-                total += e.points;
-                s = e.next;
-                break;
-            }
-            kept = keepFlags(faces, list.front().keep, kept);
-        }
+            return list.front();
+        });
     }
     std::printf("one piece of advice in: %.3f ms (median of %zu, slowest %.3f ms)\n", median(advice), advice.size(),
                 *std::max_element(advice.begin(), advice.end()));

@@ -123,6 +123,9 @@ void Game::finPartie()
     }
     const int score = sheet.scoreTotal;
 
+    // Steps 3 to 8 change several records: the file takes them all at once or none of them.
+    a.data.begin();
+
     // 3. Worst of the roster.
     if (s.skipWorstCheck) {
         s.skipWorstCheck = false;
@@ -156,8 +159,8 @@ void Game::finPartie()
     const int rec = s.currentPlayerRecord;
     const bool validRecord = rec >= 1 && rec <= DataFile::MaxPlayers;
     DataRecord r = a.data.readRecord(rec);
-    r.gamesPlayed = qint16(r.gamesPlayed + 1);
-    r.totalPoints += score;
+    r.gamesPlayed = DataFile::saturate16(qint64(r.gamesPlayed) + 1);
+    r.totalPoints = DataFile::saturate32(qint64(r.totalPoints) + score);
     if (validRecord)
         a.data.writeRecord(rec, r);
     const QString exactAverageText = averageText(r.totalPoints, r.gamesPlayed);
@@ -190,6 +193,7 @@ void Game::finPartie()
     }
     if (validRecord)
         a.data.writeRecord(rec, r);
+    a.data.commit();
 
     // 9. The series.
     ++s.seriesCount;

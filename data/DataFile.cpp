@@ -148,9 +148,11 @@ bool DataFile::replaceWith(const QByteArray &image)
     bool ok = false;
     {
         // The new file is written beside the old one, flushed to disk and renamed over it, so the
-        // file on disk is at every moment either the old one or the new one.
+        // file on disk is at every moment either the old one or the new one. Unbuffered, so that a
+        // short write shows in the count here (a buffered one could be renamed over the old file cut short).
         QSaveFile next(m_path);
-        if (passes(WriteStep::Image) && next.open(QIODevice::WriteOnly) && next.write(image) == image.size()
+        if (passes(WriteStep::Image) && next.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+            && next.write(image) == image.size()
             && passes(WriteStep::Rename))
             ok = next.commit();
         else

@@ -30,7 +30,8 @@ public:
     static constexpr int TableRows = 10;
     static QString fileName() { return QStringLiteral("quinx.qxz"); }
 
-    // Opens for reading and writing, creating an empty file when there is none. Failures are silent.
+    // Opens an existing file for reading and writing (for reading only when it cannot be written).
+    // A missing file is not created here: openOrCreate makes it whole or not at all. Failures are silent.
     void open(const QString &path);
     void close();
     bool isOpen() const { return m_file.isOpen(); }

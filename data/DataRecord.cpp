@@ -60,6 +60,10 @@ QByteArray DataRecord::encodeName(const QString &name)
 
 bool DataRecord::isStorable(const QString &name)
 {
+    // A control character would cut the name (NUL) or break it over lines when shown.
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
     QStringEncoder enc("windows-1252");
     const QByteArray bytes = enc(name);
     if (enc.hasError())

@@ -6,6 +6,8 @@
 #include "players/ui/PlayerWindowsUi.h"
 #include "shell/ui/MainWindow.h"
 
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -143,6 +145,7 @@ private slots:
     void newPlayerFromTheWindow();
     void tooLongAndDuplicateNames();
     void typingKeepsToStorableCharacters();
+    void ampersandShownAsTyped();
     void newPlayerFromTheGame();
     void removalInTheWindow();
     void removalFromTheGame();
@@ -389,9 +392,29 @@ void PlayersTest::typingKeepsToStorableCharacters()
     QVERIFY(r.start());
     r.click("cmdNewPlayer");
     r.typeName(QStringLiteral("Łu€ka"));
-    QCOMPARE(r.win.inscription()->findChild<QLineEdit *>("txtNom")->text(), QStringLiteral("u€ka"));
+    auto *txt = r.win.inscription()->findChild<QLineEdit *>("txtNom");
+    QCOMPARE(txt->text(), QStringLiteral("u€ka"));
+    // Control characters are refused however they come, pasted ones included.
+    for (const QString &pasted : {QStringLiteral("b\ncd"), QStringLiteral("b") + QChar(0) + QStringLiteral("cd"),
+                                  QStringLiteral("\t"), QStringLiteral("\x7F"), QStringLiteral("\x1B")}) {
+        txt->insert(pasted);
+        QCOMPARE(txt->text(), QStringLiteral("u€ka"));
+    }
     r.clickInsc("cmdOK");
     QCOMPARE(playerPart(r.env.dataBytes(), 1).left(9), QByteArray("U\x80ka     ", 9));
+}
+
+void PlayersTest::ampersandShownAsTyped()
+{
+    Run r({{"Tom&jerry", 300, 2, 160, 140}, {"Bob"}});
+    QVERIFY(r.start());
+    QPushButton *b = r.nomButton("cmdNom(1)");
+    QCOMPARE(b->text(), QStringLiteral("Tom&&jerry"));
+    QVERIFY(QKeySequence::mnemonic(b->text()).isEmpty());
+    r.click("cmdNom(1)");
+    auto *sheet = MainWindow::instance()->findChild<QGroupBox *>("grpScore");
+    QVERIFY(sheet);
+    QCOMPARE(sheet->title(), QStringLiteral("Feuille de Score de TOM&&JERRY"));
 }
 
 void PlayersTest::newPlayerFromTheGame()

@@ -95,6 +95,18 @@ void setTextColour(QWidget *w, int rgb)
     w->setPalette(pal);
 }
 
+namespace {
+
+// Captions of buttons and frames read "&" as the mark of an accelerator; the captions of the game
+// hold names as they were typed, so every "&" is doubled to be shown as it stands.
+QString literalCaption(const QString &text)
+{
+    QString out = text;
+    return out.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
 FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(root), m_model(model)
 {
     connect(model, &FormModel::changed, this, &FormBinder::render);
@@ -151,9 +163,9 @@ void FormBinder::render()
                                                              Qt::SmoothTransformation));
                 }
             } else if (auto *btn = qobject_cast<QAbstractButton *>(w)) {
-                btn->setText(c.text);
+                btn->setText(literalCaption(c.text)); // a name's "&" is shown, never an accelerator
             } else if (auto *grp = qobject_cast<QGroupBox *>(w)) {
-                grp->setTitle(c.text);
+                grp->setTitle(literalCaption(c.text));
             } else if (auto *list = qobject_cast<QListWidget *>(w)) {
                 QStringList current;
                 for (int i = 0; i < list->count(); ++i)

@@ -41,7 +41,7 @@ QLabel *label(QWidget *parent, const QString &name, Qt::Alignment align)
     return l;
 }
 
-// Only what the data file can hold: Windows-1252 characters.
+// Only what the data file can hold: Windows-1252 characters, no control character.
 class StorableValidator : public QValidator {
 public:
     using QValidator::QValidator;

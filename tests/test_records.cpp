@@ -342,7 +342,7 @@ void RecordsTest::seriesList()
     for (int i = 1; i <= count; ++i) {
         s.seriesScores.append(100 + i);
         s.seriesTotal += 100 + i;
-        s.seriesAverages.append(formatAverage(double(s.seriesTotal) / i, QChar(',')));
+        s.seriesAverages.append(formatAverage(s.seriesTotal, i, QChar(',')));
     }
     s.seriesCount = count;
     s.seriesAverage = double(roundHalfEven(double(s.seriesTotal) / count));

@@ -1,5 +1,8 @@
 #include "QtPlatform.h"
 
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Widgets.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -34,8 +37,10 @@ QMessageBox::Icon qtIcon(BoxIcon icon)
 // The box shows the texts exactly as given: a typed name is never read as markup.
 QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
 {
+    installAccessibility(); // a screen reader hears an alert
     auto *box = new QMessageBox(QApplication::activeWindow());
     box->setWindowTitle(title);
+    box->setWindowIcon(gameIcon());
     box->setTextFormat(Qt::PlainText);
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,7 +1,15 @@
 #include "Widgets.h"
 
+#include "platform/qt/Accessibility.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QAccessible>
 #include <QAction>
+#include <QMetaMethod>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -43,10 +51,29 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
+    // The second press of a double click is the double click itself: it never starts another
+    // Click (QLabel would treat it as a press, and its release would click once more).
+    if (e->button() == Qt::LeftButton) {
+        m_pressed = false;
         emit doubleClicked();
+        e->accept();
+        return;
+    }
     QLabel::mouseDoubleClickEvent(e);
 }
+
+void ClickLabel::setAccessibleChecked(bool on)
+{
+    if (m_checked == on)
+        return;
+    m_checked = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent ev(this, changed);
+    QAccessible::updateAccessibility(&ev);
+}
+
+bool ClickLabel::answersClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
 
 ShapeWidget::ShapeWidget(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
@@ -69,6 +96,82 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     p.drawRoundedRect(sq.adjusted(0.5, 0.5, -0.5, -0.5), side / 8.0, side / 8.0);
 }
 
+namespace {
+
+class FlatButtonStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    {
+        const auto *b = qstyleoption_cast<const QStyleOptionButton *>(opt);
+        if (element != CE_PushButton || !b) {
+            QProxyStyle::drawControl(element, opt, p, w);
+            return;
+        }
+        const QColor face = b->palette.color(QPalette::Active, QPalette::Button);
+        const bool enabled = b->state & State_Enabled;
+        const bool down = b->state & (State_Sunken | State_On);
+        const QRect r = b->rect.adjusted(0, 0, -1, -1);
+        p->save();
+        p->fillRect(b->rect, face);
+        if (enabled) {
+            // A dark outline; inside it, raised (sunken while pressed): light top and left edges,
+            // dark bottom and right ones.
+            p->setPen(QColor(0x20, 0x20, 0x20));
+            p->drawRect(r);
+            const QRect in = r.adjusted(1, 1, -1, -1);
+            const QColor light = face.lighter(160), dark = face.darker(200);
+            p->setPen(down ? dark : light);
+            p->drawLine(in.topLeft(), in.topRight());
+            p->drawLine(in.topLeft(), in.bottomLeft());
+            p->setPen(down ? light : dark);
+            p->drawLine(in.bottomLeft(), in.bottomRight());
+            p->drawLine(in.topRight(), in.bottomRight());
+        } else {
+            p->setPen(face.darker(140));
+            p->drawRect(r);
+        }
+        p->restore();
+
+        QStyleOptionButton label = *b;
+        const QColor text = enabled ? b->palette.color(QPalette::Active, QPalette::ButtonText) : face.darker(260);
+        label.palette.setColor(QPalette::ButtonText, text);
+        label.palette.setColor(QPalette::Disabled, QPalette::ButtonText, text);
+        label.palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
+        if (down)
+            label.rect.translate(1, 1);
+        proxy()->drawControl(CE_PushButtonLabel, &label, p, w);
+
+        if (enabled && (b->state & State_HasFocus)) {
+            // The focus mark: a double dotted frame inside the edges, in the game's dark blue.
+            p->save();
+            QPen pen(QColor(0x00, 0x00, 0x80), 2, Qt::DotLine);
+            p->setPen(pen);
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(QRectF(b->rect).adjusted(3.5, 3.5, -3.5, -3.5));
+            p->restore();
+        }
+    }
+};
+
+QStyle *flatButtonStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new FlatButtonStyle;
+        style->setParent(qApp); // goes with the application
+    }
+    return style;
+}
+
+} // namespace
+
+void setFlatButton(QWidget *button)
+{
+    if (button && button->style() != flatButtonStyle())
+        button->setStyle(flatButtonStyle());
+}
+
 void setBackColour(QWidget *w, int rgb)
 {
     if (rgb == kUnset)
@@ -79,6 +182,8 @@ void setBackColour(QWidget *w, int rgb)
     pal.setColor(QPalette::Button, c);
     pal.setColor(QPalette::Base, c);
     w->setPalette(pal);
+    if (qobject_cast<QPushButton *>(w))
+        setFlatButton(w);
     // A shape paints itself; anything else is filled with its back colour.
     w->setAutoFillBackground(!qobject_cast<ShapeWidget *>(w));
 }
@@ -95,8 +200,18 @@ void setTextColour(QWidget *w, int rgb)
     w->setPalette(pal);
 }
 
+void setSpokenName(QWidget *w, const QString &name)
+{
+    if (w && w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+QIcon gameIcon() { return QIcon(QStringLiteral(":/pictures/icon_game.svg")); }
+QIcon disguiseIcon() { return QIcon(QStringLiteral(":/pictures/icon_disguise.svg")); }
+
 FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(root), m_model(model)
 {
+    installAccessibility();
     connect(model, &FormModel::changed, this, &FormBinder::render);
 }
 
@@ -131,7 +246,7 @@ void FormBinder::render()
                 continue;
             m_applied.insert(name, c.rev);
             if (auto *act = qobject_cast<QAction *>(o)) {
-                if (!c.text.isNull())
+                if (!c.text.isNull() && !act->isSeparator()) // a separator is a plain line
                     act->setText(c.text);
                 act->setEnabled(c.enabled);
                 act->setVisible(c.visible);

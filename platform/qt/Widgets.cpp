@@ -108,8 +108,13 @@ public:
             QProxyStyle::drawControl(element, opt, p, w);
             return;
         }
-        const QColor face = b->palette.color(QPalette::Active, QPalette::Button);
-        const bool enabled = b->state & State_Enabled;
+        QColor face = b->palette.color(QPalette::Active, QPalette::Button);
+        // A button disabled only through its frame (a category between two turns) keeps its raised
+        // look; one disabled itself (a filled category) is plainly filled: flat and a shade darker.
+        const bool raised = (b->state & State_Enabled) || (w && w->parentWidget() && w->isEnabledTo(w->parentWidget()));
+        const bool enabled = raised;
+        if (!raised)
+            face = face.darker(115);
         const bool down = b->state & (State_Sunken | State_On);
         const QRect r = b->rect.adjusted(0, 0, -1, -1);
         p->save();
@@ -134,7 +139,8 @@ public:
         p->restore();
 
         QStyleOptionButton label = *b;
-        const QColor text = enabled ? b->palette.color(QPalette::Active, QPalette::ButtonText) : face.darker(260);
+        const QColor text = b->state & State_Enabled ? b->palette.color(QPalette::Active, QPalette::ButtonText)
+                                                     : face.darker(enabled ? 200 : 260);
         label.palette.setColor(QPalette::ButtonText, text);
         label.palette.setColor(QPalette::Disabled, QPalette::ButtonText, text);
         label.palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
@@ -142,7 +148,7 @@ public:
             label.rect.translate(1, 1);
         proxy()->drawControl(CE_PushButtonLabel, &label, p, w);
 
-        if (enabled && (b->state & State_HasFocus)) {
+        if ((b->state & State_Enabled) && (b->state & State_HasFocus)) {
             // The focus mark: a double dotted frame inside the edges, in the game's dark blue.
             p->save();
             QPen pen(QColor(0x00, 0x00, 0x80), 2, Qt::DotLine);

@@ -190,6 +190,9 @@ void MainWindow::buildGameArea()
     }
 
     auto *lancer = button(c, QStringLiteral("cmdLancer"), twRect(4320, 7680, 1695, 1455), 9.75);
+    QPalette face = lancer->palette();
+    face.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0)); // a button face on the grey table
+    lancer->setPalette(face);
     setFlatButton(lancer);
     connect(lancer, &QPushButton::clicked, this, [this] { a.game.lanceDes(); });
     addContextTarget(lancer);

@@ -212,7 +212,14 @@ void setSpokenName(QWidget *w, const QString &name)
         w->setAccessibleName(name);
 }
 
-QIcon gameIcon() { return QIcon(QStringLiteral(":/pictures/icon_game.svg")); }
+QIcon gameIcon()
+{
+    // Pictures at the usual sizes rather than the SVG file: no SVG renderer on the path to the first window.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/quinx-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 QIcon disguiseIcon() { return QIcon(QStringLiteral(":/pictures/icon_disguise.svg")); }
 
 FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(root), m_model(model)

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLibrary>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -38,6 +40,7 @@ QMessageBox::Icon qtIcon(BoxIcon icon)
 QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
 {
     installAccessibility(); // a screen reader hears an alert
+    installQtFrench();
     auto *box = new QMessageBox(QApplication::activeWindow());
     box->setWindowTitle(title);
     box->setWindowIcon(gameIcon());
@@ -51,6 +54,19 @@ QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
 }
 
 } // namespace
+
+void installQtFrench()
+{
+    static bool done = false;
+    if (done || !qApp)
+        return;
+    done = true;
+    auto *fr = new QTranslator(qApp);
+    if (fr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(fr);
+    else
+        delete fr;
+}
 
 void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
 {

@@ -2,6 +2,7 @@
 
 #include "data/DataRecord.h"
 #include "engine/App.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 
@@ -177,6 +178,7 @@ QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890
 
 InscriptionWindow::InscriptionWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
 {
+    installQtFrench(); // the context menu of the text box
     setObjectName(QStringLiteral("frmInscription"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));

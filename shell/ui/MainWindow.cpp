@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "engine/App.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/Attach.h"
@@ -79,6 +80,7 @@ QSize MainWindow::clientSize()
 
 MainWindow::MainWindow(App &app, QWidget *parent) : QMainWindow(parent), a(app)
 {
+    installQtFrench(); // the key names of the menus ("Suppr")
     setObjectName(QStringLiteral("frmMain"));
     setFont(uiFont(8.25));
     m_client = new QWidget(this);

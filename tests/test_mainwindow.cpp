@@ -69,6 +69,7 @@ private slots:
     void doubleClickGivesOneClickAndOneDoubleClick();
     void spokenNamesAndRoles();
     void messageBoxIsAnAlert();
+    void focusMarkAndFixedFrame();
     void menuSeparatorsArePlainLines();
     void helpDocument();
 };
@@ -409,6 +410,20 @@ void MainWindowTest::messageBoxIsAnAlert()
            });
     boxes.info(QStringLiteral("Titre"), QStringLiteral("Le texte"), BoxIcon::None);
     QVERIFY(checked);
+}
+
+void MainWindowTest::focusMarkAndFixedFrame()
+{
+    Window env;
+    QPushButton *lancer = env.button("cmdLancer");
+    QTRY_VERIFY(lancer->hasFocus());
+    const QImage focused = lancer->grab().toImage();
+    env.button("cmdBidon")->setFocus();
+    QTRY_VERIFY(!lancer->hasFocus());
+    QVERIFY(focused != lancer->grab().toImage()); // the focus mark shows
+    QCOMPARE(env.w->minimumSize(), env.w->maximumSize());
+    QVERIFY(!(env.w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(env.w->windowFlags() & Qt::WindowMinimizeButtonHint); // the boss key minimises it
 }
 
 void MainWindowTest::menuSeparatorsArePlainLines()

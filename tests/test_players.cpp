@@ -582,6 +582,14 @@ void PlayersTest::spokenNamesAndRoles()
     QCOMPARE(QAccessible::queryAccessibleInterface(r.win.inscription())->role(), QAccessible::Dialog);
     auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage(); };
     QCOMPARE(image(r.win.inscription()->windowIcon()), image(gameIcon()));
+
+    // The slots are painted flat in their colours: a player's #FFE0C0, a free place #00C0C0.
+    auto inside = [&](const char *name) {
+        QPushButton *b = r.nomButton(QString::fromUtf8(name));
+        return b->grab().toImage().pixelColor(6, b->height() - 6);
+    };
+    QCOMPARE(inside("cmdNom(1)"), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(inside("cmdNom(5)"), QColor(0x00, 0xC0, 0xC0));
 }
 
 void PlayersTest::resetFromTheWindow()

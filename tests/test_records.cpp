@@ -543,10 +543,12 @@ void RecordsTest::lastThrowViewAndBack()
     env.app->game.entreCategorie(Mini);
     FormModel &m = env.m();
     QVERIFY(m.isVisible("grpBest"));
+    env.rp().seriesCommand(); // the series box is open below the table
 
     env.sound.calls.clear();
     env.rp().lastThrowClick();
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV"}));
+    QVERIFY(!m.isVisible("picTemp")); // it would cover die 4 and the dice sum
     QVERIFY(env.rp().lastThrowShown);
     QVERIFY(!m.isVisible("grpBest"));
     QVERIFY(m.isVisible("FormeDé(0)") && m.isVisible("etiPointsdé") && m.isVisible("etiTotalDés"));

@@ -98,6 +98,8 @@ void ShapeWidget::paintEvent(QPaintEvent *)
 
 namespace {
 
+constexpr const char *kUsedWhenDisabled = "quinxUsedWhenDisabled";
+
 class FlatButtonStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -110,10 +112,11 @@ public:
         }
         QColor face = b->palette.color(QPalette::Active, QPalette::Button);
         // A button disabled only through its frame (a category between two turns) keeps its raised
-        // look; one disabled itself (a filled category) is plainly filled: flat and a shade darker.
+        // look; one disabled itself is flat in its colour, or a shade darker when disabled means
+        // "used" (a filled category).
         const bool raised = (b->state & State_Enabled) || (w && w->parentWidget() && w->isEnabledTo(w->parentWidget()));
         const bool enabled = raised;
-        if (!raised)
+        if (!raised && w && w->property(kUsedWhenDisabled).toBool())
             face = face.darker(115);
         const bool down = b->state & (State_Sunken | State_On);
         const QRect r = b->rect.adjusted(0, 0, -1, -1);
@@ -172,8 +175,10 @@ QStyle *flatButtonStyle()
 
 } // namespace
 
-void setFlatButton(QWidget *button)
+void setFlatButton(QWidget *button, bool usedWhenDisabled)
 {
+    if (button && usedWhenDisabled)
+        button->setProperty(kUsedWhenDisabled, true);
     if (button && button->style() != flatButtonStyle())
         button->setStyle(flatButtonStyle());
 }

@@ -96,8 +96,9 @@ void setTextColour(QWidget *w, int rgb);
 // The look of a button whose colour is given: painted flat in that colour (never a gradient of
 // the style), raised while usable, plainly filled once disabled with its caption still readable,
 // and with a clear focus mark. The palette's active colours are used whatever the window's
-// state, so a window under a modal box keeps its look.
-void setFlatButton(QWidget *button);
+// state, so a window under a modal box keeps its look. usedWhenDisabled: a disabled button is
+// one already used (a filled category) and is drawn a shade darker.
+void setFlatButton(QWidget *button, bool usedWhenDisabled = false);
 
 // The name a screen reader reads for a control; set only when it changes, so that a reader is
 // told of real changes only.

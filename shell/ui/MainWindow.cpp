@@ -78,7 +78,10 @@ QSize MainWindow::clientSize()
     return QSize(tw(14160 - 60), tw(9900));
 }
 
-MainWindow::MainWindow(App &app, QWidget *parent) : QMainWindow(parent), a(app)
+MainWindow::MainWindow(App &app, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint), // fixed border: no maximise
+      a(app)
 {
     installQtFrench(); // the key names of the menus ("Suppr")
     setObjectName(QStringLiteral("frmMain"));
@@ -233,7 +236,7 @@ void MainWindow::buildScoreSheet()
         QGroupBox *frame = c <= 6 ? g6 : g7;
         const int row = kRows[c <= 6 ? c - 1 : c - 7];
         auto *b = button(frame, idx("cmdNbre", c), twRect(120, row + 180 - 200 - 195, 1200, 400), 9.75);
-        setFlatButton(b);
+        setFlatButton(b, true);
         connect(b, &QPushButton::clicked, this, [this, c] { a.game.entreCategorie(c); });
         auto *v = label(sheet, "", c <= 6 ? 1920 : 4600, row, 700, 360, 12, true, Qt::AlignCenter);
         v->setObjectName(idx("etiNbre", c));

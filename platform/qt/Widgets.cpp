@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QAccessible>
@@ -100,29 +99,39 @@ namespace {
 
 constexpr const char *kUsedWhenDisabled = "quinxUsedWhenDisabled";
 
-class FlatButtonStyle : public QProxyStyle {
+// Paints a coloured button itself, in place of the style: one shared filter, no style of its own.
+class FlatButtonPainter : public QObject {
 public:
-    using QProxyStyle::QProxyStyle;
-    void drawControl(ControlElement element, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        const auto *b = qstyleoption_cast<const QStyleOptionButton *>(opt);
-        if (element != CE_PushButton || !b) {
-            QProxyStyle::drawControl(element, opt, p, w);
-            return;
-        }
-        QColor face = b->palette.color(QPalette::Active, QPalette::Button);
+        auto *w = qobject_cast<QPushButton *>(o);
+        if (!w || e->type() != QEvent::Paint)
+            return false;
+        QPainter painter(w);
+        paint(w, &painter);
+        return true;
+    }
+
+private:
+    static void paint(QPushButton *w, QPainter *p)
+    {
+        QStyleOptionButton b;
+        b.initFrom(w);
+        b.text = w->text();
+        if (w->isDown() || w->isChecked())
+            b.state |= QStyle::State_Sunken;
+        QColor face = b.palette.color(QPalette::Active, QPalette::Button);
         // A button disabled only through its frame (a category between two turns) keeps its raised
         // look; one disabled itself is flat in its colour, or a shade darker when disabled means
         // "used" (a filled category).
-        const bool raised = (b->state & State_Enabled) || (w && w->parentWidget() && w->isEnabledTo(w->parentWidget()));
-        const bool enabled = raised;
-        if (!raised && w && w->property(kUsedWhenDisabled).toBool())
+        const bool raised = (b.state & QStyle::State_Enabled) || (w->parentWidget() && w->isEnabledTo(w->parentWidget()));
+        if (!raised && w->property(kUsedWhenDisabled).toBool())
             face = face.darker(115);
-        const bool down = b->state & (State_Sunken | State_On);
-        const QRect r = b->rect.adjusted(0, 0, -1, -1);
-        p->save();
-        p->fillRect(b->rect, face);
-        if (enabled) {
+        const bool down = b.state & QStyle::State_Sunken;
+        const QRect r = b.rect.adjusted(0, 0, -1, -1);
+        p->fillRect(b.rect, face);
+        if (raised) {
             // A dark outline; inside it, raised (sunken while pressed): light top and left edges,
             // dark bottom and right ones.
             p->setPen(QColor(0x20, 0x20, 0x20));
@@ -139,38 +148,32 @@ public:
             p->setPen(face.darker(140));
             p->drawRect(r);
         }
-        p->restore();
 
-        QStyleOptionButton label = *b;
-        const QColor text = b->state & State_Enabled ? b->palette.color(QPalette::Active, QPalette::ButtonText)
-                                                     : face.darker(enabled ? 200 : 260);
-        label.palette.setColor(QPalette::ButtonText, text);
-        label.palette.setColor(QPalette::Disabled, QPalette::ButtonText, text);
-        label.palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
+        // The caption: the window's text colour while usable, a dark shade of the face otherwise.
+        const QColor text = b.state & QStyle::State_Enabled ? b.palette.color(QPalette::Active, QPalette::ButtonText)
+                                                            : face.darker(raised ? 200 : 260);
+        QRect textRect = b.rect.adjusted(4, 2, -4, -2);
         if (down)
-            label.rect.translate(1, 1);
-        proxy()->drawControl(CE_PushButtonLabel, &label, p, w);
+            textRect.translate(1, 1);
+        p->setPen(text);
+        p->setFont(w->font());
+        p->drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, b.text);
 
-        if ((b->state & State_Enabled) && (b->state & State_HasFocus)) {
-            // The focus mark: a double dotted frame inside the edges, in the game's dark blue.
-            p->save();
-            QPen pen(QColor(0x00, 0x00, 0x80), 2, Qt::DotLine);
-            p->setPen(pen);
+        if ((b.state & QStyle::State_Enabled) && (b.state & QStyle::State_HasFocus)) {
+            // The focus mark: a dotted frame inside the edges, in the game's dark blue.
+            p->setPen(QPen(QColor(0x00, 0x00, 0x80), 2, Qt::DotLine));
             p->setBrush(Qt::NoBrush);
-            p->drawRect(QRectF(b->rect).adjusted(3.5, 3.5, -3.5, -3.5));
-            p->restore();
+            p->drawRect(QRectF(b.rect).adjusted(3.5, 3.5, -3.5, -3.5));
         }
     }
 };
 
-QStyle *flatButtonStyle()
+FlatButtonPainter *flatButtonPainter()
 {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new FlatButtonStyle;
-        style->setParent(qApp); // goes with the application
-    }
-    return style;
+    static QPointer<FlatButtonPainter> painter;
+    if (!painter)
+        painter = new FlatButtonPainter(qApp); // goes with the application
+    return painter;
 }
 
 } // namespace
@@ -179,8 +182,11 @@ void setFlatButton(QWidget *button, bool usedWhenDisabled)
 {
     if (button && usedWhenDisabled)
         button->setProperty(kUsedWhenDisabled, true);
-    if (button && button->style() != flatButtonStyle())
-        button->setStyle(flatButtonStyle());
+    if (button && !button->property("quinxFlat").toBool()) {
+        button->setProperty("quinxFlat", true);
+        button->installEventFilter(flatButtonPainter());
+        button->update();
+    }
 }
 
 void setBackColour(QWidget *w, int rgb)

@@ -25,10 +25,7 @@ QString Game::titreJeu() const
 
 QString Game::averageText(qint32 total, int games) const
 {
-    if (games == 0)
-        return formatAverage(0, a.s.decimalSeparator);
-    const float exact = float(total) / float(games); // single precision, as the player's average always was
-    return formatAverage(double(exact), a.s.decimalSeparator);
+    return formatAverage(total, games, a.s.decimalSeparator);
 }
 
 void Game::nouveauJeu()

@@ -318,6 +318,7 @@ void Players::chooseAgainLayout()
     a.s.selectionMode = 0;
     m.setCaption(QStringLiteral("    J E U     D U     Q U I N X "));
     m.setVisible("etiComplet", false);
+    m.setVisible("etiNewPlayer", true); // hidden by a start with no player
     m.setText("etiNewPlayer", QStringLiteral("Clique sur ton prénom"));
     m.setText("etiReset", QString());
     for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit", "cmdAnnule"})

@@ -19,9 +19,6 @@ QString best(int i) { return idx("etiBest", i); }
 QString pire(int i) { return idx("etiPire", i); }
 QString placeName(int i) { return idx("etiplace", i); }
 
-// Two-decimal rounding with halves going to the even neighbour.
-double roundHalfEven2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
-
 // The average part of a sort string, read back as a number.
 double sortAverage(const QString &sortString)
 {
@@ -70,16 +67,17 @@ double Ranking::average(qint64 points, qint64 games)
 
 QString Ranking::sortString(qint64 points, int games, const QString &name, int best, int worst, QChar separator)
 {
-    const QString avg = formatAverage(average(points, games), separator);
+    const QString avg = formatAverage(points, games, separator);
     const QString whole = avg.section(separator, 0, 0);
     return whole.rightJustified(3, QChar('0')) + separator + avg.section(separator, 1) + QChar(';') + name
            + QChar(';') + QString::number(best) + QChar(';') + QString::number(worst) + QChar(';')
            + QString::number(games) + QChar(';');
 }
 
-QString Ranking::exactTooltip(double value) const
+QString Ranking::exactTooltip(qint64 points, qint64 games) const
 {
-    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(value, a.s.decimalSeparator) + QStringLiteral(" ");
+    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(points, games, a.s.decimalSeparator)
+           + QStringLiteral(" ");
 }
 
 void Ranking::initModel()
@@ -157,7 +155,7 @@ void Ranking::afficheTableau()
         m.setText(best(1), QString::number(p.best));
         m.setText(pire(1), QString::number(p.worst));
         m.setText(moy(1), QString::number(roundHalfEven(avg)));
-        m(moy(1)).tooltip = exactTooltip(roundHalfEven2(avg));
+        m(moy(1)).tooltip = exactTooltip(p.points, p.games);
         m.setText(jeux(1), QString::number(p.games));
         m.setFore(placeName(1), WindowText);
         m.setFore(nom(1), WindowText);
@@ -196,7 +194,7 @@ void Ranking::afficheTableau()
         m.setText(best(r), QString::number(p.best));
         m.setText(pire(r), QString::number(p.worst));
         m.setText(jeux(r), QString::number(p.games));
-        m(moy(r)).tooltip = exactTooltip(avg);
+        m(moy(r)).tooltip = exactTooltip(qRound64(avg * 100), 100); // the sort string's two decimals
     }
 
     // 8.
@@ -204,7 +202,7 @@ void Ranking::afficheTableau()
     m.setText(best(0), overallBest);
     m.setText(pire(0), overallWorst);
     m.setText(jeux(0), QString::number(totalGames));
-    m(moy(0)).tooltip = exactTooltip(roundHalfEven2(overall));
+    m(moy(0)).tooltip = exactTooltip(totalPoints, totalGames);
 
     // 9.
     for (int r = 1; r <= count; ++r) {
@@ -260,7 +258,7 @@ void Ranking::etiMoyClick(int i)
             }
         }
     }
-    const QString avg = formatAverage(average(points, games), a.s.decimalSeparator);
+    const QString avg = formatAverage(points, games, a.s.decimalSeparator);
     m.setText("etiInfo1", QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
                               + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :")) + QStringLiteral(" ")
                               + avg + QStringLiteral(" points."));

@@ -51,7 +51,7 @@ public:
     static constexpr int Back = 0xFFE0C0;
 
 private:
-    QString exactTooltip(double value) const;
+    QString exactTooltip(qint64 points, qint64 games) const;
     App &a;
 };
 

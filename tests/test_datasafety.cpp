@@ -48,13 +48,13 @@ struct Roster : Env {
             return;
         startGame(2);
         for (int cat = 1; cat <= 12; ++cat)
-            playTurn({2, 2, 2, 3, 3}, cat);
+            playTurn({2, 2, 2, 3, 3}, Category(cat));
     }
     void carryOut(Change c)
     {
         switch (c) {
         case Change::GameEnd:
-            playTurn({2, 2, 2, 3, 3}, 13);
+            playTurn({2, 2, 2, 3, 3}, Category(13));
             break;
         case Change::NewPlayer:
             app->players.inscTextChanged(QStringLiteral("Zoé"));
@@ -204,7 +204,7 @@ void DataSafetyTest::failedWriteNeverLeaks()
     // The next game end gives the file of the disk that never lacked room.
     r.app->game.newGameCommand();
     for (int cat = 1; cat <= 13; ++cat)
-        r.playTurn({2, 2, 2, 3, 3}, cat);
+        r.playTurn({2, 2, 2, 3, 3}, Category(cat));
     QCOMPARE(r.dataBytes(), expectedEnd);
 }
 
@@ -245,7 +245,7 @@ void DataSafetyTest::startWithoutTheLock()
     if (withFile) {
         env.app->players.clickNom(2);
         for (int cat = 1; cat <= 13; ++cat)
-            env.playTurn({6, 6, 6, 6, 6}, cat);
+            env.playTurn({6, 6, 6, 6, 6}, Category(cat));
         QCOMPARE(env.app->s.seriesCount, 1);
         env.app->shell.toggleSound();
         env.app->players.newPlayerCommand();
@@ -333,7 +333,7 @@ void DataSafetyTest::hugeTotals()
     QCOMPARE(ranking.totalGames, Q_INT64_C(3));
     env.startGame(1);
     for (int cat = 1; cat <= 13; ++cat)
-        env.playTurn({6, 6, 6, 5, 5}, cat);
+        env.playTurn({6, 6, 6, 5, 5}, Category(cat));
     const DataRecord r = env.app->data.readRecord(1);
     QCOMPARE(r.totalPoints, qint32(2147483647));
     QCOMPARE(r.gamesPlayed, qint16(3));

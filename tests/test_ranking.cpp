@@ -228,7 +228,7 @@ void RankingTest::singlePlayer()
 {
     Board b({{"Anne", 1633, 8, 250, 150}});
     QCOMPARE(b.row(1), QStringLiteral("1|Anne|250|150|204|8"));
-    QCOMPARE(b.m().get("etiMoy(1)").tooltip, tip("204,12")); // 204.125, halves to even
+    QCOMPARE(b.m().get("etiMoy(1)").tooltip, tip("204,13")); // 204.125: halves away from zero, as every "###0.00"
     QCOMPARE(b.row(0), QStringLiteral("|||||"));
     QCOMPARE(b.row(2), QStringLiteral("|||||"));
     QCOMPARE(b.fore("etiplace", 1), kText);

@@ -27,6 +27,7 @@ const QList<MenuEntry> &menuEntries()
         {"mnuScore", "mnuGénéral", "Classement &Général", "F12"},
         {"mnuScore", "mnuSerie", "Cette &série", "F6"},
         {"mnuOptions", "mnuTournoi", "&TOURNOI", "F3"},
+        {"mnuOptions", "mnuOrdiInstant", "Jeu &instantané des ordinateurs", "", true},
         {"mnuOptions", "sep4", "-", ""},
         {"mnuOptions", "mnuReset", "Remise à &Zéro", "Ctrl+Z"},
         {"mnuOptions", "sep5", "-", ""},

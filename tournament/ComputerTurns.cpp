@@ -239,7 +239,7 @@ void ComputerTurns::showStatus()
     else if (m_instant)
         text = QStringLiteral("%1 joue.").arg(who);
     else
-        text = QStringLiteral("%1 joue.").arg(who) + CRLF + QStringLiteral("Une touche ou un clic pour aller plus vite !");
+        text = QStringLiteral("%1 joue.").arg(who) + CRLF + QStringLiteral("Une touche ou un clic : plus vite !");
     m.setText(etiOrdi, text);
     emit changed();
 }

@@ -408,6 +408,7 @@ void RecordsPanel::lastThrowClick()
     a.joueSon(SoundId::Info, false);
     lastThrowShown = true;
     m.setVisible("grpBest", false);
+    m.setVisible("picTemp", false); // the series box would cover die 4 and the dice sum
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);

@@ -159,14 +159,16 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     connect(ordi, &QPushButton::clicked, this, [ordi, levels] {
         levels->popup(ordi->mapToGlobal(QPoint(0, ordi->height())));
     });
-    QPushButton *newPlayer = button(tab1, QStringLiteral("cmdNewPlayer"), twRect(4440, 3000, 1500, 375));
+    // "Nouveau Prénom" needs a little more than 1500 twips in bold: the button and its entry box
+    // are widened about the same centre.
+    QPushButton *newPlayer = button(tab1, QStringLiteral("cmdNewPlayer"), twRect(4350, 3000, 1680, 375));
     connect(newPlayer, &QPushButton::clicked, this, [this] {
         a.tournament.optionsNewPlayer();
         sync();
     });
     m_txtNom = new QLineEdit(tab1);
     m_txtNom->setObjectName(QStringLiteral("txtNom"));
-    m_txtNom->setGeometry(twRect(4440, 3000, 1500, 375));
+    m_txtNom->setGeometry(twRect(4350, 3000, 1680, 375));
     m_txtNom->setFont(uiFont(8.25, true));
     connect(m_txtNom, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)

@@ -118,7 +118,10 @@ void attachTournament(MainWindow &w, App &a)
     a.main(ComputerTurns::mnuOrdiInstant).checked = computers.instant();
 
     // No step while a box, a menu or a window waits for someone.
-    computers.canStep = [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); };
+    // Nor while the game window is minimised (the boss may be looking).
+    computers.canStep = [&w] {
+        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !w.isMinimized();
+    };
     qApp->installEventFilter(new ComputerTurnGuard(w, a));
 
     installTournamentViews(a);

@@ -28,6 +28,7 @@ const QList<MenuEntry> &menuEntries()
         {"mnuScore", "mnuSerie", "Cette &série", "F6"},
         {"mnuScore", "mnuAnalyse", "&Analyse de la partie", "F8"},
         {"mnuOptions", "mnuTournoi", "&TOURNOI", "F3"},
+        {"mnuOptions", "mnuOrdiInstant", "Jeu &instantané des ordinateurs", "", true},
         {"mnuOptions", "sep4", "-", ""},
         {"mnuOptions", "mnuReset", "Remise à &Zéro", "Ctrl+Z"},
         {"mnuOptions", "sep5", "-", ""},

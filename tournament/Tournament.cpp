@@ -18,7 +18,7 @@ constexpr int kTournamentFrame = 0xFF8080;
 
 } // namespace
 
-Tournament::Tournament(App &app) : a(app)
+Tournament::Tournament(App &app) : computers(app), a(app)
 {
     timChampion.setInterval(300);
     QObject::connect(&timChampion, &QTimer::timeout, &timChampion, [this] { onChampionTick(); });
@@ -52,6 +52,8 @@ void Tournament::TournoiCleanVariables()
     st.currentRound = 0;
     st.turnIndex = 1;
     st.leadTotal = 0;
+    st.computerLevels.clear();
+    computers.stop();
 }
 
 QString Tournament::titreTournoi() const
@@ -72,10 +74,23 @@ void Tournament::menuTournoi()
         a.focusBackToMain();
         return;
     }
+    if (computers.playing()) {
+        // The computer finishes its turn first; the question comes between two turns.
+        computers.requestStop();
+        return;
+    }
+    askToStop();
+}
+
+void Tournament::askToStop()
+{
+    FormModel &m = a.main;
     if (!platform().msg
         || !platform().msg->ask(QStringLiteral("TOURNOI EN COURS"), QStringLiteral("Veux-tu arrêter ce tournoi en cours ?")))
         return;
     a.s.tournamentActive = false;
+    a.s.gameInProgress = false;
+    computers.stop();
     setSheetColours(false);
     for (const char *e : {"mnuChange", "mnuScore", "mnuClear", "mnuNewPlayer", "mnuReset"})
         m.setEnabled(QString::fromUtf8(e), true);
@@ -175,8 +190,10 @@ void Tournament::TournoiEndGame()
     }
     // 11-12.
     st.tiedLeaderCount = 0;
-    if (!st.standingsPending)
+    if (!st.standingsPending) {
         a.game.nouveauJeu();
+        computers.gameSetUp();
+    }
 }
 
 QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator)
@@ -260,6 +277,12 @@ void Tournament::TournoiAfficheTableau()
         f.setText(idx("etiBest", r), QString::number(row.best));
         f.setText(idx("etiPire", r), QString::number(row.worst));
         f.setText(idx("etiMoy", r), QString::number(whole));
+        // A computer participant is marked beside its name.
+        const int p = participantNamed(row.name);
+        const std::optional<advisor::Level> level = st.computerLevel(p);
+        f.setVisible(idx("imaOrdi", r), level.has_value());
+        f(idx("etiNom", r)).tooltip = level ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*level))
+                                            : QStringLiteral("");
         f(idx("etiMoy", r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
     }
     // 10. Leader colour.
@@ -269,6 +292,7 @@ void Tournament::TournoiAfficheTableau()
 
     // 11.
     if (remaining) {
+        BriefBoxes waiting(false); // the standings wait for the players, whoever has just played
         call(views.showStandings, true);
         a.main.setFocus(QStringLiteral("cmdLancer"));
     }

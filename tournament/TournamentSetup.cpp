@@ -52,6 +52,8 @@ void Tournament::optionsLoad()
     f.setText("cmdRefresh", QStringLiteral("Recommencer"));
     f.setText("cmdCancel", QStringLiteral("Annuler"));
     f.setText("etiTab1", QString());
+    f.setText("cmdOrdi", QStringLiteral("Ordinateur..."));
+    f("cmdOrdi").tooltip = QStringLiteral(" Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
     refreshOptions();
 
     const int count = a.s.playerCount;
@@ -86,6 +88,8 @@ void Tournament::refreshOptions()
     f("lisNom").items.clear();
     f.setVisible("lisNom", false);
     nameEntryOpen = false;
+    f.setEnabled("cmdOrdi", true);
+    chosenComputers.clear();
 
     f.setText("txtNbreJx", QString());
     f.setVisible("txtNbreJx", false);
@@ -163,6 +167,16 @@ void Tournament::optionsNewPlayer()
         }
         name = first;
     }
+    if (isComputerName(name)) {
+        // The names of the computer's players are theirs alone.
+        if (platform().msg)
+            platform().msg->info(QStringLiteral("Ah ça va pas être possible..."),
+                                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        ++selectNameSerial;
+        f("txtNom");
+        f.setFocus("txtNom");
+        return;
+    }
     for (int i = 0; i < 8; ++i) {
         if (f.text(cmdPlayer(i)) == name) {
             f.setEnabled(cmdPlayer(i), false);
@@ -209,6 +223,52 @@ void Tournament::checkCompte()
     for (int i = 0; i < 8; ++i)
         f.setEnabled(cmdPlayer(i), false);
     f.setEnabled("cmdNewPlayer", false);
+    f.setEnabled("cmdOrdi", false);
+}
+
+QString Tournament::levelName(advisor::Level level)
+{
+    switch (level) {
+    case advisor::Level::Master: return QStringLiteral("Maître");
+    case advisor::Level::Skilled: return QStringLiteral("Habile");
+    case advisor::Level::Beginner: break;
+    }
+    return QStringLiteral("Débutant");
+}
+
+QString Tournament::computerName(advisor::Level level, int n)
+{
+    const QString name = QStringLiteral("Ordi ") + levelName(level);
+    return n <= 1 ? name : name + ' ' + QString::number(n);
+}
+
+bool Tournament::isComputerName(const QString &name)
+{
+    return name.startsWith(QStringLiteral("Ordi "), Qt::CaseInsensitive);
+}
+
+void Tournament::optionsComputer(advisor::Level level)
+{
+    FormModel &f = options;
+    if (st.participantCount < 2 || chosenCount >= st.participantCount || chosenCount >= 8)
+        return;
+    // The first free name of that level: none of the chosen names, none of the roster's.
+    QStringList taken = f.get("lisNom").items;
+    for (int i = 0; i < 8; ++i)
+        taken << f.text(cmdPlayer(i));
+    QString name;
+    for (int n = 1; name.isEmpty() || taken.contains(name); ++n)
+        name = computerName(level, n);
+    chosenComputers.insert(name, level);
+    while (st.participantNames.size() <= chosenCount)
+        st.participantNames << QString();
+    st.participantNames[chosenCount] = name;
+    f("lisNom").items << name;
+    ++chosenCount;
+    // The master and the skilled one read the solver's table: it gets ready while the setup goes on.
+    if (level != advisor::Level::Beginner)
+        a.advisor.prepare();
+    checkCompte();
 }
 
 void Tournament::optionsNbreJx(int i)
@@ -285,6 +345,7 @@ void Tournament::optionsCancel()
 {
     if (a.s.tournamentActive) {
         a.s.tournamentActive = false;
+        computers.stop();
         retourJeuNormal();
     } else {
         optionsRefresh();
@@ -306,6 +367,11 @@ void Tournament::debutTournoi()
     for (int p = 1; p <= n; ++p)
         names << chosen.value(p - 1);
     st.participantNames = names;
+    st.computerLevels.clear();
+    for (const QString &name : names) {
+        const auto it = chosenComputers.constFind(name);
+        st.computerLevels << (it == chosenComputers.constEnd() ? std::nullopt : std::optional(*it));
+    }
 
     // 3. Main window menus.
     m.setVisible(QStringLiteral("mnuGénéral2"), false);
@@ -352,6 +418,7 @@ void Tournament::debutTournoi()
     a.s.recordsPanelShown = false;
     a.s.gameAreaShown = true;
     call(views.closeOptions);
+    computers.gameSetUp();
 }
 
 } // namespace quinx

@@ -24,6 +24,7 @@ void Tournament::resetStandingsModel()
         for (const char *base : {"etiNom", "etiBest", "etiPire", "etiMoy"})
             f.setText(idx(base, r), QString());
         f(idx("etiMoy", r)).tooltip = QString();
+        f.setVisible(idx("imaOrdi", r), false);
         const int colour = r == 1 ? kBlue : kWindowText;
         place.fore = colour;
         f.setFore(idx("etiNom", r), colour);
@@ -138,6 +139,7 @@ void Tournament::standingsContinue()
     a.game.finTour();
     closeStandingsWindow();
     a.joueSon(SoundId::Photo, false);
+    computers.gameSetUp();
 }
 
 void Tournament::standingsRetour()
@@ -213,6 +215,7 @@ void Tournament::cleanTournoi()
     FormModel &m = a.main;
     // 1-2. The standings back to their first look.
     st.leadTotal = 0;
+    computers.stop();
     timChampion.stop();
     f.setFore("etiNom(1)", kBlue);
     f.setFore("etiMoy(1)", kBlue);
@@ -224,6 +227,7 @@ void Tournament::cleanTournoi()
         f.setVisible(idx("etiplace", r), false);
         for (const char *base : {"etiNom", "etiBest", "etiPire", "etiMoy"})
             f.setText(idx(base, r), QString());
+        f.setVisible(idx("imaOrdi", r), false);
         f.setFore(idx("etiNom", r), kWindowText);
         f.setFore(idx("etiMoy", r), kWindowText);
     }

@@ -24,11 +24,11 @@ void Tournament::resetStandingsModel()
         for (const char *base : {"etiNom", "etiBest", "etiPire", "etiMoy"})
             f.setText(idx(base, r), QString());
         f(idx("etiMoy", r)).tooltip = QString();
-        f.setVisible(idx("imaOrdi", r), false);
         const int colour = r == 1 ? kBlue : kWindowText;
         place.fore = colour;
         f.setFore(idx("etiNom", r), colour);
         f.setFore(idx("etiMoy", r), colour);
+        f.setVisible(idx("imaOrdi", r), false); // after the last use of `place`: a new control may move it
     }
     f.setText("etiScores", QStringLiteral("SCORES"));
     f.setVisible("etiScores", false);

@@ -26,12 +26,14 @@ const QList<MenuEntry> &menuEntries()
         {"mnuScore", "mnuBest", "&Top 10", "F11"},
         {"mnuScore", "mnuGénéral", "Classement &Général", "F12"},
         {"mnuScore", "mnuSerie", "Cette &série", "F6"},
+        {"mnuScore", "mnuAnalyse", "&Analyse de la partie", "F8"},
         {"mnuOptions", "mnuTournoi", "&TOURNOI", "F3"},
         {"mnuOptions", "mnuOrdiInstant", "Jeu &instantané des ordinateurs", "", true},
         {"mnuOptions", "sep4", "-", ""},
         {"mnuOptions", "mnuReset", "Remise à &Zéro", "Ctrl+Z"},
         {"mnuOptions", "sep5", "-", ""},
         {"mnuOptions", "mnuSuggere", "Toujours &suggérer", "F4", true},
+        {"mnuOptions", "mnuConseil", "&Conseil", "F7"},
         {"mnuOptions", "sep9", "-", ""},
         {"mnuOptions", "mnuSon", "&Effets Sonores", "F5", true},
         {"mnuOptions", "sep6", "-", ""},
@@ -48,6 +50,7 @@ const QList<ContextEntry> &contextEntries()
 {
     static const QList<ContextEntry> e = {
         {"mnuNew2", "Nouveau Jeu", true},
+        {"mnuConseil2", "Conseil", false},
         {"mnuBoss2", "V'là le Boss !", true},
         {"sep2", "-", true},
         {"mnuGénéral2", "Classement Général", true},

@@ -18,17 +18,17 @@ void Tournament::resetStandingsModel()
     f.setText("Label3", QStringLiteral("Moins bon"));
     f.setText("Label4", QStringLiteral("Moyenne"));
     for (int r = 1; r <= 8; ++r) {
-        Ctl &place = f(idx("etiplace", r));
+        const int colour = r == 1 ? kBlue : kWindowText;
+        Ctl &place = f(idx("etiplace", r)); // used before any other control is created: that may move it
         place.text = QString::number(r);
         place.visible = true;
+        place.fore = colour;
         for (const char *base : {"etiNom", "etiBest", "etiPire", "etiMoy"})
             f.setText(idx(base, r), QString());
         f(idx("etiMoy", r)).tooltip = QString();
-        f.setVisible(idx("imaOrdi", r), false);
-        const int colour = r == 1 ? kBlue : kWindowText;
-        place.fore = colour;
         f.setFore(idx("etiNom", r), colour);
         f.setFore(idx("etiMoy", r), colour);
+        f.setVisible(idx("imaOrdi", r), false);
     }
     f.setText("etiScores", QStringLiteral("SCORES"));
     f.setVisible("etiScores", false);

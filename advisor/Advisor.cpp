@@ -7,12 +7,21 @@
 
 namespace quinx::advisor {
 
-Advisor::Advisor(QObject *parent) : QObject(parent), m_solver(std::make_unique<Solver>()) {}
+Advisor::Advisor(QObject *parent) : QObject(parent) {}
+
+const Solver &Advisor::solver() const
+{
+    if (!m_solver)
+        m_solver = std::make_unique<Solver>();
+    return *m_solver;
+}
+
 
 void Advisor::adopt(const Solver &computed)
 {
     if (m_started || !computed.complete())
         return;
+    solver();
     m_solver->setTable(computed.table());
     m_started = true;
     m_ready = true;
@@ -33,6 +42,7 @@ void Advisor::prepare()
         return;
     }
     m_started = true;
+    solver();
     m_worker = std::thread([this] {
         Solver &solver = *m_solver;
         bool loaded = !m_cachePath.isEmpty() && cache::load(solver, m_cachePath);

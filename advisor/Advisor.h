@@ -29,7 +29,7 @@ public:
     void prepare();
     bool isReady() const { return m_ready; }
     // The solver; its table is complete once isReady().
-    const Solver &solver() const { return *m_solver; }
+    const Solver &solver() const;
 
 signals:
     void progress(int percent);
@@ -37,7 +37,7 @@ signals:
 
 private:
     QString m_cachePath;
-    std::unique_ptr<Solver> m_solver;
+    mutable std::unique_ptr<Solver> m_solver; // made at the first use: nothing of it at startup
     std::thread m_worker;
     std::atomic<bool> m_cancel{false};
     bool m_started = false;

@@ -5,6 +5,7 @@
 #include "data/DataFile.h"
 #include "engine/Game.h"
 #include "engine/GameSession.h"
+#include "engine/MainNames.h"
 #include "platform/FormModel.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
@@ -23,7 +24,7 @@ public:
 
     GameSession s;
     DataFile data;
-    FormModel main;   // frmMain
+    FormModel main{frmMain::all()}; // frmMain
     Sounds sounds;
     MainShell shell;
     Game game;

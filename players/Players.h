@@ -3,6 +3,8 @@
 // and the reset of all data. The logic changes the two windows' models and says which window to
 // show, hide or close; the windows (players/ui) obey.
 #include "platform/FormModel.h"
+#include "players/InscriptionNames.h"
+#include "players/NomNames.h"
 
 #include <QString>
 #include <memory>
@@ -37,8 +39,8 @@ public:
     explicit Players(App &app);
     ~Players();
 
-    FormModel nom;   // frmNom
-    FormModel insc;  // frmInscription
+    FormModel nom{frmNom::all()};          // frmNom
+    FormModel insc{frmInscription::all()}; // frmInscription
 
     // The windows as the logic left them.
     WinState nomState = WinState::Closed;

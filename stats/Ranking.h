@@ -2,6 +2,7 @@
 // The general ranking (frmTableau): every player of the roster ranked by average, the totals of
 // the roster, the extremes in colour, the blinking leader and the small information box.
 #include "platform/FormModel.h"
+#include "stats/TableauNames.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,7 @@ class Ranking : public QObject {
 public:
     explicit Ranking(App &app, QObject *parent = nullptr);
 
-    FormModel model; // frmTableau
+    FormModel model{frmTableau::all()}; // frmTableau
     QTimer timChampion;
     int blinkCount = 0;
     qint32 totalPoints = 0;

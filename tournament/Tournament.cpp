@@ -3,8 +3,10 @@
 #include "Tournament.h"
 
 #include "engine/App.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "tournament/TournoiNames.h"
 
 #include <algorithm>
 
@@ -28,7 +30,7 @@ Tournament::Tournament(App &app) : a(app)
 
 void Tournament::initMainModel()
 {
-    Ctl &c = a.main("imaCible");
+    Ctl &c = a.main(frmMain::imaCible);
     c.visible = false;
     c.picture = QStringLiteral(":/pictures/target.svg");
     c.tooltip = QStringLiteral(" Combien dois-je faire pour passer en tête ? ");
@@ -38,11 +40,11 @@ void Tournament::setSheetColours(bool tournament)
 {
     FormModel &m = a.main;
     for (int c = 1; c <= 13; ++c)
-        m.setBack(idx("etiNbre", c), tournament ? kTournamentCell : kCell);
-    m.setBack("etiSubtotal", tournament ? kTournamentCell : kCell);
-    m.setBack("etiBonus", tournament ? kTournamentCell : kCell);
-    for (const char *f : {"grpScore", "grp6", "grp7"})
-        m.setBack(QString::fromUtf8(f), tournament ? kTournamentFrame : kFrame);
+        m.setBack(frmMain::etiNbre(c), tournament ? kTournamentCell : kCell);
+    m.setBack(frmMain::etiSubtotal, tournament ? kTournamentCell : kCell);
+    m.setBack(frmMain::etiBonus, tournament ? kTournamentCell : kCell);
+    for (const QString &f : {frmMain::grpScore, frmMain::grp6, frmMain::grp7})
+        m.setBack(f, tournament ? kTournamentFrame : kFrame);
 }
 
 void Tournament::TournoiCleanVariables()
@@ -77,14 +79,14 @@ void Tournament::menuTournoi()
         return;
     a.s.tournamentActive = false;
     setSheetColours(false);
-    for (const char *e : {"mnuChange", "mnuScore", "mnuClear", "mnuNewPlayer", "mnuReset"})
-        m.setEnabled(QString::fromUtf8(e), true);
-    m.setVisible("mnuChange2", true);
-    m.setVisible(QStringLiteral("mnuGénéral2"), true);
-    m.setVisible("mnuFinTournoi2", false);
-    m.setText("etiMoyenne", QStringLiteral("Clique sur ce petit dé !"));
-    for (const char *c : {"etiMoyenne", "imaUnautre", "imaLastCoup", "imaTableau", "imaCible"})
-        m.setVisible(QString::fromUtf8(c), false);
+    for (const QString &e : {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
+        m.setEnabled(e, true);
+    m.setVisible(frmMain::mnuChange2, true);
+    m.setVisible(frmMain::mnuGeneral2, true);
+    m.setVisible(frmMain::mnuFinTournoi2, false);
+    m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
+    for (const QString &c : {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::imaCible})
+        m.setVisible(c, false);
     retourJeuNormal();
 }
 
@@ -111,12 +113,12 @@ void Tournament::TournoiEndGame()
     // 1-3. The game is over.
     s.gameInProgress = false;
     s.gameAreaShown = false;
-    for (const char *e : {"mnuFin", "mnuTournoi", "mnuFinTournoi2", "mnuLisez"})
-        m.setEnabled(QString::fromUtf8(e), true);
-    m.setEnabled(QStringLiteral("mnuGénéral"), true);
-    m.setText("etiScoreActuel", QStringLiteral("SCORE FINAL"));
-    m.setEnabled("grp6", false);
-    m.setEnabled("grp7", false);
+    for (const QString &e : {frmMain::mnuFin, frmMain::mnuTournoi, frmMain::mnuFinTournoi2, frmMain::mnuLisez})
+        m.setEnabled(e, true);
+    m.setEnabled(frmMain::mnuGeneral, true);
+    m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));
+    m.setEnabled(frmMain::grp6, false);
+    m.setEnabled(frmMain::grp7, false);
 
     // 4. Nobody leaves with nothing.
     if (a.game.sheet.scoreTotal() == 0) {
@@ -124,7 +126,7 @@ void Tournament::TournoiEndGame()
             QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                 + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.sheet.giveOnePoint();
-        m.setText("etiScore(0)", QStringLiteral("1"));
+        m.setText(frmMain::etiScore(0), QStringLiteral("1"));
     }
     const qint32 score = a.game.sheet.scoreTotal();
 
@@ -219,19 +221,19 @@ void Tournament::TournoiAfficheTableau()
     // 1-2.
     if (remaining)
         a.joueSon(SoundId::Photo, false);
-    f("lisClassMoy").items.clear();
-    f("lisGood").items.clear();
+    f(frmTournoi::lisClassMoy).items.clear();
+    f(frmTournoi::lisGood).items.clear();
 
     // 3.
     if (st.roundCount != 1) {
         f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
                      + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString())
                      + QStringLiteral(" sur ") + QString::number(st.roundCount));
-        f.setText("etiInfo", QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
+        f.setText(frmTournoi::etiInfo, QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
     }
     // 4.
     for (int r = st.participantCount + 1; r <= 8; ++r)
-        f.setVisible(idx("etiplace", r), false);
+        f.setVisible(frmTournoi::etiplace(r), false);
 
     // 5-7. The ranking.
     const QList<StandingRow> rows = rankParticipants(st, k, a.s.decimalSeparator);
@@ -239,9 +241,9 @@ void Tournament::TournoiAfficheTableau()
     for (const StandingRow &r : rows)
         sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';'
                            + QString::number(r.worst) + ';';
-    f("lisGood").items = sortStrings;
+    f(frmTournoi::lisGood).items = sortStrings;
     std::reverse(sortStrings.begin(), sortStrings.end());
-    f("lisClassMoy").items = sortStrings;
+    f(frmTournoi::lisClassMoy).items = sortStrings;
 
     // 8. Tie for first place.
     if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths) {
@@ -256,22 +258,22 @@ void Tournament::TournoiAfficheTableau()
         const StandingRow &row = rows[r - 1];
         const long long whole = roundHalfEven(double(row.hundredths) / 100.0);
         shown << whole;
-        f.setVisible(idx("etiplace", r), true);
-        f.setText(idx("etiNom", r), row.name);
-        f.setText(idx("etiBest", r), QString::number(row.best));
-        f.setText(idx("etiPire", r), QString::number(row.worst));
-        f.setText(idx("etiMoy", r), QString::number(whole));
-        f(idx("etiMoy", r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
+        f.setVisible(frmTournoi::etiplace(r), true);
+        f.setText(frmTournoi::etiNom(r), row.name);
+        f.setText(frmTournoi::etiBest(r), QString::number(row.best));
+        f.setText(frmTournoi::etiPire(r), QString::number(row.worst));
+        f.setText(frmTournoi::etiMoy(r), QString::number(whole));
+        f(frmTournoi::etiMoy(r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
     }
     // 10. Leader colour.
     const int leader = shown.size() >= 2 && shown[0] == shown[1] ? kWindowText : kBlue;
-    for (const char *c : {"etiplace(1)", "etiNom(1)", "etiMoy(1)"})
-        f.setFore(QString::fromUtf8(c), leader);
+    for (const QString &c : {frmTournoi::etiplace(1), frmTournoi::etiNom(1), frmTournoi::etiMoy(1)})
+        f.setFore(c, leader);
 
     // 11.
     if (remaining) {
         call(views.showStandings, true);
-        a.main.setFocus(QStringLiteral("cmdLancer"));
+        a.main.setFocus(frmMain::cmdLancer);
     }
 }
 

@@ -2,6 +2,9 @@
 // Tournaments: the setup window's rules, the rounds and their standings, held in memory only.
 // Nothing of a tournament is ever written to the data file.
 #include "platform/FormModel.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/TournoiNames.h"
+#include "tournament/TropheeNames.h"
 
 #include <QList>
 #include <QString>
@@ -82,9 +85,9 @@ public:
     TournamentState st;
     TournamentViews views;
 
-    FormModel options;   // frmOptions
-    FormModel standings; // frmTournoi
-    FormModel trophy;    // frmTrophée
+    FormModel options{frmOptions::all()};   // frmOptions
+    FormModel standings{frmTournoi::all()}; // frmTournoi
+    FormModel trophy{frmTrophee::all()};    // frmTrophée
     QTimer timChampion;
 
     // ---- rounds

@@ -145,17 +145,25 @@ Choice Player::decide(const Faces &faces, int throwsDone)
 
 int playGame(Player &player, SeededDice &dice)
 {
+    return playGame(dice, [&player](const SheetState &s, int total, const Faces &faces, int throwsDone) {
+        if (throwsDone == 1)
+            player.startTurn(s, total);
+        return player.decide(faces, throwsDone);
+    });
+}
+
+int playGame(SeededDice &dice, const Decide &decide)
+{
     SheetState s;
     int total = 0;
     for (int turn = 1; turn <= kCategories; ++turn) {
-        player.startTurn(s, total);
         Faces faces{};
         DiceFlags kept{};
         for (int throwsDone = 1; throwsDone <= 3; ++throwsDone) {
             for (int i = 0; i < 5; ++i)
                 if (!kept[size_t(i)])
                     faces[size_t(i)] = dice.roll();
-            const Choice ch = player.decide(faces, throwsDone);
+            const Choice ch = decide(s, total, faces, throwsDone);
             if (ch.enter) {
                 const Entry e = enter(s, ch.category, countsOf(faces));
                 total += e.points;

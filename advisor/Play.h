@@ -7,6 +7,7 @@
 #include "engine/GameRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -71,6 +72,9 @@ private:
 
 // Plays one whole game with this player and these dice; returns the final total.
 int playGame(Player &player, SeededDice &dice);
+// The same with any rule of play, asked after every throw (it must enter after the third).
+using Decide = std::function<Choice(const SheetState &s, int total, const Faces &faces, int throwsDone)>;
+int playGame(SeededDice &dice, const Decide &decide);
 
 struct Summary {
     double mean = 0, deviation = 0;

@@ -1,7 +1,5 @@
 #include "DataRecord.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace quinx {
 
@@ -30,6 +28,28 @@ void put32(QByteArray &b, int at, qint32 v)
         b[at + i] = char((quint32(v) >> (8 * i)) & 0xFF);
 }
 
+// Windows-1252 by its own table: bytes 0x80 to 0x9F are the only ones that differ from Latin-1
+// (the five unassigned ones stand for themselves). A table of our own keeps the codec library of
+// the system, and its data, off the path to the first window.
+constexpr char16_t kHighBytes[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar fromCp1252(uchar b) { return b >= 0x80 && b < 0xA0 ? QChar(kHighBytes[b - 0x80]) : QChar(b); }
+
+// The byte of a character, or -1 when Windows-1252 cannot hold it.
+int toCp1252(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHighBytes[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+
 } // namespace
 
 QString DataRecord::decodeName(const char *nineBytes)
@@ -37,8 +57,9 @@ QString DataRecord::decodeName(const char *nineBytes)
     int len = 0;
     while (len < 9 && nineBytes[len] != 0)
         ++len;
-    QStringDecoder dec("windows-1252");
-    QString s = dec(QByteArray(nineBytes, len));
+    QString s;
+    for (int i = 0; i < len; ++i)
+        s.append(fromCp1252(uchar(nineBytes[i])));
     // Trim spaces only, as the name field is padded with spaces.
     int a = 0, e = s.size();
     while (a < e && s.at(a) == ' ')
@@ -50,8 +71,11 @@ QString DataRecord::decodeName(const char *nineBytes)
 
 QByteArray DataRecord::encodeName(const QString &name)
 {
-    QStringEncoder enc("windows-1252");
-    QByteArray out = enc(name.left(9));
+    QByteArray out;
+    for (QChar c : name.left(9)) {
+        const int b = toCp1252(c);
+        out.append(b < 0 ? '?' : char(b));
+    }
     out = out.left(9);
     while (out.size() < 9)
         out.append(' ');
@@ -60,12 +84,11 @@ QByteArray DataRecord::encodeName(const QString &name)
 
 bool DataRecord::isStorable(const QString &name)
 {
-    QStringEncoder enc("windows-1252");
-    const QByteArray bytes = enc(name);
-    if (enc.hasError())
-        return false;
-    QStringDecoder dec("windows-1252");
-    return QString(dec(bytes)) == name;
+    // A control character would cut the name (NUL) or break it over lines when shown.
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || toCp1252(c) < 0)
+            return false;
+    return true;
 }
 
 DataRecord DataRecord::fromBytes(const QByteArray &in)

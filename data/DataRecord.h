@@ -30,7 +30,8 @@ struct DataRecord {
     // Name field codec: cut at the first zero byte, trimmed; written padded with spaces.
     static QString decodeName(const char *nineBytes);
     static QByteArray encodeName(const QString &name);
-    // True when every character of the name can be stored in Windows-1252.
+    // True when every character of the name can be stored in Windows-1252 and none is a control
+    // character (below 0x20, or 0x7F).
     static bool isStorable(const QString &name);
 };
 

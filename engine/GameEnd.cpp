@@ -25,10 +25,7 @@ QString Game::titreJeu() const
 
 QString Game::averageText(qint32 total, int games) const
 {
-    if (games == 0)
-        return formatAverage(0, a.s.decimalSeparator);
-    const float exact = float(total) / float(games); // single precision, as the player's average always was
-    return formatAverage(double(exact), a.s.decimalSeparator);
+    return formatAverage(total, games, a.s.decimalSeparator);
 }
 
 void Game::nouveauJeu()
@@ -98,6 +95,9 @@ void Game::finPartie()
     // 2. Nobody leaves with nothing.
     giveOnePointForZero();
     const int score = sheet.scoreTotal();
+
+    // Steps 3 to 8 change several records: the file takes them all at once or none of them.
+    a.data.begin();
     // 3. Worst of the roster.
     checkWorstOfRoster(score);
     // 4. The tables.
@@ -106,6 +106,7 @@ void Game::finPartie()
     checkBestOfRoster(score);
     // 6-8. The player's statistics, personal best and worst.
     const QString exactAverageText = updateStatistics(score);
+    a.data.commit();
     // 9. The series.
     addToSeries(score, exactAverageText);
 
@@ -192,8 +193,8 @@ QString Game::updateStatistics(int score)
     const int rec = s.currentPlayerRecord;
     const bool validRecord = rec >= 1 && rec <= DataFile::MaxPlayers;
     DataRecord r = a.data.readRecord(rec);
-    r.gamesPlayed = qint16(r.gamesPlayed + 1);
-    r.totalPoints += score;
+    r.gamesPlayed = DataFile::saturate16(qint64(r.gamesPlayed) + 1);
+    r.totalPoints = DataFile::saturate32(qint64(r.totalPoints) + score);
     if (validRecord)
         a.data.writeRecord(rec, r);
     const QString exactAverageText = averageText(r.totalPoints, r.gamesPlayed);

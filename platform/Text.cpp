@@ -12,14 +12,24 @@ QChar localeDecimalSeparator()
     return s.size() >= 3 ? s.at(2) : QChar('.');
 }
 
-QString formatAverage(double value, QChar separator)
+QString formatAverage(qint64 total, qint64 count, QChar separator)
 {
-    // Round half away from zero at two decimals, working in hundredths to avoid binary drift.
-    const double scaled = std::abs(value) * 100.0;
-    long long hundredths = static_cast<long long>(std::floor(scaled + 0.5 + 1e-9));
-    QString out = QString::number(hundredths / 100) + separator
-                  + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QChar('0'));
-    if (value < 0 && hundredths != 0)
+    if (count == 0) {
+        total = 0;
+        count = 1;
+    }
+    const bool negative = (total < 0) != (count < 0) && total != 0;
+    // Hundredths of |total| / |count|, the remainder deciding the half (in 128 bits: no overflow).
+    const unsigned __int128 t = total < 0 ? -static_cast<__int128>(total) : total;
+    const unsigned __int128 c = count < 0 ? -static_cast<__int128>(count) : count;
+    const unsigned __int128 scaled = t * 100;
+    unsigned __int128 hundredths = scaled / c;
+    if ((scaled % c) * 2 >= c)
+        ++hundredths;
+    const auto whole = static_cast<qulonglong>(hundredths / 100);
+    const auto cents = static_cast<int>(hundredths % 100);
+    QString out = QString::number(whole) + separator + QStringLiteral("%1").arg(cents, 2, 10, QChar('0'));
+    if (negative && hundredths != 0)
         out.prepend('-');
     return out;
 }

@@ -10,8 +10,10 @@ inline const QString CRLF = QStringLiteral("\r\n");
 // Decimal separator of the user's locale, taken from the locale's text form of 19.57.
 QChar localeDecimalSeparator();
 
-// "###0.00": at least one digit before the separator, two after, halves away from zero.
-QString formatAverage(double value, QChar separator);
+// The average total / count written "###0.00": at least one digit before the separator, two
+// after it, halves away from zero. Worked out from the integers, so that an exact half such as
+// 7241 / 40 = 181.025 always gives 181.03; a count of 0 gives 0.00.
+QString formatAverage(qint64 total, qint64 count, QChar separator);
 
 // Whole-number rounding with halves going to the even neighbour (204.5 -> 204, 205.5 -> 206).
 long long roundHalfEven(double value);

@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace quinx {
 
@@ -152,12 +155,40 @@ bool Players::lockSingleInstance()
     QString folder = a.s.dataFolder;
     if (folder.isEmpty())
         folder = QDir::tempPath() + '/';
+    a.data.setReadOnly(false);
     m_lock = std::make_unique<QLockFile>(folder + lockName());
     m_lock->setStaleLockTime(0); // held for the whole run; only a dead holder's lock is taken over
     if (m_lock->tryLock(0))
         return true;
+    const bool running = m_lock->error() == QLockFile::LockFailedError && lockHolderAlive(folder + lockName());
     m_lock.reset();
-    return false;
+    if (running)
+        return false;
+    // No other instance runs, yet the lock cannot be taken (read-only or full folder): the roster
+    // is shown from the file and nothing is written during this run.
+    a.data.setReadOnly(true);
+    return true;
+}
+
+bool Players::lockHolderAlive(const QString &lockPath)
+{
+    qint64 pid = 0;
+    QString host, appName;
+    if (!QLockFile(lockPath).getLockInfo(&pid, &host, &appName) || pid <= 0)
+        return false;
+    if (host != QSysInfo::machineHostName())
+        return true; // a holder on another machine cannot be asked: it counts as running
+    // A process of that number that runs this same program. (Without /proc nothing can be told
+    // apart: the holder then counts as running.)
+    const QFileInfo exe(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/exe")))
+        return true;
+    if (!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+        return false;
+    const QString target = exe.symLinkTarget();
+    if (target.isEmpty())
+        return true; // another user's process: it may well be the program
+    return QFileInfo(target).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 void Players::unlockSingleInstance() { m_lock.reset(); }
@@ -290,6 +321,7 @@ void Players::chooseAgainLayout()
     a.s.selectionMode = 0;
     m.setCaption(QStringLiteral("    J E U     D U     Q U I N X "));
     m.setVisible(frmNom::etiComplet, false);
+    m.setVisible(frmNom::etiNewPlayer, true); // hidden by a start with no player
     m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom"));
     m.setText(frmNom::etiReset, QString());
     for (const QString &c : {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit, frmNom::cmdAnnule})
@@ -435,38 +467,9 @@ void Players::retireJoueur()
     if (slot < 1 || slot > DataFile::MaxPlayers)
         return;
 
-    // 1. One player fewer.
-    const int before = d.playerCountInFile();
-    const int count = qMax(0, before - 1);
-    d.update(1, [count](DataRecord &r) { r.settingWord = qint16(count); });
+    // 1 to 3. One player fewer, the later ones move down, all in one change of the file.
+    const int count = d.removePlayer(slot);
     s.playerCount = DataFile::clampCount(count, DataFile::MaxPlayers);
-
-    // 2. The later players move down one slot: player parts only, byte for byte. A damaged count
-    //    never takes the loop outside the roster nor leaves the removed player behind.
-    const int last = DataFile::clampCount(qMax(count, slot - 1), DataFile::MaxPlayers - 1);
-    for (int j = slot; j <= last; ++j) {
-        const DataRecord from = d.readRecord(j + 1);
-        d.update(j, [&from](DataRecord &r) {
-            r.raw.replace(0, 21, from.raw.left(21));
-            r.playerName = from.playerName;
-            r.totalPoints = from.totalPoints;
-            r.gamesPlayed = from.gamesPlayed;
-            r.bestScore = from.bestScore;
-            r.worstScore = from.worstScore;
-            r.quinxCount = from.quinxCount;
-        });
-    }
-
-    // 3. The slot after the last player is emptied.
-    d.update(last + 1, [](DataRecord &r) {
-        r.raw.replace(0, 9, QByteArray(9, ' '));
-        r.playerName.clear();
-        r.totalPoints = 0;
-        r.gamesPlayed = 0;
-        r.bestScore = 0;
-        r.worstScore = 0;
-        r.quinxCount = 0;
-    });
 
     // 4 to 7.
     afficheJoueurs();
@@ -707,19 +710,22 @@ void Players::clickOK()
             return;
         }
     }
-    // A full roster has no free slot (only a damaged file gets here).
-    if (fileCount >= DataFile::MaxPlayers)
+    // A full roster has no free slot, and a damaged count (below 0 or above 8) or a slot that
+    // still holds a name never lets a new player take another player's record.
+    if (fileCount < 0 || fileCount >= DataFile::MaxPlayers || !d.readRecord(fileCount + 1).playerName.isEmpty())
         return;
 
-    // 6 to 8. The new slot at the end of the roster.
-    const int slot = qMax(0, fileCount) + 1;
+    // 6 to 8. The new slot at the end of the roster; the count and the name go in together.
+    const int slot = fileCount + 1;
     s.currentPlayerName = name;
     s.selectedName = name;
     s.currentPlayerRecord = slot;
     s.selectedSlot = slot;
+    d.begin();
     d.update(1, [slot](DataRecord &r) { r.settingWord = qint16(slot); });
-    s.playerCount = slot;
     d.update(slot, [&name](DataRecord &r) { r.playerName = name; });
+    d.commit();
+    s.playerCount = slot;
 
     // 9.
     s.firstGameAfterSelection = true;

@@ -57,9 +57,12 @@ public:
     // ---- startup and frmNom
     // The whole start: single instance, set-up, frmNom shown. False when another instance runs.
     bool startProgram();
-    // Takes the single-instance lock in the data folder; false when another process holds it.
+    // Takes the single-instance lock in the data folder; false when another running instance holds
+    // it. When the lock cannot be taken for another reason the data file goes read-only.
     bool lockSingleInstance();
     void unlockSingleInstance();
+    // True when the process named in this lock file runs the program now.
+    static bool lockHolderAlive(const QString &lockPath);
     static QString lockName() { return QStringLiteral("QuinxMutex.lock"); }
     // The set-up of frmNom (from the closing of the files to the startup layout).
     void setUp();

@@ -108,7 +108,7 @@ void HelpWindow::clickDie(int i)
     Q_UNUSED(i); // the five dice share one counter
     a.joueSon(SoundId::Plop, false);
     height = TallHeight;
-    QString second = QStringLiteral("Clique une fois pour sélectionner le dé...") + CRLF
+    QString second = QStringLiteral("Clique une fois (ou touche 1 à 5) pour sélectionner le dé...") + CRLF
                      + QStringLiteral("...et une autre fois pour le déselectionner");
     QString first;
     if (diceClickCount == 0) {

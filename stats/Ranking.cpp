@@ -21,9 +21,6 @@ QString best(int i) { return frmTableau::etiBest(i); }
 QString pire(int i) { return frmTableau::etiPire(i); }
 QString placeName(int i) { return frmTableau::etiplace(i); }
 
-// Two-decimal rounding with halves going to the even neighbour.
-double roundHalfEven2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
-
 // The average part of a sort string, read back as a number.
 double sortAverage(const QString &sortString)
 {
@@ -34,12 +31,25 @@ double sortAverage(const QString &sortString)
 
 struct Player {
     QString name;
-    qint32 points = 0;
+    qint64 points = 0;
     int games = 0;
     int best = 0;
     int worst = 0;
     int quinx = 0;
+    QString key; // the sort string; the fields above are shown, never parsed back from it
 };
+
+// Descending order of the sort strings, without regard to case, in the locale's collation; equal
+// averages go by name in reverse collation order, whatever characters the names hold.
+bool ranksAbove(const QCollator &collator, const Player &x, const Player &y)
+{
+    const QString ax = x.key.section(QChar(';'), 0, 0), ay = y.key.section(QChar(';'), 0, 0);
+    if (const int c = collator.compare(ax, ay))
+        return c > 0;
+    if (const int c = collator.compare(x.name, y.name))
+        return c > 0;
+    return collator.compare(x.key, y.key) > 0;
+}
 
 } // namespace
 
@@ -50,25 +60,26 @@ Ranking::Ranking(App &app, QObject *parent) : QObject(parent), a(app)
     initModel();
 }
 
-double Ranking::average(qint32 points, qint32 games)
+double Ranking::average(qint64 points, qint64 games)
 {
     if (games == 0)
         return 0.0;
     return double(float(points) / float(games));
 }
 
-QString Ranking::sortString(qint32 points, int games, const QString &name, int best, int worst, QChar separator)
+QString Ranking::sortString(qint64 points, int games, const QString &name, int best, int worst, QChar separator)
 {
-    const QString avg = formatAverage(average(points, games), separator);
+    const QString avg = formatAverage(points, games, separator);
     const QString whole = avg.section(separator, 0, 0);
     return whole.rightJustified(3, QChar('0')) + separator + avg.section(separator, 1) + QChar(';') + name
            + QChar(';') + QString::number(best) + QChar(';') + QString::number(worst) + QChar(';')
            + QString::number(games) + QChar(';');
 }
 
-QString Ranking::exactTooltip(double value) const
+QString Ranking::exactTooltip(qint64 points, qint64 games) const
 {
-    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(value, a.s.decimalSeparator) + QStringLiteral(" ");
+    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(points, games, a.s.decimalSeparator)
+           + QStringLiteral(" ");
 }
 
 void Ranking::initModel()
@@ -147,7 +158,7 @@ void Ranking::afficheTableau()
         m.setText(best(1), QString::number(p.best));
         m.setText(pire(1), QString::number(p.worst));
         m.setText(moy(1), QString::number(roundHalfEven(avg)));
-        m(moy(1)).tooltip = exactTooltip(roundHalfEven2(avg));
+        m(moy(1)).tooltip = exactTooltip(p.points, p.games);
         m.setText(jeux(1), QString::number(p.games));
         m.setFore(placeName(1), WindowText);
         m.setFore(nom(1), WindowText);
@@ -170,24 +181,23 @@ void Ranking::afficheTableau()
     const QString overallWorst = QString::number(d.getPireScore(count));
 
     // 6. Descending order of the sort strings, without regard to case, in the locale's collation.
-    QStringList keys;
-    for (const Player &p : players)
-        keys << sortString(p.points, p.games, p.name, p.best, p.worst, sep);
+    for (Player &p : players)
+        p.key = sortString(p.points, p.games, p.name, p.best, p.worst, sep);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [&collator](const QString &x, const QString &y) { return collator.compare(x, y) > 0; });
+    std::stable_sort(players.begin(), players.end(),
+                     [&collator](const Player &x, const Player &y) { return ranksAbove(collator, x, y); });
 
     // 7.
-    for (int r = 1; r <= keys.size(); ++r) {
-        const QString &k = keys.at(r - 1);
-        const double avg = sortAverage(k);
+    for (int r = 1; r <= players.size(); ++r) {
+        const Player &p = players.at(r - 1);
+        const double avg = sortAverage(p.key);
         m.setText(moy(r), QString::number(roundHalfEven(avg)));
-        m.setText(nom(r), k.section(QChar(';'), 1, 1));
-        m.setText(best(r), k.section(QChar(';'), 2, 2));
-        m.setText(pire(r), k.section(QChar(';'), 3, 3));
-        m.setText(jeux(r), k.section(QChar(';'), 4, 4));
-        m(moy(r)).tooltip = exactTooltip(avg);
+        m.setText(nom(r), p.name);
+        m.setText(best(r), QString::number(p.best));
+        m.setText(pire(r), QString::number(p.worst));
+        m.setText(jeux(r), QString::number(p.games));
+        m(moy(r)).tooltip = exactTooltip(qRound64(avg * 100), 100); // the sort string's two decimals
     }
 
     // 8.
@@ -195,7 +205,7 @@ void Ranking::afficheTableau()
     m.setText(best(0), overallBest);
     m.setText(pire(0), overallWorst);
     m.setText(jeux(0), QString::number(totalGames));
-    m(moy(0)).tooltip = exactTooltip(roundHalfEven2(overall));
+    m(moy(0)).tooltip = exactTooltip(totalPoints, totalGames);
 
     // 9.
     for (int r = 1; r <= count; ++r) {
@@ -237,7 +247,7 @@ void Ranking::etiMoyClick(int i)
     const QString name = m.text(nom(i));
     if (name.isEmpty())
         return;
-    qint32 points = 0, games = 0;
+    qint64 points = 0, games = 0;
     if (i == 0) {
         points = totalPoints;
         games = totalGames;
@@ -251,7 +261,7 @@ void Ranking::etiMoyClick(int i)
             }
         }
     }
-    const QString avg = formatAverage(average(points, games), a.s.decimalSeparator);
+    const QString avg = formatAverage(points, games, a.s.decimalSeparator);
     m.setText(frmTableau::etiInfo1, QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
                               + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :")) + QStringLiteral(" ")
                               + avg + QStringLiteral(" points."));
@@ -264,7 +274,7 @@ void Ranking::etiNbJeuxClick(int i)
     FormModel &m = model;
     if (m.text(jeux(i)).isEmpty())
         return;
-    qint32 sumGames = 0, sumQuinx = 0, g = 0, q = 0;
+    qint64 sumGames = 0, sumQuinx = 0, g = 0, q = 0;
     bool found = false;
     const QString name = m.text(nom(i));
     for (int n = 1; n <= a.s.playerCount; ++n) {

@@ -20,8 +20,8 @@ public:
     FormModel model{frmTableau::all()}; // frmTableau
     QTimer timChampion;
     int blinkCount = 0;
-    qint32 totalPoints = 0;
-    qint32 totalGames = 0;
+    qint64 totalPoints = 0; // sums of the roster, in 64 bits: damaged counts cannot overflow them
+    qint64 totalGames = 0;
 
     // Puts every control in its start state.
     void initModel();
@@ -42,9 +42,9 @@ public:
 
     // The text that orders a player: two-decimal average with three digits before the separator,
     // then name, best, worst and games, each followed by ";".
-    static QString sortString(qint32 points, int games, const QString &name, int best, int worst, QChar separator);
+    static QString sortString(qint64 points, int games, const QString &name, int best, int worst, QChar separator);
     // Average of a player or of the roster, single precision as it was always computed; 0 without games.
-    static double average(qint32 points, qint32 games);
+    static double average(qint64 points, qint64 games);
 
     static constexpr int WindowText = 0x000000;
     static constexpr int Blue = 0x0000FF;
@@ -52,7 +52,7 @@ public:
     static constexpr int Back = 0xFFE0C0;
 
 private:
-    QString exactTooltip(double value) const;
+    QString exactTooltip(qint64 points, qint64 games) const;
     App &a;
 };
 

@@ -403,6 +403,7 @@ void RecordsPanel::lastThrowClick()
     a.joueSon(SoundId::Info, false);
     lastThrowShown = true;
     m.setVisible(frmMain::grpBest, false);
+    m.setVisible(frmMain::picTemp, false); // the series box would cover die 4 and the dice sum
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);

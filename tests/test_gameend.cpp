@@ -80,6 +80,8 @@ private slots:
     void tables_data();
     void tables();
     void movesOfTheGameAreRecorded();
+    void averagesRoundHalvesAwayFromZero_data();
+    void averagesRoundHalvesAwayFromZero();
 };
 
 void GameEndTest::firstGameOfALonePlayerIsQuiet()
@@ -372,6 +374,40 @@ void GameEndTest::movesOfTheGameAreRecorded()
     g.newGameCommand();
     QVERIFY(g.gameRecord().turns.empty());
     QCOMPARE(g.lastGameRecord(), ended.first());
+}
+
+void GameEndTest::averagesRoundHalvesAwayFromZero_data()
+{
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("7241 / 40 = 181.025") << qint64(7241) << qint64(40) << "181,03";
+    QTest::newRow("36105 / 200 = 180.525") << qint64(36105) << qint64(200) << "180,53";
+    QTest::newRow("41 / 40 = 1.025") << qint64(41) << qint64(40) << "1,03";
+    QTest::newRow("1 / 8 = 0.125") << qint64(1) << qint64(8) << "0,13";
+    QTest::newRow("2451 / 12 = 204.25") << qint64(2451) << qint64(12) << "204,25";
+    QTest::newRow("2 / 3, below the half") << qint64(2) << qint64(3) << "0,67";
+    QTest::newRow("1 / 3") << qint64(1) << qint64(3) << "0,33";
+    QTest::newRow("a whole number") << qint64(21) << qint64(3) << "7,00";
+    QTest::newRow("no game") << qint64(0) << qint64(0) << "0,00";
+    QTest::newRow("below zero, half away") << qint64(-1) << qint64(8) << "-0,13";
+    QTest::newRow("64-bit total") << qint64(9000000000000000005LL) << qint64(1000) << "9000000000000000,01";
+}
+
+void GameEndTest::averagesRoundHalvesAwayFromZero()
+{
+    QFETCH(qint64, total);
+    QFETCH(qint64, count);
+    QFETCH(QString, text);
+    QCOMPARE(formatAverage(total, count, QChar(',')), text);
+    QString point = text;
+    QCOMPARE(formatAverage(total, count, QChar('.')), point.replace(QChar(','), QChar('.')));
+    // The player's average as the game writes it, with the locale's separator.
+    if (total >= 0 && total <= 2000000000 && count <= 30000) {
+        Env env;
+        env.app->s.decimalSeparator = QChar(',');
+        QCOMPARE(env.app->game.averageText(qint32(total), int(count)), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(GameEndTest)

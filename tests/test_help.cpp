@@ -150,7 +150,7 @@ void HelpTest::frameAndBackgroundExplainThemselves()
 void HelpTest::diceTeaseTheCurious()
 {
     Help h;
-    const QString second = QStringLiteral("Clique une fois pour sélectionner le dé...") + CRLF
+    const QString second = QStringLiteral("Clique une fois (ou touche 1 à 5) pour sélectionner le dé...") + CRLF
                            + QStringLiteral("...et une autre fois pour le déselectionner");
     const QStringList firstLines = {"L'UN DES 5 DES",      "LE 2 ème DES 5 DES ", "LE 3 ème DES 5 DES ",
                                     "LE 4 ème DES 5 DES ", "LE 5 ème DES 5 DES ", "...ET ENCORE UN DE !"};

@@ -1,11 +1,16 @@
 // The main window: its menus and shortcuts, the context menu, availability of the entries,
 // keyboard play, the boss key and quitting.
 #include "engine/MainNames.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/Widgets.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -60,7 +65,14 @@ private slots:
     void controlsOfTheSheet();
     void everyNameTheGameWritesIsAControl();
     void quitAsksOnlyDuringAGame();
+    void bossKeyDisguisesTheWindow_data();
     void bossKeyDisguisesTheWindow();
+    void keysOneToFiveKeepTheDice();
+    void doubleClickGivesOneClickAndOneDoubleClick();
+    void spokenNamesAndRoles();
+    void messageBoxIsAnAlert();
+    void focusMarkAndFixedFrame();
+    void menuSeparatorsArePlainLines();
     void helpDocument();
 };
 
@@ -234,20 +246,196 @@ void MainWindowTest::quitAsksOnlyDuringAGame()
     QVERIFY(env.w->close());
 }
 
+void MainWindowTest::bossKeyDisguisesTheWindow_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("Del") << "Del";
+    QTest::newRow("menu") << "mnuBoss";
+    QTest::newRow("context menu") << "mnuBoss2";
+}
+
 void MainWindowTest::bossKeyDisguisesTheWindow()
 {
+    QFETCH(QString, source);
     Window env;
     const QString caption = env.app->main.caption();
     QVERIFY(caption.contains(QStringLiteral("ANNE")));
-    env.w->action("mnuBoss")->trigger();
+    auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage(); };
+    QCOMPARE(image(env.w->windowIcon()), image(gameIcon()));
+    if (source == QLatin1String("Del")) {
+        QTest::keyClick(env.w, Qt::Key_Delete);
+    } else {
+        QMenu *menu = source == QLatin1String("mnuBoss2") ? env.w->contextMenu()
+                                                          : env.w->action("mnuOptions")->menu();
+        menu->popup(env.w->geometry().center());
+        env.w->action(source)->trigger();
+        menu->hide();
+    }
     QTRY_COMPARE(env.w->windowTitle(), QStringLiteral("Dossiers Urgents"));
+    // A menu that closes shows the window again while it is still minimised: the disguise holds.
+    QVERIFY(env.w->isMinimized());
+    QShowEvent shown;
+    QCoreApplication::sendEvent(env.w, &shown);
+    env.sync();
+    QCOMPARE(env.w->windowTitle(), QStringLiteral("Dossiers Urgents"));
+    QCOMPARE(image(env.w->windowIcon()), image(disguiseIcon()));
     env.w->showNormal();
     env.sync();
     QTRY_COMPARE(env.w->windowTitle(), caption);
+    QCOMPARE(image(env.w->windowIcon()), image(gameIcon()));
     // Minimised another way: the caption stays.
     env.w->showMinimized();
     env.sync();
     QCOMPARE(env.w->windowTitle(), caption);
+}
+
+void MainWindowTest::keysOneToFiveKeepTheDice()
+{
+    Window env;
+    QTRY_VERIFY(env.button("cmdLancer")->hasFocus());
+    auto kept = [&] {
+        QList<int> k;
+        for (int v : env.app->game.dice.kept)
+            k << v;
+        return k;
+    };
+    // Before the first throw nothing is kept.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QCOMPARE(kept(), (QList<int>{0, 0, 0, 0, 0}));
+    env.random.queueFaces({3, 1, 5, 2, 6});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    env.sync();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::KeypadModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_QuoteDbl); // the 3 key of a French keyboard
+    env.sync();
+    QCOMPARE(kept(), (QList<int>{1, 0, 1, 0, 1}));
+    QCOMPARE(env.app->main.get("FormeDé(2)").back, 0x00C0C0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier); // not a die key
+    env.sync();
+    QCOMPARE(kept(), (QList<int>{1, 0, 0, 0, 1}));
+    // Enter still throws, the kept dice stay.
+    env.random.queueFaces({6, 6, 6});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    env.sync();
+    QCOMPARE(env.app->game.dice.throwNumber, 3);
+    QCOMPARE(env.app->game.dice.value[0], 3);
+    QCOMPARE(env.app->game.dice.value[1], 6);
+}
+
+void MainWindowTest::doubleClickGivesOneClickAndOneDoubleClick()
+{
+    ClickLabel label;
+    label.resize(40, 40);
+    QSignalSpy clicks(&label, &ClickLabel::clicked);
+    QSignalSpy doubles(&label, &ClickLabel::doubleClicked);
+    // A double click as the window system delivers it: press, release, double-click press, release.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), label.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), label.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), label.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&label, &press);
+    QCoreApplication::sendEvent(&label, &release);
+    QCoreApplication::sendEvent(&label, &dbl);
+    QCoreApplication::sendEvent(&label, &release);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(doubles.count(), 1);
+
+    // On the smiley of the records panel a double click toggles twice: back to the best table.
+    Window env;
+    env.app->records.top10Command();
+    env.sync();
+    auto *pire = env.w->findChild<ClickLabel *>(QStringLiteral("imaPire"));
+    QVERIFY(pire && pire->isVisible());
+    QCoreApplication::sendEvent(pire, &press);
+    QCoreApplication::sendEvent(pire, &release);
+    QCoreApplication::sendEvent(pire, &dbl);
+    QCoreApplication::sendEvent(pire, &release);
+    env.sync();
+    QVERIFY(env.app->records.bestTableShown);
+    QCOMPARE(env.sound.files().count(QStringLiteral("INFO.WAV")), 2);
+}
+
+void MainWindowTest::spokenNamesAndRoles()
+{
+    Window env;
+    auto iface = [&](const QString &name) {
+        QObject *o = env.w->findChild<QObject *>(name);
+        return o ? QAccessible::queryAccessibleInterface(o) : nullptr;
+    };
+    auto spoken = [&](const QString &name) { return iface(name)->text(QAccessible::Name); };
+    QCOMPARE(QAccessible::queryAccessibleInterface(env.w)->role(), QAccessible::Window);
+    QCOMPARE(iface("FondDé(2)")->role(), QAccessible::CheckBox);
+    QCOMPARE(spoken("FondDé(2)"), QStringLiteral("Dé 3 : vide, libre"));
+    QCOMPARE(spoken("cmdNbre(9)"), QStringLiteral("Full 30 : libre"));
+    QCOMPARE(iface("cmdNbre(9)")->role(), QAccessible::Button);
+    QCOMPARE(iface("cmdLancer")->role(), QAccessible::Button);
+
+    env.random.queueFaces({3, 1, 5, 2, 6});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    env.sync();
+    QCOMPARE(spoken("FondDé(0)"), QStringLiteral("Dé 1 : trois, libre"));
+    QCOMPARE(spoken("FondDé(4)"), QStringLiteral("Dé 5 : six, libre"));
+    // A screen reader presses the die as a click does.
+    QAccessibleInterface *die = iface("FondDé(2)");
+    QVERIFY(die->actionInterface());
+    QVERIFY(die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    env.sync();
+    QCOMPARE(env.app->game.dice.kept[2], 1);
+    QCOMPARE(spoken("FondDé(2)"), QStringLiteral("Dé 3 : cinq, gardé"));
+    QVERIFY(die->state().checkable);
+    QVERIFY(die->state().checked);
+
+    env.app->game.entreCategorie(Category::Brelan); // Brelan scratched: 0
+    env.sync();
+    QCOMPARE(spoken("cmdNbre(7)"), QStringLiteral("Brelan : 0 point"));
+    QCOMPARE(spoken("cmdNbre(5)"), QStringLiteral("5 : libre"));
+}
+
+void MainWindowTest::messageBoxIsAnAlert()
+{
+    QtMessages boxes;
+    bool checked = false;
+    whenUp([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+           [&checked] {
+               auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+               if (!box)
+                   return;
+               QAccessibleInterface *i = QAccessible::queryAccessibleInterface(box);
+               checked = i->role() == QAccessible::AlertMessage && i->text(QAccessible::Name) == QLatin1String("Titre")
+                         && i->text(QAccessible::Description) == QLatin1String("Le texte");
+               box->done(0);
+           });
+    boxes.info(QStringLiteral("Titre"), QStringLiteral("Le texte"), BoxIcon::None);
+    QVERIFY(checked);
+}
+
+void MainWindowTest::focusMarkAndFixedFrame()
+{
+    Window env;
+    QPushButton *lancer = env.button("cmdLancer");
+    QTRY_VERIFY(lancer->hasFocus());
+    const QImage focused = lancer->grab().toImage();
+    env.button("cmdBidon")->setFocus();
+    QTRY_VERIFY(!lancer->hasFocus());
+    QVERIFY(focused != lancer->grab().toImage()); // the focus mark shows
+    QCOMPARE(env.w->minimumSize(), env.w->maximumSize());
+    QVERIFY(!(env.w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(env.w->windowFlags() & Qt::WindowMinimizeButtonHint); // the boss key minimises it
+}
+
+void MainWindowTest::menuSeparatorsArePlainLines()
+{
+    Window env;
+    for (const char *name : {"sep", "sep4", "sep8", "sep2"}) {
+        QAction *sep = env.w->action(QString::fromUtf8(name));
+        QVERIFY2(sep->isSeparator(), name);
+        QVERIFY2(sep->text().isEmpty(), name);
+    }
 }
 
 void MainWindowTest::helpDocument()

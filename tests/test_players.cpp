@@ -6,6 +6,9 @@
 #include "players/ui/PlayerWindowsUi.h"
 #include "shell/ui/MainWindow.h"
 
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -143,10 +146,13 @@ private slots:
     void newPlayerFromTheWindow();
     void tooLongAndDuplicateNames();
     void typingKeepsToStorableCharacters();
+    void ampersandShownAsTyped();
     void newPlayerFromTheGame();
     void removalInTheWindow();
     void removalFromTheGame();
     void changeOfPlayer();
+    void chooseAgainAfterAStartWithoutPlayers();
+    void spokenNamesAndRoles();
     void resetFromTheWindow();
     void declinedResetLeavesTheFile();
     void resetFromTheGame();
@@ -389,9 +395,29 @@ void PlayersTest::typingKeepsToStorableCharacters()
     QVERIFY(r.start());
     r.click("cmdNewPlayer");
     r.typeName(QStringLiteral("Łu€ka"));
-    QCOMPARE(r.win.inscription()->findChild<QLineEdit *>("txtNom")->text(), QStringLiteral("u€ka"));
+    auto *txt = r.win.inscription()->findChild<QLineEdit *>("txtNom");
+    QCOMPARE(txt->text(), QStringLiteral("u€ka"));
+    // Control characters are refused however they come, pasted ones included.
+    for (const QString &pasted : {QStringLiteral("b\ncd"), QStringLiteral("b") + QChar(0) + QStringLiteral("cd"),
+                                  QStringLiteral("\t"), QStringLiteral("\x7F"), QStringLiteral("\x1B")}) {
+        txt->insert(pasted);
+        QCOMPARE(txt->text(), QStringLiteral("u€ka"));
+    }
     r.clickInsc("cmdOK");
     QCOMPARE(playerPart(r.env.dataBytes(), 1).left(9), QByteArray("U\x80ka     ", 9));
+}
+
+void PlayersTest::ampersandShownAsTyped()
+{
+    Run r({{"Tom&jerry", 300, 2, 160, 140}, {"Bob"}});
+    QVERIFY(r.start());
+    QPushButton *b = r.nomButton("cmdNom(1)");
+    QCOMPARE(b->text(), QStringLiteral("Tom&&jerry"));
+    QVERIFY(QKeySequence::mnemonic(b->text()).isEmpty());
+    r.click("cmdNom(1)");
+    auto *sheet = MainWindow::instance()->findChild<QGroupBox *>("grpScore");
+    QVERIFY(sheet);
+    QCOMPARE(sheet->title(), QStringLiteral("Feuille de Score de TOM&&JERRY"));
 }
 
 void PlayersTest::newPlayerFromTheGame()
@@ -542,6 +568,51 @@ void PlayersTest::changeOfPlayer()
     QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Bob"));
     QVERIFY(MainWindow::instance()->isEnabled());
     QVERIFY(!r.a.s.selectionFromGame);
+}
+
+void PlayersTest::chooseAgainAfterAStartWithoutPlayers()
+{
+    Run r;
+    QVERIFY(r.start());
+    QVERIFY(!r.shown("etiNewPlayer"));
+    r.click("cmdNewPlayer");
+    r.typeName("Anne");
+    r.clickInsc("cmdOK");
+    r.a.players.newPlayerCommand();
+    r.sync();
+    r.typeName("Bob");
+    r.clickInsc("cmdOK");
+    r.a.players.changeCommand(); // as "Changement de Joueur" at the end of a game
+    r.sync();
+    QVERIFY(r.win.nom()->isVisible());
+    QVERIFY(r.shown("etiNewPlayer"));
+    QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom"));
+}
+
+void PlayersTest::spokenNamesAndRoles()
+{
+    Run r(kFour);
+    QVERIFY(r.start());
+    auto iface = [&](const QString &name) { return QAccessible::queryAccessibleInterface(r.nomButton(name)); };
+    QCOMPARE(QAccessible::queryAccessibleInterface(r.win.nom())->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(r.win.nom())->text(QAccessible::Name),
+             QStringLiteral("Une petite partie de QUINX ?"));
+    QCOMPARE(iface("cmdNom(1)")->role(), QAccessible::Button);
+    QCOMPARE(iface("cmdNom(1)")->text(QAccessible::Name), QStringLiteral("Anne, meilleur score 251"));
+    QCOMPARE(iface("cmdNom(2)")->text(QAccessible::Name), QStringLiteral("Bob, meilleur score 0"));
+    QCOMPARE(iface("cmdNom(5)")->text(QAccessible::Name), QStringLiteral("Place libre"));
+    r.click("cmdNewPlayer");
+    QCOMPARE(QAccessible::queryAccessibleInterface(r.win.inscription())->role(), QAccessible::Dialog);
+    auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage(); };
+    QCOMPARE(image(r.win.inscription()->windowIcon()), image(gameIcon()));
+
+    // The slots are painted flat in their colours: a player's #FFE0C0, a free place #00C0C0.
+    auto inside = [&](const char *name) {
+        QPushButton *b = r.nomButton(QString::fromUtf8(name));
+        return b->grab().toImage().pixelColor(6, b->height() - 6);
+    };
+    QCOMPARE(inside("cmdNom(1)"), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(inside("cmdNom(5)"), QColor(0x00, 0xC0, 0xC0));
 }
 
 void PlayersTest::resetFromTheWindow()

@@ -149,6 +149,19 @@ void RankingTest::rows_data()
         << QList<P>{{"Ivan", 0, 0, 0, 0}, {"Jade", 500, 2, 260, 240}} << en
         << QStringList{"1|Jade|260|240|250|2", "2|Ivan|0|0|0|0"} << QStringList{tip("250.00"), tip("0.00")}
         << "|Tous les joueurs :|260|0|250|2" << tip("250.00");
+    QTest::newRow("equal averages: a name before its shorter form")
+        << QList<P>{{"Jean", 300, 2, 160, 140}, {"Anne", 200, 2, 110, 90}, {"Jean Paul", 150, 1, 150, 150},
+                    {"Anne-Lise", 100, 1, 100, 100}}
+        << fr
+        << QStringList{"1|Jean Paul|150|150|150|1", "2|Jean|160|140|150|2", "3|Anne-Lise|100|100|100|1",
+                       "4|Anne|110|90|100|2"}
+        << QStringList{tip("150,00"), tip("150,00"), tip("100,00"), tip("100,00")}
+        << "|Tous les joueurs :|160|90|125|6" << tip("125,00");
+    QTest::newRow("names with ; and &")
+        << QList<P>{{"Jo;12", 300, 2, 160, 140}, {"Tom&jerry", 100, 1, 100, 100}, {"Jo", 300, 2, 170, 130}} << fr
+        << QStringList{"1|Jo;12|160|140|150|2", "2|Jo|170|130|150|2", "3|Tom&jerry|100|100|100|1"}
+        << QStringList{tip("150,00"), tip("150,00"), tip("100,00")} << "|Tous les joueurs :|170|100|140|5"
+        << tip("140,00");
 }
 
 void RankingTest::rows()
@@ -216,7 +229,7 @@ void RankingTest::singlePlayer()
 {
     Board b({{"Anne", 1633, 8, 250, 150}});
     QCOMPARE(b.row(1), QStringLiteral("1|Anne|250|150|204|8"));
-    QCOMPARE(b.m().get("etiMoy(1)").tooltip, tip("204,12")); // 204.125, halves to even
+    QCOMPARE(b.m().get("etiMoy(1)").tooltip, tip("204,13")); // 204.125: halves away from zero, as every "###0.00"
     QCOMPARE(b.row(0), QStringLiteral("|||||"));
     QCOMPARE(b.row(2), QStringLiteral("|||||"));
     QCOMPARE(b.fore("etiplace", 1), kText);
@@ -287,6 +300,8 @@ void RankingTest::quinxPercentage_data()
     QTest::newRow("no game") << few << 4 << head + "Carl : 0 en 0 partie (0%)";
     QTest::newRow("halves to even") << few << 2 << head + "Dora : 1 en 8 parties (12%)";
     QTest::newRow("sums") << few << 0 << head + "Tous les joueurs : 4 en 11 parties (36%)";
+    QTest::newRow("a ; in the name") << QList<P>{{"Jo;12", 1200, 6, 210, 190, 3}, {"Bob", 200, 1, 200, 200, 0}} << 1
+                                     << head + "Jo;12 : 3 en 6 parties (50%)";
 }
 
 void RankingTest::quinxPercentage()

@@ -342,7 +342,7 @@ void RecordsTest::seriesList()
     for (int i = 1; i <= count; ++i) {
         s.seriesScores.append(100 + i);
         s.seriesTotal += 100 + i;
-        s.seriesAverages.append(formatAverage(double(s.seriesTotal) / i, QChar(',')));
+        s.seriesAverages.append(formatAverage(s.seriesTotal, i, QChar(',')));
     }
     s.seriesCount = count;
     s.seriesAverage = double(roundHalfEven(double(s.seriesTotal) / count));
@@ -542,10 +542,12 @@ void RecordsTest::lastThrowViewAndBack()
     env.app->game.entreCategorie(Category::Mini);
     FormModel &m = env.m();
     QVERIFY(m.isVisible("grpBest"));
+    env.rp().seriesCommand(); // the series box is open below the table
 
     env.sound.calls.clear();
     env.rp().lastThrowClick();
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV"}));
+    QVERIFY(!m.isVisible("picTemp")); // it would cover die 4 and the dice sum
     QVERIFY(env.rp().lastThrowShown);
     QVERIFY(!m.isVisible("grpBest"));
     QVERIFY(m.isVisible("FormeDé(0)") && m.isVisible("etiPointsdé") && m.isVisible("etiTotalDés"));

@@ -444,6 +444,11 @@ void TournamentTest::standingsOrderingAndRounding_data()
     QTest::newRow("semicolon in a name") << QStringList{"Al;z", "Al", "B"} << QList<int>{100, 100, 100} << 1
                                          << QStringList{"B", "Al;z", "Al"} << QStringList{"100", "100", "100"}
                                          << " Moyenne exacte :  100.00 " << 3;
+    QTest::newRow("a name and its longer form") << QStringList{"Jean", "Jean Paul", "Anne", "Anne-Marie"}
+                                                << QList<int>{200, 200, 100, 100} << 1
+                                                << QStringList{"Jean Paul", "Jean", "Anne-Marie", "Anne"}
+                                                << QStringList{"200", "200", "100", "100"}
+                                                << " Moyenne exacte :  200.00 " << 2;
 }
 
 void TournamentTest::standingsOrderingAndRounding()

@@ -315,7 +315,16 @@ void TournamentWindowsTest::keysOfTheSetupWindow()
         QVERIFY(o);
         QTest::keyRelease(o, Qt::Key_F1);
         sawHelp = !env.shell.opened.isEmpty() && env.shell.opened.last().endsWith(QStringLiteral("AIDE.CHM"));
-        click(child(o, "cmdNbre(4)"));
+        // Space presses the focused button, as on every button of the window.
+        auto *two = child<QPushButton>(o, "cmdNbre(2)");
+        o->activateWindow();
+        two->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(env.app->tournament.st.participantCount, 2);
+        auto *newName = child<QPushButton>(o, "cmdNewPlayer");
+        newName->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(child(o, "txtNom")->isVisible());
         QTest::keyClick(o, Qt::Key_Escape); // "Annuler": only a reset, the window closes
     });
     w.action("mnuTournoi")->trigger();

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Startup benchmark: time to the first mapped window and memory one second after the start, of
-# the game against a bare Qt window of the same size, started alternately under Xvfb.
+# the game against two references started alternately with it under Xvfb: a bare Qt window of the
+# selection window's size, and the text floor, the same window holding one captioned push button
+# (the first text drawn loads and shapes the fonts, which any window with text pays).
 # Usage: tools/bench_startup.sh [runs]      (default 15 runs of each)
-# Prints the medians and the ratios; the game should stay within 1.3x the bare window's time and
-# within 10 MiB of its memory. The CPU time used until the window is mapped is printed too: on a
-# busy machine the wall time varies much more than it does.
+# Prints the medians and the game's ratios to both references. The game should stay within 1.10x
+# the text floor in wall time and in CPU, and within +6 MiB of the bare window's memory. The CPU
+# time used until the window is mapped is the steadier figure: on a busy machine the wall time
+# varies much more than it does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-15}
@@ -17,11 +20,12 @@ mkdir -p "$BUILD/bench"
 if [ ! -x "$BUILD/bench/mapwait" ] || [ tools/bench/mapwait.c -nt "$BUILD/bench/mapwait" ]; then
   cc -O2 -o "$BUILD/bench/mapwait" tools/bench/mapwait.c -lX11
 fi
-if [ ! -x "$BUILD/bench/bare_window" ] || [ tools/bench/bare_window.cpp -nt "$BUILD/bench/bare_window" ]; then
-  # shellcheck disable=SC2046
-  c++ -O2 -std=c++17 -fPIC -o "$BUILD/bench/bare_window" tools/bench/bare_window.cpp \
-    $(pkg-config --cflags --libs Qt6Widgets)
-fi
+for ref in bare_window text_floor; do
+  if [ ! -x "$BUILD/bench/$ref" ] || [ "tools/bench/$ref.cpp" -nt "$BUILD/bench/$ref" ]; then
+    # shellcheck disable=SC2046
+    c++ -O2 -std=c++17 -fPIC -o "$BUILD/bench/$ref" "tools/bench/$ref.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+  fi
+done
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -41,6 +45,7 @@ cat > "$WORK/runs.sh" <<INNER
 set -eu
 for i in \$(seq 1 $RUNS); do
   echo "bare \$("$PWD/$BUILD/bench/mapwait" "$PWD/$BUILD/bench/bare_window")"
+  echo "text \$("$PWD/$BUILD/bench/mapwait" "$PWD/$BUILD/bench/text_floor")"
   # Each run is ended by a signal; a run ended normally leaves no lock behind, so none is left here.
   rm -f "$WORK/data/Quinx/QuinxMutex.lock"
   echo "game \$(XDG_DATA_HOME="$WORK/data" "$PWD/$BUILD/bench/mapwait" "$PWD/$BUILD/quinx")"
@@ -49,20 +54,19 @@ INNER
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/runs.sh" > "$WORK/results.txt" 2>/dev/null
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
-bt=$(awk '$1=="bare"{print $2}' "$WORK/results.txt" | median)
-gt=$(awk '$1=="game"{print $2}' "$WORK/results.txt" | median)
-bm=$(awk '$1=="bare"{print $3}' "$WORK/results.txt" | median)
-gm=$(awk '$1=="game"{print $3}' "$WORK/results.txt" | median)
-bc=$(awk '$1=="bare"{print $4}' "$WORK/results.txt" | median)
-gc=$(awk '$1=="game"{print $4}' "$WORK/results.txt" | median)
-echo "runs of each:              $RUNS"
-printf 'first window, bare Qt:     %.1f ms\n' "$bt"
-printf 'first window, game:        %.1f ms\n' "$gt"
-printf 'time ratio game/bare:      %.2f   (limit 1.30)\n' "$(echo "$gt $bt" | awk '{print $1/$2}')"
-printf 'CPU used by then, bare Qt: %.1f ms\n' "$bc"
-printf 'CPU used by then, game:    %.1f ms\n' "$gc"
-printf 'CPU ratio game/bare:       %.2f   (less sensitive to other work on the machine)\n' \
-  "$(echo "$gc $bc" | awk '{print $1/$2}')"
-printf 'memory at 1 s, bare Qt:    %.1f MiB\n' "$(echo "$bm" | awk '{print $1/1024}')"
-printf 'memory at 1 s, game:       %.1f MiB\n' "$(echo "$gm" | awk '{print $1/1024}')"
-printf 'memory difference:         %+.1f MiB   (limit +10.0)\n' "$(echo "$gm $bm" | awk '{print ($1-$2)/1024}')"
+# col KIND FIELD: the median of one field (2 time, 3 memory, 4 CPU) over the runs of one kind.
+col() { awk -v k="$1" -v f="$2" '$1==k{print $f}' "$WORK/results.txt" | median; }
+ratio() { echo "$1 $2" | awk '{printf "%.2f", $1/$2}'; }
+bt=$(col bare 2); tt=$(col text 2); gt=$(col game 2)
+bc=$(col bare 4); tc=$(col text 4); gc=$(col game 4)
+bm=$(col bare 3); tm=$(col text 3); gm=$(col game 3)
+echo "runs of each:                   $RUNS"
+printf 'first window, bare Qt:          %6.1f ms   CPU %6.1f ms   memory %5.1f MiB\n' "$bt" "$bc" "$(echo "$bm" | awk '{print $1/1024}')"
+printf 'first window, text floor:       %6.1f ms   CPU %6.1f ms   memory %5.1f MiB\n' "$tt" "$tc" "$(echo "$tm" | awk '{print $1/1024}')"
+printf 'first window, game:             %6.1f ms   CPU %6.1f ms   memory %5.1f MiB\n' "$gt" "$gc" "$(echo "$gm" | awk '{print $1/1024}')"
+printf 'game / text floor, wall time:   %s   (limit 1.10)\n' "$(ratio "$gt" "$tt")"
+printf 'game / text floor, CPU:         %s   (limit 1.10)\n' "$(ratio "$gc" "$tc")"
+printf 'game / bare window, wall time:  %s\n' "$(ratio "$gt" "$bt")"
+printf 'game / bare window, CPU:        %s\n' "$(ratio "$gc" "$bc")"
+printf 'memory, game - bare window:     %+.1f MiB   (limit +6.0)\n' "$(echo "$gm $bm" | awk '{print ($1-$2)/1024}')"
+printf 'memory, game - text floor:      %+.1f MiB\n' "$(echo "$gm $tm" | awk '{print ($1-$2)/1024}')"

@@ -189,8 +189,7 @@ QList<StandingRow> rankParticipants(const TournamentState &st, int completedRoun
         r.name = st.name(p);
         r.best = st.bestScores.value(p - 1);
         r.worst = st.worstScores.value(p - 1);
-        const float average = completedRounds > 0 ? float(st.total(p)) / float(completedRounds) : 0.0f;
-        const QString text = formatAverage(double(average), separator);
+        const QString text = formatAverage(st.total(p), completedRounds, separator);
         const int sep = text.indexOf(separator);
         const QString whole = text.left(sep);
         const QString decimals = text.mid(sep + 1);

@@ -123,9 +123,8 @@ void Tournament::standingsAverageClick(int i)
     if (p == 0)
         return;
     const int games = st.currentRound - 1;
-    const float average = games > 0 ? float(st.total(p)) / float(games) : 0.0f;
     say(QStringLiteral("Moyenne exacte :"),
-        name + QStringLiteral(" : ") + formatAverage(double(average), a.s.decimalSeparator) + QStringLiteral(" points."));
+        name + QStringLiteral(" : ") + formatAverage(st.total(p), games, a.s.decimalSeparator) + QStringLiteral(" points."));
 }
 
 void Tournament::standingsInfoClick()

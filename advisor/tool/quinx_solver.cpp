@@ -6,18 +6,23 @@
 //                                        standard deviation
 //   --threads T                          workers for the table (default 2)
 //   --cache                              reads the table from the game's cache (and writes it there)
+//   --timing                             also times reading the table from a cache file and one
+//                                        piece of advice (every choice after a throw, with values)
 #include "advisor/Play.h"
 #include "advisor/TableCache.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace quinx::advisor;
 
@@ -26,8 +31,49 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: quinx-solver [--threads T] [--cache] "
-                         "[--simulate N --seed S [--level maitre|habile|debutant]]\n");
+                         "[--timing] [--simulate N --seed S [--level maitre|habile|debutant]]\n");
     return 2;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Times what the game does with a table: reading it from a cache file, and one piece of advice
+// on states met in games played by the table.
+void printTimings(const Solver &solver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("solver.bin"));
+    cache::save(solver, path);
+    std::vector<double> loads;
+    for (int i = 0; i < 7; ++i) {
+        Solver fresh;
+        const auto start = std::chrono::steady_clock::now();
+        cache::load(fresh, path);
+        loads.push_back(millisecondsSince(start));
+    }
+    std::printf("table read from cache in: %.1f ms (median of %zu)\n", median(loads), loads.size());
+
+    SeededDice dice(1);
+    std::vector<double> advice;
+    for (int game = 0; game < 20; ++game) {
+        playGame(dice, [&](const SheetState &s, int total, const Faces &faces, int throwsDone) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::vector<Choice> list = choices(solver, s, total, faces, throwsDone);
+            advice.push_back(millisecondsSince(start));
+            return list.front();
+        });
+    }
+    std::printf("one piece of advice in: %.3f ms (median of %zu, slowest %.3f ms)\n", median(advice), advice.size(),
+                *std::max_element(advice.begin(), advice.end()));
 }
 
 double peakMiB()
@@ -47,6 +93,7 @@ int main(int argc, char **argv)
     unsigned long long seed = 1;
     int threads = 2;
     bool useCache = false;
+    bool timing = false;
     Level level = Level::Master;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -69,6 +116,8 @@ int main(int argc, char **argv)
                 return usage();
         } else if (a == "--cache") {
             useCache = true;
+        } else if (a == "--timing") {
+            timing = true;
         } else {
             return usage();
         }
@@ -94,6 +143,8 @@ int main(int argc, char **argv)
     std::printf("states: %zu\n", solver.stateCount());
     std::printf("table %s in: %.3f s (%d threads)\n", fromCache ? "read" : "built", seconds, threads);
     std::printf("peak memory: %.1f MiB\n", peakMiB());
+    if (timing)
+        printTimings(solver);
     std::printf("expected: %.3f\n", solver.expectedScore());
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "QtPlatform.h"
 
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Widgets.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLibrary>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -34,8 +39,11 @@ QMessageBox::Icon qtIcon(BoxIcon icon)
 // The box shows the texts exactly as given: a typed name is never read as markup.
 QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
 {
+    installAccessibility(); // a screen reader hears an alert
+    installQtFrench();
     auto *box = new QMessageBox(QApplication::activeWindow());
     box->setWindowTitle(title);
+    box->setWindowIcon(gameIcon());
     box->setTextFormat(Qt::PlainText);
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -46,6 +54,19 @@ QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
 }
 
 } // namespace
+
+void installQtFrench()
+{
+    static bool done = false;
+    if (done || !qApp)
+        return;
+    done = true;
+    auto *fr = new QTranslator(qApp);
+    if (fr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(fr);
+    else
+        delete fr;
+}
 
 void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
 {

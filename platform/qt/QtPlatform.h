@@ -9,6 +9,10 @@
 
 namespace quinx {
 
+// Qt's own texts in French (key names in the menus, the context menu of a text box). Loaded by
+// the first window that shows such a text, so that the selection window starts without them.
+void installQtFrench();
+
 class QtMessages : public MessageService {
 public:
     void info(const QString &title, const QString &text, BoxIcon icon) override;

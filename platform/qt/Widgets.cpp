@@ -1,7 +1,14 @@
 #include "Widgets.h"
 
+#include "platform/qt/Accessibility.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QAccessible>
 #include <QAction>
+#include <QMetaMethod>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -43,10 +50,29 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
+    // The second press of a double click is the double click itself: it never starts another
+    // Click (QLabel would treat it as a press, and its release would click once more).
+    if (e->button() == Qt::LeftButton) {
+        m_pressed = false;
         emit doubleClicked();
+        e->accept();
+        return;
+    }
     QLabel::mouseDoubleClickEvent(e);
 }
+
+void ClickLabel::setAccessibleChecked(bool on)
+{
+    if (m_checked == on)
+        return;
+    m_checked = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent ev(this, changed);
+    QAccessible::updateAccessibility(&ev);
+}
+
+bool ClickLabel::answersClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
 
 ShapeWidget::ShapeWidget(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
@@ -69,6 +95,100 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     p.drawRoundedRect(sq.adjusted(0.5, 0.5, -0.5, -0.5), side / 8.0, side / 8.0);
 }
 
+namespace {
+
+constexpr const char *kUsedWhenDisabled = "quinxUsedWhenDisabled";
+
+// Paints a coloured button itself, in place of the style: one shared filter, no style of its own.
+class FlatButtonPainter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QPushButton *>(o);
+        if (!w || e->type() != QEvent::Paint)
+            return false;
+        QPainter painter(w);
+        paint(w, &painter);
+        return true;
+    }
+
+private:
+    static void paint(QPushButton *w, QPainter *p)
+    {
+        QStyleOptionButton b;
+        b.initFrom(w);
+        b.text = w->text();
+        if (w->isDown() || w->isChecked())
+            b.state |= QStyle::State_Sunken;
+        QColor face = b.palette.color(QPalette::Active, QPalette::Button);
+        // A button disabled only through its frame (a category between two turns) keeps its raised
+        // look; one disabled itself is flat in its colour, or a shade darker when disabled means
+        // "used" (a filled category).
+        const bool raised = (b.state & QStyle::State_Enabled) || (w->parentWidget() && w->isEnabledTo(w->parentWidget()));
+        if (!raised && w->property(kUsedWhenDisabled).toBool())
+            face = face.darker(115);
+        const bool down = b.state & QStyle::State_Sunken;
+        const QRect r = b.rect.adjusted(0, 0, -1, -1);
+        p->fillRect(b.rect, face);
+        if (raised) {
+            // A dark outline; inside it, raised (sunken while pressed): light top and left edges,
+            // dark bottom and right ones.
+            p->setPen(QColor(0x20, 0x20, 0x20));
+            p->drawRect(r);
+            const QRect in = r.adjusted(1, 1, -1, -1);
+            const QColor light = face.lighter(160), dark = face.darker(200);
+            p->setPen(down ? dark : light);
+            p->drawLine(in.topLeft(), in.topRight());
+            p->drawLine(in.topLeft(), in.bottomLeft());
+            p->setPen(down ? light : dark);
+            p->drawLine(in.bottomLeft(), in.bottomRight());
+            p->drawLine(in.topRight(), in.bottomRight());
+        } else {
+            p->setPen(face.darker(140));
+            p->drawRect(r);
+        }
+
+        // The caption: the window's text colour while usable, a dark shade of the face otherwise.
+        const QColor text = b.state & QStyle::State_Enabled ? b.palette.color(QPalette::Active, QPalette::ButtonText)
+                                                            : face.darker(raised ? 200 : 260);
+        QRect textRect = b.rect.adjusted(4, 2, -4, -2);
+        if (down)
+            textRect.translate(1, 1);
+        p->setPen(text);
+        p->setFont(w->font());
+        p->drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, b.text);
+
+        if ((b.state & QStyle::State_Enabled) && (b.state & QStyle::State_HasFocus)) {
+            // The focus mark: a dotted frame inside the edges, in the game's dark blue.
+            p->setPen(QPen(QColor(0x00, 0x00, 0x80), 2, Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(QRectF(b.rect).adjusted(3.5, 3.5, -3.5, -3.5));
+        }
+    }
+};
+
+FlatButtonPainter *flatButtonPainter()
+{
+    static QPointer<FlatButtonPainter> painter;
+    if (!painter)
+        painter = new FlatButtonPainter(qApp); // goes with the application
+    return painter;
+}
+
+} // namespace
+
+void setFlatButton(QWidget *button, bool usedWhenDisabled)
+{
+    if (button && usedWhenDisabled)
+        button->setProperty(kUsedWhenDisabled, true);
+    if (button && !button->property("quinxFlat").toBool()) {
+        button->setProperty("quinxFlat", true);
+        button->installEventFilter(flatButtonPainter());
+        button->update();
+    }
+}
+
 void setBackColour(QWidget *w, int rgb)
 {
     if (rgb == kUnset)
@@ -79,6 +199,8 @@ void setBackColour(QWidget *w, int rgb)
     pal.setColor(QPalette::Button, c);
     pal.setColor(QPalette::Base, c);
     w->setPalette(pal);
+    if (qobject_cast<QPushButton *>(w))
+        setFlatButton(w);
     // A shape paints itself; anything else is filled with its back colour.
     w->setAutoFillBackground(!qobject_cast<ShapeWidget *>(w));
 }
@@ -95,8 +217,37 @@ void setTextColour(QWidget *w, int rgb)
     w->setPalette(pal);
 }
 
+namespace {
+
+// Captions of buttons and frames read "&" as the mark of an accelerator; the captions of the game
+// hold names as they were typed, so every "&" is doubled to be shown as it stands.
+QString literalCaption(const QString &text)
+{
+    QString out = text;
+    return out.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+void setSpokenName(QWidget *w, const QString &name)
+{
+    if (w && w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+QIcon gameIcon()
+{
+    // Pictures at the usual sizes rather than the SVG file: no SVG renderer on the path to the first window.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/quinx-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+QIcon disguiseIcon() { return QIcon(QStringLiteral(":/pictures/icon_disguise.svg")); }
+
 FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(root), m_model(model)
 {
+    installAccessibility();
     connect(model, &FormModel::changed, this, &FormBinder::render);
 }
 
@@ -133,7 +284,7 @@ void FormBinder::render()
                 continue;
             m_applied.insert(name, c.rev);
             if (auto *act = qobject_cast<QAction *>(o)) {
-                if (!c.text.isNull())
+                if (!c.text.isNull() && !act->isSeparator()) // a separator is a plain line
                     act->setText(c.text);
                 act->setEnabled(c.enabled);
                 act->setVisible(c.visible);
@@ -153,9 +304,9 @@ void FormBinder::render()
                                                              Qt::SmoothTransformation));
                 }
             } else if (auto *btn = qobject_cast<QAbstractButton *>(w)) {
-                btn->setText(c.text);
+                btn->setText(literalCaption(c.text)); // a name's "&" is shown, never an accelerator
             } else if (auto *grp = qobject_cast<QGroupBox *>(w)) {
-                grp->setTitle(c.text);
+                grp->setTitle(literalCaption(c.text));
             } else if (auto *list = qobject_cast<QListWidget *>(w)) {
                 QStringList current;
                 for (int i = 0; i < list->count(); ++i)

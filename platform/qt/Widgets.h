@@ -4,6 +4,7 @@
 #include "platform/FormModel.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -19,11 +20,24 @@ inline QRect twRect(int x, int y, int w, int h) { return QRect(tw(x), tw(y), tw(
 // "MS Sans Serif" maps to the system's sans-serif face.
 QFont uiFont(double points, bool bold = true, bool underline = false);
 
-// A label that reports clicks, double clicks and right-button presses.
+// A label that reports clicks, double clicks and right-button presses. A double click gives one
+// Click (its first press and release) and one DblClick, never a second Click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // What a screen reader is told the label is. Auto: a picture that answers clicks is a button,
+    // any other label text or a picture. A die is a check box, checked while it is kept.
+    enum class Kind { Auto, Button, CheckBox };
+    void setAccessibleKind(Kind kind) { m_kind = kind; }
+    Kind accessibleKind() const { return m_kind; }
+    void setAccessibleChecked(bool on);
+    bool accessibleChecked() const { return m_checked; }
+    bool answersClicks() const;
+    // The press of an assistive technology: the same Click as the mouse's.
+    void activate() { emit clicked(); }
+
 signals:
     void clicked();
     void doubleClicked();
@@ -36,6 +50,8 @@ protected:
 
 private:
     bool m_pressed = false;
+    Kind m_kind = Kind::Auto;
+    bool m_checked = false;
 };
 
 // A filled shape: a rounded square (centred in its box, on the smaller side) or a circle.
@@ -76,5 +92,20 @@ private:
 // Sets a widget's back or text colour in its palette (0xRRGGBB, kUnset leaves it as it is).
 void setBackColour(QWidget *w, int rgb);
 void setTextColour(QWidget *w, int rgb);
+
+// The look of a button whose colour is given: painted flat in that colour (never a gradient of
+// the style), raised while usable, plainly filled once disabled with its caption still readable,
+// and with a clear focus mark. The palette's active colours are used whatever the window's
+// state, so a window under a modal box keeps its look. usedWhenDisabled: a disabled button is
+// one already used (a filled category) and is drawn a shade darker.
+void setFlatButton(QWidget *button, bool usedWhenDisabled = false);
+
+// The name a screen reader reads for a control; set only when it changes, so that a reader is
+// told of real changes only.
+void setSpokenName(QWidget *w, const QString &name);
+
+// The game's icon, which every window shows, and the disguise of the boss key.
+QIcon gameIcon();
+QIcon disguiseIcon();
 
 } // namespace quinx

@@ -2,6 +2,7 @@
 
 #include "data/DataRecord.h"
 #include "engine/App.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
@@ -43,7 +44,7 @@ QLabel *label(QWidget *parent, const QString &name, Qt::Alignment align)
     return l;
 }
 
-// Only what the data file can hold: Windows-1252 characters.
+// Only what the data file can hold: Windows-1252 characters, no control character.
 class StorableValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -109,10 +110,28 @@ NomWindow::NomWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
         w->installEventFilter(this);
 
     m_binder = new FormBinder(this, &a.players.nom);
+    connect(&a.players.nom, &FormModel::changed, this, &NomWindow::updateSpokenNames);
     render();
 }
 
-void NomWindow::render() { m_binder->render(); }
+void NomWindow::render()
+{
+    m_binder->render();
+    updateSpokenNames();
+}
+
+void NomWindow::updateSpokenNames()
+{
+    const FormModel &m = a.players.nom;
+    for (int n = 1; n <= 8; ++n) {
+        auto *b = findChild<QPushButton *>(frmNom::cmdNom(n));
+        QString name = m.text(frmNom::cmdNom(n));
+        name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        setSpokenName(b, name.isEmpty() ? QStringLiteral("Place libre")
+                                        : QStringLiteral("%1, meilleur score %2")
+                                              .arg(name, m.text(frmNom::etiMaxiscore(n - 1))));
+    }
+}
 
 bool NomWindow::eventFilter(QObject *o, QEvent *e)
 {
@@ -147,7 +166,11 @@ void NomWindow::showEvent(QShowEvent *e)
         m_centred = true;
         centre(this);
         // The game's icon once the window is up: pictures stay off the path to the first window.
-        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg"))); });
+        // Every later window and message box takes it from the application.
+        QTimer::singleShot(0, this, [this] {
+            QApplication::setWindowIcon(gameIcon());
+            setWindowIcon(gameIcon());
+        });
     }
 }
 
@@ -157,12 +180,13 @@ QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890
 
 InscriptionWindow::InscriptionWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
 {
+    installQtFrench(); // the context menu of the text box
     setObjectName(frmInscription::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, 0x8BF8EF);
     setFixedSize(clientSize());
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_disguise.svg")));
+    setWindowIcon(gameIcon());
 
     QLabel *prompt = label(this, frmInscription::Label1, Qt::AlignHCenter);
     prompt->setFont(uiFont(8.25, false));

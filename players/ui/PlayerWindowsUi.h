@@ -30,6 +30,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    // Names a screen reader reads: each slot's player and best score, or a free place.
+    void updateSpokenNames();
     App &a;
     FormBinder *m_binder = nullptr;
     bool m_canClose = false;

@@ -2,12 +2,14 @@
 
 #include "engine/App.h"
 #include "engine/MainNames.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/Attach.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +56,9 @@ constexpr DiePlace kDice[5] = {
     {-120, 6840, 240, 6840, 2655, 600, 7170},
 };
 
+// Back colour of a kept die.
+constexpr int kKeptDie = 0x00C0C0;
+
 // Rows of the score sheet (top of the value labels, relative to the sheet).
 constexpr int kRows[7] = {360, 992, 1624, 2256, 2888, 3520, 4155};
 
@@ -74,8 +79,12 @@ QSize MainWindow::clientSize()
     return QSize(tw(14160 - 60), tw(9900));
 }
 
-MainWindow::MainWindow(App &app, QWidget *parent) : QMainWindow(parent), a(app)
+MainWindow::MainWindow(App &app, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint), // fixed border: no maximise
+      a(app)
 {
+    installQtFrench(); // the key names of the menus ("Suppr")
     setObjectName(frmMain::form);
     setFont(uiFont(8.25));
     m_client = new QWidget(this);
@@ -97,20 +106,80 @@ MainWindow::MainWindow(App &app, QWidget *parent) : QMainWindow(parent), a(app)
     m_binder = new FormBinder(this, &a.main);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         m_binder->addAction(it.value());
+    connect(&a.main, &FormModel::changed, this, &MainWindow::updateSpokenNames);
     render();
     adjustSize();
     setFixedSize(sizeHint());
 }
 
-void MainWindow::render() { m_binder->render(); }
+void MainWindow::render()
+{
+    m_binder->render();
+    updateSpokenNames();
+}
+
+void MainWindow::updateSpokenNames()
+{
+    static const char *const kFaces[7] = {"", "un", "deux", "trois", "quatre", "cinq", "six"};
+    const FormModel &m = a.main;
+    for (int i = 0; i < 5; ++i) {
+        auto *area = m_client->findChild<ClickLabel *>(frmMain::FondDe(i));
+        if (!area)
+            continue;
+        // The face is what the die shows: the number of its visible pips.
+        int pips = 0;
+        for (int k = 1; k <= 9; ++k)
+            pips += m.isVisible(frmMain::Rond(k, i)) ? 1 : 0;
+        const bool kept = m.get(frmMain::FormeDe(i)).back == kKeptDie;
+        const QString face = pips >= 1 && pips <= 6 ? QString::fromUtf8(kFaces[pips]) : QStringLiteral("vide");
+        setSpokenName(area, QStringLiteral("Dé %1 : %2, %3").arg(i + 1).arg(face, kept ? QStringLiteral("gardé")
+                                                                                       : QStringLiteral("libre")));
+        area->setAccessibleChecked(kept);
+    }
+    for (int c = 1; c <= 13; ++c) {
+        auto *b = m_client->findChild<QPushButton *>(frmMain::cmdNbre(c));
+        if (!b)
+            continue;
+        const QString score = m.text(frmMain::etiNbre(c));
+        QString state = QStringLiteral("libre");
+        if (!score.isEmpty())
+            state = score + (score == QLatin1String("0") || score == QLatin1String("1") ? QStringLiteral(" point")
+                                                                                       : QStringLiteral(" points"));
+        setSpokenName(b, b->text() + QStringLiteral(" : ") + state);
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Keys 1 to 5 keep or release dice 1 to 5, as a click on the die does. On a French keyboard
+    // the same keys without Shift give & é " ' (, which count too.
+    static constexpr int kKeys[5][2] = {{Qt::Key_1, Qt::Key_Ampersand},
+                                        {Qt::Key_2, Qt::Key_Eacute},
+                                        {Qt::Key_3, Qt::Key_QuoteDbl},
+                                        {Qt::Key_4, Qt::Key_Apostrophe},
+                                        {Qt::Key_5, Qt::Key_ParenLeft}};
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    for (int i = 0; i < 5 && plain; ++i) {
+        if (e->key() != kKeys[i][0] && e->key() != kKeys[i][1])
+            continue;
+        auto *area = m_client->findChild<QWidget *>(frmMain::FondDe(i));
+        if (!e->isAutoRepeat() && area && area->isVisible() && area->isEnabled()) {
+            a.game.basculeDe(i);
+            render();
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
 
 void MainWindow::buildGameArea()
 {
     QWidget *c = m_client;
     for (int i = 0; i < 5; ++i) {
         const DiePlace &d = kDice[i];
-        auto *area = label(c, "", d.areaX, d.areaY, d.areaSize, d.areaSize, 8.25);
+        auto *area = static_cast<ClickLabel *>(label(c, "", d.areaX, d.areaY, d.areaSize, d.areaSize, 8.25));
         area->setObjectName(frmMain::FondDe(i));
+        area->setAccessibleKind(ClickLabel::Kind::CheckBox);
         connect(static_cast<ClickLabel *>(area), &ClickLabel::clicked, this, [this, i] { a.game.basculeDe(i); });
         addContextTarget(area);
     }
@@ -127,6 +196,10 @@ void MainWindow::buildGameArea()
     }
 
     auto *lancer = button(c, frmMain::cmdLancer, twRect(4320, 7680, 1695, 1455), 9.75);
+    QPalette face = lancer->palette();
+    face.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0)); // a button face on the grey table
+    lancer->setPalette(face);
+    setFlatButton(lancer);
     connect(lancer, &QPushButton::clicked, this, [this] { a.game.lanceDes(); });
     addContextTarget(lancer);
 
@@ -164,6 +237,7 @@ void MainWindow::buildScoreSheet()
         QGroupBox *frame = c <= 6 ? g6 : g7;
         const int row = kRows[c <= 6 ? c - 1 : c - 7];
         auto *b = button(frame, frmMain::cmdNbre(c), twRect(120, row + 180 - 200 - 195, 1200, 400), 9.75);
+        setFlatButton(b, true);
         connect(b, &QPushButton::clicked, this, [this, c] { a.game.entreCategorie(Category(c)); });
         auto *v = label(sheet, "", c <= 6 ? 1920 : 4600, row, 700, 360, 12, true, Qt::AlignCenter);
         v->setObjectName(frmMain::etiNbre(c));
@@ -278,7 +352,7 @@ bool MainWindow::eventFilter(QObject *o, QEvent *e)
 void MainWindow::refreshCaption()
 {
     a.main.setCaption(a.shell.normalCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+    setWindowIcon(gameIcon());
 }
 
 void MainWindow::showEvent(QShowEvent *e)
@@ -291,7 +365,10 @@ void MainWindow::showEvent(QShowEvent *e)
             move(r.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         }
     }
-    refreshCaption();
+    // Qt may show the window again while it is still minimised (after a popup menu closes, say):
+    // a minimised window keeps its caption and icon, the disguise included, until it is restored.
+    if (!isMinimized())
+        refreshCaption();
     render();
 }
 
@@ -302,7 +379,7 @@ void MainWindow::changeEvent(QEvent *e)
             if (a.shell.bossMinimized) {
                 a.shell.bossMinimized = false;
                 a.main.setCaption(QStringLiteral("Dossiers Urgents"));
-                setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_disguise.svg")));
+                setWindowIcon(disguiseIcon());
                 render();
             }
         } else {

@@ -37,6 +37,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
@@ -44,6 +45,8 @@ private:
     void buildScoreSheet();
     void buildMenus();
     void refreshCaption();
+    // Names a screen reader reads: each die's face and state, each category's score.
+    void updateSpokenNames();
     App &a;
     QWidget *m_client = nullptr;
     QMenu *m_context = nullptr;

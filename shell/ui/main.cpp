@@ -5,8 +5,6 @@
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -15,10 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("4.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("quinx"));
 
-    QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
-
+    // Qt's own French texts are loaded by the first window that needs them (quinx::installQtFrench).
     quinx::QtPlatform services;
     services.install();
     quinx::App app;

@@ -74,7 +74,8 @@ RankingWindow::RankingWindow(App &app, QWidget *parent)
         makeLabel(this, frmTableau::etiPire(n), 4395, top, 960, 300);
         ClickLabel *moy = makeLabel(this, frmTableau::etiMoy(n), 5910, top, 1000, 300);
         connect(moy, &ClickLabel::clicked, this, [this, n] { ranking.etiMoyClick(n); });
-        ClickLabel *jeux = makeLabel(this, frmTableau::etiNbJeux(n), 7635, top, 480, 300);
+        // Wide enough for five digits, centred where the column's title is.
+        ClickLabel *jeux = makeLabel(this, frmTableau::etiNbJeux(n), 7375, top, 1000, 300);
         connect(jeux, &ClickLabel::clicked, this, [this, n] { ranking.etiNbJeuxClick(n); });
     }
     makeLine(this, frmTableau::Line1, 4440);

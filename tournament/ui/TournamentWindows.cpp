@@ -138,14 +138,16 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     eti1->setWordWrap(true);
     picture(tab1, frmOptions::icoTab1a, QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 2640, 480, 480));
     picture(tab1, frmOptions::icoTab1b, QStringLiteral(":/pictures/icon_names.svg"), twRect(780, 2640, 480, 480));
-    QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4440, 3000, 1500, 375));
+    // "Nouveau Prénom" needs a little more than 1500 twips in bold: the button and its entry box
+    // are widened about the same centre.
+    QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, 3000, 1680, 375));
     connect(newPlayer, &QPushButton::clicked, this, [this] {
         a.tournament.optionsNewPlayer();
         sync();
     });
     m_txtNom = new QLineEdit(tab1);
     m_txtNom->setObjectName(frmOptions::txtNom);
-    m_txtNom->setGeometry(twRect(4440, 3000, 1500, 375));
+    m_txtNom->setGeometry(twRect(4350, 3000, 1680, 375));
     m_txtNom->setFont(uiFont(8.25, true));
     connect(m_txtNom, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)

@@ -1,0 +1,11 @@
+#pragma once
+// What a screen reader is told about the game's own widgets: clickable labels (dice, pictures)
+// as check boxes and buttons that it can press, every window of the game as a dialog or window,
+// and message boxes as alerts. Standard widgets keep Qt's own interfaces.
+namespace quinx {
+
+// Installs the factory of accessible interfaces once; every window and message box calls it
+// before it is shown, so nothing is queried before the factory is in place.
+void installAccessibility();
+
+} // namespace quinx

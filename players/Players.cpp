@@ -1,6 +1,6 @@
 #include "Players.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -65,7 +65,7 @@ void upperAfter(QString &name, QChar mark)
 
 } // namespace
 
-Players::Players(App &app) : a(app)
+Players::Players(Core &app) : a(app)
 {
     initNomModel();
     initInscModel();
@@ -117,7 +117,7 @@ void Players::showMain()
 {
     if (!mainLoaded) {
         mainLoaded = true;
-        a.shell.load();
+        a.loadSwitches();
     }
     mainState = WinState::Shown;
     m_win->showMain();

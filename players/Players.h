@@ -13,7 +13,7 @@ class QLockFile;
 
 namespace quinx {
 
-class App;
+class Core;
 
 // What the logic asks of the windows. The default does nothing, so the rules run without any
 // widget; the desktop implementation lives in players/ui.
@@ -36,7 +36,7 @@ enum class WinState { Closed, Hidden, Shown };
 
 class Players {
 public:
-    explicit Players(App &app);
+    explicit Players(Core &app);
     ~Players();
 
     FormModel nom{frmNom::all()};          // frmNom
@@ -121,7 +121,7 @@ private:
     // Hides the game window's pictures and average while the selection window is up.
     void hideGameExtras();
 
-    App &a;
+    Core &a;
     PlayerWindows m_none;
     PlayerWindows *m_win = &m_none;
     std::unique_ptr<QLockFile> m_lock;

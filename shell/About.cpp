@@ -1,6 +1,6 @@
 #include "About.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/Platform.h"
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"

@@ -1,6 +1,6 @@
 #include "HelpWindow.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/Text.h"
 #include "shell/AideNames.h"
 

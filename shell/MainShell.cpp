@@ -1,6 +1,6 @@
 #include "MainShell.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -21,15 +21,7 @@ void MainShell::initMainModel()
     }
 }
 
-void MainShell::load()
-{
-    a.s.soundOn = a.data.readRecord(4).settingWord;
-    a.s.suggestionsOn = a.data.readRecord(5).settingWord;
-    a.main.setVisible(frmMain::picTemp, false);
-    a.main(frmMain::mnuSon).checked = a.s.soundOn != 0;
-    a.sounds.chargeSons(a.s.soundOn != 0);
-    a.main(frmMain::mnuSuggere).checked = a.s.suggestionsOn != 0;
-}
+void MainShell::load() { a.loadSwitches(); }
 
 void MainShell::toggleSuggestions()
 {

@@ -1,6 +1,6 @@
 #include "Ranking.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -53,7 +53,7 @@ bool ranksAbove(const QCollator &collator, const Player &x, const Player &y)
 
 } // namespace
 
-Ranking::Ranking(App &app, QObject *parent) : QObject(parent), a(app)
+Ranking::Ranking(Core &app, QObject *parent) : QObject(parent), a(app)
 {
     timChampion.setInterval(300);
     connect(&timChampion, &QTimer::timeout, this, &Ranking::onChampionTick);

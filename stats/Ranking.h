@@ -10,12 +10,12 @@
 
 namespace quinx {
 
-class App;
+class Core;
 
 class Ranking : public QObject {
     Q_OBJECT
 public:
-    explicit Ranking(App &app, QObject *parent = nullptr);
+    explicit Ranking(Core &app, QObject *parent = nullptr);
 
     FormModel model{frmTableau::all()}; // frmTableau
     QTimer timChampion;
@@ -53,7 +53,7 @@ public:
 
 private:
     QString exactTooltip(qint64 points, qint64 games) const;
-    App &a;
+    Core &a;
 };
 
 } // namespace quinx

@@ -1,6 +1,6 @@
 #include "RecordsPanel.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"

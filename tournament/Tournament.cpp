@@ -2,7 +2,7 @@
 // the lead gap and the return to normal play.
 #include "Tournament.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -20,7 +20,7 @@ constexpr int kTournamentFrame = 0xFF8080;
 
 } // namespace
 
-Tournament::Tournament(App &app) : a(app)
+Tournament::Tournament(Core &app) : a(app)
 {
     timChampion.setInterval(300);
     QObject::connect(&timChampion, &QTimer::timeout, &timChampion, [this] { onChampionTick(); });
@@ -99,7 +99,7 @@ void Tournament::retourJeuNormal()
     if (views.openPlayerSelection)
         views.openPlayerSelection();
     else
-        a.players.openForChoice();
+        emit a.events.tournamentStopped();
 }
 
 void Tournament::TournoiEndGame()
@@ -179,6 +179,15 @@ void Tournament::TournoiEndGame()
     st.tiedLeaderCount = 0;
     if (!st.standingsPending)
         a.game.nouveauJeu();
+}
+
+bool Tournament::gameEnded()
+{
+    TournoiEndGame();
+    if (!st.standingsPending)
+        return true;
+    st.standingsPending = false;
+    return false;
 }
 
 QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator)

@@ -1,6 +1,7 @@
 #pragma once
 // Tournaments: the setup window's rules, the rounds and their standings, held in memory only.
 // Nothing of a tournament is ever written to the data file.
+#include "engine/Game.h"
 #include "platform/FormModel.h"
 #include "tournament/OptionsNames.h"
 #include "tournament/TournoiNames.h"
@@ -22,7 +23,7 @@ template <typename F, typename... A> void call(const F &f, A &&...args)
         f(std::forward<A>(args)...);
 }
 
-class App;
+class Core;
 
 // Participant p (1..participantCount) is at index p-1 of every list; manche r at index r-1.
 struct TournamentState {
@@ -73,13 +74,13 @@ struct TournamentViews {
     std::function<void()> openPlayerSelection;
 };
 
-class Tournament {
+class Tournament : public TournamentPlay {
 public:
     static constexpr int kBlue = 0x0000FF;
     static constexpr int kWindowText = 0x000000;
     static constexpr int kStandingsBack = 0xFFE0C0;
 
-    explicit Tournament(App &app);
+    explicit Tournament(Core &app);
     void initMainModel();
 
     TournamentState st;
@@ -98,6 +99,10 @@ public:
     QString titreTournoi() const;
     // End of a tournament game, in place of the end of an ordinary game.
     void TournoiEndGame();
+    // The game's side of a tournament.
+    QString participantName() const override { return st.participantNames.value(st.turnIndex - 1); }
+    int participantTurn() const override { return st.turnIndex; }
+    bool gameEnded() override;
     void TournoiAfficheTableau();
     void imaCibleClick();
     // Sheet cells and frames in the tournament colours or back in the ordinary ones.
@@ -148,7 +153,7 @@ public:
 
 private:
     void closeStandingsWindow();
-    App &a;
+    Core &a;
 };
 
 

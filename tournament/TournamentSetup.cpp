@@ -2,7 +2,7 @@
 // start of the tournament.
 #include "Tournament.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"

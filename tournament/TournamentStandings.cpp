@@ -2,7 +2,7 @@
 // panel, the exact average, the blinking winner and the way out of a tournament.
 #include "Tournament.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"

@@ -1,7 +1,7 @@
 #include "PlayerWindowsUi.h"
 
 #include "data/DataRecord.h"
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/InscriptionNames.h"

@@ -1,6 +1,6 @@
 #include "AboutDialog.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"

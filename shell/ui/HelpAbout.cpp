@@ -1,4 +1,4 @@
-#include "engine/App.h"
+#include "shell/App.h"
 #include "engine/MainNames.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/Attach.h"

@@ -1,6 +1,6 @@
 #include "HelpDialog.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/AideNames.h"
 

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "engine/MainNames.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"

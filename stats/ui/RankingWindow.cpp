@@ -1,6 +1,6 @@
 #include "RankingWindow.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 #include "stats/TableauNames.h"

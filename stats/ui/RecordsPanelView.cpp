@@ -1,7 +1,7 @@
 // The records panel on the main window: the best and worst tables, the series box, the starting
 // average and the end-of-game offers. Every click goes to RecordsPanel; the main model is
 // rendered by the main window.
-#include "engine/App.h"
+#include "shell/App.h"
 #include "engine/MainNames.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/Attach.h"

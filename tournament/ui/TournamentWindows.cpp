@@ -1,6 +1,6 @@
 #include "TournamentWindows.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 #include "tournament/OptionsNames.h"

@@ -352,6 +352,10 @@ bool Game::confirmZero(Category c, EntryMode mode)
 {
     if (mode == EntryMode::Automatic)
         return true;
+    if (mode == EntryMode::ByComputer) {
+        a.joueSon(SoundId::Zero, true);
+        return true;
+    }
     const QString text = QStringLiteral("Sans %1, tu marqueras 0 point.").arg(QString::fromUtf8(combinationName(c)))
                          + CRLF + QStringLiteral("      Es-tu d'accord ?");
     if (!askYes(QStringLiteral(" A T T E N T I O N     ! "), text))
@@ -381,6 +385,10 @@ bool Game::confirmBrokenPair(Category c, const PairEntry &e, EntryMode mode)
 {
     if (mode == EntryMode::Automatic)
         return true;
+    if (mode == EntryMode::ByComputer) {
+        a.joueSon(SoundId::Zero, true);
+        return true;
+    }
     const QString o = QString::number(e.otherValue);
     const QString text =
         c == Category::Maxi

@@ -30,8 +30,9 @@ public:
 };
 
 // Who fills a category: the player's click, or the third throw when one category is left (no
-// question is asked then, and no "ZERO.WAV" played).
-enum class EntryMode { ByPlayer, Automatic };
+// question is asked then, and no "ZERO.WAV" played), or a computer participant's choice (no
+// question either: the computer has weighed its 0; the sounds are those of a player's Yes).
+enum class EntryMode { ByPlayer, Automatic, ByComputer };
 
 class Game : public QObject {
     Q_OBJECT

@@ -47,6 +47,11 @@ inline const QString Label20 = QStringLiteral("Label20");
 inline const QString Label21 = QStringLiteral("Label21");
 inline const QString Label22 = QStringLiteral("Label22");
 inline const QString imaCible = QStringLiteral("imaCible");
+// A computer participant's turn
+inline const QString picOrdi = QStringLiteral("picOrdi");
+inline const QString etiOrdi = QStringLiteral("etiOrdi");
+inline const QString barOrdi = QStringLiteral("barOrdi");
+inline const QString imaOrdiJoue = QStringLiteral("imaOrdiJoue");
 inline const QString etiScore0 = QStringLiteral("etiScore(0)");
 
 // The records panel
@@ -85,6 +90,9 @@ inline const QString mnuScore = QStringLiteral("mnuScore");
 inline const QString mnuBest = QStringLiteral("mnuBest");
 inline const QString mnuGeneral = QStringLiteral("mnuGénéral");
 inline const QString mnuSerie = QStringLiteral("mnuSerie");
+inline const QString mnuAnalyse = QStringLiteral("mnuAnalyse");
+inline const QString mnuConseil = QStringLiteral("mnuConseil");
+inline const QString mnuOrdiInstant = QStringLiteral("mnuOrdiInstant");
 inline const QString mnuOptions = QStringLiteral("mnuOptions");
 inline const QString mnuTournoi = QStringLiteral("mnuTournoi");
 inline const QString sep4 = QStringLiteral("sep4");
@@ -105,6 +113,7 @@ inline const QString mnuAuteur = QStringLiteral("mnuAuteur");
 inline const QString mnuContextuel = QStringLiteral("mnuContextuel");
 inline const QString mnuNew2 = QStringLiteral("mnuNew2");
 inline const QString mnuBoss2 = QStringLiteral("mnuBoss2");
+inline const QString mnuConseil2 = QStringLiteral("mnuConseil2");
 inline const QString sep2 = QStringLiteral("sep2");
 inline const QString mnuGeneral2 = QStringLiteral("mnuGénéral2");
 inline const QString mnuChange2 = QStringLiteral("mnuChange2");
@@ -114,7 +123,8 @@ inline const QString mnuFin2 = QStringLiteral("mnuFin2");
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{cmdLancer, etiLancerDe, etiTotalDes, etiPointsde, cmdBidon, etiAnnonce, etiDommage, frmMainClient,
+    QStringList n{picOrdi, etiOrdi, barOrdi, imaOrdiJoue, mnuAnalyse, mnuConseil, mnuOrdiInstant, mnuConseil2,
+        cmdLancer, etiLancerDe, etiTotalDes, etiPointsde, cmdBidon, etiAnnonce, etiDommage, frmMainClient,
         grpScore, grp6, grp7, etiSubtotal, etiBonus, picScore, etiScoreActuel, etiMaxiScore, Label17, Label18,
         Label19, Label20, Label21, Label22, imaCible, grpBest, cmdOKBest, cmdTemp, imaPire, imaUnautre, imaLastCoup,
         imaTableau, etiMoyenne, picTemp, etiTitreTemp, lisTemp, etiMoyTitre, etiMoy, etiJeuxTitre, etiNbJeux,

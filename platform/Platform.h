@@ -15,6 +15,13 @@ public:
     // A box with Yes and No; returns true for Yes.
     virtual bool ask(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None,
                      bool defaultNo = false) = 0;
+    // A box that only informs and closes by itself after `ms` milliseconds (an OK button closes it
+    // sooner): shown while the computer plays, when nobody has to read it at their own pace.
+    virtual void brief(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None, int ms = 1500)
+    {
+        Q_UNUSED(ms);
+        info(title, text, icon);
+    }
 };
 
 class SoundService {
@@ -61,7 +68,22 @@ Platform &platform();
 void setPlatform(const Platform &p);
 
 // The game's message boxes; without a message service nothing is shown and questions read No.
+// While a BriefBoxes scope is open, say() shows its box briefly instead of waiting for OK.
 void say(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None);
 bool askYes(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None, bool defaultNo = false);
+
+// Opened around a computer's moves: the boxes that only inform close by themselves. A scope opened
+// with false inside it (a window that waits for the user) makes them wait again until it closes.
+class BriefBoxes {
+public:
+    explicit BriefBoxes(bool brief = true);
+    ~BriefBoxes();
+    BriefBoxes(const BriefBoxes &) = delete;
+    BriefBoxes &operator=(const BriefBoxes &) = delete;
+    static bool active();
+
+private:
+    bool m_saved;
+};
 
 } // namespace quinx

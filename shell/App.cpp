@@ -2,7 +2,7 @@
 
 namespace quinx {
 
-App::App() : shell(*this), players(*this), records(*this), tournament(*this)
+App::App() : shell(*this), players(*this), records(*this), tournament(*this, advisor)
 {
     shell.initMainModel();
     records.initMainModel();

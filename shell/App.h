@@ -18,9 +18,9 @@ public:
     MainShell shell;
     Players players;
     RecordsPanel records;
-    Tournament tournament;
     // The solver, read or computed in the background at the first request for advice.
     advisor::Advisor advisor;
+    Tournament tournament;
 };
 
 } // namespace quinx

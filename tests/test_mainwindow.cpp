@@ -109,7 +109,7 @@ void MainWindowTest::contextMenuEntries()
     QStringList got;
     for (QAction *act : menu->actions())
         got << act->objectName() + (act->isVisible() ? "" : " (hidden)");
-    QCOMPARE(got, (QStringList{"mnuNew2 (hidden)", "mnuBoss2", "sep2", "mnuGénéral2", "mnuChange2",
+    QCOMPARE(got, (QStringList{"mnuNew2 (hidden)", "mnuConseil2 (hidden)", "mnuBoss2", "sep2", "mnuGénéral2", "mnuChange2",
                                "mnuFinTournoi2 (hidden)", "mnuFin2"}));
 }
 

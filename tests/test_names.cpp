@@ -1,6 +1,7 @@
 // Control names: every name a window's header lists is a widget (or menu entry) of that window, and
 // every named widget of the window is in its header, so that the game never writes a control that
 // is not on the screen.
+#include "advisor/ui/AdviceNames.h"
 #include "engine/MainNames.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
@@ -19,6 +20,8 @@
 #include "tournament/TropheeNames.h"
 #include "tournament/ui/TournamentWindows.h"
 
+#include <QAction>
+#include <QTimer>
 #include <QtTest>
 
 using namespace quinx;
@@ -34,6 +37,9 @@ QSet<QString> namedChildren(QObject *window)
     QSet<QString> names;
     for (QObject *o : window->findChildren<QObject *>()) {
         const QString n = o->objectName();
+        // Controls: widgets, menu entries and timers; helper objects that only carry a name are not.
+        if (!o->isWidgetType() && !qobject_cast<QAction *>(o) && !qobject_cast<QTimer *>(o))
+            continue;
         if (!n.isEmpty() && !n.startsWith(QLatin1String("qt_")) && !qtOwn.contains(n))
             names.insert(n);
     }
@@ -68,7 +74,12 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     env.startWith({QStringLiteral("Alice"), QStringLiteral("Bob")});
     App &a = *env.app;
     MainWindow main(a);
-    compare(&main, frmMain::form, frmMain::all());
+    // The advice lays its marks on the game window (they are named by the advice's header).
+    QStringList mainNames = frmMain::all();
+    for (int die = 0; die < 5; ++die)
+        mainNames << frmConseil::imaGarde(die);
+    mainNames << frmConseil::imaCase;
+    compare(&main, frmMain::form, mainNames);
     NomWindow nom(a);
     compare(&nom, frmNom::form, frmNom::all());
     InscriptionWindow insc(a);

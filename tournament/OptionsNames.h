@@ -33,6 +33,10 @@ inline const QString tab2 = QStringLiteral("tab2");
 inline const QString tbTournoi = QStringLiteral("tbTournoi");
 inline const QString txtNbreJx = QStringLiteral("txtNbreJx");
 inline const QString txtNom = QStringLiteral("txtNom");
+inline const QString cmdOrdi = QStringLiteral("cmdOrdi");
+// The computer levels' menu and its three entries.
+inline const QString mnuOrdi = QStringLiteral("mnuOrdi");
+inline QString mnuOrdiLevel(int i) { return idx("mnuOrdi", i); }
 inline QString cmdNbre(int i) { return idx("cmdNbre", i); }
 inline QString cmdNbreJx(int i) { return idx("cmdNbreJx", i); }
 inline QString cmdPlayer(int i) { return idx("cmdPlayer", i); }
@@ -40,7 +44,8 @@ inline QString cmdPlayer(int i) { return idx("cmdPlayer", i); }
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{Label1, cmdCancel, cmdNbAutre, cmdNewPlayer, cmdRefresh, etiTab0, etiTab1, icoTab0, icoTab1a,
+    QStringList n{cmdOrdi, mnuOrdi, mnuOrdiLevel(0), mnuOrdiLevel(1), mnuOrdiLevel(2),
+        Label1, cmdCancel, cmdNbAutre, cmdNewPlayer, cmdRefresh, etiTab0, etiTab1, icoTab0, icoTab1a,
         icoTab1b, icoTab2a, icoTab2b, icoTab2c, imgCorner, imgLeft, lisNom, tab0, tab1, tab2, tbTournoi, txtNbreJx,
         txtNom};
     for (int i = 2; i <= 8; ++i)

@@ -20,7 +20,8 @@ constexpr int kTournamentFrame = 0xFF8080;
 
 } // namespace
 
-Tournament::Tournament(Core &app) : a(app)
+Tournament::Tournament(Core &app, advisor::Advisor &advisor)
+    : computers(app, advisor, *this), a(app), m_advisor(advisor)
 {
     timChampion.setInterval(300);
     QObject::connect(&timChampion, &QTimer::timeout, &timChampion, [this] { onChampionTick(); });
@@ -54,6 +55,8 @@ void Tournament::TournoiCleanVariables()
     st.currentRound = 0;
     st.turnIndex = 1;
     st.leadTotal = 0;
+    st.computerLevels.clear();
+    computers.stop();
 }
 
 QString Tournament::titreTournoi() const
@@ -74,10 +77,23 @@ void Tournament::menuTournoi()
         a.focusBackToMain();
         return;
     }
+    if (computers.playing()) {
+        // The computer finishes its turn first; the question comes between two turns.
+        computers.requestStop();
+        return;
+    }
+    askToStop();
+}
+
+void Tournament::askToStop()
+{
+    FormModel &m = a.main;
     if (!platform().msg
         || !platform().msg->ask(QStringLiteral("TOURNOI EN COURS"), QStringLiteral("Veux-tu arrêter ce tournoi en cours ?")))
         return;
     a.s.tournamentActive = false;
+    a.s.gameInProgress = false;
+    computers.stop();
     setSheetColours(false);
     for (const QString &e : {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
         m.setEnabled(e, true);
@@ -177,8 +193,10 @@ void Tournament::TournoiEndGame()
     }
     // 11-12.
     st.tiedLeaderCount = 0;
-    if (!st.standingsPending)
+    if (!st.standingsPending) {
         a.game.nouveauJeu();
+        computers.gameSetUp();
+    }
 }
 
 bool Tournament::gameEnded()
@@ -271,6 +289,12 @@ void Tournament::TournoiAfficheTableau()
         f.setText(frmTournoi::etiBest(r), QString::number(row.best));
         f.setText(frmTournoi::etiPire(r), QString::number(row.worst));
         f.setText(frmTournoi::etiMoy(r), QString::number(whole));
+        // A computer participant is marked beside its name.
+        const int p = participantNamed(row.name);
+        const std::optional<advisor::Level> level = st.computerLevel(p);
+        f.setVisible(frmTournoi::imaOrdi(r), level.has_value());
+        f(frmTournoi::etiNom(r)).tooltip = level ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*level))
+                                            : QStringLiteral("");
         f(frmTournoi::etiMoy(r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
     }
     // 10. Leader colour.
@@ -280,6 +304,7 @@ void Tournament::TournoiAfficheTableau()
 
     // 11.
     if (remaining) {
+        BriefBoxes waiting(false); // the standings wait for the players, whoever has just played
         call(views.showStandings, true);
         a.main.setFocus(frmMain::cmdLancer);
     }

@@ -1,18 +1,22 @@
 #pragma once
 // Tournaments: the setup window's rules, the rounds and their standings, held in memory only.
 // Nothing of a tournament is ever written to the data file.
+#include "advisor/Play.h"
 #include "engine/Game.h"
 #include "platform/FormModel.h"
 #include "tournament/OptionsNames.h"
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
+#include "tournament/ComputerTurns.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace quinx {
 
@@ -24,6 +28,9 @@ template <typename F, typename... A> void call(const F &f, A &&...args)
 }
 
 class Core;
+namespace advisor {
+class Advisor;
+}
 
 // Participant p (1..participantCount) is at index p-1 of every list; manche r at index r-1.
 struct TournamentState {
@@ -40,8 +47,13 @@ struct TournamentState {
     bool standingsPending = false;    // a manche has ended and the standings prepared the next game
     int tiedLeaderCount = 0;          // participants tied for first place, 0 when the leader is alone
 
+    // The level of each computer participant, by position; nothing for a person.
+    QList<std::optional<advisor::Level>> computerLevels;
+
     qint32 total(int p) const { return totalScores.value(p - 1); }
     QString name(int p) const { return participantNames.value(p - 1); }
+    std::optional<advisor::Level> computerLevel(int p) const { return computerLevels.value(p - 1); }
+    bool isComputer(int p) const { return computerLevel(p).has_value(); }
 };
 
 // One rank of the standings.
@@ -80,11 +92,13 @@ public:
     static constexpr int kWindowText = 0x000000;
     static constexpr int kStandingsBack = 0xFFE0C0;
 
-    explicit Tournament(Core &app);
+    Tournament(Core &app, advisor::Advisor &advisor);
     void initMainModel();
 
     TournamentState st;
     TournamentViews views;
+    // The computer participants' games, played step by step on the main window.
+    ComputerTurns computers;
 
     FormModel options{frmOptions::all()};   // frmOptions
     FormModel standings{frmTournoi::all()}; // frmTournoi
@@ -93,8 +107,11 @@ public:
 
     // ---- rounds
     void TournoiCleanVariables();
-    // Menu entry "&TOURNOI" (F3) and the context entry "Arrêter le Tournoi".
+    // Menu entry "&TOURNOI" (F3) and the context entry "Arrêter le Tournoi". While a computer
+    // plays, the stop waits for the end of its turn.
     void menuTournoi();
+    // The question "Veux-tu arrêter ce tournoi en cours ?" and, on Yes, the stop.
+    void askToStop();
     void retourJeuNormal();
     QString titreTournoi() const;
     // End of a tournament game, in place of the end of an ordinary game.
@@ -128,6 +145,16 @@ public:
     void debutTournoi();
     void refreshOptions();
     static QString normaliseName(const QString &typed);
+    // A computer participant of this level (its step 2 choice, beside the roster and typed names).
+    void optionsComputer(advisor::Level level);
+    // Computer participants chosen so far, by name.
+    QHash<QString, advisor::Level> chosenComputers;
+    // "Maître", "Habile", "Débutant".
+    static QString levelName(advisor::Level level);
+    // Names of computer participants: "Ordi Maître", then "Ordi Maître 2"... A typed name that
+    // begins with "Ordi " is refused, so that no person can take one.
+    static QString computerName(advisor::Level level, int n);
+    static bool isComputerName(const QString &name);
     static const std::array<int, 8> &gameCounts();
 
     // ---- standings and winner windows
@@ -154,6 +181,7 @@ public:
 private:
     void closeStandingsWindow();
     Core &a;
+    advisor::Advisor &m_advisor;
 };
 
 

@@ -2,6 +2,7 @@
 // start of the tournament.
 #include "Tournament.h"
 
+#include "advisor/Advisor.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
@@ -54,6 +55,8 @@ void Tournament::optionsLoad()
     f.setText(frmOptions::cmdRefresh, QStringLiteral("Recommencer"));
     f.setText(frmOptions::cmdCancel, QStringLiteral("Annuler"));
     f.setText(frmOptions::etiTab1, QString());
+    f.setText(frmOptions::cmdOrdi, QStringLiteral("Ordinateur..."));
+    f(frmOptions::cmdOrdi).tooltip = QStringLiteral(" Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
     refreshOptions();
 
     const int count = a.s.playerCount;
@@ -88,6 +91,8 @@ void Tournament::refreshOptions()
     f(frmOptions::lisNom).items.clear();
     f.setVisible(frmOptions::lisNom, false);
     nameEntryOpen = false;
+    f.setEnabled(frmOptions::cmdOrdi, true);
+    chosenComputers.clear();
 
     f.setText(frmOptions::txtNbreJx, QString());
     f.setVisible(frmOptions::txtNbreJx, false);
@@ -165,6 +170,16 @@ void Tournament::optionsNewPlayer()
         }
         name = first;
     }
+    if (isComputerName(name)) {
+        // The names of the computer's players are theirs alone.
+        if (platform().msg)
+            platform().msg->info(QStringLiteral("Ah ça va pas être possible..."),
+                                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        ++selectNameSerial;
+        f(frmOptions::txtNom);
+        f.setFocus(frmOptions::txtNom);
+        return;
+    }
     for (int i = 0; i < 8; ++i) {
         if (f.text(cmdPlayer(i)) == name) {
             f.setEnabled(cmdPlayer(i), false);
@@ -211,6 +226,52 @@ void Tournament::checkCompte()
     for (int i = 0; i < 8; ++i)
         f.setEnabled(cmdPlayer(i), false);
     f.setEnabled(frmOptions::cmdNewPlayer, false);
+    f.setEnabled(frmOptions::cmdOrdi, false);
+}
+
+QString Tournament::levelName(advisor::Level level)
+{
+    switch (level) {
+    case advisor::Level::Master: return QStringLiteral("Maître");
+    case advisor::Level::Skilled: return QStringLiteral("Habile");
+    case advisor::Level::Beginner: break;
+    }
+    return QStringLiteral("Débutant");
+}
+
+QString Tournament::computerName(advisor::Level level, int n)
+{
+    const QString name = QStringLiteral("Ordi ") + levelName(level);
+    return n <= 1 ? name : name + ' ' + QString::number(n);
+}
+
+bool Tournament::isComputerName(const QString &name)
+{
+    return name.startsWith(QStringLiteral("Ordi "), Qt::CaseInsensitive);
+}
+
+void Tournament::optionsComputer(advisor::Level level)
+{
+    FormModel &f = options;
+    if (st.participantCount < 2 || chosenCount >= st.participantCount || chosenCount >= 8)
+        return;
+    // The first free name of that level: none of the chosen names, none of the roster's.
+    QStringList taken = f.get(frmOptions::lisNom).items;
+    for (int i = 0; i < 8; ++i)
+        taken << f.text(cmdPlayer(i));
+    QString name;
+    for (int n = 1; name.isEmpty() || taken.contains(name); ++n)
+        name = computerName(level, n);
+    chosenComputers.insert(name, level);
+    while (st.participantNames.size() <= chosenCount)
+        st.participantNames << QString();
+    st.participantNames[chosenCount] = name;
+    f(frmOptions::lisNom).items << name;
+    ++chosenCount;
+    // The master and the skilled one read the solver's table: it gets ready while the setup goes on.
+    if (level != advisor::Level::Beginner)
+        m_advisor.prepare();
+    checkCompte();
 }
 
 void Tournament::optionsNbreJx(int i)
@@ -287,6 +348,7 @@ void Tournament::optionsCancel()
 {
     if (a.s.tournamentActive) {
         a.s.tournamentActive = false;
+        computers.stop();
         retourJeuNormal();
     } else {
         optionsRefresh();
@@ -308,6 +370,11 @@ void Tournament::debutTournoi()
     for (int p = 1; p <= n; ++p)
         names << chosen.value(p - 1);
     st.participantNames = names;
+    st.computerLevels.clear();
+    for (const QString &name : names) {
+        const auto it = chosenComputers.constFind(name);
+        st.computerLevels << (it == chosenComputers.constEnd() ? std::nullopt : std::optional(*it));
+    }
 
     // 3. Main window menus.
     m.setVisible(frmMain::mnuGeneral2, false);
@@ -354,6 +421,7 @@ void Tournament::debutTournoi()
     a.s.recordsPanelShown = false;
     a.s.gameAreaShown = true;
     call(views.closeOptions);
+    computers.gameSetUp();
 }
 
 } // namespace quinx

@@ -27,6 +27,7 @@ void Tournament::resetStandingsModel()
         for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
             f.setText(name, QString());
         f(frmTournoi::etiMoy(r)).tooltip = QString();
+        f.setVisible(frmTournoi::imaOrdi(r), false);
         const int colour = r == 1 ? kBlue : kWindowText;
         place.fore = colour;
         f.setFore(frmTournoi::etiNom(r), colour);
@@ -141,6 +142,7 @@ void Tournament::standingsContinue()
     a.game.finTour();
     closeStandingsWindow();
     a.joueSon(SoundId::Photo, false);
+    computers.gameSetUp();
 }
 
 void Tournament::standingsRetour()
@@ -216,6 +218,7 @@ void Tournament::cleanTournoi()
     FormModel &m = a.main;
     // 1-2. The standings back to their first look.
     st.leadTotal = 0;
+    computers.stop();
     timChampion.stop();
     f.setFore(frmTournoi::etiNom(1), kBlue);
     f.setFore(frmTournoi::etiMoy(1), kBlue);
@@ -227,6 +230,7 @@ void Tournament::cleanTournoi()
         f.setVisible(frmTournoi::etiplace(r), false);
         for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
             f.setText(name, QString());
+        f.setVisible(frmTournoi::imaOrdi(r), false);
         f.setFore(frmTournoi::etiNom(r), kWindowText);
         f.setFore(frmTournoi::etiMoy(r), kWindowText);
     }

@@ -27,6 +27,8 @@ inline const QString etiScores = QStringLiteral("etiScores");
 inline const QString lisClassMoy = QStringLiteral("lisClassMoy");
 inline const QString lisGood = QStringLiteral("lisGood");
 inline const QString lisJeux = QStringLiteral("lisJeux");
+// The computer mark beside a participant's name, rows 1 to 8.
+inline QString imaOrdi(int i) { return idx("imaOrdi", i); }
 inline QString etiBest(int i) { return idx("etiBest", i); }
 inline QString etiMoy(int i) { return idx("etiMoy", i); }
 inline QString etiNom(int i) { return idx("etiNom", i); }
@@ -48,6 +50,8 @@ inline QStringList all()
         n << etiPire(i);
     for (int i = 1; i <= 8; ++i)
         n << etiplace(i);
+    for (int i = 1; i <= 8; ++i)
+        n << imaOrdi(i);
     return n;
 }
 

@@ -77,6 +77,16 @@ void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
     box->exec();
 }
 
+void QtMessages::brief(const QString &title, const QString &text, BoxIcon icon, int ms)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
+    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    QTimer::singleShot(qMax(ms, 0), box.get(), [b = box.get()] { b->accept(); });
+    box->exec();
+}
+
 bool QtMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
 {
     std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));

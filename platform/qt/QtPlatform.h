@@ -17,6 +17,7 @@ class QtMessages : public MessageService {
 public:
     void info(const QString &title, const QString &text, BoxIcon icon) override;
     bool ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo) override;
+    void brief(const QString &title, const QString &text, BoxIcon icon, int ms) override;
 };
 
 class QtSound : public SoundService {

@@ -102,6 +102,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     attachPlayers(*this, a);
     attachTournament(*this, a);
     attachHelpAbout(*this, a);
+    attachAdvisor(*this, a);
 
     m_binder = new FormBinder(this, &a.main);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)

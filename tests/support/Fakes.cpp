@@ -11,6 +11,12 @@ void FakeMessages::info(const QString &title, const QString &text, BoxIcon icon)
     boxes.append({title, text, icon, false, false, true});
 }
 
+void FakeMessages::brief(const QString &title, const QString &text, BoxIcon icon, int ms)
+{
+    Q_UNUSED(ms);
+    boxes.append({title, text, icon, false, false, true, true});
+}
+
 bool FakeMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
 {
     bool yes = true;

@@ -22,12 +22,14 @@ struct Box {
     bool question = false;
     bool defaultNo = false;
     bool answer = false;
+    bool brief = false; // closed by itself, without waiting for OK
 };
 
 class FakeMessages : public MessageService {
 public:
     void info(const QString &title, const QString &text, BoxIcon icon) override;
     bool ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo) override;
+    void brief(const QString &title, const QString &text, BoxIcon icon, int ms) override;
     QList<Box> boxes;
     std::deque<bool> answers; // Yes = true; when empty, questions are answered Yes
     QStringList titles() const;

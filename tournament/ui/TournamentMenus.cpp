@@ -6,9 +6,59 @@
 #include "tournament/ui/TournamentWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
 
 namespace quinx {
+
+namespace {
+
+// While a computer plays, the game area is its own: a person's key or click there only makes it
+// play its next step at once. The menus stay reachable (the stop waits for the end of the turn),
+// and so does the context menu.
+class ComputerTurnGuard : public QObject {
+public:
+    ComputerTurnGuard(MainWindow &w, App &a) : QObject(&w), m_window(w), a(a) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            break;
+        default:
+            return false;
+        }
+        if (!a.tournament.computers.playing())
+            return false;
+        auto *target = qobject_cast<QWidget *>(o);
+        if (!target || target->window() != &m_window)
+            return false;
+        for (QWidget *p = target; p; p = p->parentWidget())
+            if (qobject_cast<QMenuBar *>(p))
+                return false;
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent *>(e)->button() == Qt::RightButton)
+                return false;
+        }
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
+            a.tournament.computers.hurry();
+        return true;
+    }
+
+private:
+    MainWindow &m_window;
+    App &a;
+};
+
+} // namespace
 
 void attachTournament(MainWindow &w, App &a)
 {
@@ -31,8 +81,54 @@ void attachTournament(MainWindow &w, App &a)
             });
     }
 
+    // A computer's turn, under the score sheet: who plays, and the preparation of its table.
+    ComputerTurns &computers = a.tournament.computers;
+    auto *panel = new QWidget(w.client());
+    panel->setObjectName(ComputerTurns::picOrdi);
+    panel->setGeometry(twRect(8280, 7320, 5775, 1080));
+    setBackColour(panel, 0xFFDDDD);
+    auto *icon = new QLabel(panel);
+    icon->setObjectName(frmMain::imaOrdiJoue);
+    icon->setGeometry(twRect(120, 120, 840, 840));
+    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/computer.svg")).scaled(icon->size(), Qt::KeepAspectRatio,
+                                                                              Qt::SmoothTransformation));
+    auto *text = new QLabel(panel);
+    text->setObjectName(ComputerTurns::etiOrdi);
+    text->setGeometry(twRect(1080, 60, 4575, 600));
+    text->setFont(uiFont(9.75, true));
+    text->setTextFormat(Qt::PlainText); // it holds a participant's name
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *bar = new QProgressBar(panel);
+    bar->setObjectName(ComputerTurns::barOrdi);
+    bar->setGeometry(twRect(1080, 720, 4575, 270));
+    bar->setRange(0, 100);
+    bar->setFormat(QStringLiteral("%p %"));
+    bar->hide();
+    panel->hide();
+    QObject::connect(&a.advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
+    a.main.setVisible(ComputerTurns::picOrdi, false);
+    a.main.setVisible(ComputerTurns::barOrdi, false);
+
+    if (QAction *act = w.action(ComputerTurns::mnuOrdiInstant)) {
+        QObject::connect(act, &QAction::triggered, &w, [&a, &w, &computers] {
+            computers.setInstant(!computers.instant());
+            w.render();
+        });
+    }
+    a.main(ComputerTurns::mnuOrdiInstant).checked = computers.instant();
+
+    // No step while a box, a menu or a window waits for someone.
+    // Nor while the game window is minimised (the boss may be looking).
+    computers.canStep = [&w] {
+        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !w.isMinimized();
+    };
+    qApp->installEventFilter(new ComputerTurnGuard(w, a));
+
     installTournamentViews(a);
-    QObject::connect(&w, &QObject::destroyed, [] { discardTournamentWindows(); });
+    QObject::connect(&w, &QObject::destroyed, [&computers] {
+        computers.canStep = {};
+        discardTournamentWindows();
+    });
 }
 
 } // namespace quinx

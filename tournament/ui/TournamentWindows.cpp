@@ -1,7 +1,7 @@
 #include "TournamentWindows.h"
 
-#include "shell/App.h"
 #include "platform/qt/Widgets.h"
+#include "shell/App.h"
 #include "shell/ui/MainWindow.h"
 #include "tournament/OptionsNames.h"
 #include "tournament/TournoiNames.h"
@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -134,10 +135,33 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     lis->setObjectName(frmOptions::lisNom);
     lis->setGeometry(twRect(4260, 120, 1860, 2340));
     lis->setFont(uiFont(8.25, true));
-    ClickLabel *eti1 = label(tab1, frmOptions::etiTab1, twRect(1380, 2400, 2760, 900), 8.25, true, Qt::AlignCenter);
+    ClickLabel *eti1 = label(tab1, frmOptions::etiTab1, twRect(1860, 2400, 2280, 900), 8.25, true, Qt::AlignCenter);
     eti1->setWordWrap(true);
-    picture(tab1, frmOptions::icoTab1a, QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 2640, 480, 480));
-    picture(tab1, frmOptions::icoTab1b, QStringLiteral(":/pictures/icon_names.svg"), twRect(780, 2640, 480, 480));
+    picture(tab1, frmOptions::icoTab1a, QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 2400, 480, 480));
+    picture(tab1, frmOptions::icoTab1b, QStringLiteral(":/pictures/icon_names.svg"), twRect(780, 2400, 480, 480));
+    // Computer participants, beside the roster and the typed names: a level from a small menu.
+    QPushButton *ordi = button(tab1, frmOptions::cmdOrdi, twRect(240, 3000, 1500, 375));
+    auto *levels = new QMenu(ordi);
+    levels->setObjectName(frmOptions::mnuOrdi);
+    const struct {
+        advisor::Level level;
+        const char *caption;
+    } choices[] = {{advisor::Level::Master, "&Maître : il joue parfaitement"},
+                   {advisor::Level::Skilled, "&Habile : il joue bien"},
+                   {advisor::Level::Beginner, "&Débutant : il joue simplement"}};
+    for (int i = 0; i < 3; ++i) {
+        QAction *act = levels->addAction(QString::fromUtf8(choices[i].caption));
+        act->setObjectName(frmOptions::mnuOrdiLevel(i));
+        act->setIcon(QIcon(QStringLiteral(":/pictures/computer.svg")));
+        const advisor::Level level = choices[i].level;
+        connect(act, &QAction::triggered, this, [this, level] {
+            a.tournament.optionsComputer(level);
+            sync();
+        });
+    }
+    connect(ordi, &QPushButton::clicked, this, [ordi, levels] {
+        levels->popup(ordi->mapToGlobal(QPoint(0, ordi->height())));
+    });
     // "Nouveau Prénom" needs a little more than 1500 twips in bold: the button and its entry box
     // are widened about the same centre.
     QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, 3000, 1680, 375));
@@ -289,6 +313,11 @@ StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kF
         label(this, frmTournoi::etiplace(r), twRect(120, y, 495, 285), 8.25, true, Qt::AlignCenter);
         ClickLabel *name = label(this, frmTournoi::etiNom(r), twRect(675, y, 1900, 285), 8.25, true, Qt::AlignCenter);
         connect(name, &ClickLabel::clicked, this, [this, r] { a.tournament.standingsNameClick(r); });
+        // A computer participant's mark, at the end of its name.
+        ClickLabel *ordi = picture(this, frmTournoi::imaOrdi(r), QStringLiteral(":/pictures/computer.svg"),
+                                   twRect(2460, y + 15, 255, 255));
+        ordi->setToolTip(QStringLiteral(" Un joueur de l'ordinateur "));
+        ordi->hide();
         label(this, frmTournoi::etiBest(r), twRect(2985, y, 975, 285), 8.25, true, Qt::AlignCenter);
         label(this, frmTournoi::etiPire(r), twRect(4275, y, 975, 285), 8.25, true, Qt::AlignCenter);
         ClickLabel *avg = label(this, frmTournoi::etiMoy(r), twRect(5670, y, 975, 285), 8.25, true, Qt::AlignCenter);

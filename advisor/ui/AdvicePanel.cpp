@@ -1,0 +1,364 @@
+#include "AdvicePanel.h"
+
+#include "advisor/ui/AdviceNames.h"
+#include "shell/App.h"
+#include "engine/MainNames.h"
+#include "platform/qt/Widgets.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quinx {
+
+using namespace frmConseil;
+
+namespace {
+
+constexpr int kMarkColour = 0xFF7A00; // apart from the kept die's #00C0C0 and the free die's #80FFFF
+constexpr int kCells = 0x80FFFF;
+constexpr int kFrames = 0x00C0C0;
+
+QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
+
+QLabel *plainLabel(QWidget *parent, const QString &name, double pt, bool bold)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(uiFont(pt, bold));
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the marks
+
+AdviceMark::AdviceMark(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void AdviceMark::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(rgb(kMarkColour), 3));
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const double radius = qMin(r.width(), r.height()) / 8.0;
+    p.drawRoundedRect(r, radius, radius);
+}
+
+// ---------------------------------------------------------------- the panel
+
+AdvicePanel::AdvicePanel(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(frmConseil::window);
+    setWindowTitle(QStringLiteral("Conseil du maître"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+    setModal(false);
+    setAttribute(Qt::WA_ShowWithoutActivating); // the game keeps the keyboard
+    setFont(uiFont(8.25, false));
+    setBackColour(this, kFrames);
+    setAccessibleName(QStringLiteral("Conseil du maître"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(6);
+
+    m_advice = plainLabel(this, etiConseil, 11, true);
+    m_advice->setAccessibleName(QStringLiteral("Conseil"));
+    layout->addWidget(m_advice);
+    m_expected = plainLabel(this, etiEsperance, 9.75, false);
+    m_expected->setAccessibleName(QStringLiteral("Espérance finale"));
+    layout->addWidget(m_expected);
+
+    m_progressText = plainLabel(this, etiCalcul, 8.25, false);
+    m_progressText->setText(QStringLiteral("Le maître prépare ses tables : un instant..."));
+    layout->addWidget(m_progressText);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(prgCalcul);
+    m_progress->setRange(0, 100);
+    m_progress->setAccessibleName(QStringLiteral("Préparation du conseil"));
+    layout->addWidget(m_progress);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(lstChoix);
+    m_list->setAccessibleName(QStringLiteral("Les choix possibles, du meilleur au moins bon"));
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels({QStringLiteral("Choix"), QStringLiteral("Espérance"), QStringLiteral("Écart")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAlternatingRowColors(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setFont(uiFont(8.25, false));
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    QPalette pal = m_list->palette();
+    pal.setColor(QPalette::Base, rgb(kCells));
+    pal.setColor(QPalette::AlternateBase, rgb(0xB8FFFF));
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Highlight, rgb(0x0000FF));
+    m_list->setPalette(pal);
+    layout->addWidget(m_list, 1);
+
+    auto *close = new QPushButton(QStringLiteral("Fermer"), this);
+    close->setObjectName(cmdFermer);
+    close->setAutoDefault(true);
+    close->setAccessibleName(QStringLiteral("Fermer le conseil"));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    layout->addWidget(close, 0, Qt::AlignRight);
+
+    setTabOrder(m_list, close);
+    resize(390, 360);
+    showProgress(0);
+    m_progressText->hide();
+    m_progress->hide();
+}
+
+void AdvicePanel::keyPressEvent(QKeyEvent *e)
+{
+    // F7 from the panel gives the keyboard back to the game.
+    if (e->key() == Qt::Key_F7 && parentWidget()) {
+        parentWidget()->activateWindow();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void AdvicePanel::showProgress(int percent)
+{
+    m_advice->setText(QStringLiteral("Un instant, le maître réfléchit..."));
+    m_expected->clear();
+    m_progressText->show();
+    m_progress->show();
+    m_progress->setValue(percent);
+    m_list->clear();
+}
+
+void AdvicePanel::showAdvice(const advisor::Moment &m, const std::vector<advisor::Choice> &list)
+{
+    m_progressText->hide();
+    m_progress->hide();
+    m_list->clear();
+    if (list.empty())
+        return;
+    const double best = list.front().expected;
+    m_advice->setText(advisor::choiceText(list.front(), m));
+    m_expected->setText(advisor::expectationText(best));
+    QFont bold = m_list->font();
+    bold.setBold(true);
+    for (const advisor::Choice &c : list) {
+        auto *item = new QTreeWidgetItem(m_list, {advisor::choiceText(c, m), advisor::scoreText(c.expected),
+                                                  advisor::costText(best, c.expected)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        if (m_list->topLevelItemCount() == 1)
+            for (int col = 0; col < 3; ++col)
+                item->setFont(col, bold);
+    }
+    m_list->setCurrentItem(m_list->topLevelItem(0));
+}
+
+void AdvicePanel::showStale(bool decisionOpen)
+{
+    m_progressText->hide();
+    m_progress->hide();
+    m_list->clear();
+    if (decisionOpen) {
+        m_advice->setText(QStringLiteral("Les dés ont changé."));
+        m_expected->setText(QStringLiteral("Appuie sur F7 pour un nouveau conseil."));
+    } else {
+        m_advice->setText(QStringLiteral("Pas de conseil pour l'instant."));
+        m_expected->setText(QStringLiteral("Lance les dés, puis appuie sur F7."));
+    }
+}
+
+// ---------------------------------------------------------------- the command
+
+AdviceCommand::AdviceCommand(MainWindow &window, App &app) : QObject(&window), w(window), a(app)
+{
+    QWidget *client = w.client();
+    for (int i = 0; i < 5; ++i) {
+        m_dieMarks[size_t(i)] = new AdviceMark(client);
+        m_dieMarks[size_t(i)]->setObjectName(imaGarde(i));
+    }
+    m_categoryMark = new AdviceMark(client);
+    m_categoryMark->setObjectName(imaCase);
+
+    for (const QString &name : {mnuConseil, mnuConseil2})
+        if (QAction *act = w.action(name))
+            connect(act, &QAction::triggered, this, &AdviceCommand::request);
+    connect(&a.main, &FormModel::changed, this, &AdviceCommand::refresh);
+    connect(&a.advisor, &advisor::Advisor::progress, this, [this](int percent) {
+        if (m_pending && m_panel)
+            m_panel->showProgress(percent);
+    });
+    connect(&a.advisor, &advisor::Advisor::ready, this, [this] {
+        if (!m_pending)
+            return;
+        m_pending = false;
+        giveAdvice();
+    });
+    refresh();
+}
+
+AdviceCommand::Key AdviceCommand::keyNow() const
+{
+    const GameRecord &r = a.game.gameRecord();
+    const size_t throws = r.turns.empty() ? 0 : r.turns.back().throws.size();
+    const bool entered = !r.turns.empty() && r.turns.back().category.has_value();
+    return {r.turns.size(), throws, entered, a.game.dice.onTable, a.game.dice.value};
+}
+
+void AdviceCommand::refresh()
+{
+    const bool open = advisor::momentOf(a.game, a.s.tournamentActive).has_value();
+    if (a.main.get(mnuConseil).enabled != open)
+        a.main.setEnabled(mnuConseil, open);
+    if (a.main.get(mnuConseil2).visible != open)
+        a.main.setVisible(mnuConseil2, open);
+    const bool analysable = !a.game.lastGameRecord().turns.empty();
+    if (a.main.get(mnuAnalyse).enabled != analysable)
+        a.main.setEnabled(mnuAnalyse, analysable);
+
+    if ((m_advised || m_pending) && keyNow() != m_advised.value_or(keyNow())) {
+        clearMarks();
+        m_advised.reset();
+        m_pending = false;
+        if (m_panel)
+            m_panel->showStale(open);
+    }
+}
+
+AdvicePanel *AdviceCommand::ensurePanel()
+{
+    if (!m_panel) {
+        m_panel = new AdvicePanel(&w);
+        // Beside the game window when the screen has room, else under the score sheet, over the
+        // part of the window that stays empty during a turn.
+        const QRect frame = w.frameGeometry();
+        const QRect screen = w.screen() ? w.screen()->availableGeometry() : QRect();
+        QPoint at(frame.right() + 8, frame.top() + 40);
+        if (!screen.isNull() && at.x() + m_panel->frameGeometry().width() > screen.right()) {
+            const QWidget *sheet = w.client()->findChild<QWidget *>(frmMain::grpScore);
+            const int top = sheet ? sheet->mapToGlobal(QPoint(0, sheet->height())).y() + 12 : frame.center().y();
+            at = QPoint(frame.right() - m_panel->width() - 16, top);
+            at.setY(qMax(screen.top(), qMin(at.y(), screen.bottom() - m_panel->frameGeometry().height() - 30)));
+        }
+        m_panel->move(at);
+        connect(m_panel, &QDialog::finished, this, [this] { clearMarks(); });
+    }
+    return m_panel;
+}
+
+void AdviceCommand::request()
+{
+    const std::optional<advisor::Moment> m = advisor::momentOf(a.game, a.s.tournamentActive);
+    if (!m)
+        return;
+    AdvicePanel *panel = ensurePanel();
+    const bool again = panel->isVisible() && m_advised == keyNow();
+    panel->show();
+    if (again) {
+        // F7 a second time on the same advice: the keyboard goes to the panel.
+        panel->activateWindow();
+        panel->findChild<QWidget *>(lstChoix)->setFocus();
+        return;
+    }
+    if (!a.advisor.isReady()) {
+        m_pending = true;
+        m_advised = keyNow();
+        panel->showProgress(0);
+        a.advisor.prepare();
+        return;
+    }
+    giveAdvice();
+}
+
+void AdviceCommand::giveAdvice()
+{
+    const std::optional<advisor::Moment> m = advisor::momentOf(a.game, a.s.tournamentActive);
+    if (!m || !a.advisor.isReady()) {
+        if (m_panel)
+            m_panel->showStale(false);
+        return;
+    }
+    const std::vector<advisor::Choice> list = advisor::adviceList(a.advisor.solver(), *m);
+    m_advised = keyNow();
+    if (m_panel)
+        m_panel->showAdvice(*m, list);
+    if (!list.empty())
+        placeMarks(*m, list.front());
+}
+
+void AdviceCommand::clearMarks()
+{
+    for (AdviceMark *mark : m_dieMarks)
+        mark->hide();
+    m_categoryMark->hide();
+    m_category = 0;
+}
+
+void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &best)
+{
+    clearMarks();
+    if (best.enter) {
+        auto *button = w.client()->findChild<QWidget *>(frmMain::cmdNbre(Category(best.category)));
+        if (!button)
+            return;
+        m_categoryMark->setParent(button->parentWidget());
+        m_categoryMark->setGeometry(button->geometry().adjusted(-4, -4, 4, 4));
+        m_categoryMark->setAccessibleName(QStringLiteral("Conseil : marquer en %1").arg(advisor::categoryName(best.category)));
+        m_categoryMark->show();
+        m_categoryMark->raise();
+        m_category = best.category;
+        return;
+    }
+    const DiceFlags keep = advisor::keepFlags(m.faces, best.keep, m.kept);
+    for (int i = 0; i < 5; ++i) {
+        if (!keep[size_t(i)])
+            continue;
+        auto *shape = w.client()->findChild<QWidget *>(frmMain::FormeDe(i));
+        if (!shape)
+            continue;
+        // The die is a square centred in its shape's box.
+        const QRect g = shape->geometry();
+        const int side = qMin(g.width(), g.height());
+        const QRect square(g.x() + (g.width() - side) / 2, g.y() + (g.height() - side) / 2, side, side);
+        AdviceMark *mark = m_dieMarks[size_t(i)];
+        mark->setGeometry(square.adjusted(-5, -5, 5, 5));
+        mark->setAccessibleName(QStringLiteral("Conseil : garder ce %1").arg(m.faces[size_t(i)]));
+        mark->show();
+        mark->raise();
+    }
+}
+
+std::array<bool, 5> AdviceCommand::markedDice() const
+{
+    std::array<bool, 5> out{};
+    for (int i = 0; i < 5; ++i)
+        out[size_t(i)] = !m_dieMarks[size_t(i)]->isHidden();
+    return out;
+}
+
+int AdviceCommand::markedCategory() const { return m_categoryMark->isHidden() ? 0 : m_category; }
+
+} // namespace quinx

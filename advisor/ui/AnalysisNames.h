@@ -1,0 +1,22 @@
+#pragma once
+// Names of the controls of the analysis window frmAnalyse.
+#include <QString>
+
+namespace quinx::frmAnalyse {
+
+inline const QString window = QStringLiteral("frmAnalyse");
+inline const QString etiTitre = QStringLiteral("etiTitre");
+inline const QString lstTours = QStringLiteral("lstTours");           // the turns, one row per throw
+inline const QString etiDepart = QStringLiteral("etiDépart");         // expected score at the start
+inline const QString etiPertes = QStringLiteral("etiPertes");         // sum of the expected losses
+inline const QString etiFinal = QStringLiteral("etiFinal");           // the final score
+inline const QString etiChance = QStringLiteral("etiChance");         // the share of luck
+inline const QString picGraphe = QStringLiteral("picGraphe");         // the chart
+inline const QString cmdFermer = QStringLiteral("cmdFermer");
+
+// Series of the chart
+inline const QString serieJoueur = QStringLiteral("serieJoueur");     // the player's path
+inline const QString serieMaitre = QStringLiteral("serieMaître");     // the best choice's expectation
+inline const QString serieErreurs = QStringLiteral("serieErreurs");   // the costliest decisions
+
+} // namespace quinx::frmAnalyse

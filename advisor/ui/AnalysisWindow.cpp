@@ -1,0 +1,337 @@
+#include "AnalysisWindow.h"
+
+#include "advisor/Advice.h"
+#include "advisor/ui/AdviceNames.h"
+#include "advisor/ui/AnalysisNames.h"
+#include "advisor/ui/ChartData.h"
+#include "shell/App.h"
+#include "platform/qt/Widgets.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibrary>
+#include <QLocale>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace quinx {
+
+using namespace frmAnalyse;
+
+namespace {
+
+constexpr int kCells = 0x80FFFF;
+constexpr int kFrames = 0x00C0C0;
+constexpr int kGrey = 0x808080;
+const QColor kCostly(0xC0, 0x20, 0x10);
+
+QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
+
+// The chart lives in the module quinx_chart, loaded at the first analysis.
+advisor::MakeChart chartMaker()
+{
+    static bool tried = false;
+    static advisor::MakeChart make = nullptr;
+    if (tried)
+        return make;
+    tried = true;
+    const QString app = QCoreApplication::applicationDirPath();
+    // Beside the program in a build folder (the tests run one level below it), in lib/quinx once installed.
+    for (const QString &dir : {app, app + QStringLiteral("/../lib/quinx"), app + QStringLiteral("/..")}) {
+        QLibrary lib(dir + QStringLiteral("/quinx_chart"));
+        if (!lib.load())
+            continue;
+        make = reinterpret_cast<advisor::MakeChart>(lib.resolve(advisor::kMakeChartSymbol));
+        if (make)
+            break;
+    }
+    return make;
+}
+
+QString facesText(const Faces &faces)
+{
+    QStringList out;
+    for (int f : faces)
+        out << QString::number(f);
+    return out.join(QLatin1Char(' '));
+}
+
+QString lossText(double loss) { return loss <= 0 ? QStringLiteral("0") : advisor::scoreText(loss); }
+
+QString signedText(double v)
+{
+    return v > 0.05 ? QStringLiteral("+%1").arg(advisor::scoreText(v)) : advisor::scoreText(v);
+}
+
+QLabel *valueLabel(QWidget *parent, const QString &name, const QString &accessible)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(uiFont(9.75, true));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAccessibleName(accessible);
+    return l;
+}
+
+} // namespace
+
+std::vector<int> AnalysisWindow::costliest(const advisor::Analysis &analysis)
+{
+    std::vector<int> order;
+    for (size_t i = 0; i < analysis.decisions.size(); ++i)
+        if (analysis.decisions[i].loss >= 0.05)
+            order.push_back(int(i));
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return analysis.decisions[size_t(x)].loss > analysis.decisions[size_t(y)].loss;
+    });
+    if (order.size() > 3)
+        order.resize(3);
+    std::sort(order.begin(), order.end());
+    return order;
+}
+
+AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameRecord &record, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+{
+    setObjectName(frmAnalyse::window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+    const QString name = QLocale().toUpper(record.playerName);
+    setWindowTitle(QStringLiteral("Analyse de la partie de %1").arg(name));
+    setAccessibleName(windowTitle());
+    setFont(uiFont(8.25, false));
+    setBackColour(this, kGrey);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 10, 12, 10);
+    auto *title = new QLabel(this);
+    title->setObjectName(etiTitre);
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(uiFont(12, true));
+    title->setText(QStringLiteral("Partie de %1 : %2 points").arg(name).arg(record.finalScore));
+    setTextColour(title, 0xFFFF00);
+    root->addWidget(title);
+
+    auto *row = new QHBoxLayout;
+    root->addLayout(row, 1);
+
+    const std::vector<int> marked = costliest(analysis);
+    m_turns = new QTreeWidget(this);
+    m_turns->setObjectName(lstTours);
+    m_turns->setAccessibleName(QStringLiteral("Les treize tours, lancer par lancer"));
+    m_turns->setHeaderLabels({QStringLiteral("Tour"), QStringLiteral("Dés"), QStringLiteral("Ton choix"),
+                              QStringLiteral("Le choix du maître"), QStringLiteral("Points perdus")});
+    m_turns->setUniformRowHeights(true);
+    m_turns->setAlternatingRowColors(true);
+    QPalette pal = m_turns->palette();
+    pal.setColor(QPalette::Base, rgb(kCells));
+    pal.setColor(QPalette::AlternateBase, rgb(0xB8FFFF));
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Highlight, rgb(0x0000FF));
+    m_turns->setPalette(pal);
+    fillTurns(analysis, record, marked);
+    int width = 2 * m_turns->frameWidth() + 24; // and the vertical scroll bar
+    for (int col = 0; col < m_turns->columnCount(); ++col)
+        width += m_turns->columnWidth(col);
+    m_turns->setMinimumWidth(width);
+    row->addWidget(m_turns, 1);
+
+    auto *side = new QVBoxLayout;
+    row->addLayout(side, 1);
+    auto *totals = new QGroupBox(QStringLiteral("Le bilan"), this);
+    totals->setObjectName(QStringLiteral("grpBilan"));
+    totals->setFont(uiFont(8.25, true));
+    setBackColour(totals, kFrames);
+    totals->setAutoFillBackground(true);
+    auto *grid = new QGridLayout(totals);
+    const struct {
+        QString name, caption, value;
+    } lines[] = {
+        {etiDepart, QStringLiteral("Score espéré au départ"), advisor::scoreText(analysis.expectedAtStart)},
+        {etiPertes, QStringLiteral("Points perdus par tes choix"), advisor::scoreText(analysis.totalLoss)},
+        {etiFinal, QStringLiteral("Score final"), QString::number(analysis.finalScore)},
+        {etiChance, QStringLiteral("Part de la chance"), signedText(analysis.luck())},
+    };
+    int r = 0;
+    for (const auto &l : lines) {
+        auto *caption = new QLabel(l.caption, totals);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setFont(uiFont(9.75, false));
+        auto *value = valueLabel(totals, l.name, l.caption);
+        value->setText(l.value);
+        caption->setBuddy(value);
+        grid->addWidget(caption, r, 0);
+        grid->addWidget(value, r, 1);
+        ++r;
+    }
+    auto *note = new QLabel(QStringLiteral("La chance : ton score final moins ce que tes choix laissaient espérer."),
+                            totals);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setFont(uiFont(8.25, false));
+    grid->addWidget(note, r, 0, 1, 2);
+    side->addWidget(totals);
+
+    advisor::ChartData data;
+    data.start = analysis.expectedAtStart;
+    for (const advisor::Decision &d : analysis.decisions) {
+        data.played.push_back(d.played.expected);
+        data.best.push_back(d.best.expected);
+        data.labels << QStringLiteral("Tour %1, lancer %2").arg(d.turn).arg(d.throwsDone);
+    }
+    data.costliest = marked;
+    QWidget *chart = nullptr;
+    if (advisor::MakeChart make = chartMaker())
+        chart = make(data, this);
+    if (!chart) {
+        auto *missing = new QLabel(QStringLiteral("Le graphique n'est pas disponible."), this);
+        missing->setObjectName(picGraphe);
+        missing->setAlignment(Qt::AlignCenter);
+        chart = missing;
+    }
+    chart->setMinimumSize(400, 320);
+    side->addWidget(chart, 1);
+
+    auto *close = new QPushButton(QStringLiteral("Fermer"), this);
+    close->setObjectName(cmdFermer);
+    close->setAutoDefault(true);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    root->addWidget(close, 0, Qt::AlignRight);
+
+    resize(width + 470, 700);
+    if (const QScreen *screen = parent ? parent->screen() : nullptr)
+        resize(qMin(width + 470, screen->availableGeometry().width() - 20), qMin(700, screen->availableGeometry().height() - 40));
+    m_turns->setFocus();
+}
+
+void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameRecord &record,
+                               const std::vector<int> &marked)
+{
+    std::map<std::pair<int, int>, int> at; // (turn, throw) -> decision
+    for (size_t i = 0; i < analysis.decisions.size(); ++i)
+        at[{analysis.decisions[i].turn, analysis.decisions[i].throwsDone}] = int(i);
+    QFont bold = m_turns->font();
+    bold.setBold(true);
+
+    // The state before each turn, to say the choices in words.
+    advisor::SheetState state;
+    int total = 0;
+    int number = 0;
+    for (const TurnRecord &t : record.turns) {
+        ++number;
+        auto *turn = new QTreeWidgetItem(m_turns);
+        turn->setText(0, QStringLiteral("Tour %1").arg(number));
+        turn->setFont(0, bold);
+        double turnLoss = 0;
+        bool analysed = true;
+        for (size_t k = 0; k < t.throws.size(); ++k) {
+            auto *item = new QTreeWidgetItem(turn);
+            item->setText(0, QStringLiteral("Lancer %1").arg(k + 1));
+            item->setText(1, facesText(t.throws[k].faces));
+            const auto found = at.find({number, int(k) + 1});
+            if (found == at.end()) {
+                analysed = false;
+                continue;
+            }
+            const advisor::Decision &d = analysis.decisions[size_t(found->second)];
+            advisor::Moment m;
+            m.state = state;
+            m.total = total;
+            m.faces = t.throws[k].faces;
+            m.throwsDone = int(k) + 1;
+            item->setText(2, advisor::choiceText(d.played, m));
+            item->setText(3, d.loss > 0 ? advisor::choiceText(d.best, m) : QStringLiteral("le même"));
+            item->setText(4, lossText(d.loss));
+            item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+            turnLoss += d.loss;
+            if (std::find(marked.begin(), marked.end(), found->second) != marked.end())
+                for (int col = 0; col < 5; ++col) {
+                    item->setForeground(col, kCostly);
+                    item->setFont(col, bold);
+                }
+        }
+        if (t.category) {
+            const int c = quinx::number(*t.category);
+            turn->setText(2, QStringLiteral("%1 : %2").arg(advisor::categoryName(c)).arg(t.score));
+            if (!t.throws.empty()) {
+                const advisor::Entry e = advisor::enter(state, c, advisor::countsOf(t.throws.back().faces));
+                total += e.points;
+                state = e.next;
+            }
+        }
+        turn->setText(4, analysed ? lossText(turnLoss) : QStringLiteral("-"));
+        turn->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        turn->setFont(4, bold);
+    }
+    m_turns->expandAll();
+    for (int col = 0; col < 5; ++col)
+        m_turns->resizeColumnToContents(col);
+}
+
+// ---------------------------------------------------------------- the command
+
+AnalysisCommand::AnalysisCommand(MainWindow &window, App &app) : QObject(&window), w(window), a(app)
+{
+    if (QAction *act = w.action(frmConseil::mnuAnalyse))
+        connect(act, &QAction::triggered, this, &AnalysisCommand::request);
+    connect(&a.advisor, &advisor::Advisor::ready, this, [this] {
+        if (!m_pending)
+            return;
+        m_pending = false;
+        open();
+    });
+}
+
+void AnalysisCommand::request()
+{
+    if (a.game.lastGameRecord().turns.empty())
+        return;
+    if (!a.advisor.isReady()) {
+        if (m_pending)
+            return;
+        m_pending = true;
+        auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w);
+        wait->setObjectName(QStringLiteral("frmCalcul"));
+        wait->setWindowTitle(QStringLiteral("Analyse de la partie"));
+        wait->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+        wait->setAttribute(Qt::WA_DeleteOnClose);
+        wait->setMinimumDuration(0);
+        wait->setAutoClose(true);
+        connect(&a.advisor, &advisor::Advisor::progress, wait, &QProgressDialog::setValue);
+        connect(&a.advisor, &advisor::Advisor::ready, wait, &QProgressDialog::close);
+        wait->show();
+        a.advisor.prepare();
+        return;
+    }
+    open();
+}
+
+void AnalysisCommand::open()
+{
+    const GameRecord &record = a.game.lastGameRecord();
+    if (record.turns.empty() || !a.advisor.isReady())
+        return;
+    if (m_window)
+        m_window->close();
+    const advisor::Analysis analysis = advisor::analyse(a.advisor.solver(), record);
+    m_window = new AnalysisWindow(analysis, record, &w);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+} // namespace quinx

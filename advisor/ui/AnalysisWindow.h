@@ -1,0 +1,47 @@
+#pragma once
+// frmAnalyse: the analysis of the last ordinary game that ended. For each turn the dice of each
+// throw, what the player kept and entered, what the master would have chosen and what each choice
+// cost in expected points; the totals (the expected score at the start, the sum of the losses, the
+// final score and the share of luck); and a chart of the expected final score after each decision.
+#include "advisor/Play.h"
+#include "engine/GameRecord.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QTreeWidget;
+
+namespace quinx {
+
+class App;
+class MainWindow;
+
+class AnalysisWindow : public QDialog {
+    Q_OBJECT
+public:
+    AnalysisWindow(const advisor::Analysis &analysis, const GameRecord &record, QWidget *parent);
+    // The decisions that cost most (indexes into the analysis's decisions), at most three.
+    static std::vector<int> costliest(const advisor::Analysis &analysis);
+
+private:
+    void fillTurns(const advisor::Analysis &analysis, const GameRecord &record, const std::vector<int> &marked);
+    QTreeWidget *m_turns = nullptr;
+};
+
+// "Analyse de la partie" (F8, the Score menu): prepares the solver when needed and opens the window.
+class AnalysisCommand : public QObject {
+    Q_OBJECT
+public:
+    AnalysisCommand(MainWindow &w, App &a);
+    void request();
+    AnalysisWindow *window() const { return m_window; }
+
+private:
+    void open();
+    MainWindow &w;
+    App &a;
+    QPointer<AnalysisWindow> m_window;
+    bool m_pending = false;
+};
+
+} // namespace quinx

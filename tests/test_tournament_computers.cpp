@@ -1,0 +1,423 @@
+// Computer participants in tournaments, played through the windows with scripted dice: against a
+// person at each level, among themselves, in the standings, with the data file untouched, and
+// stopped between two turns. The solver's table is computed once for the whole test process.
+#include "advisor/Play.h"
+#include "advisor/TableCache.h"
+#include "platform/Text.h"
+#include "shell/ui/MainWindow.h"
+#include "support/Fakes.h"
+#include "tournament/ui/TournamentWindows.h"
+#include "tournament_play.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace quinx;
+using namespace quinx::test;
+using advisor::Level;
+
+namespace {
+
+const advisor::Solver &table()
+{
+    static const advisor::Solver solver = [] {
+        advisor::Solver s;
+        s.compute(0, 2);
+        return s;
+    }();
+    return solver;
+}
+
+constexpr quint64 kDiceSeed = 2024;
+constexpr quint64 kChoiceSeed = 11;
+
+template <typename T = QWidget> T *child(QWidget *w, const QString &name)
+{
+    return w ? w->findChild<T *>(name) : nullptr;
+}
+
+void click(QWidget *w)
+{
+    QVERIFY(w);
+    QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Pictures for a person to look at, only when QUINX_SHOT_DIR names a folder.
+void shot(QWidget *w, const char *name)
+{
+    const QString dir = qEnvironmentVariable("QUINX_SHOT_DIR");
+    if (!dir.isEmpty() && w)
+        w->grab().save(dir + '/' + QString::fromUtf8(name) + QStringLiteral(".png"));
+}
+
+// Queues the faces of a seeded stream of dice, enough for `games` whole games.
+void queueSeededDice(Env &env, quint64 seed, int games)
+{
+    advisor::SeededDice dice(seed);
+    QList<int> faces;
+    for (int i = 0; i < games * 13 * 15; ++i)
+        faces << dice.roll();
+    env.random.queueFaces(faces);
+}
+
+// What the computers score with that same stream, one game after the other.
+QList<int> expectedScores(const QList<Level> &games, quint64 seed)
+{
+    advisor::SeededDice dice(seed);
+    QList<int> scores;
+    for (Level level : games) {
+        advisor::Player player(table(), level, kChoiceSeed);
+        scores << advisor::playGame(player, dice);
+    }
+    return scores;
+}
+
+int levelIndex(Level l) { return l == Level::Master ? 0 : l == Level::Skilled ? 1 : 2; }
+
+// The setup window, once up: this many participants, the roster players, the computers, then the
+// number of manches from its button.
+void arrangeSetup(int count, const QList<int> &roster, const QList<Level> &computers, int gamesButton,
+                  QStringList *names = nullptr)
+{
+    whenUp(currentOptionsWindow, [=] {
+        struct Closer {
+            ~Closer()
+            {
+                if (OptionsWindow *left = currentOptionsWindow())
+                    left->done(0);
+            }
+        } closer;
+        OptionsWindow *o = currentOptionsWindow();
+        QVERIFY(o);
+        click(child(o, idx("cmdNbre", count)));
+        for (int i : roster)
+            click(child(o, idx("cmdPlayer", i)));
+        for (Level l : computers) {
+            QVERIFY(child(o, "cmdOrdi")->isEnabled());
+            child<QAction>(o, idx("mnuOrdi", levelIndex(l)))->trigger();
+        }
+        QVERIFY(!child(o, "cmdOrdi")->isEnabled()); // all chosen
+        auto *tabs = child<QTabWidget>(o, "tbTournoi");
+        tabs->setCurrentIndex(1);
+        o->render();
+        shot(o, "options_computers");
+        if (names) {
+            auto *lis = child<QListWidget>(o, "lisNom");
+            for (int i = 0; i < lis->count(); ++i)
+                *names << lis->item(i)->text();
+        }
+        tabs->setCurrentIndex(2);
+        click(child(o, idx("cmdNbreJx", gamesButton)));
+    });
+}
+
+struct Table {
+    Env env;
+    std::unique_ptr<MainWindow> w;
+    QByteArray before;
+    explicit Table(const QStringList &roster)
+    {
+        env.startWith(roster);
+        env.app->s.suggestionsOn = 0;
+        env.app->advisor.adopt(table());
+        env.app->tournament.computers.fixedSeed = kChoiceSeed;
+        before = env.dataBytes();
+        w = std::make_unique<MainWindow>(*env.app);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    ~Table() { w.reset(); }
+    void instant()
+    {
+        w->render();
+        w->action("mnuOrdiInstant")->trigger();
+        QVERIFY(env.app->tournament.computers.instant());
+        w->render();
+        QVERIFY(w->action("mnuOrdiInstant")->isChecked());
+    }
+    StandingsWindow *finalStandings()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!(currentStandingsWindow() && env.app->tournament.st.currentRound > env.app->tournament.st.roundCount)
+               && clock.elapsed() < 60000)
+            QTest::qWait(5);
+        QCoreApplication::processEvents();
+        return currentStandingsWindow();
+    }
+};
+
+QString label(QWidget *w, const QString &name)
+{
+    auto *l = child<QLabel>(w, name);
+    return l ? l->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TournamentComputersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(table().complete()); }
+    void personAgainstEachLevel_data();
+    void personAgainstEachLevel();
+    void computersOnly();
+    void stopAskedDuringAComputerTurn_data();
+    void stopAskedDuringAComputerTurn();
+    void namesAndCountInTheSetup();
+    void tableReadFirstWhenNotReady();
+};
+
+void TournamentComputersTest::personAgainstEachLevel_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("master") << Level::Master << "Ordi Maître";
+    QTest::newRow("skilled") << Level::Skilled << "Ordi Habile";
+    QTest::newRow("beginner") << Level::Beginner << "Ordi Débutant";
+}
+
+void TournamentComputersTest::personAgainstEachLevel()
+{
+    QFETCH(Level, level);
+    QFETCH(QString, name);
+    Table t({"Anne"});
+    Env &env = t.env;
+    t.instant();
+    QStringList names;
+    arrangeSetup(2, {0}, {level}, 0, &names);
+    t.w->action("mnuTournoi")->trigger();
+    QCOMPARE(names, QStringList({"Anne", name}));
+    QCOMPARE(env.app->tournament.st.participantNames, QStringList({"Anne", name}));
+
+    // Anne plays; the computer's dice follow hers.
+    const int anne = playScriptedGame(env, 20);
+    const int boxesBefore = int(env.msg.boxes.size());
+    const int throwsBefore = int(env.sound.files().count(QStringLiteral("LANCER.WAV")));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("ANNE : %1 points").arg(anne) + CRLF + CRLF
+                                            + QStringLiteral("Joueur suivant : ") + upperName(name));
+    QVERIFY(!env.msg.boxes.last().brief);
+    queueSeededDice(env, kDiceSeed, 1);
+    const int computer = expectedScores({level}, kDiceSeed).first();
+
+    StandingsWindow *s = t.finalStandings();
+    QVERIFY(s && s->isVisible());
+    shot(s, "standings_computer");
+    // Its game was played on the sheet with the game's own throws, and its boxes closed by themselves.
+    QVERIFY(env.sound.files().count(QStringLiteral("LANCER.WAV")) - throwsBefore >= 13);
+    const QList<Box> during = env.msg.boxes.mid(boxesBefore);
+    QVERIFY(!during.isEmpty());
+    for (const Box &b : during) {
+        QVERIFY2(!b.question, qPrintable(b.title));
+        QVERIFY2(b.brief, qPrintable(b.title));
+    }
+    QCOMPARE(during.last().title, QStringLiteral(" T O U R N O I"));
+    QCOMPARE(during.last().text, upperName(name) + QStringLiteral(" : %1 points").arg(computer));
+
+    // The standings count it as a person; it is marked as a computer.
+    const bool computerFirst = computer > anne || (computer == anne && name > QStringLiteral("Anne"));
+    const int cr = computerFirst ? 1 : 2, ar = computerFirst ? 2 : 1;
+    QCOMPARE(label(s, idx("etiNom", cr)), name);
+    QCOMPARE(label(s, idx("etiMoy", cr)), QString::number(computer));
+    QCOMPARE(label(s, idx("etiNom", ar)), QStringLiteral("Anne"));
+    QCOMPARE(label(s, idx("etiMoy", ar)), QString::number(anne));
+    QVERIFY(child(s, idx("imaOrdi", cr))->isVisible());
+    QVERIFY(!child(s, idx("imaOrdi", ar))->isVisible());
+    QCOMPARE(child(s, idx("etiNom", cr))->toolTip(),
+             QStringLiteral("L'ordinateur, niveau ") + name.mid(5));
+    QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::computersOnly()
+{
+    Table t({"Anne"});
+    Env &env = t.env;
+    t.instant();
+    const QList<Level> players{Level::Master, Level::Skilled, Level::Beginner, Level::Beginner};
+    QStringList names;
+    arrangeSetup(4, {}, players, 1, &names); // 2 manches
+    const QStringList expectedNames{"Ordi Maître", "Ordi Habile", "Ordi Débutant", "Ordi Débutant 2"};
+    queueSeededDice(env, kDiceSeed, 8);
+    QStringList provisional;
+    whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); }, [&] {
+        StandingsWindow *s = currentStandingsWindow();
+        for (int r = 1; r <= 4; ++r)
+            provisional << label(s, idx("etiNom", r)) + '=' + label(s, idx("etiMoy", r));
+        click(child(s, "cmdOK")); // the standings wait for someone, computers or not
+    });
+    t.w->action("mnuTournoi")->trigger();
+    QCOMPARE(names, expectedNames);
+
+    StandingsWindow *s = t.finalStandings();
+    QVERIFY(s && s->isVisible());
+    const QList<int> games = expectedScores(players + players, kDiceSeed);
+    // Each one's average over the two manches, in the standings' order.
+    QList<QPair<double, QString>> ranking, first;
+    for (int p = 0; p < 4; ++p) {
+        ranking.append({(games[p] + games[p + 4]) / 2.0, expectedNames[p]});
+        first.append({double(games[p]), expectedNames[p]});
+    }
+    auto order = [](QList<QPair<double, QString>> &l) {
+        std::sort(l.begin(), l.end(), [](const auto &x, const auto &y) {
+            return x.first != y.first ? x.first > y.first : collateNames(x.second, y.second) > 0;
+        });
+    };
+    order(ranking);
+    order(first);
+    QStringList wantProvisional;
+    for (const auto &r : first)
+        wantProvisional << r.second + '=' + QString::number(int(r.first));
+    QCOMPARE(provisional, wantProvisional);
+    for (int r = 1; r <= 4; ++r) {
+        QCOMPARE(label(s, idx("etiNom", r)), ranking[r - 1].second);
+        QCOMPARE(label(s, idx("etiMoy", r)), QString::number(roundHalfEven(ranking[r - 1].first)));
+        QVERIFY(child(s, idx("imaOrdi", r))->isVisible());
+    }
+    QVERIFY(!env.app->tournament.computers.playing());
+    QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::stopAskedDuringAComputerTurn_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("stopped") << true;
+    QTest::newRow("goes on") << false;
+}
+
+void TournamentComputersTest::stopAskedDuringAComputerTurn()
+{
+    QFETCH(bool, yes);
+    Table t({"Anne"});
+    Env &env = t.env;
+    ComputerTurns &computers = env.app->tournament.computers;
+    computers.pauseMs = 200;
+    arrangeSetup(2, {}, {Level::Beginner, Level::Master}, 0);
+    t.w->action("mnuTournoi")->trigger();
+    queueSeededDice(env, kDiceSeed, 2);
+
+    // The beginner's first throw is on the table: the stop is asked for in the middle of its turn.
+    QTRY_VERIFY(env.app->game.dice.onTable);
+    QVERIFY(computers.playing());
+    QCOMPARE(env.app->game.sheet.filledCount(), 0);
+    t.w->render();
+    QVERIFY(t.w->action("mnuTournoi")->isEnabled());
+    QVERIFY(!t.w->action("mnuChange")->isEnabled());
+    QVERIFY(!t.w->action("mnuLisez")->isEnabled());
+    // A person's clicks on the dice or the sheet do not play for it.
+    QTest::mouseClick(child(t.w.get(), "cmdNbre(1)"), Qt::LeftButton);
+    QTest::mouseClick(child(t.w.get(), "cmdLancer"), Qt::LeftButton);
+    QCOMPARE(env.app->game.sheet.filledCount(), 0);
+    QCOMPARE(env.app->game.dice.throwNumber, 2);
+    env.msg.answers = {yes};
+    t.w->action("mnuTournoi")->trigger();
+    QVERIFY(env.app->s.tournamentActive);
+    QVERIFY(computers.stopRequested());
+    QVERIFY(!env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")));
+    t.w->render();
+    QCOMPARE(label(t.w.get(), "etiOrdi"),
+             QStringLiteral("Ordi Débutant finit son tour,") + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter."));
+
+    // The turn ends with its entry, then the question comes.
+    QTRY_VERIFY(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")));
+    QCOMPARE(env.app->game.sheet.filledCount(), 1);
+    QCOMPARE(env.msg.titles().count(QStringLiteral("TOURNOI EN COURS")), 1);
+    QVERIFY(!computers.stopRequested());
+    if (yes) {
+        QVERIFY(!env.app->s.tournamentActive);
+        QVERIFY(!computers.playing());
+        const int throws = int(env.sound.files().count(QStringLiteral("LANCER.WAV")));
+        QTest::qWait(50);
+        QCOMPARE(int(env.sound.files().count(QStringLiteral("LANCER.WAV"))), throws);
+        QCOMPARE(env.app->players.nomState, WinState::Shown);
+        t.w->render();
+        QVERIFY(!child(t.w.get(), "picOrdi")->isVisible());
+    } else {
+        QVERIFY(env.app->s.tournamentActive);
+        computers.setInstant(true);
+        StandingsWindow *s = t.finalStandings();
+        QVERIFY(s && s->isVisible());
+        const QList<int> scores = expectedScores({Level::Beginner, Level::Master}, kDiceSeed);
+        QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
+    }
+    QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::namesAndCountInTheSetup()
+{
+    Env env;
+    env.startWith({"Anne"});
+    Tournament &t = env.app->tournament;
+    FormModel &f = t.options;
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(2);
+    QCOMPARE(f.text("cmdOrdi"), QStringLiteral("Ordinateur..."));
+    // A typed name may not pass for a computer's.
+    t.optionsNewPlayer();
+    for (const QString &typed : {QStringLiteral("ordi maître"), QStringLiteral("ORDI BOB")}) {
+        f.setText("txtNom", typed);
+        t.optionsNewPlayer();
+        QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
+        QCOMPARE(env.msg.boxes.last().text,
+                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        QVERIFY(f.get("lisNom").items.isEmpty());
+    }
+    f.setText("txtNom", QStringLiteral("ordinette"));
+    t.optionsNewPlayer();
+    QCOMPARE(f.get("lisNom").items, QStringList({"Ordinette"}));
+    // One person and one computer make a tournament.
+    t.optionsComputer(Level::Skilled);
+    QCOMPARE(f.get("lisNom").items, QStringList({"Ordinette", "Ordi Habile"}));
+    QCOMPARE(t.optionsTab, 2);
+    QVERIFY(!f.isEnabled("cmdOrdi"));
+    t.optionsComputer(Level::Master); // the count is reached
+    QCOMPARE(f.get("lisNom").items.size(), 2);
+    t.optionsNbreJx(0);
+    QVERIFY(env.app->s.tournamentActive);
+    QVERIFY(!t.st.isComputer(1));
+    QCOMPARE(t.st.computerLevel(2), std::optional(Level::Skilled));
+    t.optionsRefresh();
+    QVERIFY(f.isEnabled("cmdOrdi"));
+    QVERIFY(t.chosenComputers.isEmpty());
+}
+
+void TournamentComputersTest::tableReadFirstWhenNotReady()
+{
+    // Without a table the master prepares it (here from a cache file) before its first throw.
+    Env env;
+    env.startWith({"Anne"});
+    const QString cache = env.dir.path() + QStringLiteral("/solver.cache");
+    QVERIFY(advisor::cache::save(table(), cache));
+    env.app->advisor.setCachePath(cache);
+    env.app->s.suggestionsOn = 0;
+    MainWindow w(*env.app);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ComputerTurns &computers = env.app->tournament.computers;
+    computers.pauseMs = 0;
+    Tournament &t = env.app->tournament;
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(2);
+    t.optionsComputer(Level::Beginner); // no table needed: nothing is prepared yet
+    QVERIFY(!env.app->advisor.isReady());
+    QSignalSpy ready(&env.app->advisor, &advisor::Advisor::ready);
+    t.optionsComputer(Level::Master);   // starts reading the table while the setup goes on
+    queueSeededDice(env, kDiceSeed, 2);
+    t.optionsNbreJx(0);
+    QVERIFY(computers.playing());
+    QTRY_VERIFY(ready.count() == 1);
+    QTRY_VERIFY(env.app->tournament.st.turnIndex == 2);
+    QTRY_VERIFY(env.app->tournament.st.currentRound == 2);
+    QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{expectedScores({Level::Beginner}, kDiceSeed)[0]},
+                                                                      {expectedScores({Level::Beginner, Level::Master}, kDiceSeed)[1]}}));
+}
+
+QTEST_MAIN(TournamentComputersTest)
+#include "test_tournament_computers.moc"

@@ -1,0 +1,250 @@
+// A computer participant's game, step by step on the main window.
+#include "ComputerTurns.h"
+
+#include "advisor/Advisor.h"
+#include "engine/Core.h"
+#include "tournament/Tournament.h"
+#include "engine/MainNames.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+#include <QRandomGenerator>
+
+namespace quinx {
+
+using namespace frmMain;
+
+ComputerTurns::ComputerTurns(Core &app, advisor::Advisor &advisor, Tournament &tournament)
+    : a(app), m_advisor(advisor), m_tournament(tournament)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ComputerTurns::step);
+}
+
+advisor::SheetState ComputerTurns::sheetState(const ScoreSheet &sheet)
+{
+    advisor::SheetState s;
+    for (Category c : kCategories)
+        if (!sheet.isFree(c))
+            s.filled |= advisor::bit(number(c));
+    s.upperSubtotal = sheet.upperSubtotal();
+    s.maxiValue = sheet.score(Category::Maxi).value_or(0);
+    s.miniValue = sheet.score(Category::Mini).value_or(0);
+    return s;
+}
+
+void ComputerTurns::setInstant(bool on)
+{
+    m_instant = on;
+    a.main(mnuOrdiInstant).checked = on;
+    if (on)
+        hurry();
+    showStatus();
+}
+
+bool ComputerTurns::playing() const
+{
+    const TournamentState &st = m_tournament.st;
+    return a.s.tournamentActive && m_player && st.currentRound >= 1 && st.currentRound <= st.roundCount
+           && st.isComputer(st.turnIndex);
+}
+
+bool ComputerTurns::needsTable() const
+{
+    return m_player && m_player->level() != advisor::Level::Beginner;
+}
+
+void ComputerTurns::gameSetUp()
+{
+    const TournamentState &st = m_tournament.st;
+    ++m_game;
+    m_actions.clear();
+    m_throwsDone = 0;
+    m_player.reset();
+    const std::optional<advisor::Level> level = st.computerLevel(st.turnIndex);
+    if (!a.s.tournamentActive || !level || st.currentRound < 1 || st.currentRound > st.roundCount) {
+        finish();
+        return;
+    }
+    const quint64 seed = fixedSeed ? *fixedSeed : QRandomGenerator::global()->generate64();
+    m_player = std::make_unique<advisor::Player>(m_advisor.solver(), *level, seed);
+    showStatus();
+    schedule(m_instant ? 0 : pauseMs);
+}
+
+void ComputerTurns::stop()
+{
+    m_player.reset();
+    m_actions.clear();
+    m_stopRequested = false;
+    finish();
+}
+
+void ComputerTurns::finish()
+{
+    m_timer.stop();
+    m_waitingForTable = false;
+    showStatus();
+}
+
+void ComputerTurns::requestStop()
+{
+    if (!playing())
+        return;
+    m_stopRequested = true;
+    showStatus();
+    hurry();
+}
+
+void ComputerTurns::hurry()
+{
+    if (m_timer.isActive() && !m_inStep)
+        m_timer.start(0);
+}
+
+void ComputerTurns::schedule(int ms)
+{
+    if (m_instant || m_stopRequested)
+        ms = qMin(ms, 0);
+    m_timer.start(qMax(ms, 0));
+}
+
+void ComputerTurns::waitForTable()
+{
+    if (m_waitingForTable)
+        return;
+    m_waitingForTable = true;
+    showStatus();
+    connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
+        if (!m_waitingForTable)
+            return;
+        m_waitingForTable = false;
+        showStatus();
+        if (playing())
+            schedule(0);
+    }, Qt::UniqueConnection);
+    m_advisor.prepare();
+}
+
+void ComputerTurns::step()
+{
+    if (!playing()) {
+        finish();
+        return;
+    }
+    // Never inside a box, a menu or a window that waits for someone, nor inside a step of its own
+    // (a box or a sound that waits runs the event loop).
+    if (m_inStep || (canStep && !canStep())) {
+        m_timer.start(kRetryMs);
+        return;
+    }
+    if (needsTable() && !m_advisor.isReady()) {
+        waitForTable();
+        return;
+    }
+    // Between two turns a stop that was asked for takes effect, or not, if the answer is No.
+    if (m_stopRequested && !a.game.dice.onTable) {
+        m_stopRequested = false;
+        showStatus();
+        m_inStep = true;
+        m_tournament.askToStop();
+        m_inStep = false;
+        if (!a.s.tournamentActive) {
+            stop();
+            return;
+        }
+        schedule(0);
+        return;
+    }
+    m_inStep = true;
+    const quint64 game = m_game;
+    {
+        BriefBoxes brief;
+        playOneStep();
+    }
+    m_inStep = false;
+    if (game != m_game) {
+        // The game ended and the next one was set up, which scheduled its own first step.
+        return;
+    }
+    if (playing())
+        schedule(pauseMs);
+    else
+        finish();
+}
+
+void ComputerTurns::playOneStep()
+{
+    Game &g = a.game;
+    if (m_actions.empty()) {
+        // A new turn: the first throw.
+        m_throwsDone = 0;
+        m_player->startTurn(sheetState(g.sheet), g.sheet.scoreTotal());
+        m_actions.push_back({Kind::Throw, 0});
+    }
+    const Action act = m_actions.front();
+    m_actions.pop_front();
+    switch (act.kind) {
+    case Kind::Throw: {
+        const quint64 game = m_game;
+        const int filled = g.sheet.filledCount();
+        g.lanceDes();
+        ++m_throwsDone;
+        if (game != m_game || g.sheet.filledCount() != filled || !g.dice.onTable)
+            return; // the last category was entered by the third throw itself
+        // The stop stays at hand while a computer plays: it takes effect between two turns.
+        a.main.setEnabled(mnuTournoi, true);
+        a.main.setEnabled(mnuFinTournoi2, true);
+        decide();
+        break;
+    }
+    case Kind::Toggle:
+        g.basculeDe(act.value);
+        break;
+    case Kind::Enter:
+        g.entreCategorie(Category(act.value), EntryMode::ByComputer);
+        break;
+    }
+}
+
+void ComputerTurns::decide()
+{
+    const Dice &d = a.game.dice;
+    const advisor::Choice ch = m_player->decide(d.value, m_throwsDone);
+    if (ch.enter) {
+        m_actions.push_back({Kind::Enter, ch.category});
+        return;
+    }
+    const DiceFlags keep = advisor::keepFlags(d.value, ch.keep, d.kept);
+    for (int i = 0; i < 5; ++i)
+        if (keep[size_t(i)] != d.kept[size_t(i)])
+            m_actions.push_back({Kind::Toggle, i});
+    m_actions.push_back({Kind::Throw, 0});
+}
+
+void ComputerTurns::showStatus()
+{
+    FormModel &m = a.main;
+    const bool shown = playing();
+    m.setVisible(picOrdi, shown);
+    m.setVisible(barOrdi, shown && m_waitingForTable);
+    if (!shown) {
+        emit changed();
+        return;
+    }
+    const TournamentState &st = m_tournament.st;
+    const QString who = st.name(st.turnIndex);
+    QString text;
+    if (m_waitingForTable)
+        text = QStringLiteral("%1 se prépare à jouer...").arg(who);
+    else if (m_stopRequested)
+        text = QStringLiteral("%1 finit son tour,").arg(who) + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter.");
+    else if (m_instant)
+        text = QStringLiteral("%1 joue.").arg(who);
+    else
+        text = QStringLiteral("%1 joue.").arg(who) + CRLF + QStringLiteral("Une touche ou un clic : plus vite !");
+    m.setText(etiOrdi, text);
+    emit changed();
+}
+
+} // namespace quinx

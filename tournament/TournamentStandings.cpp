@@ -21,17 +21,17 @@ void Tournament::resetStandingsModel()
     f.setText(frmTournoi::Label3, QStringLiteral("Moins bon"));
     f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
     for (int r = 1; r <= 8; ++r) {
-        Ctl &place = f(frmTournoi::etiplace(r));
+        const int colour = r == 1 ? kBlue : kWindowText;
+        Ctl &place = f(frmTournoi::etiplace(r)); // used before any other control is created: that may move it
         place.text = QString::number(r);
         place.visible = true;
+        place.fore = colour;
         for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
             f.setText(name, QString());
         f(frmTournoi::etiMoy(r)).tooltip = QString();
-        f.setVisible(frmTournoi::imaOrdi(r), false);
-        const int colour = r == 1 ? kBlue : kWindowText;
-        place.fore = colour;
         f.setFore(frmTournoi::etiNom(r), colour);
         f.setFore(frmTournoi::etiMoy(r), colour);
+        f.setVisible(frmTournoi::imaOrdi(r), false);
     }
     f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
     f.setVisible(frmTournoi::etiScores, false);

@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -55,7 +55,7 @@ double rnd() { return platform().random ? platform().random->next() : 0.0; }
 
 } // namespace
 
-Game::Game(App &app) : a(app)
+Game::Game(Core &app) : a(app)
 {
     timAnnonce.setInterval(300);
     connect(&timAnnonce, &QTimer::timeout, this, &Game::onAnnonceTick);
@@ -430,16 +430,10 @@ void Game::tellBrokenPair(Category c, const PairEntry &e)
 
 bool Game::endOfGame()
 {
-    if (a.s.tournamentActive) {
-        a.tournament.TournoiEndGame();
-        if (a.tournament.st.standingsPending) {
-            a.tournament.st.standingsPending = false;
-            return false;
-        }
-    } else {
-        finPartie();
-        a.records.top10Command();
-    }
+    if (a.s.tournamentActive)
+        return !m_tournament || m_tournament->gameEnded();
+    finPartie();
+    emit ordinaryGameOver();
     return true;
 }
 

@@ -14,7 +14,20 @@
 
 namespace quinx {
 
-class App;
+class Core;
+
+// A tournament in progress: it names the player of each game and takes the end of each game in
+// place of the ordinary end (tournament/Tournament implements it).
+class TournamentPlay {
+public:
+    virtual ~TournamentPlay() = default;
+    // The participant whose turn it is: name, and turn index (1 to the participant count).
+    virtual QString participantName() const = 0;
+    virtual int participantTurn() const = 0;
+    // The game on the sheet has ended. False when the standings take over: they set the next game
+    // up themselves, and the sheet is left as it is.
+    virtual bool gameEnded() = 0;
+};
 
 // Who fills a category: the player's click, or the third throw when one category is left (no
 // question is asked then, and no "ZERO.WAV" played), or a computer participant's choice (no
@@ -24,7 +37,7 @@ enum class EntryMode { ByPlayer, Automatic, ByComputer };
 class Game : public QObject {
     Q_OBJECT
 public:
-    explicit Game(App &app);
+    explicit Game(Core &app);
 
     Dice dice;
     ScoreSheet sheet;
@@ -76,9 +89,14 @@ public:
     const GameRecord &gameRecord() const { return m_record; }
     const GameRecord &lastGameRecord() const { return m_lastGameRecord; }
 
+    // The tournament that plays on the sheet while one is active.
+    void setTournament(TournamentPlay *t) { m_tournament = t; }
+
 signals:
     // An ordinary game (not a tournament's) has ended; its moves are in the record.
     void ordinaryGameEnded(const GameRecord &record);
+    // The end of an ordinary game has been told and recorded: the records panel follows.
+    void ordinaryGameOver();
 
 private:
     // The steps of a throw
@@ -124,7 +142,8 @@ private:
     bool m_annonceLit = false; // blink phase: the announcement shows, the reproach is dim
     GameRecord m_record;
     GameRecord m_lastGameRecord;
-    App &a;
+    TournamentPlay *m_tournament = nullptr;
+    Core &a;
 };
 
 } // namespace quinx

@@ -1,5 +1,5 @@
 // Setting a game up and ending it: the record messages, the statistics, the tables and the series.
-#include "engine/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -38,9 +38,8 @@ void Game::nouveauJeu()
     s.enteredWorstTable = false;
 
     if (s.tournamentActive) {
-        const int t = a.tournament.st.turnIndex;
-        s.currentPlayerName = a.tournament.st.participantNames.value(t - 1);
-        s.currentPlayerRecord = t;
+        s.currentPlayerName = m_tournament ? m_tournament->participantName() : QString();
+        s.currentPlayerRecord = m_tournament ? m_tournament->participantTurn() : 0;
     } else {
         if (s.currentPlayerName.isEmpty())
             s.currentPlayerName = s.selectedName;

@@ -4,8 +4,20 @@
 
 namespace quinx {
 
+FormModel::FormModel(const QStringList &names, QObject *parent)
+    : QObject(parent), m_known(names.cbegin(), names.cend())
+{
+}
+
+void FormModel::check(const QString &name) const
+{
+    Q_ASSERT_X(knows(name), "FormModel", qPrintable(QStringLiteral("no control named %1").arg(name)));
+    Q_UNUSED(name);
+}
+
 Ctl &FormModel::operator()(const QString &name)
 {
+    check(name);
     Ctl &c = m_ctls[name];
     c.rev = ++m_rev;
     touch();
@@ -15,6 +27,7 @@ Ctl &FormModel::operator()(const QString &name)
 const Ctl &FormModel::get(const QString &name) const
 {
     static const Ctl none;
+    check(name);
     auto it = m_ctls.constFind(name);
     return it == m_ctls.constEnd() ? none : *it;
 }
@@ -28,6 +41,8 @@ void FormModel::setCaption(const QString &c)
 
 void FormModel::setFocus(const QString &name)
 {
+    if (!name.isEmpty()) // an empty name: no control has the focus
+        check(name);
     m_focus = name;
     ++m_focusSerial;
     ++m_rev;

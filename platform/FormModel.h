@@ -4,6 +4,7 @@
 // events to the logic, which changes the model exactly as it would change the controls.
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +29,12 @@ struct Ctl {
 class FormModel : public QObject {
     Q_OBJECT
 public:
-    explicit FormModel(QObject *parent = nullptr) : QObject(parent) {}
+    // names: every control of the window (its names header's all()). A name outside them is a
+    // programming error, which a debug build stops at; an empty list accepts any name.
+    explicit FormModel(const QStringList &names = {}, QObject *parent = nullptr);
+
+    // Whether the window has a control of this name.
+    bool knows(const QString &name) const { return m_known.isEmpty() || m_known.contains(name); }
 
     // Access for change: the control is created on first use and marked changed.
     Ctl &operator()(const QString &name);
@@ -64,6 +70,8 @@ signals:
 
 private:
     void touch();
+    void check(const QString &name) const;
+    QSet<QString> m_known;
     QHash<QString, Ctl> m_ctls;
     QString m_caption;
     QString m_focus;

@@ -1,8 +1,11 @@
 #include "Players.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "players/InscriptionNames.h"
+#include "players/NomNames.h"
 
 #include <QDir>
 #include <QLocale>
@@ -18,8 +21,8 @@ namespace {
 constexpr int kEmptySlot = 0x00C0C0;
 constexpr int kPlayerSlot = 0xFFE0C0;
 
-QString cmdNom(int n) { return idx("cmdNom", n); }
-QString etiMaxiscore(int n) { return idx("etiMaxiscore", n); }
+QString cmdNom(int n) { return frmNom::cmdNom(n); }
+QString etiMaxiscore(int n) { return frmNom::etiMaxiscore(n); }
 
 // Puts a control in the given state as a whole (the change counter is kept so the window sees it).
 void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled, int x, int y,
@@ -62,7 +65,7 @@ void upperAfter(QString &name, QChar mark)
 
 } // namespace
 
-Players::Players(App &app) : a(app)
+Players::Players(Core &app) : a(app)
 {
     initNomModel();
     initInscModel();
@@ -114,7 +117,7 @@ void Players::showMain()
 {
     if (!mainLoaded) {
         mainLoaded = true;
-        a.shell.load();
+        a.loadSwitches();
     }
     mainState = WinState::Shown;
     m_win->showMain();
@@ -135,8 +138,8 @@ void Players::enableMain(bool on)
 
 void Players::hideGameExtras()
 {
-    for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne"})
-        a.main.setVisible(QString::fromUtf8(c), false);
+    for (const QString &c : {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne})
+        a.main.setVisible(c, false);
 }
 
 void Players::closeInscription()
@@ -255,14 +258,14 @@ void Players::initNomModel()
         m.setBack(cmdNom(n), kEmptySlot);
         place(m, etiMaxiscore(n - 1), QString(), true, true, x, n <= 4 ? 1560 : 3480, 1400, 255);
     }
-    place(m, "etiComplet", QStringLiteral("Clique sur ton prénom, "), false, true, 480, 4080, 6975, 255);
-    place(m, "etiNewPlayer", QStringLiteral("Clique sur ton prénom ou alors sur "), true, true, 720, 4560, 4455, 255);
-    place(m, "cmdNewPlayer", QStringLiteral("Nouveau Joueur"), true, true, 5280, 4440, 2295, 495);
-    place(m, "cmdClear", QStringLiteral("Effacer un Joueur"), false, true, 5280, 4440, 2295, 495);
-    place(m, "etiReset", QStringLiteral("ou effectuer une :"), true, true, 3540, 5280, 1740, 255);
-    place(m, "cmdReset", QStringLiteral("Remise à Zéro"), true, true, 5280, 5160, 2295, 495);
-    place(m, "cmdExit", QStringLiteral("Quitter"), true, true, 480, 5160, 1215, 495);
-    place(m, "cmdAnnule", QStringLiteral("Retour au Jeu"), false, true, 6120, 5160, 1695, 495);
+    place(m, frmNom::etiComplet, QStringLiteral("Clique sur ton prénom, "), false, true, 480, 4080, 6975, 255);
+    place(m, frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur "), true, true, 720, 4560, 4455, 255);
+    place(m, frmNom::cmdNewPlayer, QStringLiteral("Nouveau Joueur"), true, true, 5280, 4440, 2295, 495);
+    place(m, frmNom::cmdClear, QStringLiteral("Effacer un Joueur"), false, true, 5280, 4440, 2295, 495);
+    place(m, frmNom::etiReset, QStringLiteral("ou effectuer une :"), true, true, 3540, 5280, 1740, 255);
+    place(m, frmNom::cmdReset, QStringLiteral("Remise à Zéro"), true, true, 5280, 5160, 2295, 495);
+    place(m, frmNom::cmdExit, QStringLiteral("Quitter"), true, true, 480, 5160, 1215, 495);
+    place(m, frmNom::cmdAnnule, QStringLiteral("Retour au Jeu"), false, true, 6120, 5160, 1695, 495);
 }
 
 void Players::afficheJoueurs()
@@ -288,27 +291,27 @@ void Players::startupLayout()
     const int count = a.data.playerCountInFile();
     a.s.playerCount = DataFile::clampCount(count, DataFile::MaxPlayers);
     if (count <= 0) {
-        m.setVisible("etiNewPlayer", false);
-        m.setVisible("cmdNewPlayer", true);
-        m.setVisible("cmdClear", false);
-        m.setVisible("cmdReset", false);
-        m.setText("etiComplet", QString());
-        m.setText("etiReset", QString());
+        m.setVisible(frmNom::etiNewPlayer, false);
+        m.setVisible(frmNom::cmdNewPlayer, true);
+        m.setVisible(frmNom::cmdClear, false);
+        m.setVisible(frmNom::cmdReset, false);
+        m.setText(frmNom::etiComplet, QString());
+        m.setText(frmNom::etiReset, QString());
     } else if (count < DataFile::MaxPlayers) {
-        m.setText("etiComplet", QString());
-        m.setText("etiNewPlayer", QStringLiteral("Clique sur ton prénom ou alors sur :"));
-        m.setVisible("cmdNewPlayer", true);
-        m.setVisible("cmdClear", false);
-        m.setVisible("cmdReset", true);
-        m.setText("etiReset", QString());
+        m.setText(frmNom::etiComplet, QString());
+        m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        m.setVisible(frmNom::cmdNewPlayer, true);
+        m.setVisible(frmNom::cmdClear, false);
+        m.setVisible(frmNom::cmdReset, true);
+        m.setText(frmNom::etiReset, QString());
     } else {
-        m.setVisible("etiComplet", true);
-        m.setText("etiComplet", QStringLiteral("Clique sur ton prénom s'il est sur le tableau."));
-        m.setText("etiNewPlayer", QStringLiteral("Sinon, il va te falloir :"));
-        m.setVisible("cmdClear", true);
-        m.setVisible("cmdReset", true);
-        m.setText("etiReset", QStringLiteral("ou effectuer une :"));
-        m.setVisible("cmdNewPlayer", false);
+        m.setVisible(frmNom::etiComplet, true);
+        m.setText(frmNom::etiComplet, QStringLiteral("Clique sur ton prénom s'il est sur le tableau."));
+        m.setText(frmNom::etiNewPlayer, QStringLiteral("Sinon, il va te falloir :"));
+        m.setVisible(frmNom::cmdClear, true);
+        m.setVisible(frmNom::cmdReset, true);
+        m.setText(frmNom::etiReset, QStringLiteral("ou effectuer une :"));
+        m.setVisible(frmNom::cmdNewPlayer, false);
     }
 }
 
@@ -317,12 +320,12 @@ void Players::chooseAgainLayout()
     FormModel &m = nom;
     a.s.selectionMode = 0;
     m.setCaption(QStringLiteral("    J E U     D U     Q U I N X "));
-    m.setVisible("etiComplet", false);
-    m.setVisible("etiNewPlayer", true); // hidden by a start with no player
-    m.setText("etiNewPlayer", QStringLiteral("Clique sur ton prénom"));
-    m.setText("etiReset", QString());
-    for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit", "cmdAnnule"})
-        m.setVisible(QString::fromUtf8(c), false);
+    m.setVisible(frmNom::etiComplet, false);
+    m.setVisible(frmNom::etiNewPlayer, true); // hidden by a start with no player
+    m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom"));
+    m.setText(frmNom::etiReset, QString());
+    for (const QString &c : {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit, frmNom::cmdAnnule})
+        m.setVisible(c, false);
 }
 
 // ---------------------------------------------------------------- frmNom's buttons
@@ -361,9 +364,9 @@ void Players::choosePlayer(int index)
     a.game.nouveauJeu();
 
     showMain();
-    mm.setEnabled("mnuNew", false);
-    mm.setVisible("mnuNew2", false);
-    mm.setEnabled("mnuScore", true);
+    mm.setEnabled(frmMain::mnuNew, false);
+    mm.setVisible(frmMain::mnuNew2, false);
+    mm.setEnabled(frmMain::mnuScore, true);
     enableMain(true);
 
     closeNom();
@@ -373,7 +376,7 @@ void Players::choosePlayer(int index)
     s.quinxRunningCount = again.quinxCount;
 
     mm.setCaption(a.game.titreJeu());
-    mm.setText("grpScore", QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
+    mm.setText(frmMain::grpScore, QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
 
     s.removalInWindow = false;
     s.selectionFromGame = false;
@@ -407,29 +410,29 @@ void Players::clickClear()
     switch (s.selectionMode) {
     case 0:
         s.selectionMode = 1;
-        m.setText("etiComplet", QStringLiteral("Clique sur le joueur que tu veux retirer."));
-        m.setText("etiNewPlayer", QString());
-        moveTo(m, "cmdClear", 2880, 4800);
-        m.setText("cmdClear", QStringLiteral("Non, n'efface plus !"));
-        m.setVisible("cmdReset", false);
-        m.setText("etiReset", QString());
+        m.setText(frmNom::etiComplet, QStringLiteral("Clique sur le joueur que tu veux retirer."));
+        m.setText(frmNom::etiNewPlayer, QString());
+        moveTo(m, frmNom::cmdClear, 2880, 4800);
+        m.setText(frmNom::cmdClear, QStringLiteral("Non, n'efface plus !"));
+        m.setVisible(frmNom::cmdReset, false);
+        m.setText(frmNom::etiReset, QString());
         break;
     case 1:
         s.selectionMode = 0;
-        m.setText("etiComplet", QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
-        m.setText("etiNewPlayer", QStringLiteral("Sinon, il va te falloir :"));
-        moveTo(m, "cmdClear", 5280, 4440);
-        m.setText("cmdClear", QStringLiteral("Effacer un joueur"));
-        m.setVisible("cmdReset", true);
-        m.setText("etiReset", QStringLiteral("ou effectuer une :"));
+        m.setText(frmNom::etiComplet, QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
+        m.setText(frmNom::etiNewPlayer, QStringLiteral("Sinon, il va te falloir :"));
+        moveTo(m, frmNom::cmdClear, 5280, 4440);
+        m.setText(frmNom::cmdClear, QStringLiteral("Effacer un joueur"));
+        m.setVisible(frmNom::cmdReset, true);
+        m.setText(frmNom::etiReset, QStringLiteral("ou effectuer une :"));
         break;
     case 3:
         s.selectionMode = 0;
-        m.setVisible("cmdNewPlayer", true);
-        m.setVisible("cmdReset", true);
-        m.setVisible("cmdClear", false);
-        m.setText("etiComplet", QString());
-        m.setText("etiNewPlayer", QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        m.setVisible(frmNom::cmdNewPlayer, true);
+        m.setVisible(frmNom::cmdReset, true);
+        m.setVisible(frmNom::cmdClear, false);
+        m.setText(frmNom::etiComplet, QString());
+        m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur :"));
         break;
     default:
         break;
@@ -476,7 +479,7 @@ void Players::retireJoueur()
         nom.setEnabled(cmdNom(s.currentPlayerRecord), false);
     if (count < DataFile::MaxPlayers) {
         if (!s.removalInWindow)
-            nom.setVisible("cmdNewPlayer", true);
+            nom.setVisible(frmNom::cmdNewPlayer, true);
         else
             s.selectionMode = 3;
     }
@@ -503,13 +506,13 @@ void Players::clickReset()
     if (!resetDone)
         return;
     resetDone = false;
-    m.setVisible("cmdReset", false);
-    m.setVisible("cmdNewPlayer", true);
-    m.setFocus("cmdNewPlayer");
-    m.setText("etiNewPlayer", QString());
-    m.setText("etiComplet", QString());
-    m.setText("etiReset", QString());
-    m.setVisible("cmdClear", false);
+    m.setVisible(frmNom::cmdReset, false);
+    m.setVisible(frmNom::cmdNewPlayer, true);
+    m.setFocus(frmNom::cmdNewPlayer);
+    m.setText(frmNom::etiNewPlayer, QString());
+    m.setText(frmNom::etiComplet, QString());
+    m.setText(frmNom::etiReset, QString());
+    m.setVisible(frmNom::cmdClear, false);
 }
 
 // ---------------------------------------------------------------- the game menu
@@ -531,12 +534,12 @@ void Players::clearCommand()
     prepareNom();
     FormModel &m = nom;
     m.setCaption(QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
-    m.setVisible("cmdAnnule", true);
-    m.setText("etiComplet", QString());
-    m.setText("etiNewPlayer", QString());
-    m.setText("etiReset", QString());
-    for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit"})
-        m.setVisible(QString::fromUtf8(c), false);
+    m.setVisible(frmNom::cmdAnnule, true);
+    m.setText(frmNom::etiComplet, QString());
+    m.setText(frmNom::etiNewPlayer, QString());
+    m.setText(frmNom::etiReset, QString());
+    for (const QString &c : {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit})
+        m.setVisible(c, false);
     openNom();
 
     enableMain(false);
@@ -557,11 +560,11 @@ void Players::changeCommand()
                 + CRLF + CRLF + QStringLiteral("Choisis plutôt la commande NOUVEAU JOUEUR."));
         return;
     }
-    if (mm.has("imaLastCoup") && mm.isVisible("imaLastCoup")) {
+    if (mm.has(frmMain::imaLastCoup) && mm.isVisible(frmMain::imaLastCoup)) {
         a.game.effaceDes();
         s.recordsPanelShown = false;
-        mm.setVisible("etiMoyenne", false);
-        mm.setVisible("picTemp", false);
+        mm.setVisible(frmMain::etiMoyenne, false);
+        mm.setVisible(frmMain::picTemp, false);
     }
     openForChoice();
 }
@@ -589,16 +592,16 @@ void Players::resetCommand()
     prepareNom();
     FormModel &m = nom;
     m.setCaption(QStringLiteral("    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  ENTIEREMENT  REMIS  A  ZERO"));
-    m.setVisible("cmdAnnule", false);
-    m.setVisible("cmdReset", false);
-    m.setText("etiReset", QString());
-    m.setText("etiComplet", QString());
-    m.setVisible("cmdNewPlayer", true);
-    moveTo(m, "cmdNewPlayer", 2880, 4800);
-    m.setText("etiNewPlayer", QString());
-    m.setVisible("cmdClear", false);
-    m.setVisible("cmdExit", true);
-    m.setEnabled("cmdExit", true);
+    m.setVisible(frmNom::cmdAnnule, false);
+    m.setVisible(frmNom::cmdReset, false);
+    m.setText(frmNom::etiReset, QString());
+    m.setText(frmNom::etiComplet, QString());
+    m.setVisible(frmNom::cmdNewPlayer, true);
+    moveTo(m, frmNom::cmdNewPlayer, 2880, 4800);
+    m.setText(frmNom::etiNewPlayer, QString());
+    m.setVisible(frmNom::cmdClear, false);
+    m.setVisible(frmNom::cmdExit, true);
+    m.setEnabled(frmNom::cmdExit, true);
     openNom();
     afficheJoueurs();
     hideMain();
@@ -622,19 +625,19 @@ void Players::remiseAZero()
     resetDone = true;
 
     for (int n = 1; n <= 10; ++n) {
-        mm.setVisible(idx("etiPlace", n), false);
-        mm.setText(idx("etiPlayer", n), QString());
-        mm.setText(idx("etiScore", n), QString());
+        mm.setVisible(frmMain::etiPlace(n), false);
+        mm.setText(frmMain::etiPlayer(n), QString());
+        mm.setText(frmMain::etiScore(n), QString());
     }
-    mm("lisTemp").items.clear();
+    mm(frmMain::lisTemp).items.clear();
     a.game.nouveauJeu();
     s.gameAreaShown = false;
 
     a.data.rewriteForReset();
     s.soundOn = 1;
     s.suggestionsOn = 1;
-    mm("mnuSon").checked = true;
-    mm("mnuSuggere").checked = true;
+    mm(frmMain::mnuSon).checked = true;
+    mm(frmMain::mnuSuggere).checked = true;
     a.sounds.chargeSons(true);
 }
 
@@ -644,16 +647,16 @@ void Players::initInscModel()
 {
     FormModel &m = insc;
     m.setCaption(QStringLiteral("Nouveau Joueur"));
-    place(m, "Label1", QStringLiteral("Inscris ton prénom :"), true, true, 60, 60, 2220, 255);
-    place(m, "txtNom", QString(), true, true, 240, 375, 1860, 360);
-    place(m, "cmdOK", QStringLiteral("On peut y aller !"), true, false, 240, 810, 1860, 330);
-    place(m, "Command1", QStringLiteral("On annule !"), true, true, 240, 1185, 1860, 330);
+    place(m, frmInscription::Label1, QStringLiteral("Inscris ton prénom :"), true, true, 60, 60, 2220, 255);
+    place(m, frmInscription::txtNom, QString(), true, true, 240, 375, 1860, 360);
+    place(m, frmInscription::cmdOK, QStringLiteral("On peut y aller !"), true, false, 240, 810, 1860, 330);
+    place(m, frmInscription::Command1, QStringLiteral("On annule !"), true, true, 240, 1185, 1860, 330);
 }
 
 void Players::inscTextChanged(const QString &text)
 {
-    insc.setText("txtNom", text);
-    insc.setEnabled("cmdOK", text.size() > 2);
+    insc.setText(frmInscription::txtNom, text);
+    insc.setEnabled(frmInscription::cmdOK, text.size() > 2);
 }
 
 QString Players::capitalize(const QString &typed)
@@ -673,7 +676,7 @@ void Players::clickOK()
     DataFile &d = a.data;
 
     // 1. The name as typed, without the spaces around it; only what the data file can hold.
-    const QString typed = insc.text("txtNom").trimmed();
+    const QString typed = insc.text(frmInscription::txtNom).trimmed();
     if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
         inscTextChanged(QString());
         return;
@@ -730,19 +733,19 @@ void Players::clickOK()
 
     // 10. The first game of a new player is played to its end.
     enableMain(true);
-    for (const char *c : {"mnuGénéral", "mnuNew", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset",
-                          "mnuFin"})
-        mm.setEnabled(QString::fromUtf8(c), false);
-    for (const char *c : {"mnuGénéral2", "mnuNew2", "mnuChange2", "sep2", "mnuFin2", "imaUnautre", "imaLastCoup",
-                          "imaTableau", "etiMoyenne", "picTemp"})
-        mm.setVisible(QString::fromUtf8(c), false);
-    mm.setText("etiMoyenne", QStringLiteral("Clique sur ce petit dé !"));
+    for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset,
+                          frmMain::mnuFin})
+        mm.setEnabled(c, false);
+    for (const QString &c : {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2, frmMain::imaUnautre, frmMain::imaLastCoup,
+                          frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
+        mm.setVisible(c, false);
+    mm.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
     showMain();
 
     // 11.
     a.game.nouveauJeu();
     a.game.effaceDes();
-    mm.setFocus("cmdLancer");
+    mm.setFocus(frmMain::cmdLancer);
 
     // 12.
     s.clearSeries();
@@ -756,7 +759,7 @@ void Players::clickCancel()
 {
     if (a.s.returnToSelection) {
         enableNom(true);
-        nom.setFocus("cmdNewPlayer");
+        nom.setFocus(frmNom::cmdNewPlayer);
     } else {
         enableMain(true);
         a.focusBackToMain();

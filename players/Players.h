@@ -3,6 +3,8 @@
 // and the reset of all data. The logic changes the two windows' models and says which window to
 // show, hide or close; the windows (players/ui) obey.
 #include "platform/FormModel.h"
+#include "players/InscriptionNames.h"
+#include "players/NomNames.h"
 
 #include <QString>
 #include <memory>
@@ -11,7 +13,7 @@ class QLockFile;
 
 namespace quinx {
 
-class App;
+class Core;
 
 // What the logic asks of the windows. The default does nothing, so the rules run without any
 // widget; the desktop implementation lives in players/ui.
@@ -34,11 +36,11 @@ enum class WinState { Closed, Hidden, Shown };
 
 class Players {
 public:
-    explicit Players(App &app);
+    explicit Players(Core &app);
     ~Players();
 
-    FormModel nom;   // frmNom
-    FormModel insc;  // frmInscription
+    FormModel nom{frmNom::all()};          // frmNom
+    FormModel insc{frmInscription::all()}; // frmInscription
 
     // The windows as the logic left them.
     WinState nomState = WinState::Closed;
@@ -119,7 +121,7 @@ private:
     // Hides the game window's pictures and average while the selection window is up.
     void hideGameExtras();
 
-    App &a;
+    Core &a;
     PlayerWindows m_none;
     PlayerWindows *m_win = &m_none;
     std::unique_ptr<QLockFile> m_lock;

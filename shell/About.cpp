@@ -1,7 +1,9 @@
 #include "About.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/Platform.h"
+#include "shell/AproposNames.h"
+#include "shell/PatNames.h"
 
 namespace quinx {
 
@@ -37,9 +39,9 @@ void PatGame::load()
 {
     clickCount = 0;
     for (int i = 0; i < 6; ++i)
-        m(idx("picDés", i)).picture = QStringLiteral(":/pictures/pat_die%1.svg").arg(i + 1);
-    m.setText("etiPat", QStringLiteral("Salut à toi ") + a.s.currentPlayerName);
-    m.setText("etiPat2", QStringLiteral("Ô grand Maître du Quinx !"));
+        m(frmPat::picDes(i)).picture = QStringLiteral(":/pictures/pat_die%1.svg").arg(i + 1);
+    m.setText(frmPat::etiPat, QStringLiteral("Salut à toi ") + a.s.currentPlayerName);
+    m.setText(frmPat::etiPat2, QStringLiteral("Ô grand Maître du Quinx !"));
     timerOn = true;
 }
 
@@ -59,12 +61,12 @@ void PatGame::clickDie(int i)
 {
     if (i < 0 || i > 5)
         return;
-    m.setVisible(idx("picDés", i), false);
+    m.setVisible(frmPat::picDes(i), false);
     const int c = clickCount;
     ++clickCount;
     if (c == 5) {
-        m.setText("etiPat", QString());
-        m.setText("etiPat2", QStringLiteral("Alors là ") + a.s.selectedName + QStringLiteral(" c'est trop fort !"));
+        m.setText(frmPat::etiPat, QString());
+        m.setText(frmPat::etiPat2, QStringLiteral("Alors là ") + a.s.selectedName + QStringLiteral(" c'est trop fort !"));
         a.joueSon(SoundId::Rire, false);
     } else {
         a.joueSon(SoundId::Apropos, false);
@@ -92,12 +94,12 @@ QString AboutWindow::captionText()
 void AboutWindow::load()
 {
     m.setCaption(captionText());
-    m.setText("etiAdresse1", Contact::author);
-    m.setText("etiAdresse2", Contact::address1);
-    m.setText("etiAdresse3", Contact::address2);
-    m.setText("etiEmail", Contact::email);
-    m("etiAdresse1").tooltip = QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + QStringLiteral(" ");
-    m("etiEmail").tooltip = QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + QStringLiteral(" ");
+    m.setText(frmApropos::etiAdresse1, Contact::author);
+    m.setText(frmApropos::etiAdresse2, Contact::address1);
+    m.setText(frmApropos::etiAdresse3, Contact::address2);
+    m.setText(frmApropos::etiEmail, Contact::email);
+    m(frmApropos::etiAdresse1).tooltip = QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + QStringLiteral(" ");
+    m(frmApropos::etiEmail).tooltip = QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + QStringLiteral(" ");
 }
 
 void AboutWindow::clickSite()
@@ -115,7 +117,7 @@ void AboutWindow::clickEmail()
 bool AboutWindow::openPat()
 {
     a.joueSon(SoundId::Plop, false);
-    m.setVisible("picAdresse", false);
+    m.setVisible(frmApropos::picAdresse, false);
     const bool created = !pat;
     if (created) {
         pat = std::make_unique<PatGame>(a);
@@ -125,7 +127,7 @@ bool AboutWindow::openPat()
     return created;
 }
 
-void AboutWindow::patClosed() { m.setVisible("picAdresse", true); }
+void AboutWindow::patClosed() { m.setVisible(frmApropos::picAdresse, true); }
 
 void AboutWindow::clickOK()
 {

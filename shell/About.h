@@ -2,6 +2,8 @@
 // frmApropos: the version, the maker's contact lines with their two links, and the picture that
 // opens the hidden dice-catching game frmPat.
 #include "platform/FormModel.h"
+#include "shell/AproposNames.h"
+#include "shell/PatNames.h"
 
 #include <QPoint>
 #include <QRect>
@@ -40,7 +42,7 @@ public:
     static const std::array<QPoint, 6> &startPlaces(); // left, top in twips
     static const std::array<QPoint, 6> &steps();       // added at every tick
 
-    FormModel m;                  // frmPat: etiPat, etiPat2, picDés(0..5)
+    FormModel m{frmPat::all()};    // frmPat: etiPat, etiPat2, picDés(0..5)
     std::array<QPoint, 6> places; // current left, top of each die, in twips
     int clickCount = 0;
     bool timerOn = false;
@@ -69,7 +71,7 @@ public:
 
     static QString captionText();
 
-    FormModel m; // frmApropos
+    FormModel m{frmApropos::all()}; // frmApropos
     std::unique_ptr<PatGame> pat;
     bool closed = false;
 

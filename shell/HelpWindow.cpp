@@ -1,7 +1,8 @@
 #include "HelpWindow.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/Text.h"
+#include "shell/AideNames.h"
 
 #include <QHash>
 
@@ -10,38 +11,38 @@ namespace quinx {
 namespace {
 
 struct HelpText {
-    const char *element;
+    QString element;
     const char *lines[3];
 };
 
 // Lines 1 to 3 of each element's explanation; the faces 1 to 6 are built from their number.
-constexpr HelpText kTexts[] = {
-    {"cmdBrelan", {"B R E L A N", "3 faces identiques", "Points calculés par le total des dés"}},
-    {"cmdSuite", {"S U I T E", "", "5 chiffres qui se suivent pour 30 points"}},
-    {"cmdFull", {"F U L L", "", "Un BRELAN + une PAIRE pour 30 points"}},
-    {"cmdCarré", {"C A R R E", "", "4 faces identiques pour 40 points"}},
-    {"cmdQuinx", {"Q U I N X", "", "5 faces identiques pour 50 points"}},
-    {"cmdMaxi",
+const HelpText kTexts[] = {
+    {frmAide::cmdBrelan, {"B R E L A N", "3 faces identiques", "Points calculés par le total des dés"}},
+    {frmAide::cmdSuite, {"S U I T E", "", "5 chiffres qui se suivent pour 30 points"}},
+    {frmAide::cmdFull, {"F U L L", "", "Un BRELAN + une PAIRE pour 30 points"}},
+    {frmAide::cmdCarre, {"C A R R E", "", "4 faces identiques pour 40 points"}},
+    {frmAide::cmdQuinx, {"Q U I N X", "", "5 faces identiques pour 50 points"}},
+    {frmAide::cmdMaxi,
      {"M A X I", "L'addition des points des 5 dés.    ATTENTION  : si le MAXI",
       "est inférieur ou égal au MINI, tu marques 0 point à CHAQUE !"}},
-    {"cmdMini",
+    {frmAide::cmdMini,
      {"M I N I", "L'addition des points des 5 dés.    ATTENTION  : si le MINI",
       "est supérieur ou  égal au MAXI, tu marques 0 point à CHAQUE !"}},
-    {"cmdSubtotal",
+    {frmAide::cmdSubtotal,
      {"S O U S - T O T A L", "Total de points des cases 1 à 6",
       "Si ce total atteint ou dépasse 65, tu gagnes 40 points de bonus"}},
-    {"cmdBonus", {"B O N U S", "", "Ajoute 40 si ton SOUS-TOTAL atteint 65 points ou plus"}},
-    {"grpScore", {"FEUILLE DE SCORE", "C'est ta Feuille de Score.", "C'était inscrit en haut..."}},
-    {"cmdLancer", {"LANCER LES DES", "Lance les 5 dés, sauf ceux que tu as", " sélectionnés en cliquant dessus"}},
-    {"etiPointsdé", {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
-    {"Label1", {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
-    {"etiLancerDé", {"ESSAI N°", "Indique le numéro de l'essai à venir", "Il y en à 3 à chaque tour"}},
-    {"etiDé", {"DESSIN D'UN DE", "(apparaît à la fin de chaque jeu)", "Lance une nouvelle partie"}},
-    {"etiLast",
+    {frmAide::cmdBonus, {"B O N U S", "", "Ajoute 40 si ton SOUS-TOTAL atteint 65 points ou plus"}},
+    {frmAide::grpScore, {"FEUILLE DE SCORE", "C'est ta Feuille de Score.", "C'était inscrit en haut..."}},
+    {frmAide::cmdLancer, {"LANCER LES DES", "Lance les 5 dés, sauf ceux que tu as", " sélectionnés en cliquant dessus"}},
+    {frmAide::etiPointsde, {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
+    {frmAide::Label1, {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
+    {frmAide::etiLancerDe, {"ESSAI N°", "Indique le numéro de l'essai à venir", "Il y en à 3 à chaque tour"}},
+    {frmAide::etiDe, {"DESSIN D'UN DE", "(apparaît à la fin de chaque jeu)", "Lance une nouvelle partie"}},
+    {frmAide::etiLast,
      {"DESSIN D'UN OEIL", "(apparaît à la fin du jeu si le dernier coup a nécessité 3 lancers)",
       "Permet de voir le dernier lancer OU le tableau des 10 meilleurs"}},
-    {"Label4", {"ON EST DISTRAIT ?", "", "Eh ! Regarde où tu cliques !"}},
-    {"frmAide", {"DISTRAIT OU CURIEUX ?", "", "Eh ! Regarde où tu cliques !"}},
+    {frmAide::Label4, {"ON EST DISTRAIT ?", "", "Eh ! Regarde où tu cliques !"}},
+    {frmAide::form, {"DISTRAIT OU CURIEUX ?", "", "Eh ! Regarde où tu cliques !"}},
 };
 
 } // namespace
@@ -53,9 +54,9 @@ const QStringList &HelpWindow::elements()
     static const QStringList names = [] {
         QStringList n;
         for (int i = 1; i <= 6; ++i)
-            n << idx("cmdNbre", i);
+            n << frmAide::cmdNbre(i);
         for (const HelpText &t : kTexts)
-            n << QString::fromUtf8(t.element);
+            n << t.element;
         return n;
     }();
     return names;
@@ -64,11 +65,11 @@ const QStringList &HelpWindow::elements()
 QStringList HelpWindow::helpLines(const QString &element)
 {
     for (int i = 1; i <= 6; ++i)
-        if (element == idx("cmdNbre", i))
+        if (element == frmAide::cmdNbre(i))
             return {QStringLiteral("LE N° ") + QString::number(i), QString(),
                     QStringLiteral("Total de points des dés tombés sur la face ") + QString::number(i)};
     for (const HelpText &t : kTexts)
-        if (element == QString::fromUtf8(t.element))
+        if (element == t.element)
             return {QString::fromUtf8(t.lines[0]), QString::fromUtf8(t.lines[1]), QString::fromUtf8(t.lines[2])};
     return {};
 }
@@ -77,20 +78,20 @@ void HelpWindow::load()
 {
     m.setCaption(QStringLiteral("A I D E    D U    Q U I N X"));
     height = ShortHeight;
-    m.setText("etiAide", QString());
-    m.setText("grpBases", QStringLiteral("Bases du Jeu "));
-    m.setVisible("grpBases", false);
-    m("etiDé").picture = QStringLiteral(":/pictures/die_small.svg");
-    m("etiLast").picture = QStringLiteral(":/pictures/eye.svg");
-    m.setVisible("etiDé", true);
-    m.setVisible("etiLast", true);
+    m.setText(frmAide::etiAide, QString());
+    m.setText(frmAide::grpBases, QStringLiteral("Bases du Jeu "));
+    m.setVisible(frmAide::grpBases, false);
+    m(frmAide::etiDe).picture = QStringLiteral(":/pictures/die_small.svg");
+    m(frmAide::etiLast).picture = QStringLiteral(":/pictures/eye.svg");
+    m.setVisible(frmAide::etiDe, true);
+    m.setVisible(frmAide::etiLast, true);
 }
 
 void HelpWindow::setStrip(const QString &text)
 {
     height = TallHeight;
-    m.setText("etiAide", text);
-    m.setFocus(QStringLiteral("cmdOK"));
+    m.setText(frmAide::etiAide, text);
+    m.setFocus(frmAide::cmdOK);
 }
 
 void HelpWindow::showHelp(const QString &element)
@@ -127,19 +128,19 @@ void HelpWindow::clickDie(int i)
 
 void HelpWindow::clickBases()
 {
-    m.setVisible("grpBases", true);
-    m.setVisible("etiDé", false);
-    m.setVisible("etiLast", false);
-    m.setFocus(QStringLiteral("cmdOKBases"));
+    m.setVisible(frmAide::grpBases, true);
+    m.setVisible(frmAide::etiDe, false);
+    m.setVisible(frmAide::etiLast, false);
+    m.setFocus(frmAide::cmdOKBases);
     height = ShortHeight;
 }
 
 void HelpWindow::clickOKBases()
 {
-    m.setVisible("grpBases", false);
-    m.setVisible("etiDé", true);
-    m.setVisible("etiLast", true);
-    m.setFocus(QStringLiteral("cmdOK"));
+    m.setVisible(frmAide::grpBases, false);
+    m.setVisible(frmAide::etiDe, true);
+    m.setVisible(frmAide::etiLast, true);
+    m.setFocus(frmAide::cmdOK);
 }
 
 void HelpWindow::clickHelpFile() { a.shell.ouvreAide(); }

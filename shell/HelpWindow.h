@@ -2,6 +2,7 @@
 // frmAide: the small copy of the game window where a click on any element explains it in the text
 // strip at the bottom, the "Bases du Jeu" frame and the teasing counter of the drawn dice.
 #include "platform/FormModel.h"
+#include "shell/AideNames.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ public:
     // The three lines shown for an element; empty for an element without a text.
     static QStringList helpLines(const QString &element);
 
-    FormModel m;                 // frmAide
+    FormModel m{frmAide::all()};  // frmAide
     int height = ShortHeight;    // outer height in twips
     int diceClickCount = 0;      // clicks on the drawn dice, shared by the five
     bool closed = false;

@@ -1,6 +1,7 @@
 #include "MainShell.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "shell/MenuTable.h"
@@ -20,21 +21,13 @@ void MainShell::initMainModel()
     }
 }
 
-void MainShell::load()
-{
-    a.s.soundOn = a.data.readRecord(4).settingWord;
-    a.s.suggestionsOn = a.data.readRecord(5).settingWord;
-    a.main.setVisible("picTemp", false);
-    a.main("mnuSon").checked = a.s.soundOn != 0;
-    a.sounds.chargeSons(a.s.soundOn != 0);
-    a.main("mnuSuggere").checked = a.s.suggestionsOn != 0;
-}
+void MainShell::load() { a.loadSwitches(); }
 
 void MainShell::toggleSuggestions()
 {
     a.joueSon(SoundId::Plop, false);
     a.s.suggestionsOn = a.s.suggestionsOn == 0 ? 1 : 0;
-    a.main("mnuSuggere").checked = !a.main.get("mnuSuggere").checked;
+    a.main(frmMain::mnuSuggere).checked = !a.main.get(frmMain::mnuSuggere).checked;
     const int v = a.s.suggestionsOn;
     a.data.update(5, [v](DataRecord &r) { r.settingWord = qint16(v); });
 }
@@ -42,7 +35,7 @@ void MainShell::toggleSuggestions()
 void MainShell::toggleSound()
 {
     a.s.soundOn = a.s.soundOn == 0 ? 1 : 0;
-    a.main("mnuSon").checked = !a.main.get("mnuSon").checked;
+    a.main(frmMain::mnuSon).checked = !a.main.get(frmMain::mnuSon).checked;
     a.sounds.chargeSons(a.s.soundOn != 0);
     const int v = a.s.soundOn;
     a.data.update(4, [v](DataRecord &r) { r.settingWord = qint16(v); });

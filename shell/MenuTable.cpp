@@ -1,14 +1,16 @@
 #include "MenuTable.h"
 
+#include "engine/MainNames.h"
+
 namespace quinx {
 
 const QList<MenuTitle> &menuTitles()
 {
     static const QList<MenuTitle> t = {
-        {QStringLiteral("mnuJeu"), QStringLiteral("&Jeu")},
-        {QStringLiteral("mnuScore"), QStringLiteral("&Score")},
-        {QStringLiteral("mnuOptions"), QStringLiteral("&Options")},
-        {QStringLiteral("mnuAideTitre"), QStringLiteral("&?")},
+        {frmMain::mnuJeu, QStringLiteral("&Jeu")},
+        {frmMain::mnuScore, QStringLiteral("&Score")},
+        {frmMain::mnuOptions, QStringLiteral("&Options")},
+        {frmMain::mnuAideTitre, QStringLiteral("&?")},
     };
     return t;
 }
@@ -16,32 +18,32 @@ const QList<MenuTitle> &menuTitles()
 const QList<MenuEntry> &menuEntries()
 {
     static const QList<MenuEntry> e = {
-        {"mnuJeu", "mnuNew", "Nouveau jeu", "F2"},
-        {"mnuJeu", "sep", "-", ""},
-        {"mnuJeu", "mnuChange", "&Changement de Joueur", "Ctrl+F6"},
-        {"mnuJeu", "mnuNewPlayer", "&Nouveau Joueur", "Ctrl+N"},
-        {"mnuJeu", "mnuClear", "&Retirer un Joueur", "Ctrl+X"},
-        {"mnuJeu", "sep8", "-", ""},
-        {"mnuJeu", "mnuFin", "&Quitter", "Ctrl+Q"},
-        {"mnuScore", "mnuBest", "&Top 10", "F11"},
-        {"mnuScore", "mnuGénéral", "Classement &Général", "F12"},
-        {"mnuScore", "mnuSerie", "Cette &série", "F6"},
-        {"mnuScore", "mnuAnalyse", "&Analyse de la partie", "F8"},
-        {"mnuOptions", "mnuTournoi", "&TOURNOI", "F3"},
-        {"mnuOptions", "mnuOrdiInstant", "Jeu &instantané des ordinateurs", "", true},
-        {"mnuOptions", "sep4", "-", ""},
-        {"mnuOptions", "mnuReset", "Remise à &Zéro", "Ctrl+Z"},
-        {"mnuOptions", "sep5", "-", ""},
-        {"mnuOptions", "mnuSuggere", "Toujours &suggérer", "F4", true},
-        {"mnuOptions", "mnuConseil", "&Conseil", "F7"},
-        {"mnuOptions", "sep9", "-", ""},
-        {"mnuOptions", "mnuSon", "&Effets Sonores", "F5", true},
-        {"mnuOptions", "sep6", "-", ""},
-        {"mnuOptions", "mnuBoss", "&V'là le Boss !", "Del"},
-        {"mnuAideTitre", "mnuLisez", "&Fichier Aide", "F1"},
-        {"mnuAideTitre", "mnuAide", "&Aide du jeu", "Ctrl+F1"},
-        {"mnuAideTitre", "sep7", "-", ""},
-        {"mnuAideTitre", "mnuAuteur", "A &propos du Quinx", "F9"},
+        {frmMain::mnuJeu, frmMain::mnuNew, "Nouveau jeu", "F2"},
+        {frmMain::mnuJeu, frmMain::sep, "-", ""},
+        {frmMain::mnuJeu, frmMain::mnuChange, "&Changement de Joueur", "Ctrl+F6"},
+        {frmMain::mnuJeu, frmMain::mnuNewPlayer, "&Nouveau Joueur", "Ctrl+N"},
+        {frmMain::mnuJeu, frmMain::mnuClear, "&Retirer un Joueur", "Ctrl+X"},
+        {frmMain::mnuJeu, frmMain::sep8, "-", ""},
+        {frmMain::mnuJeu, frmMain::mnuFin, "&Quitter", "Ctrl+Q"},
+        {frmMain::mnuScore, frmMain::mnuBest, "&Top 10", "F11"},
+        {frmMain::mnuScore, frmMain::mnuGeneral, "Classement &Général", "F12"},
+        {frmMain::mnuScore, frmMain::mnuSerie, "Cette &série", "F6"},
+        {frmMain::mnuScore, frmMain::mnuAnalyse, "&Analyse de la partie", "F8"},
+        {frmMain::mnuOptions, frmMain::mnuTournoi, "&TOURNOI", "F3"},
+        {frmMain::mnuOptions, frmMain::mnuOrdiInstant, "Jeu &instantané des ordinateurs", "", true},
+        {frmMain::mnuOptions, frmMain::sep4, "-", ""},
+        {frmMain::mnuOptions, frmMain::mnuReset, "Remise à &Zéro", "Ctrl+Z"},
+        {frmMain::mnuOptions, frmMain::sep5, "-", ""},
+        {frmMain::mnuOptions, frmMain::mnuSuggere, "Toujours &suggérer", "F4", true},
+        {frmMain::mnuOptions, frmMain::mnuConseil, "&Conseil", "F7"},
+        {frmMain::mnuOptions, frmMain::sep9, "-", ""},
+        {frmMain::mnuOptions, frmMain::mnuSon, "&Effets Sonores", "F5", true},
+        {frmMain::mnuOptions, frmMain::sep6, "-", ""},
+        {frmMain::mnuOptions, frmMain::mnuBoss, "&V'là le Boss !", "Del"},
+        {frmMain::mnuAideTitre, frmMain::mnuLisez, "&Fichier Aide", "F1"},
+        {frmMain::mnuAideTitre, frmMain::mnuAide, "&Aide du jeu", "Ctrl+F1"},
+        {frmMain::mnuAideTitre, frmMain::sep7, "-", ""},
+        {frmMain::mnuAideTitre, frmMain::mnuAuteur, "A &propos du Quinx", "F9"},
     };
     return e;
 }
@@ -49,14 +51,14 @@ const QList<MenuEntry> &menuEntries()
 const QList<ContextEntry> &contextEntries()
 {
     static const QList<ContextEntry> e = {
-        {"mnuNew2", "Nouveau Jeu", true},
-        {"mnuConseil2", "Conseil", false},
-        {"mnuBoss2", "V'là le Boss !", true},
-        {"sep2", "-", true},
-        {"mnuGénéral2", "Classement Général", true},
-        {"mnuChange2", "Changement de Joueur", true},
-        {"mnuFinTournoi2", "Arrêter le Tournoi", false},
-        {"mnuFin2", "&Quitter", true},
+        {frmMain::mnuNew2, "Nouveau Jeu", true},
+        {frmMain::mnuConseil2, "Conseil", false},
+        {frmMain::mnuBoss2, "V'là le Boss !", true},
+        {frmMain::sep2, "-", true},
+        {frmMain::mnuGeneral2, "Classement Général", true},
+        {frmMain::mnuChange2, "Changement de Joueur", true},
+        {frmMain::mnuFinTournoi2, "Arrêter le Tournoi", false},
+        {frmMain::mnuFin2, "&Quitter", true},
     };
     return e;
 }

@@ -1,8 +1,10 @@
 #include "Ranking.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "stats/TableauNames.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -12,12 +14,12 @@ namespace quinx {
 
 namespace {
 
-QString nom(int i) { return idx("etiNom", i); }
-QString moy(int i) { return idx("etiMoy", i); }
-QString jeux(int i) { return idx("etiNbJeux", i); }
-QString best(int i) { return idx("etiBest", i); }
-QString pire(int i) { return idx("etiPire", i); }
-QString placeName(int i) { return idx("etiplace", i); }
+QString nom(int i) { return frmTableau::etiNom(i); }
+QString moy(int i) { return frmTableau::etiMoy(i); }
+QString jeux(int i) { return frmTableau::etiNbJeux(i); }
+QString best(int i) { return frmTableau::etiBest(i); }
+QString pire(int i) { return frmTableau::etiPire(i); }
+QString placeName(int i) { return frmTableau::etiplace(i); }
 
 // The average part of a sort string, read back as a number.
 double sortAverage(const QString &sortString)
@@ -51,7 +53,7 @@ bool ranksAbove(const QCollator &collator, const Player &x, const Player &y)
 
 } // namespace
 
-Ranking::Ranking(App &app, QObject *parent) : QObject(parent), a(app)
+Ranking::Ranking(Core &app, QObject *parent) : QObject(parent), a(app)
 {
     timChampion.setInterval(300);
     connect(&timChampion, &QTimer::timeout, this, &Ranking::onChampionTick);
@@ -84,11 +86,12 @@ void Ranking::initModel()
 {
     FormModel &m = model;
     m.setCaption(QStringLiteral("T A B L E A U    D E S    S C O R E S"));
-    const char *titles[][2] = {{"Label6", "Place"},   {"Label1", "Joueur"},  {"Label2", "Meilleur score"},
-                               {"Label3", "Moins bon"}, {"Label4", "Moyenne"}, {"Label5", "Nbre de jeux"}};
-    for (const auto &t : titles) {
-        Ctl &c = m(QString::fromUtf8(t[0]));
-        c.text = QString::fromUtf8(t[1]);
+    const std::pair<QString, const char *> titles[] = {
+        {frmTableau::Label6, "Place"},     {frmTableau::Label1, "Joueur"},  {frmTableau::Label2, "Meilleur score"},
+        {frmTableau::Label3, "Moins bon"}, {frmTableau::Label4, "Moyenne"}, {frmTableau::Label5, "Nbre de jeux"}};
+    for (const auto &[name, caption] : titles) {
+        Ctl &c = m(name);
+        c.text = QString::fromUtf8(caption);
         c.fore = WindowText;
     }
     for (int n = 1; n <= 8; ++n) {
@@ -109,12 +112,12 @@ void Ranking::initModel()
     m.setFore(pire(0), Red);
     m.setFore(moy(0), WindowText);
     m.setFore(jeux(0), WindowText);
-    m("etiIconInfo").tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
-    m("etiIconInfo").picture = QStringLiteral(":/pictures/info.svg");
-    m.setVisible("etiInfo1", false);
-    m.setBack("etiInfo1", 0xFFFFC0);
-    m.setFore("etiInfo1", WindowText);
-    m.setText("cmdOK", QStringLiteral("OK"));
+    m(frmTableau::etiIconInfo).tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
+    m(frmTableau::etiIconInfo).picture = QStringLiteral(":/pictures/info.svg");
+    m.setVisible(frmTableau::etiInfo1, false);
+    m.setBack(frmTableau::etiInfo1, 0xFFFFC0);
+    m.setFore(frmTableau::etiInfo1, WindowText);
+    m.setText(frmTableau::cmdOK, QStringLiteral("OK"));
 }
 
 void Ranking::open()
@@ -134,9 +137,9 @@ void Ranking::afficheTableau()
     const QChar sep = a.s.decimalSeparator;
 
     // 1.
-    main.setVisible("grpBest", false);
-    main.setVisible("picTemp", false);
-    main.setVisible("grpScore", false);
+    main.setVisible(frmMain::grpBest, false);
+    main.setVisible(frmMain::picTemp, false);
+    main.setVisible(frmMain::grpScore, false);
 
     // 2.
     const int count = DataFile::clampCount(d.readRecord(1).settingWord, DataFile::MaxPlayers);
@@ -259,10 +262,10 @@ void Ranking::etiMoyClick(int i)
         }
     }
     const QString avg = formatAverage(points, games, a.s.decimalSeparator);
-    m.setText("etiInfo1", QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
+    m.setText(frmTableau::etiInfo1, QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
                               + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :")) + QStringLiteral(" ")
                               + avg + QStringLiteral(" points."));
-    m.setVisible("etiInfo1", true);
+    m.setVisible(frmTableau::etiInfo1, true);
     a.joueSon(SoundId::Info, false);
 }
 
@@ -293,14 +296,14 @@ void Ranking::etiNbJeuxClick(int i)
                          + (g > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (") + QString::number(pct)
                          + QStringLiteral("%") + QStringLiteral(")");
     const QString who = i == 0 ? QStringLiteral("Tous les joueurs : ") : name + QStringLiteral(" : ");
-    m.setText("etiInfo1", QStringLiteral("NOMBRE DE QUINX") + CRLF + CRLF + who + tail);
-    m.setVisible("etiInfo1", true);
+    m.setText(frmTableau::etiInfo1, QStringLiteral("NOMBRE DE QUINX") + CRLF + CRLF + who + tail);
+    m.setVisible(frmTableau::etiInfo1, true);
     a.joueSon(SoundId::Info, false);
 }
 
 void Ranking::etiInfo1Click()
 {
-    model.setVisible("etiInfo1", false);
+    model.setVisible(frmTableau::etiInfo1, false);
     a.joueSon(SoundId::Info, false);
 }
 
@@ -318,7 +321,7 @@ void Ranking::close()
 {
     a.s.recordsPanelShown = false;
     timChampion.stop();
-    a.main.setVisible("grpScore", true);
+    a.main.setVisible(frmMain::grpScore, true);
     if (a.s.gameAreaShown || a.s.gameInProgress)
         a.game.afficheDes();
     else

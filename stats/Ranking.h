@@ -2,6 +2,7 @@
 // The general ranking (frmTableau): every player of the roster ranked by average, the totals of
 // the roster, the extremes in colour, the blinking leader and the small information box.
 #include "platform/FormModel.h"
+#include "stats/TableauNames.h"
 
 #include <QObject>
 #include <QString>
@@ -9,14 +10,14 @@
 
 namespace quinx {
 
-class App;
+class Core;
 
 class Ranking : public QObject {
     Q_OBJECT
 public:
-    explicit Ranking(App &app, QObject *parent = nullptr);
+    explicit Ranking(Core &app, QObject *parent = nullptr);
 
-    FormModel model; // frmTableau
+    FormModel model{frmTableau::all()}; // frmTableau
     QTimer timChampion;
     int blinkCount = 0;
     qint64 totalPoints = 0; // sums of the roster, in 64 bits: damaged counts cannot overflow them
@@ -52,7 +53,7 @@ public:
 
 private:
     QString exactTooltip(qint64 points, qint64 games) const;
-    App &a;
+    Core &a;
 };
 
 } // namespace quinx

@@ -1,6 +1,7 @@
 #include "RecordsPanel.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -20,9 +21,9 @@ constexpr int kKept = 0x00C0C0;
 const QString kLastThrowTip = QStringLiteral(" Voir le dernier lancer de dés ");
 const QString kTop10Tip = QStringLiteral(" Voir les 10 meilleurs scores ");
 
-QString player(int r) { return idx("etiPlayer", r); }
-QString score(int r) { return idx("etiScore", r); }
-QString place(int r) { return idx("etiPlace", r); }
+QString player(int r) { return frmMain::etiPlayer(r); }
+QString score(int r) { return frmMain::etiScore(r); }
+QString place(int r) { return frmMain::etiPlace(r); }
 
 // A text read as a number the way the old runtime did: leading number, either separator, else 0.
 double readNumber(const QString &text)
@@ -47,7 +48,7 @@ QString RecordsPanel::smileyPicture(int k)
 void RecordsPanel::initMainModel()
 {
     FormModel &m = a.main;
-    Ctl &grp = m("grpBest");
+    Ctl &grp = m(frmMain::grpBest);
     grp.visible = false;
     grp.back = kBestBack;
     grp.fore = 0x000040;
@@ -60,46 +61,41 @@ void RecordsPanel::initMainModel()
         m(player(r)).fore = kWindowText;
         m(score(r)).fore = kWindowText;
     }
-    for (int k = 0; k < SmileyCount; ++k) {
-        Ctl &s = m(idx("imaSmiley", k));
-        s.picture = smileyPicture(k);
-        s.visible = false;
-    }
-    m("imaPire").picture = smileyPicture(0);
-    m("cmdOKBest").text = QStringLiteral("OK");
-    m("cmdTemp").text = QStringLiteral("Cette série");
+    m(frmMain::imaPire).picture = smileyPicture(0);
+    m(frmMain::cmdOKBest).text = QStringLiteral("OK");
+    m(frmMain::cmdTemp).text = QStringLiteral("Cette série");
 
-    Ctl &pic = m("picTemp");
+    Ctl &pic = m(frmMain::picTemp);
     pic.visible = false;
     pic.back = 0x008080;
-    m("etiTitreTemp").text = QStringLiteral("Scores de cette série");
-    m("etiTitreTemp").fore = 0xFFFF80;
-    m("lisTemp").fore = 0x004040;
-    m("lisTemp").back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
-    m("etiMoyTitre").text = QStringLiteral("Moyenne de cette série");
-    m("etiMoyTitre").fore = 0x00FFFF;
-    m("etiMoy").fore = 0xFFFFC0;
-    m("etiJeuxTitre").text = QStringLiteral("Jeux");
-    m("etiJeuxTitre").fore = 0x00FFFF;
-    m("etiNbJeux").fore = 0xFFFFC0;
-    m("cmdOKTemp").text = QStringLiteral("OK");
+    m(frmMain::etiTitreTemp).text = QStringLiteral("Scores de cette série");
+    m(frmMain::etiTitreTemp).fore = 0xFFFF80;
+    m(frmMain::lisTemp).fore = 0x004040;
+    m(frmMain::lisTemp).back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
+    m(frmMain::etiMoyTitre).text = QStringLiteral("Moyenne de cette série");
+    m(frmMain::etiMoyTitre).fore = 0x00FFFF;
+    m(frmMain::etiMoy).fore = 0xFFFFC0;
+    m(frmMain::etiJeuxTitre).text = QStringLiteral("Jeux");
+    m(frmMain::etiJeuxTitre).fore = 0x00FFFF;
+    m(frmMain::etiNbJeux).fore = 0xFFFFC0;
+    m(frmMain::cmdOKTemp).text = QStringLiteral("OK");
 
-    Ctl &dep = m("etiMoyDepart");
+    Ctl &dep = m(frmMain::etiMoyDepart);
     dep.visible = false;
     dep.back = 0xFFFFC0;
     dep.fore = 0x004040;
 
-    Ctl &unautre = m("imaUnautre");
+    Ctl &unautre = m(frmMain::imaUnautre);
     unautre.visible = false;
     unautre.tooltip = QStringLiteral(" Nouvelle partie ");
     unautre.picture = QStringLiteral(":/pictures/die_small.svg");
-    m.setVisible("etiMoyenne", false);
-    m("etiMoyenne").fore = 0xFFFF80;
-    Ctl &last = m("imaLastCoup");
+    m.setVisible(frmMain::etiMoyenne, false);
+    m(frmMain::etiMoyenne).fore = 0xFFFF80;
+    Ctl &last = m(frmMain::imaLastCoup);
     last.visible = false;
     last.tooltip = kLastThrowTip;
     last.picture = QStringLiteral(":/pictures/eye.svg");
-    Ctl &tab = m("imaTableau");
+    Ctl &tab = m(frmMain::imaTableau);
     tab.visible = false;
     tab.tooltip = QStringLiteral(" Classement général ");
     tab.picture = QStringLiteral(":/pictures/ranking.svg");
@@ -111,7 +107,7 @@ void RecordsPanel::top10Command()
     FormModel &m = a.main;
     // 1.
     lastThrowShown = false;
-    m("imaLastCoup").tooltip = kLastThrowTip; // the tooltip follows the view it offers
+    m(frmMain::imaLastCoup).tooltip = kLastThrowTip; // the tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
     // 2.
@@ -128,27 +124,27 @@ void RecordsPanel::top10Command()
     // 5.
     a.game.effaceDes();
     for (int i = 0; i < 5; ++i)
-        m.setVisible(idx("FormeDé", i), false);
-    m.setVisible("etiTotalDés", false);
-    m.setVisible("etiPointsdé", false);
-    m.setVisible("cmdLancer", false);
+        m.setVisible(frmMain::FormeDe(i), false);
+    m.setVisible(frmMain::etiTotalDes, false);
+    m.setVisible(frmMain::etiPointsde, false);
+    m.setVisible(frmMain::cmdLancer, false);
     for (int i = 1; i <= 3; ++i)
-        m.setVisible(idx("etiEssai", i), false);
-    m.setEnabled("grp6", false);
-    m.setEnabled("grp7", false);
+        m.setVisible(frmMain::etiEssai(i), false);
+    m.setEnabled(frmMain::grp6, false);
+    m.setEnabled(frmMain::grp7, false);
     // 6.
     if (!s.gameInProgress) {
-        m.setVisible("imaUnautre", true);
-        m.setVisible("imaLastCoup", true);
-        m.setVisible("imaTableau", true);
-        m.setEnabled("mnuNew", true);
-        m.setVisible("mnuNew2", true);
+        m.setVisible(frmMain::imaUnautre, true);
+        m.setVisible(frmMain::imaLastCoup, true);
+        m.setVisible(frmMain::imaTableau, true);
+        m.setEnabled(frmMain::mnuNew, true);
+        m.setVisible(frmMain::mnuNew2, true);
     }
-    m.setVisible("etiMoyenne", true);
+    m.setVisible(frmMain::etiMoyenne, true);
     // 7.
-    m.setEnabled("cmdTemp", true);
-    m.setFocus("cmdOKBest");
-    m.setVisible("picTemp", false);
+    m.setEnabled(frmMain::cmdTemp, true);
+    m.setFocus(frmMain::cmdOKBest);
+    m.setVisible(frmMain::picTemp, false);
     // 8.
     afficheBest();
     // 9.
@@ -190,25 +186,25 @@ void RecordsPanel::highlight(bool entered)
 void RecordsPanel::afficheBest()
 {
     FormModel &m = a.main;
-    m.setVisible("grpBest", false);
+    m.setVisible(frmMain::grpBest, false);
     bestTableShown = true;
-    m.setBack("grpBest", kBestBack);
-    m.setText("grpBest", QStringLiteral("Les 10 meilleurs scores"));
+    m.setBack(frmMain::grpBest, kBestBack);
+    m.setText(frmMain::grpBest, QStringLiteral("Les 10 meilleurs scores"));
     for (int r = 1; r <= bestRowCount; ++r)
         fillRow(r, r);
     for (int r = 1; r <= bestRowCount; ++r)
         m.setVisible(place(r), true);
     getSmiley();
-    m.setVisible("grpBest", true);
+    m.setVisible(frmMain::grpBest, true);
     highlight(a.s.enteredBestTable);
 }
 
 void RecordsPanel::affichePire()
 {
     FormModel &m = a.main;
-    m.setVisible("grpBest", false);
+    m.setVisible(frmMain::grpBest, false);
     bestTableShown = false;
-    m.setBack("grpBest", kWorstBack);
+    m.setBack(frmMain::grpBest, kWorstBack);
     worstRowCount = DataFile::clampCount(a.data.readRecord(3).settingWord, DataFile::TableRows);
     for (int r = 1; r <= worstRowCount; ++r)
         fillRow(r, 10 + r);
@@ -217,9 +213,9 @@ void RecordsPanel::affichePire()
         m.setText(score(r), QString());
         m.setVisible(place(r), false);
     }
-    m.setText("grpBest", QStringLiteral("Les 10 pires scores..."));
+    m.setText(frmMain::grpBest, QStringLiteral("Les 10 pires scores..."));
     getSmiley();
-    m.setVisible("grpBest", true);
+    m.setVisible(frmMain::grpBest, true);
     highlight(a.s.enteredWorstTable);
 }
 
@@ -236,8 +232,7 @@ void RecordsPanel::getSmiley()
     }
     if (k == lastSmiley)
         k = (lastSmiley + 1) % SmileyCount;
-    const QString picture = a.main.get(idx("imaSmiley", k)).picture;
-    a.main("imaPire").picture = picture;
+    a.main(frmMain::imaPire).picture = smileyPicture(k);
     lastSmiley = k;
 }
 
@@ -256,17 +251,17 @@ void RecordsPanel::okBestClick()
     FormModel &m = a.main;
     s.enteredBestTable = true;
     s.recordsPanelShown = false;
-    m.setVisible("grpBest", false);
-    m.setVisible("picTemp", false);
+    m.setVisible(frmMain::grpBest, false);
+    m.setVisible(frmMain::picTemp, false);
     if (s.gameInProgress) {
         for (int i = 0; i < 5; ++i)
-            m.setVisible(idx("FormeDé", i), true);
-        m.setVisible("etiTotalDés", true);
-        m.setVisible("etiPointsdé", true);
-        m.setVisible("cmdLancer", true);
-        for (const char *c : {"etiMoyenne", "imaUnautre", "imaLastCoup", "imaTableau"})
-            m.setVisible(QString::fromUtf8(c), false);
-        m.setFocus("cmdLancer");
+            m.setVisible(frmMain::FormeDe(i), true);
+        m.setVisible(frmMain::etiTotalDes, true);
+        m.setVisible(frmMain::etiPointsde, true);
+        m.setVisible(frmMain::cmdLancer, true);
+        for (const QString &c : {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau})
+            m.setVisible(c, false);
+        m.setFocus(frmMain::cmdLancer);
     } else if (s.gameAreaShown) {
         a.game.afficheDes();
     }
@@ -281,15 +276,15 @@ void RecordsPanel::seriesCommand()
     GameSession &s = a.s;
     FormModel &m = a.main;
     a.joueSon(SoundId::Photo, false);
-    m("lisTemp").items.clear();
-    m.setFocus("cmdOKBest");
-    m.setEnabled("cmdTemp", false);
-    m.setText("etiMoy", QString());
-    m.setText("etiNbJeux", QString());
+    m(frmMain::lisTemp).items.clear();
+    m.setFocus(frmMain::cmdOKBest);
+    m.setEnabled(frmMain::cmdTemp, false);
+    m.setText(frmMain::etiMoy, QString());
+    m.setText(frmMain::etiNbJeux, QString());
 
     const int count = s.seriesCount;
     if (count > 100) {
-        m.setText("etiNbJeux", QString::number(count));
+        m.setText(frmMain::etiNbJeux, QString::number(count));
         say(QStringLiteral("Trop c'est trop !"),
             QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
         return;
@@ -302,8 +297,8 @@ void RecordsPanel::seriesCommand()
                          + QString::number(s.seriesScores.value(i - 1)) + QStringLiteral("  -   ")
                          + s.seriesAverages.value(i - 1);
         }
-        m.setText("etiMoy", QString::number(roundHalfEven(s.seriesAverage)));
-        m.setText("etiNbJeux", QString::number(count));
+        m.setText(frmMain::etiMoy, QString::number(roundHalfEven(s.seriesAverage)));
+        m.setText(frmMain::etiNbJeux, QString::number(count));
     } else {
         lines << QString() << QString() << QStringLiteral(" Pour avoir les scores ") << QString()
               << QStringLiteral("  de cette série, il ") << QString();
@@ -312,8 +307,8 @@ void RecordsPanel::seriesCommand()
         else
             lines << QStringLiteral("  faut d'abord jouer ! ");
     }
-    m("lisTemp").items = lines;
-    m.setVisible("picTemp", true);
+    m(frmMain::lisTemp).items = lines;
+    m.setVisible(frmMain::picTemp, true);
 }
 
 void RecordsPanel::serieMenuCommand()
@@ -324,8 +319,8 @@ void RecordsPanel::serieMenuCommand()
 
 void RecordsPanel::okTempClick()
 {
-    a.main.setVisible("picTemp", false);
-    a.main.setEnabled("cmdTemp", true);
+    a.main.setVisible(frmMain::picTemp, false);
+    a.main.setEnabled(frmMain::cmdTemp, true);
 }
 
 void RecordsPanel::lisTempClick()
@@ -334,15 +329,15 @@ void RecordsPanel::lisTempClick()
     if (readNumber(start) == 0.0)
         return;
     FormModel &m = a.main;
-    m.setText("etiMoyDepart", QStringLiteral("Moyenne de départ : ") + start + QStringLiteral(" points"));
-    if (!m.isVisible("etiMoyDepart"))
+    m.setText(frmMain::etiMoyDepart, QStringLiteral("Moyenne de départ : ") + start + QStringLiteral(" points"));
+    if (!m.isVisible(frmMain::etiMoyDepart))
         a.joueSon(SoundId::Info, false);
-    m.setVisible("etiMoyDepart", true);
+    m.setVisible(frmMain::etiMoyDepart, true);
 }
 
 void RecordsPanel::etiMoyDepartClick()
 {
-    a.main.setVisible("etiMoyDepart", false);
+    a.main.setVisible(frmMain::etiMoyDepart, false);
     a.joueSon(SoundId::Info, false);
 }
 
@@ -402,23 +397,23 @@ void RecordsPanel::lastThrowClick()
     if (lastThrowShown) {
         lastThrowShown = false;
         top10Command();
-        m("imaLastCoup").tooltip = kLastThrowTip;
+        m(frmMain::imaLastCoup).tooltip = kLastThrowTip;
         return;
     }
     a.joueSon(SoundId::Info, false);
     lastThrowShown = true;
-    m.setVisible("grpBest", false);
-    m.setVisible("picTemp", false); // the series box would cover die 4 and the dice sum
+    m.setVisible(frmMain::grpBest, false);
+    m.setVisible(frmMain::picTemp, false); // the series box would cover die 4 and the dice sum
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);
         if (a.game.dice.keptAtLastThrow[i])
-            m.setBack(idx("FormeDé", i), kKept);
+            m.setBack(frmMain::FormeDe(i), kKept);
     }
-    m.setVisible("etiMoyenne", false);
-    m.setVisible("cmdLancer", false);
-    m("imaLastCoup").tooltip = kTop10Tip;
-    m.setText("etiPointsdé", QString::number(a.game.dice.diceSum));
+    m.setVisible(frmMain::etiMoyenne, false);
+    m.setVisible(frmMain::cmdLancer, false);
+    m(frmMain::imaLastCoup).tooltip = kTop10Tip;
+    m.setText(frmMain::etiPointsde, QString::number(a.game.dice.diceSum));
 }
 
 void RecordsPanel::newGameClick()

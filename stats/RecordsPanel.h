@@ -6,11 +6,11 @@
 
 namespace quinx {
 
-class App;
+class Core;
 
 class RecordsPanel {
 public:
-    explicit RecordsPanel(App &app) : a(app) {}
+    explicit RecordsPanel(Core &app) : a(app) {}
     void initMainModel();
 
     // Opens the panel on the best table (menu "Top 10", end of an ordinary game).
@@ -53,7 +53,7 @@ public:
 private:
     void highlight(bool entered);
     void fillRow(int r, int record);
-    App &a;
+    Core &a;
 };
 
 } // namespace quinx

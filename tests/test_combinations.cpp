@@ -125,10 +125,10 @@ void CombinationsTest::suggestion()
     env.app->game.sheet.maxiValue = maxi;
     env.app->game.sheet.miniValue = mini;
     env.setDice(dice);
-    env.app->main.setFocus(QStringLiteral("-"));
+    env.app->main.setFocus(QString()); // no control has the focus
     env.app->game.CheckBigOnes();
     env.app->game.CheckDiceCombination();
-    QCOMPARE(env.app->main.focus(), focus);
+    QCOMPARE(env.app->main.focus().isEmpty() ? QStringLiteral("-") : env.app->main.focus(), focus);
 }
 
 void CombinationsTest::suggestionRule_data() { suggestion_data(); }
@@ -245,14 +245,14 @@ void CombinationsTest::announcements()
         // Fill the category with 0 the way a player does: a throw without the combination, then Yes.
         env.playTurn({1, 2, 4, 4, 6}, Category(c));
     }
-    env.app->main.setFocus(QStringLiteral("-"));
+    env.app->main.setFocus(QString()); // no control has the focus
     env.random.queueFaces(dice);
     env.app->game.lanceDes();
     Game &g = env.app->game;
     QCOMPARE(g.announceText, text);
     QCOMPARE(g.regretMode, regret);
     QVERIFY(g.timAnnonce.isActive());
-    QCOMPARE(env.app->main.focus(), focus == "-" ? QStringLiteral("-") : focus);
+    QCOMPARE(env.app->main.focus().isEmpty() ? QStringLiteral("-") : env.app->main.focus(), focus);
     g.onAnnonceTick();
     QCOMPARE(env.app->main.text("etiAnnonce"), text);
     QCOMPARE(env.app->main.text("etiDommage"), regret ? QStringLiteral("Dommage Anne...") : QString());

@@ -49,8 +49,9 @@ struct Board : Env {
     QString row(int i)
     {
         QStringList cells;
+        // The totals row has no place label: its cell reads empty.
         for (const char *c : {"etiplace", "etiNom", "etiBest", "etiPire", "etiMoy", "etiNbJeux"})
-            cells << m().text(idx(c, i));
+            cells << (m().knows(idx(c, i)) ? m().text(idx(c, i)) : QString());
         return cells.join('|');
     }
     QStringList rows(int count)

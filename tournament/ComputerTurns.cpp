@@ -1,7 +1,9 @@
 // A computer participant's game, step by step on the main window.
 #include "ComputerTurns.h"
 
-#include "engine/App.h"
+#include "advisor/Advisor.h"
+#include "engine/Core.h"
+#include "tournament/Tournament.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -12,7 +14,8 @@ namespace quinx {
 
 using namespace frmMain;
 
-ComputerTurns::ComputerTurns(App &app) : a(app)
+ComputerTurns::ComputerTurns(Core &app, advisor::Advisor &advisor, Tournament &tournament)
+    : a(app), m_advisor(advisor), m_tournament(tournament)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ComputerTurns::step);
@@ -41,7 +44,7 @@ void ComputerTurns::setInstant(bool on)
 
 bool ComputerTurns::playing() const
 {
-    const TournamentState &st = a.tournament.st;
+    const TournamentState &st = m_tournament.st;
     return a.s.tournamentActive && m_player && st.currentRound >= 1 && st.currentRound <= st.roundCount
            && st.isComputer(st.turnIndex);
 }
@@ -53,7 +56,7 @@ bool ComputerTurns::needsTable() const
 
 void ComputerTurns::gameSetUp()
 {
-    const TournamentState &st = a.tournament.st;
+    const TournamentState &st = m_tournament.st;
     ++m_game;
     m_actions.clear();
     m_throwsDone = 0;
@@ -64,7 +67,7 @@ void ComputerTurns::gameSetUp()
         return;
     }
     const quint64 seed = fixedSeed ? *fixedSeed : QRandomGenerator::global()->generate64();
-    m_player = std::make_unique<advisor::Player>(a.advisor.solver(), *level, seed);
+    m_player = std::make_unique<advisor::Player>(m_advisor.solver(), *level, seed);
     showStatus();
     schedule(m_instant ? 0 : pauseMs);
 }
@@ -112,7 +115,7 @@ void ComputerTurns::waitForTable()
         return;
     m_waitingForTable = true;
     showStatus();
-    connect(&a.advisor, &advisor::Advisor::ready, this, [this] {
+    connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
         if (!m_waitingForTable)
             return;
         m_waitingForTable = false;
@@ -120,7 +123,7 @@ void ComputerTurns::waitForTable()
         if (playing())
             schedule(0);
     }, Qt::UniqueConnection);
-    a.advisor.prepare();
+    m_advisor.prepare();
 }
 
 void ComputerTurns::step()
@@ -135,7 +138,7 @@ void ComputerTurns::step()
         m_timer.start(kRetryMs);
         return;
     }
-    if (needsTable() && !a.advisor.isReady()) {
+    if (needsTable() && !m_advisor.isReady()) {
         waitForTable();
         return;
     }
@@ -144,7 +147,7 @@ void ComputerTurns::step()
         m_stopRequested = false;
         showStatus();
         m_inStep = true;
-        a.tournament.askToStop();
+        m_tournament.askToStop();
         m_inStep = false;
         if (!a.s.tournamentActive) {
             stop();
@@ -229,7 +232,7 @@ void ComputerTurns::showStatus()
         emit changed();
         return;
     }
-    const TournamentState &st = a.tournament.st;
+    const TournamentState &st = m_tournament.st;
     const QString who = st.name(st.turnIndex);
     QString text;
     if (m_waitingForTable)

@@ -12,13 +12,19 @@
 #include <QTimer>
 
 #include <deque>
+#include "engine/MainNames.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace quinx {
 
-class App;
+class Core;
+class Tournament;
+namespace advisor {
+class Advisor;
+}
 
 class ComputerTurns : public QObject {
     Q_OBJECT
@@ -27,12 +33,12 @@ public:
     static constexpr int kRetryMs = 40;  // a step that may not run yet tries again after this
 
     // Names of the main window's controls that show a computer's turn.
-    static inline const QString picOrdi = QStringLiteral("picOrdi");
-    static inline const QString etiOrdi = QStringLiteral("etiOrdi");
-    static inline const QString barOrdi = QStringLiteral("barOrdi");
-    static inline const QString mnuOrdiInstant = QStringLiteral("mnuOrdiInstant");
+    static inline const QString &picOrdi = frmMain::picOrdi;
+    static inline const QString &etiOrdi = frmMain::etiOrdi;
+    static inline const QString &barOrdi = frmMain::barOrdi;
+    static inline const QString &mnuOrdiInstant = frmMain::mnuOrdiInstant;
 
-    explicit ComputerTurns(App &app);
+    ComputerTurns(Core &app, advisor::Advisor &advisor, Tournament &tournament);
 
     // The menu check "Jeu instantané des ordinateurs": every step at once, without a pause.
     bool instant() const { return m_instant; }
@@ -79,7 +85,9 @@ private:
     void finish();
     void showStatus();
 
-    App &a;
+    Core &a;
+    advisor::Advisor &m_advisor;
+    Tournament &m_tournament;
     QTimer m_timer;
     std::unique_ptr<advisor::Player> m_player;
     std::deque<Action> m_actions;

@@ -2,9 +2,11 @@
 // the lead gap and the return to normal play.
 #include "Tournament.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "tournament/TournoiNames.h"
 
 #include <algorithm>
 
@@ -18,7 +20,8 @@ constexpr int kTournamentFrame = 0xFF8080;
 
 } // namespace
 
-Tournament::Tournament(App &app) : computers(app), a(app)
+Tournament::Tournament(Core &app, advisor::Advisor &advisor)
+    : computers(app, advisor, *this), a(app), m_advisor(advisor)
 {
     timChampion.setInterval(300);
     QObject::connect(&timChampion, &QTimer::timeout, &timChampion, [this] { onChampionTick(); });
@@ -28,7 +31,7 @@ Tournament::Tournament(App &app) : computers(app), a(app)
 
 void Tournament::initMainModel()
 {
-    Ctl &c = a.main("imaCible");
+    Ctl &c = a.main(frmMain::imaCible);
     c.visible = false;
     c.picture = QStringLiteral(":/pictures/target.svg");
     c.tooltip = QStringLiteral(" Combien dois-je faire pour passer en tête ? ");
@@ -38,11 +41,11 @@ void Tournament::setSheetColours(bool tournament)
 {
     FormModel &m = a.main;
     for (int c = 1; c <= 13; ++c)
-        m.setBack(idx("etiNbre", c), tournament ? kTournamentCell : kCell);
-    m.setBack("etiSubtotal", tournament ? kTournamentCell : kCell);
-    m.setBack("etiBonus", tournament ? kTournamentCell : kCell);
-    for (const char *f : {"grpScore", "grp6", "grp7"})
-        m.setBack(QString::fromUtf8(f), tournament ? kTournamentFrame : kFrame);
+        m.setBack(frmMain::etiNbre(c), tournament ? kTournamentCell : kCell);
+    m.setBack(frmMain::etiSubtotal, tournament ? kTournamentCell : kCell);
+    m.setBack(frmMain::etiBonus, tournament ? kTournamentCell : kCell);
+    for (const QString &f : {frmMain::grpScore, frmMain::grp6, frmMain::grp7})
+        m.setBack(f, tournament ? kTournamentFrame : kFrame);
 }
 
 void Tournament::TournoiCleanVariables()
@@ -92,14 +95,14 @@ void Tournament::askToStop()
     a.s.gameInProgress = false;
     computers.stop();
     setSheetColours(false);
-    for (const char *e : {"mnuChange", "mnuScore", "mnuClear", "mnuNewPlayer", "mnuReset"})
-        m.setEnabled(QString::fromUtf8(e), true);
-    m.setVisible("mnuChange2", true);
-    m.setVisible(QStringLiteral("mnuGénéral2"), true);
-    m.setVisible("mnuFinTournoi2", false);
-    m.setText("etiMoyenne", QStringLiteral("Clique sur ce petit dé !"));
-    for (const char *c : {"etiMoyenne", "imaUnautre", "imaLastCoup", "imaTableau", "imaCible"})
-        m.setVisible(QString::fromUtf8(c), false);
+    for (const QString &e : {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
+        m.setEnabled(e, true);
+    m.setVisible(frmMain::mnuChange2, true);
+    m.setVisible(frmMain::mnuGeneral2, true);
+    m.setVisible(frmMain::mnuFinTournoi2, false);
+    m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
+    for (const QString &c : {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::imaCible})
+        m.setVisible(c, false);
     retourJeuNormal();
 }
 
@@ -112,7 +115,7 @@ void Tournament::retourJeuNormal()
     if (views.openPlayerSelection)
         views.openPlayerSelection();
     else
-        a.players.openForChoice();
+        emit a.events.tournamentStopped();
 }
 
 void Tournament::TournoiEndGame()
@@ -126,12 +129,12 @@ void Tournament::TournoiEndGame()
     // 1-3. The game is over.
     s.gameInProgress = false;
     s.gameAreaShown = false;
-    for (const char *e : {"mnuFin", "mnuTournoi", "mnuFinTournoi2", "mnuLisez"})
-        m.setEnabled(QString::fromUtf8(e), true);
-    m.setEnabled(QStringLiteral("mnuGénéral"), true);
-    m.setText("etiScoreActuel", QStringLiteral("SCORE FINAL"));
-    m.setEnabled("grp6", false);
-    m.setEnabled("grp7", false);
+    for (const QString &e : {frmMain::mnuFin, frmMain::mnuTournoi, frmMain::mnuFinTournoi2, frmMain::mnuLisez})
+        m.setEnabled(e, true);
+    m.setEnabled(frmMain::mnuGeneral, true);
+    m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));
+    m.setEnabled(frmMain::grp6, false);
+    m.setEnabled(frmMain::grp7, false);
 
     // 4. Nobody leaves with nothing.
     if (a.game.sheet.scoreTotal() == 0) {
@@ -139,7 +142,7 @@ void Tournament::TournoiEndGame()
             QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                 + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.sheet.giveOnePoint();
-        m.setText("etiScore(0)", QStringLiteral("1"));
+        m.setText(frmMain::etiScore(0), QStringLiteral("1"));
     }
     const qint32 score = a.game.sheet.scoreTotal();
 
@@ -196,6 +199,15 @@ void Tournament::TournoiEndGame()
     }
 }
 
+bool Tournament::gameEnded()
+{
+    TournoiEndGame();
+    if (!st.standingsPending)
+        return true;
+    st.standingsPending = false;
+    return false;
+}
+
 QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator)
 {
     QList<StandingRow> rows;
@@ -235,19 +247,19 @@ void Tournament::TournoiAfficheTableau()
     // 1-2.
     if (remaining)
         a.joueSon(SoundId::Photo, false);
-    f("lisClassMoy").items.clear();
-    f("lisGood").items.clear();
+    f(frmTournoi::lisClassMoy).items.clear();
+    f(frmTournoi::lisGood).items.clear();
 
     // 3.
     if (st.roundCount != 1) {
         f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
                      + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString())
                      + QStringLiteral(" sur ") + QString::number(st.roundCount));
-        f.setText("etiInfo", QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
+        f.setText(frmTournoi::etiInfo, QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
     }
     // 4.
     for (int r = st.participantCount + 1; r <= 8; ++r)
-        f.setVisible(idx("etiplace", r), false);
+        f.setVisible(frmTournoi::etiplace(r), false);
 
     // 5-7. The ranking.
     const QList<StandingRow> rows = rankParticipants(st, k, a.s.decimalSeparator);
@@ -255,9 +267,9 @@ void Tournament::TournoiAfficheTableau()
     for (const StandingRow &r : rows)
         sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';'
                            + QString::number(r.worst) + ';';
-    f("lisGood").items = sortStrings;
+    f(frmTournoi::lisGood).items = sortStrings;
     std::reverse(sortStrings.begin(), sortStrings.end());
-    f("lisClassMoy").items = sortStrings;
+    f(frmTournoi::lisClassMoy).items = sortStrings;
 
     // 8. Tie for first place.
     if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths) {
@@ -272,29 +284,29 @@ void Tournament::TournoiAfficheTableau()
         const StandingRow &row = rows[r - 1];
         const long long whole = roundHalfEven(double(row.hundredths) / 100.0);
         shown << whole;
-        f.setVisible(idx("etiplace", r), true);
-        f.setText(idx("etiNom", r), row.name);
-        f.setText(idx("etiBest", r), QString::number(row.best));
-        f.setText(idx("etiPire", r), QString::number(row.worst));
-        f.setText(idx("etiMoy", r), QString::number(whole));
+        f.setVisible(frmTournoi::etiplace(r), true);
+        f.setText(frmTournoi::etiNom(r), row.name);
+        f.setText(frmTournoi::etiBest(r), QString::number(row.best));
+        f.setText(frmTournoi::etiPire(r), QString::number(row.worst));
+        f.setText(frmTournoi::etiMoy(r), QString::number(whole));
         // A computer participant is marked beside its name.
         const int p = participantNamed(row.name);
         const std::optional<advisor::Level> level = st.computerLevel(p);
-        f.setVisible(idx("imaOrdi", r), level.has_value());
-        f(idx("etiNom", r)).tooltip = level ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*level))
+        f.setVisible(frmTournoi::imaOrdi(r), level.has_value());
+        f(frmTournoi::etiNom(r)).tooltip = level ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*level))
                                             : QStringLiteral("");
-        f(idx("etiMoy", r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
+        f(frmTournoi::etiMoy(r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
     }
     // 10. Leader colour.
     const int leader = shown.size() >= 2 && shown[0] == shown[1] ? kWindowText : kBlue;
-    for (const char *c : {"etiplace(1)", "etiNom(1)", "etiMoy(1)"})
-        f.setFore(QString::fromUtf8(c), leader);
+    for (const QString &c : {frmTournoi::etiplace(1), frmTournoi::etiNom(1), frmTournoi::etiMoy(1)})
+        f.setFore(c, leader);
 
     // 11.
     if (remaining) {
         BriefBoxes waiting(false); // the standings wait for the players, whoever has just played
         call(views.showStandings, true);
-        a.main.setFocus(QStringLiteral("cmdLancer"));
+        a.main.setFocus(frmMain::cmdLancer);
     }
 }
 

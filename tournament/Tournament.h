@@ -2,7 +2,11 @@
 // Tournaments: the setup window's rules, the rounds and their standings, held in memory only.
 // Nothing of a tournament is ever written to the data file.
 #include "advisor/Play.h"
+#include "engine/Game.h"
 #include "platform/FormModel.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/TournoiNames.h"
+#include "tournament/TropheeNames.h"
 #include "tournament/ComputerTurns.h"
 
 #include <QHash>
@@ -23,7 +27,10 @@ template <typename F, typename... A> void call(const F &f, A &&...args)
         f(std::forward<A>(args)...);
 }
 
-class App;
+class Core;
+namespace advisor {
+class Advisor;
+}
 
 // Participant p (1..participantCount) is at index p-1 of every list; manche r at index r-1.
 struct TournamentState {
@@ -79,13 +86,13 @@ struct TournamentViews {
     std::function<void()> openPlayerSelection;
 };
 
-class Tournament {
+class Tournament : public TournamentPlay {
 public:
     static constexpr int kBlue = 0x0000FF;
     static constexpr int kWindowText = 0x000000;
     static constexpr int kStandingsBack = 0xFFE0C0;
 
-    explicit Tournament(App &app);
+    Tournament(Core &app, advisor::Advisor &advisor);
     void initMainModel();
 
     TournamentState st;
@@ -93,9 +100,9 @@ public:
     // The computer participants' games, played step by step on the main window.
     ComputerTurns computers;
 
-    FormModel options;   // frmOptions
-    FormModel standings; // frmTournoi
-    FormModel trophy;    // frmTrophée
+    FormModel options{frmOptions::all()};   // frmOptions
+    FormModel standings{frmTournoi::all()}; // frmTournoi
+    FormModel trophy{frmTrophee::all()};    // frmTrophée
     QTimer timChampion;
 
     // ---- rounds
@@ -109,6 +116,10 @@ public:
     QString titreTournoi() const;
     // End of a tournament game, in place of the end of an ordinary game.
     void TournoiEndGame();
+    // The game's side of a tournament.
+    QString participantName() const override { return st.participantNames.value(st.turnIndex - 1); }
+    int participantTurn() const override { return st.turnIndex; }
+    bool gameEnded() override;
     void TournoiAfficheTableau();
     void imaCibleClick();
     // Sheet cells and frames in the tournament colours or back in the ordinary ones.
@@ -169,7 +180,8 @@ public:
 
 private:
     void closeStandingsWindow();
-    App &a;
+    Core &a;
+    advisor::Advisor &m_advisor;
 };
 
 

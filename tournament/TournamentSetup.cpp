@@ -2,9 +2,12 @@
 // start of the tournament.
 #include "Tournament.h"
 
-#include "engine/App.h"
+#include "advisor/Advisor.h"
+#include "engine/Core.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "tournament/OptionsNames.h"
 
 namespace quinx {
 
@@ -15,7 +18,7 @@ constexpr int kOtherTop = 2040;
 constexpr int kOtherEntryTop = 1680;
 constexpr int kMaxTypedName = 12;
 
-QString cmdPlayer(int i) { return idx("cmdPlayer", i); }
+QString cmdPlayer(int i) { return frmOptions::cmdPlayer(i); }
 } // namespace
 
 const std::array<int, 8> &Tournament::gameCounts()
@@ -45,15 +48,15 @@ void Tournament::optionsLoad()
     FormModel &f = options;
     f.setCaption(QStringLiteral(" Préparation au tournoi..."));
     for (int k = 2; k <= 8; ++k)
-        f.setText(idx("cmdNbre", k), QString::number(k));
+        f.setText(frmOptions::cmdNbre(k), QString::number(k));
     for (int i = 0; i < 8; ++i)
-        f.setText(idx("cmdNbreJx", i), QString::number(gameCounts()[i]));
-    f.setText("Label1", QStringLiteral("Clique sur le nombre de parties de ce tournoi"));
-    f.setText("cmdRefresh", QStringLiteral("Recommencer"));
-    f.setText("cmdCancel", QStringLiteral("Annuler"));
-    f.setText("etiTab1", QString());
-    f.setText("cmdOrdi", QStringLiteral("Ordinateur..."));
-    f("cmdOrdi").tooltip = QStringLiteral(" Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
+        f.setText(frmOptions::cmdNbreJx(i), QString::number(gameCounts()[i]));
+    f.setText(frmOptions::Label1, QStringLiteral("Clique sur le nombre de parties de ce tournoi"));
+    f.setText(frmOptions::cmdRefresh, QStringLiteral("Recommencer"));
+    f.setText(frmOptions::cmdCancel, QStringLiteral("Annuler"));
+    f.setText(frmOptions::etiTab1, QString());
+    f.setText(frmOptions::cmdOrdi, QStringLiteral("Ordinateur..."));
+    f(frmOptions::cmdOrdi).tooltip = QStringLiteral(" Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
     refreshOptions();
 
     const int count = a.s.playerCount;
@@ -72,35 +75,35 @@ void Tournament::optionsLoad()
 void Tournament::refreshOptions()
 {
     FormModel &f = options;
-    f.setText("etiTab0", QStringLiteral("Clique sur le nombre de participants à ce tournoi"));
+    f.setText(frmOptions::etiTab0, QStringLiteral("Clique sur le nombre de participants à ce tournoi"));
     for (int k = 2; k <= 8; ++k)
-        f.setEnabled(idx("cmdNbre", k), true);
+        f.setEnabled(frmOptions::cmdNbre(k), true);
     chosenCount = 0;
 
-    Ctl &np = f("cmdNewPlayer");
+    Ctl &np = f(frmOptions::cmdNewPlayer);
     np.enabled = true;
     np.y = kNewPlayerTop;
     np.text = QStringLiteral("Nouveau Prénom");
     for (int i = 0; i < 8; ++i)
         f.setEnabled(cmdPlayer(i), true);
-    f.setText("txtNom", QString());
-    f.setVisible("txtNom", false);
-    f("lisNom").items.clear();
-    f.setVisible("lisNom", false);
+    f.setText(frmOptions::txtNom, QString());
+    f.setVisible(frmOptions::txtNom, false);
+    f(frmOptions::lisNom).items.clear();
+    f.setVisible(frmOptions::lisNom, false);
     nameEntryOpen = false;
-    f.setEnabled("cmdOrdi", true);
+    f.setEnabled(frmOptions::cmdOrdi, true);
     chosenComputers.clear();
 
-    f.setText("txtNbreJx", QString());
-    f.setVisible("txtNbreJx", false);
-    Ctl &other = f("cmdNbAutre");
+    f.setText(frmOptions::txtNbreJx, QString());
+    f.setVisible(frmOptions::txtNbreJx, false);
+    Ctl &other = f(frmOptions::cmdNbAutre);
     other.y = kOtherTop;
     other.text = QStringLiteral("Autre...");
     customCountEntryOpen = false;
 
     optionsTab = 0;
     tabSelectable = {true, false, false};
-    f("tbTournoi"); // marks the tabs changed for the window
+    f(frmOptions::tbTournoi); // marks the tabs changed for the window
 }
 
 void Tournament::optionsNbre(int k)
@@ -109,15 +112,15 @@ void Tournament::optionsNbre(int k)
         return;
     FormModel &f = options;
     st.participantCount = k;
-    f.setText("etiTab1", QStringLiteral("Clique sur les noms des ") + QString::number(k)
+    f.setText(frmOptions::etiTab1, QStringLiteral("Clique sur les noms des ") + QString::number(k)
                              + QStringLiteral(" joueurs qui vont s'affronter !"));
-    f.setText("etiTab0", QStringLiteral("Nombre de joueurs : ") + QString::number(k));
-    f.setVisible("lisNom", true);
+    f.setText(frmOptions::etiTab0, QStringLiteral("Nombre de joueurs : ") + QString::number(k));
+    f.setVisible(frmOptions::lisNom, true);
     tabSelectable[1] = true;
     optionsTab = 1;
-    f("tbTournoi");
+    f(frmOptions::tbTournoi);
     for (int j = 2; j <= 8; ++j)
-        f.setEnabled(idx("cmdNbre", j), false);
+        f.setEnabled(frmOptions::cmdNbre(j), false);
 }
 
 void Tournament::optionsPlayer(int i)
@@ -130,7 +133,7 @@ void Tournament::optionsPlayer(int i)
     while (st.participantNames.size() <= chosenCount)
         st.participantNames << QString();
     st.participantNames[chosenCount] = name;
-    f("lisNom").items << name;
+    f(frmOptions::lisNom).items << name;
     ++chosenCount;
     checkCompte();
 }
@@ -139,17 +142,17 @@ void Tournament::optionsNewPlayer()
 {
     FormModel &f = options;
     if (!nameEntryOpen) {
-        Ctl &np = f("cmdNewPlayer");
+        Ctl &np = f(frmOptions::cmdNewPlayer);
         np.y = kNewPlayerEntryTop;
         np.text = QStringLiteral("Enregistrer");
-        f.setVisible("txtNom", true);
-        f.setFocus("txtNom");
+        f.setVisible(frmOptions::txtNom, true);
+        f.setFocus(frmOptions::txtNom);
         nameEntryOpen = true;
         return;
     }
-    const QString typed = f.text("txtNom");
+    const QString typed = f.text(frmOptions::txtNom);
     if (typed.isEmpty()) {
-        f.setFocus("txtNom");
+        f.setFocus(frmOptions::txtNom);
         return;
     }
     QString name = normaliseName(typed);
@@ -161,8 +164,8 @@ void Tournament::optionsNewPlayer()
                                                     + CRLF + CRLF + QStringLiteral("Est-ce que ") + first
                                                     + QStringLiteral(" te convient ?"));
         if (!yes) {
-            f.setText("txtNom", QString());
-            f.setFocus("txtNom");
+            f.setText(frmOptions::txtNom, QString());
+            f.setFocus(frmOptions::txtNom);
             return;
         }
         name = first;
@@ -173,8 +176,8 @@ void Tournament::optionsNewPlayer()
             platform().msg->info(QStringLiteral("Ah ça va pas être possible..."),
                                  QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
         ++selectNameSerial;
-        f("txtNom");
-        f.setFocus("txtNom");
+        f(frmOptions::txtNom);
+        f.setFocus(frmOptions::txtNom);
         return;
     }
     for (int i = 0; i < 8; ++i) {
@@ -183,27 +186,27 @@ void Tournament::optionsNewPlayer()
             break;
         }
     }
-    if (f.get("lisNom").items.contains(name)) {
+    if (f.get(frmOptions::lisNom).items.contains(name)) {
         if (platform().msg)
             platform().msg->info(QStringLiteral("Ah ça va pas être possible..."),
                                  QStringLiteral("... car ce prénom est déjà inscrit."));
         ++selectNameSerial;
-        f("txtNom");
-        f.setFocus("txtNom");
+        f(frmOptions::txtNom);
+        f.setFocus(frmOptions::txtNom);
         return;
     }
     if (chosenCount >= 8)
         return;
-    f.setVisible("txtNom", false);
-    f.setText("txtNom", QString());
+    f.setVisible(frmOptions::txtNom, false);
+    f.setText(frmOptions::txtNom, QString());
     while (st.participantNames.size() <= chosenCount)
         st.participantNames << QString();
     st.participantNames[chosenCount] = name;
-    f("lisNom").items << name;
-    f.setFocus("cmdNewPlayer");
+    f(frmOptions::lisNom).items << name;
+    f.setFocus(frmOptions::cmdNewPlayer);
     ++chosenCount;
     checkCompte();
-    Ctl &np = f("cmdNewPlayer");
+    Ctl &np = f(frmOptions::cmdNewPlayer);
     np.y = kNewPlayerTop;
     np.text = QStringLiteral("Nouveau prénom");
     nameEntryOpen = false;
@@ -216,14 +219,14 @@ void Tournament::checkCompte()
     FormModel &f = options;
     tabSelectable[2] = true;
     optionsTab = 2;
-    f("tbTournoi");
-    f.setText("etiTab1", QStringLiteral("Les prénoms des ") + QString::number(st.participantCount)
+    f(frmOptions::tbTournoi);
+    f.setText(frmOptions::etiTab1, QStringLiteral("Les prénoms des ") + QString::number(st.participantCount)
                              + QStringLiteral(" joueurs sont sans la liste"));
-    f.setText("txtNom", QString());
+    f.setText(frmOptions::txtNom, QString());
     for (int i = 0; i < 8; ++i)
         f.setEnabled(cmdPlayer(i), false);
-    f.setEnabled("cmdNewPlayer", false);
-    f.setEnabled("cmdOrdi", false);
+    f.setEnabled(frmOptions::cmdNewPlayer, false);
+    f.setEnabled(frmOptions::cmdOrdi, false);
 }
 
 QString Tournament::levelName(advisor::Level level)
@@ -253,7 +256,7 @@ void Tournament::optionsComputer(advisor::Level level)
     if (st.participantCount < 2 || chosenCount >= st.participantCount || chosenCount >= 8)
         return;
     // The first free name of that level: none of the chosen names, none of the roster's.
-    QStringList taken = f.get("lisNom").items;
+    QStringList taken = f.get(frmOptions::lisNom).items;
     for (int i = 0; i < 8; ++i)
         taken << f.text(cmdPlayer(i));
     QString name;
@@ -263,11 +266,11 @@ void Tournament::optionsComputer(advisor::Level level)
     while (st.participantNames.size() <= chosenCount)
         st.participantNames << QString();
     st.participantNames[chosenCount] = name;
-    f("lisNom").items << name;
+    f(frmOptions::lisNom).items << name;
     ++chosenCount;
     // The master and the skilled one read the solver's table: it gets ready while the setup goes on.
     if (level != advisor::Level::Beginner)
-        a.advisor.prepare();
+        m_advisor.prepare();
     checkCompte();
 }
 
@@ -283,15 +286,15 @@ void Tournament::optionsNbAutre()
 {
     FormModel &f = options;
     if (!customCountEntryOpen) {
-        Ctl &other = f("cmdNbAutre");
+        Ctl &other = f(frmOptions::cmdNbAutre);
         other.y = kOtherEntryTop;
         other.text = QStringLiteral("Valider");
-        f.setVisible("txtNbreJx", true);
-        f.setFocus("txtNbreJx");
+        f.setVisible(frmOptions::txtNbreJx, true);
+        f.setFocus(frmOptions::txtNbreJx);
         customCountEntryOpen = true;
         return;
     }
-    const QString typed = f.text("txtNbreJx");
+    const QString typed = f.text(frmOptions::txtNbreJx);
     if (typed.isEmpty())
         return;
     auto tell = [](const QString &title, const QString &text) {
@@ -301,8 +304,8 @@ void Tournament::optionsNbAutre()
     for (QChar ch : typed) {
         if (ch < QChar('0') || ch > QChar('9')) {
             tell(QStringLiteral("Doucement sur le clavier !"), QStringLiteral("Et inscris plutôt des chiffres..."));
-            f.setText("txtNbreJx", QString());
-            f.setFocus("txtNbreJx");
+            f.setText(frmOptions::txtNbreJx, QString());
+            f.setFocus(frmOptions::txtNbreJx);
             return;
         }
     }
@@ -312,7 +315,7 @@ void Tournament::optionsNbAutre()
         digits.remove(0, 1);
     if (digits.size() > 5 || digits.toInt() > 32767) {
         tell(QStringLiteral("Erreur n° 6"), QStringLiteral("Dépassement de capacité"));
-        f.setFocus("txtNbreJx");
+        f.setFocus(frmOptions::txtNbreJx);
         return;
     }
     const int count = digits.toInt();
@@ -321,13 +324,13 @@ void Tournament::optionsNbAutre()
         tell(QStringLiteral("Nombre de parties"),
              QStringLiteral("Un tournoi compte au moins une manche.") + CRLF
                  + QStringLiteral("Inscris un nombre de parties supérieur à 0."));
-        f.setText("txtNbreJx", QString());
-        f.setFocus("txtNbreJx");
+        f.setText(frmOptions::txtNbreJx, QString());
+        f.setFocus(frmOptions::txtNbreJx);
         return;
     }
     st.roundCount = count;
-    f.setVisible("txtNbreJx", false);
-    f.setText("txtNbreJx", QString());
+    f.setVisible(frmOptions::txtNbreJx, false);
+    f.setText(frmOptions::txtNbreJx, QString());
     debutTournoi();
 }
 
@@ -362,7 +365,7 @@ void Tournament::debutTournoi()
 
     // 1-2.
     a.s.tournamentActive = true;
-    const QStringList chosen = options.get("lisNom").items;
+    const QStringList chosen = options.get(frmOptions::lisNom).items;
     QStringList names;
     for (int p = 1; p <= n; ++p)
         names << chosen.value(p - 1);
@@ -374,13 +377,13 @@ void Tournament::debutTournoi()
     }
 
     // 3. Main window menus.
-    m.setVisible(QStringLiteral("mnuGénéral2"), false);
-    m.setVisible("mnuChange2", false);
-    m.setVisible("mnuFinTournoi2", true);
-    for (const char *e : {"mnuChange", "mnuClear", "mnuNewPlayer", "mnuReset", "mnuScore"})
-        m.setEnabled(QString::fromUtf8(e), false);
-    m.setVisible("imaCible", true);
-    m.setText("etiMoyenne", QStringLiteral("Clique sur ce petit dé !"));
+    m.setVisible(frmMain::mnuGeneral2, false);
+    m.setVisible(frmMain::mnuChange2, false);
+    m.setVisible(frmMain::mnuFinTournoi2, true);
+    for (const QString &e : {frmMain::mnuChange, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset, frmMain::mnuScore})
+        m.setEnabled(e, false);
+    m.setVisible(frmMain::imaCible, true);
+    m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
 
     // 4-5.
     a.joueSon(SoundId::Tournoi, false);
@@ -406,11 +409,11 @@ void Tournament::debutTournoi()
 
     // 9. The sheet in the tournament colours.
     setSheetColours(true);
-    m.setEnabled("cmdLancer", true);
-    m.setEnabled("mnuNew", false);
-    m.setVisible("mnuNew2", false);
-    for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne", "picTemp"})
-        m.setVisible(QString::fromUtf8(c), false);
+    m.setEnabled(frmMain::cmdLancer, true);
+    m.setEnabled(frmMain::mnuNew, false);
+    m.setVisible(frmMain::mnuNew2, false);
+    for (const QString &c : {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
+        m.setVisible(c, false);
 
     // 10-12.
     m.setCaption(titreTournoi());

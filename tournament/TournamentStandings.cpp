@@ -2,9 +2,12 @@
 // panel, the exact average, the blinking winner and the way out of a tournament.
 #include "Tournament.h"
 
-#include "engine/App.h"
+#include "engine/Core.h"
+#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "tournament/TournoiNames.h"
+#include "tournament/TropheeNames.h"
 
 namespace quinx {
 
@@ -12,50 +15,50 @@ void Tournament::resetStandingsModel()
 {
     FormModel &f = standings;
     f.setCaption(QStringLiteral("TOURNOI"));
-    f.setText("Label6", QStringLiteral("Place"));
-    f.setText("Label7", QStringLiteral("Joueur"));
-    f.setText("Label2", QStringLiteral("Meilleur score"));
-    f.setText("Label3", QStringLiteral("Moins bon"));
-    f.setText("Label4", QStringLiteral("Moyenne"));
+    f.setText(frmTournoi::Label6, QStringLiteral("Place"));
+    f.setText(frmTournoi::Label7, QStringLiteral("Joueur"));
+    f.setText(frmTournoi::Label2, QStringLiteral("Meilleur score"));
+    f.setText(frmTournoi::Label3, QStringLiteral("Moins bon"));
+    f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
     for (int r = 1; r <= 8; ++r) {
         const int colour = r == 1 ? kBlue : kWindowText;
-        Ctl &place = f(idx("etiplace", r)); // used before any other control is created: that may move it
+        Ctl &place = f(frmTournoi::etiplace(r)); // used before any other control is created: that may move it
         place.text = QString::number(r);
         place.visible = true;
         place.fore = colour;
-        for (const char *base : {"etiNom", "etiBest", "etiPire", "etiMoy"})
-            f.setText(idx(base, r), QString());
-        f(idx("etiMoy", r)).tooltip = QString();
-        f.setFore(idx("etiNom", r), colour);
-        f.setFore(idx("etiMoy", r), colour);
-        f.setVisible(idx("imaOrdi", r), false);
+        for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
+            f.setText(name, QString());
+        f(frmTournoi::etiMoy(r)).tooltip = QString();
+        f.setFore(frmTournoi::etiNom(r), colour);
+        f.setFore(frmTournoi::etiMoy(r), colour);
+        f.setVisible(frmTournoi::imaOrdi(r), false);
     }
-    f.setText("etiScores", QStringLiteral("SCORES"));
-    f.setVisible("etiScores", false);
-    f("lisJeux").items.clear();
-    f.setVisible("lisJeux", false);
-    f.setText("cmdScores", QStringLiteral("Cacher les scores"));
-    f.setVisible("cmdScores", false);
-    f("lisClassMoy").items.clear();
-    f.setVisible("lisClassMoy", false);
-    f("lisGood").items.clear();
-    f.setVisible("lisGood", false);
-    Ctl &icon = f("etiIconInfo");
+    f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
+    f.setVisible(frmTournoi::etiScores, false);
+    f(frmTournoi::lisJeux).items.clear();
+    f.setVisible(frmTournoi::lisJeux, false);
+    f.setText(frmTournoi::cmdScores, QStringLiteral("Cacher les scores"));
+    f.setVisible(frmTournoi::cmdScores, false);
+    f(frmTournoi::lisClassMoy).items.clear();
+    f.setVisible(frmTournoi::lisClassMoy, false);
+    f(frmTournoi::lisGood).items.clear();
+    f.setVisible(frmTournoi::lisGood, false);
+    Ctl &icon = f(frmTournoi::etiIconInfo);
     icon.picture = QStringLiteral(":/pictures/info.svg");
     icon.tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
-    f.setText("etiInfo", QStringLiteral("Joueur suivant : Toto"));
-    f.setVisible("etiInfo", true);
-    f.setText("cmdOK", QStringLiteral("On peut continuer"));
-    f.setVisible("cmdOK", true);
-    f.setText("cmdRetour", QStringLiteral("Retour au jeu normal"));
-    f.setText("cmdNew", QStringLiteral("Vite, un autre Tournoi !"));
-    f.setText("cmdFin", QStringLiteral("Quitter"));
-    for (const char *c : {"cmdRetour", "cmdNew", "cmdFin"})
-        f.setVisible(QString::fromUtf8(c), false);
+    f.setText(frmTournoi::etiInfo, QStringLiteral("Joueur suivant : Toto"));
+    f.setVisible(frmTournoi::etiInfo, true);
+    f.setText(frmTournoi::cmdOK, QStringLiteral("On peut continuer"));
+    f.setVisible(frmTournoi::cmdOK, true);
+    f.setText(frmTournoi::cmdRetour, QStringLiteral("Retour au jeu normal"));
+    f.setText(frmTournoi::cmdNew, QStringLiteral("Vite, un autre Tournoi !"));
+    f.setText(frmTournoi::cmdFin, QStringLiteral("Quitter"));
+    for (const QString &c : {frmTournoi::cmdRetour, frmTournoi::cmdNew, frmTournoi::cmdFin})
+        f.setVisible(c, false);
     timChampion.stop();
 
     trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));
-    trophy("Image3").picture = QStringLiteral(":/pictures/trophy.svg");
+    trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
     standingsOpen = true;
 }
 
@@ -91,11 +94,11 @@ QStringList Tournament::getPointsTournoi(int p) const
 void Tournament::standingsNameClick(int i)
 {
     FormModel &f = standings;
-    const QString name = f.text(idx("etiNom", i));
+    const QString name = f.text(frmTournoi::etiNom(i));
     if (name.isEmpty())
         return;
-    for (const char *c : {"etiScores", "cmdScores", "lisJeux"})
-        f.setVisible(QString::fromUtf8(c), true);
+    for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
+        f.setVisible(c, true);
     const int p = participantNamed(name);
     if (p == 0)
         return;
@@ -103,18 +106,18 @@ void Tournament::standingsNameClick(int i)
     QStringList lines;
     lines << QStringLiteral("      ") + upperName(name) << QStringLiteral("   ------------------------");
     lines << getPointsTournoi(p);
-    f("lisJeux").items = lines;
+    f(frmTournoi::lisJeux).items = lines;
 }
 
 void Tournament::standingsHideScores()
 {
-    for (const char *c : {"lisJeux", "cmdScores", "etiScores"})
-        standings.setVisible(QString::fromUtf8(c), false);
+    for (const QString &c : {frmTournoi::lisJeux, frmTournoi::cmdScores, frmTournoi::etiScores})
+        standings.setVisible(c, false);
 }
 
 void Tournament::standingsAverageClick(int i)
 {
-    const QString name = standings.text(idx("etiNom", i));
+    const QString name = standings.text(frmTournoi::etiNom(i));
     if (name.isEmpty())
         return;
     const int p = participantNamed(name);
@@ -169,38 +172,38 @@ void Tournament::finalForm()
     FormModel &f = standings;
     if (!standingsOpen)
         resetStandingsModel();
-    f.setVisible("cmdOK", false);
-    f.setVisible("etiInfo", false);
-    for (const char *c : {"cmdFin", "cmdNew", "cmdRetour"})
-        f.setVisible(QString::fromUtf8(c), true);
+    f.setVisible(frmTournoi::cmdOK, false);
+    f.setVisible(frmTournoi::etiInfo, false);
+    for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
+        f.setVisible(c, true);
     f.setCaption(QStringLiteral("  TOURNOI EN ") + QString::number(st.roundCount) + QStringLiteral(" MANCHE")
                  + (st.roundCount > 1 ? QStringLiteral("S") : QString()) + QStringLiteral("   -   CLASSEMENT FINAL"));
     call(views.showStandings, false);
 
     if (st.tiedLeaderCount != 0) {
-        const QString leaderAverage = f.text("etiMoy(1)");
+        const QString leaderAverage = f.text(frmTournoi::etiMoy(1));
         for (int r = 1; r <= st.tiedLeaderCount && r <= 8; ++r) {
-            if (f.text(idx("etiMoy", r)) != leaderAverage)
+            if (f.text(frmTournoi::etiMoy(r)) != leaderAverage)
                 continue;
-            f.setFore(idx("etiNom", r), kBlue);
-            f.setFore(idx("etiMoy", r), kBlue);
-            f.setVisible(idx("etiplace", r), false);
+            f.setFore(frmTournoi::etiNom(r), kBlue);
+            f.setFore(frmTournoi::etiMoy(r), kBlue);
+            f.setVisible(frmTournoi::etiplace(r), false);
         }
-        f.setVisible("etiplace(1)", true);
-        f.setFore("etiplace(1)", kBlue);
+        f.setVisible(frmTournoi::etiplace(1), true);
+        f.setFore(frmTournoi::etiplace(1), kBlue);
         return;
     }
     timChampion.start();
-    trophy.setText("etiWin", f.text("etiNom(1)"));
+    trophy.setText(frmTrophee::etiWin, f.text(frmTournoi::etiNom(1)));
     call(views.showTrophy);
 }
 
 void Tournament::onChampionTick()
 {
     FormModel &f = standings;
-    const int next = f.get("etiNom(1)").fore == kBlue ? kStandingsBack : kBlue;
-    f.setFore("etiNom(1)", next);
-    f.setFore("etiMoy(1)", next);
+    const int next = f.get(frmTournoi::etiNom(1)).fore == kBlue ? kStandingsBack : kBlue;
+    f.setFore(frmTournoi::etiNom(1), next);
+    f.setFore(frmTournoi::etiMoy(1), next);
 }
 
 void Tournament::fermeTrophee()
@@ -217,28 +220,28 @@ void Tournament::cleanTournoi()
     st.leadTotal = 0;
     computers.stop();
     timChampion.stop();
-    f.setFore("etiNom(1)", kBlue);
-    f.setFore("etiMoy(1)", kBlue);
-    f.setVisible("cmdOK", true);
-    f.setVisible("etiInfo", true);
-    for (const char *c : {"cmdFin", "cmdNew", "cmdRetour"})
-        f.setVisible(QString::fromUtf8(c), false);
+    f.setFore(frmTournoi::etiNom(1), kBlue);
+    f.setFore(frmTournoi::etiMoy(1), kBlue);
+    f.setVisible(frmTournoi::cmdOK, true);
+    f.setVisible(frmTournoi::etiInfo, true);
+    for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
+        f.setVisible(c, false);
     for (int r = 1; r <= st.participantCount && r <= 8; ++r) {
-        f.setVisible(idx("etiplace", r), false);
-        for (const char *base : {"etiNom", "etiBest", "etiPire", "etiMoy"})
-            f.setText(idx(base, r), QString());
-        f.setVisible(idx("imaOrdi", r), false);
-        f.setFore(idx("etiNom", r), kWindowText);
-        f.setFore(idx("etiMoy", r), kWindowText);
+        f.setVisible(frmTournoi::etiplace(r), false);
+        for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
+            f.setText(name, QString());
+        f.setVisible(frmTournoi::imaOrdi(r), false);
+        f.setFore(frmTournoi::etiNom(r), kWindowText);
+        f.setFore(frmTournoi::etiMoy(r), kWindowText);
     }
     // 3. The main window back in its ordinary look.
     setSheetColours(false);
-    for (const char *e : {"mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset"})
-        m.setEnabled(QString::fromUtf8(e), true);
-    m.setVisible("mnuChange2", true);
-    m.setVisible(QStringLiteral("mnuGénéral2"), true);
-    m.setVisible("mnuFinTournoi2", false);
-    m.setVisible("imaCible", false);
+    for (const QString &e : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})
+        m.setEnabled(e, true);
+    m.setVisible(frmMain::mnuChange2, true);
+    m.setVisible(frmMain::mnuGeneral2, true);
+    m.setVisible(frmMain::mnuFinTournoi2, false);
+    m.setVisible(frmMain::imaCible, false);
     // 4.
     call(views.closeTrophy);
     closeStandingsWindow();

@@ -1,7 +1,7 @@
 #include "AdvicePanel.h"
 
 #include "advisor/ui/AdviceNames.h"
-#include "engine/App.h"
+#include "shell/App.h"
 #include "engine/MainNames.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"

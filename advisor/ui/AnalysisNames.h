@@ -13,6 +13,7 @@ inline const QString etiFinal = QStringLiteral("etiFinal");           // the fin
 inline const QString etiChance = QStringLiteral("etiChance");         // the share of luck
 inline const QString picGraphe = QStringLiteral("picGraphe");         // the chart
 inline const QString cmdFermer = QStringLiteral("cmdFermer");
+inline const QString grpBilan = QStringLiteral("grpBilan");           // the frame of the totals
 
 // Series of the chart
 inline const QString serieJoueur = QStringLiteral("serieJoueur");     // the player's path

@@ -4,7 +4,7 @@
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/ChartData.h"
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 
@@ -152,7 +152,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     auto *side = new QVBoxLayout;
     row->addLayout(side, 1);
     auto *totals = new QGroupBox(QStringLiteral("Le bilan"), this);
-    totals->setObjectName(QStringLiteral("grpBilan"));
+    totals->setObjectName(grpBilan);
     totals->setFont(uiFont(8.25, true));
     setBackColour(totals, kFrames);
     totals->setAutoFillBackground(true);

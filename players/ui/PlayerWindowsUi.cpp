@@ -1,9 +1,11 @@
 #include "PlayerWindowsUi.h"
 
 #include "data/DataRecord.h"
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
+#include "players/InscriptionNames.h"
+#include "players/NomNames.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QApplication>
@@ -78,28 +80,28 @@ QSize NomWindow::clientSize()
 
 NomWindow::NomWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
 {
-    setObjectName(QStringLiteral("frmNom"));
+    setObjectName(frmNom::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, 0x81E0C6);
     setFixedSize(clientSize());
 
     for (int n = 1; n <= 8; ++n) {
-        QPushButton *b = button(this, idx("cmdNom", n));
+        QPushButton *b = button(this, frmNom::cmdNom(n));
         connect(b, &QPushButton::clicked, this, [this, n] { a.players.clickNom(n); });
     }
     for (int n = 0; n < 8; ++n)
-        label(this, idx("etiMaxiscore", n), Qt::AlignHCenter);
-    QLabel *complet = label(this, QStringLiteral("etiComplet"), Qt::AlignHCenter);
+        label(this, frmNom::etiMaxiscore(n), Qt::AlignHCenter);
+    QLabel *complet = label(this, frmNom::etiComplet, Qt::AlignHCenter);
     setTextColour(complet, 0x000000);
-    label(this, QStringLiteral("etiNewPlayer"), Qt::AlignRight);
-    connect(button(this, QStringLiteral("cmdNewPlayer")), &QPushButton::clicked, this,
+    label(this, frmNom::etiNewPlayer, Qt::AlignRight);
+    connect(button(this, frmNom::cmdNewPlayer), &QPushButton::clicked, this,
             [this] { a.players.clickNewPlayer(); });
-    connect(button(this, QStringLiteral("cmdClear")), &QPushButton::clicked, this, [this] { a.players.clickClear(); });
-    label(this, QStringLiteral("etiReset"), Qt::AlignRight);
-    connect(button(this, QStringLiteral("cmdReset")), &QPushButton::clicked, this, [this] { a.players.clickReset(); });
-    connect(button(this, QStringLiteral("cmdExit")), &QPushButton::clicked, this, [this] { a.players.clickExit(); });
-    connect(button(this, QStringLiteral("cmdAnnule")), &QPushButton::clicked, this,
+    connect(button(this, frmNom::cmdClear), &QPushButton::clicked, this, [this] { a.players.clickClear(); });
+    label(this, frmNom::etiReset, Qt::AlignRight);
+    connect(button(this, frmNom::cmdReset), &QPushButton::clicked, this, [this] { a.players.clickReset(); });
+    connect(button(this, frmNom::cmdExit), &QPushButton::clicked, this, [this] { a.players.clickExit(); });
+    connect(button(this, frmNom::cmdAnnule), &QPushButton::clicked, this,
             [this] { a.players.clickAnnule(); });
 
     // The window sees the keys before its controls.
@@ -122,19 +124,19 @@ void NomWindow::updateSpokenNames()
 {
     const FormModel &m = a.players.nom;
     for (int n = 1; n <= 8; ++n) {
-        auto *b = findChild<QPushButton *>(idx("cmdNom", n));
-        QString name = m.text(idx("cmdNom", n));
+        auto *b = findChild<QPushButton *>(frmNom::cmdNom(n));
+        QString name = m.text(frmNom::cmdNom(n));
         name.replace(QStringLiteral("&&"), QStringLiteral("&"));
         setSpokenName(b, name.isEmpty() ? QStringLiteral("Place libre")
                                         : QStringLiteral("%1, meilleur score %2")
-                                              .arg(name, m.text(idx("etiMaxiscore", n - 1))));
+                                              .arg(name, m.text(frmNom::etiMaxiscore(n - 1))));
     }
 }
 
 bool NomWindow::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
-        auto *exit = findChild<QPushButton *>(QStringLiteral("cmdExit"));
+        auto *exit = findChild<QPushButton *>(frmNom::cmdExit);
         if (exit && exit->isVisible() && exit->isEnabled())
             exit->click();
         return true;
@@ -179,29 +181,29 @@ QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890
 InscriptionWindow::InscriptionWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
 {
     installQtFrench(); // the context menu of the text box
-    setObjectName(QStringLiteral("frmInscription"));
+    setObjectName(frmInscription::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, 0x8BF8EF);
     setFixedSize(clientSize());
     setWindowIcon(gameIcon());
 
-    QLabel *prompt = label(this, QStringLiteral("Label1"), Qt::AlignHCenter);
+    QLabel *prompt = label(this, frmInscription::Label1, Qt::AlignHCenter);
     prompt->setFont(uiFont(8.25, false));
     setTextColour(prompt, 0x000040);
 
     m_txt = new QLineEdit(this);
-    m_txt->setObjectName(QStringLiteral("txtNom"));
+    m_txt->setObjectName(frmInscription::txtNom);
     m_txt->setFont(uiFont(9.75));
     setBackColour(m_txt, 0xFFFFDD);
     m_txt->setValidator(new StorableValidator(m_txt));
     connect(m_txt, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (t != a.players.insc.text(QStringLiteral("txtNom")))
+        if (t != a.players.insc.text(frmInscription::txtNom))
             a.players.inscTextChanged(t);
     });
 
-    connect(button(this, QStringLiteral("cmdOK")), &QPushButton::clicked, this, [this] { a.players.clickOK(); });
-    connect(button(this, QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(button(this, frmInscription::cmdOK), &QPushButton::clicked, this, [this] { a.players.clickOK(); });
+    connect(button(this, frmInscription::Command1), &QPushButton::clicked, this,
             [this] { a.players.clickCancel(); });
 
     installEventFilter(this);
@@ -221,7 +223,7 @@ void InscriptionWindow::render()
 
 void InscriptionWindow::syncText()
 {
-    const QString t = a.players.insc.text(QStringLiteral("txtNom"));
+    const QString t = a.players.insc.text(frmInscription::txtNom);
     if (m_txt->text() != t)
         m_txt->setText(t);
 }
@@ -232,13 +234,13 @@ bool InscriptionWindow::eventFilter(QObject *o, QEvent *e)
         return QWidget::eventFilter(o, e);
     const int key = static_cast<QKeyEvent *>(e)->key();
     if (key == Qt::Key_Escape) {
-        if (auto *cancel = findChild<QPushButton *>(QStringLiteral("Command1")))
+        if (auto *cancel = findChild<QPushButton *>(frmInscription::Command1))
             cancel->click();
         return true;
     }
     // Enter presses "On peut y aller !" unless another button has the focus.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !qobject_cast<QPushButton *>(o)) {
-        auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        auto *ok = findChild<QPushButton *>(frmInscription::cmdOK);
         render();
         if (ok && ok->isEnabled())
             ok->click();

@@ -1,7 +1,9 @@
 #include "AboutDialog.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
+#include "shell/AproposNames.h"
+#include "shell/PatNames.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +60,7 @@ QRect twipsRect(const QRect &px) { return QRect(px.x() * 15, px.y() * 15, px.wid
 
 PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(game), m_about(about)
 {
-    setObjectName(QStringLiteral("frmPat"));
+    setObjectName(frmPat::form);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(tw(PatGame::Width), tw(PatGame::Height));
     setFont(uiFont(8.25));
@@ -66,7 +68,7 @@ PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(gam
 
     for (int i = 0; i < 6; ++i) {
         auto *die = new ClickLabel(this);
-        die->setObjectName(idx("picDés", i));
+        die->setObjectName(frmPat::picDes(i));
         die->resize(tw(PatGame::DieSize), tw(PatGame::DieSize));
         connect(die, &ClickLabel::clicked, this, [this, i] {
             m_game.clickDie(i);
@@ -75,19 +77,19 @@ PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(gam
     }
     // On the cream ribbon of the picture, so that the dark text stays readable.
     const QRect lines[2] = {QRect(26, 171, 218, 23), QRect(26, 194, 218, 23)};
-    const char *names[2] = {"etiPat", "etiPat2"};
+    const QString names[2] = {frmPat::etiPat, frmPat::etiPat2};
     for (int k = 0; k < 2; ++k) {
-        auto *l = label(this, QString::fromUtf8(names[k]), lines[k], uiFont(8.25));
+        auto *l = label(this, names[k], lines[k], uiFont(8.25));
         setTextColour(l, 0x000040);
         connect(l, &ClickLabel::clicked, this, &PatDialog::hideAgain);
     }
 
     // The dice pass over the labels, so that a die on the ribbon can still be caught.
     for (int i = 0; i < 6; ++i)
-        findChild<QLabel *>(idx("picDés", i))->raise();
+        findChild<QLabel *>(frmPat::picDes(i))->raise();
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("timDés"));
+    m_timer->setObjectName(frmPat::timDes);
     m_timer->setInterval(PatGame::TickMs);
     connect(m_timer, &QTimer::timeout, this, &PatDialog::tick);
 
@@ -101,10 +103,10 @@ void PatDialog::render()
 {
     m_binder->render();
     for (int i = 0; i < 6; ++i)
-        if (auto *die = findChild<QLabel *>(idx("picDés", i)))
+        if (auto *die = findChild<QLabel *>(frmPat::picDes(i)))
             die->move(tw(m_game.places[i].x()), tw(m_game.places[i].y()));
-    for (const char *name : {"etiPat", "etiPat2"})
-        if (auto *l = findChild<QLabel *>(QString::fromUtf8(name)); l && l->property("fitted") != l->text()) {
+    for (const QString &name : {frmPat::etiPat, frmPat::etiPat2})
+        if (auto *l = findChild<QLabel *>(name); l && l->property("fitted") != l->text()) {
             fitFont(l, 8.25);
             l->setProperty("fitted", l->text());
         }
@@ -162,7 +164,7 @@ QSize AboutDialog::clientSize()
 
 AboutDialog::AboutDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app)
 {
-    setObjectName(QStringLiteral("frmApropos"));
+    setObjectName(frmApropos::form);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(uiFont(8.25));
     setFixedSize(clientSize());
@@ -181,13 +183,13 @@ AboutDialog::~AboutDialog() { delete m_pat; }
 void AboutDialog::build()
 {
     auto *picture = new ClickLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(frmApropos::Image1);
     picture->setGeometry(twRect(1440, 240, 1455, 1500));
     picture->setPixmap(svgPixmap(QStringLiteral(":/pictures/about.svg"), picture->size()));
     connect(picture, &ClickLabel::clicked, this, [this] { openPat(true); });
 
     auto *ok = new QPushButton(QStringLiteral("D'accord !"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(frmApropos::cmdOK);
     ok->setGeometry(twRect(960, 3480, 2415, 495));
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -199,17 +201,17 @@ void AboutDialog::build()
     });
 
     auto *box = new QFrame(this);
-    box->setObjectName(QStringLiteral("picAdresse"));
+    box->setObjectName(frmApropos::picAdresse);
     box->setGeometry(twRect(kBoxX, kBoxY, kBoxW, kBoxH));
     box->setFrameShape(QFrame::Box);
     setBackColour(box, 0xFBFAD5);
     const int inner = kBoxW - 120;
-    auto *author = label(box, QStringLiteral("etiAdresse1"), twRect(60, 90, inner, 345), uiFont(9.75, true, true));
-    auto *line2 = label(box, QStringLiteral("etiAdresse2"), twRect(60, 465, inner, 270), uiFont(8.25));
-    auto *line3 = label(box, QStringLiteral("etiAdresse3"), twRect(60, 735, inner, 270), uiFont(8.25));
+    auto *author = label(box, frmApropos::etiAdresse1, twRect(60, 90, inner, 345), uiFont(9.75, true, true));
+    auto *line2 = label(box, frmApropos::etiAdresse2, twRect(60, 465, inner, 270), uiFont(8.25));
+    auto *line3 = label(box, frmApropos::etiAdresse3, twRect(60, 735, inner, 270), uiFont(8.25));
     QFont mailFont = uiFont(8.25, true, true);
     mailFont.setItalic(true);
-    auto *mail = label(box, QStringLiteral("etiEmail"), twRect(60, 1005, inner, 270), mailFont);
+    auto *mail = label(box, frmApropos::etiEmail, twRect(60, 1005, inner, 270), mailFont);
     for (QLabel *l : {static_cast<QLabel *>(author), static_cast<QLabel *>(line2), static_cast<QLabel *>(line3),
                       static_cast<QLabel *>(mail)})
         setTextColour(l, 0x303030);
@@ -252,7 +254,7 @@ void AboutDialog::patHidden()
 
 void AboutDialog::reject()
 {
-    if (auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK")))
+    if (auto *ok = findChild<QPushButton *>(frmApropos::cmdOK))
         ok->click();
 }
 

@@ -1,7 +1,7 @@
-#include "shell/ui/Attach.h"
-
-#include "engine/App.h"
+#include "shell/App.h"
+#include "engine/MainNames.h"
 #include "shell/ui/AboutDialog.h"
+#include "shell/ui/Attach.h"
 #include "shell/ui/HelpDialog.h"
 #include "shell/ui/MainWindow.h"
 
@@ -12,7 +12,7 @@ namespace quinx {
 void attachHelpAbout(MainWindow &w, App &a)
 {
     // "Aide du jeu" (Ctrl+F1): the help window, created afresh at each opening.
-    if (QAction *help = w.action(QStringLiteral("mnuAide")))
+    if (QAction *help = w.action(frmMain::mnuAide))
         QObject::connect(help, &QAction::triggered, &w, [&w, &a] {
             w.render();
             HelpDialog dlg(a, &w);
@@ -20,7 +20,7 @@ void attachHelpAbout(MainWindow &w, App &a)
             w.render();
         });
     // "A propos du Quinx" (F9): the about window, created afresh at each opening.
-    if (QAction *about = w.action(QStringLiteral("mnuAuteur")))
+    if (QAction *about = w.action(frmMain::mnuAuteur))
         QObject::connect(about, &QAction::triggered, &w, [&w, &a] {
             w.render();
             AboutDialog dlg(a, &w);

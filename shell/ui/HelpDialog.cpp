@@ -1,7 +1,8 @@
 #include "HelpDialog.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
+#include "shell/AideNames.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -92,14 +93,14 @@ QSize HelpDialog::clientSizeFor(int outerHeight)
 
 HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app)
 {
-    setObjectName(QStringLiteral("frmAide"));
+    setObjectName(frmAide::form);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(uiFont(8.25));
     setBackColour(this, 0xC0C0C0);
     build();
     m_binder = new FormBinder(this, &m_logic.m);
     m_logic.load();
-    m_logic.m.setFocus(QStringLiteral("cmdOK"));
+    m_logic.m.setFocus(frmAide::cmdOK);
     render();
 
     if (QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
@@ -110,20 +111,20 @@ HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_l
 
 void HelpDialog::build()
 {
-    auto *hint = label(this, QStringLiteral("Label4"), QStringLiteral("Clique sur la case où tu as besoin d'aide ."),
+    auto *hint = label(this, frmAide::Label4, QStringLiteral("Clique sur la case où tu as besoin d'aide ."),
                        twRect(1200, 0, 4440, 270));
     setBackColour(hint, 0xFFFFE0);
     hint->setFrameShape(QFrame::Box);
-    connect(hint, &ClickLabel::clicked, this, [this] { m_logic.showHelp(QStringLiteral("Label4")); after(); });
+    connect(hint, &ClickLabel::clicked, this, [this] { m_logic.showHelp(frmAide::Label4); after(); });
 
     buildDice();
 
-    auto *lancer = button(this, QStringLiteral("cmdLancer"), QStringLiteral("Lancer"), twRect(1680, 2880, 855, 855));
-    connect(lancer, &QPushButton::clicked, this, [this] { m_logic.showHelp(QStringLiteral("cmdLancer")); after(); });
+    auto *lancer = button(this, frmAide::cmdLancer, QStringLiteral("Lancer"), twRect(1680, 2880, 855, 855));
+    connect(lancer, &QPushButton::clicked, this, [this] { m_logic.showHelp(frmAide::cmdLancer); after(); });
 
-    auto *essai = label(this, QStringLiteral("etiLancerDé"), QStringLiteral("Essai n°"), twRect(1560, 3750, 1095, 255));
+    auto *essai = label(this, frmAide::etiLancerDe, QStringLiteral("Essai n°"), twRect(1560, 3750, 1095, 255));
     setTextColour(essai, 0x0000FF);
-    auto *points = label(this, QStringLiteral("etiPointsdé"), QStringLiteral("14"), twRect(1080, 3705, 495, 255));
+    auto *points = label(this, frmAide::etiPointsde, QStringLiteral("14"), twRect(1080, 3705, 495, 255));
     setBackColour(points, 0x00FFFF);
     setTextColour(points, 0x0000FF);
     points->setFrameShape(QFrame::Box);
@@ -132,21 +133,21 @@ void HelpDialog::build()
     times.setPointSizeF(8.25);
     times.setBold(true);
     points->setFont(times);
-    auto *total = label(this, QStringLiteral("Label1"), QStringLiteral("Total des dés"), twRect(240, 3960, 1380, 255));
+    auto *total = label(this, frmAide::Label1, QStringLiteral("Total des dés"), twRect(240, 3960, 1380, 255));
     setBackColour(total, 0x00FFFF);
     setTextColour(total, 0x008080);
     total->setFrameShape(QFrame::Box);
 
-    auto *die = label(this, QStringLiteral("etiDé"), QString(), twRect(2640, 3000, 480, 480));
+    auto *die = label(this, frmAide::etiDe, QString(), twRect(2640, 3000, 480, 480));
     die->setToolTip(QStringLiteral(" Nouvelle Partie "));
-    auto *eye = label(this, QStringLiteral("etiLast"), QString(), twRect(2640, 3960, 480, 480));
+    auto *eye = label(this, frmAide::etiLast, QString(), twRect(2640, 3960, 480, 480));
     eye->setToolTip(QStringLiteral(" Voir le dernier lancer "));
 
     for (QLabel *l : {static_cast<QLabel *>(hint), static_cast<QLabel *>(essai), static_cast<QLabel *>(total)})
         fitFont(l, 8.25);
 
-    for (const char *name : {"etiLancerDé", "etiPointsdé", "Label1", "etiDé", "etiLast"}) {
-        const QString element = QString::fromUtf8(name);
+    for (const QString &name : {frmAide::etiLancerDe, frmAide::etiPointsde, frmAide::Label1, frmAide::etiDe, frmAide::etiLast}) {
+        const QString element = name;
         connect(findChild<ClickLabel *>(element), &ClickLabel::clicked, this, [this, element] {
             m_logic.showHelp(element);
             after();
@@ -155,12 +156,12 @@ void HelpDialog::build()
 
     buildScoreSheet();
 
-    auto *bases = button(this, QStringLiteral("Command3"), QStringLiteral("Bases du Jeu"), twRect(720, 4440, 1455, 375));
+    auto *bases = button(this, frmAide::Command3, QStringLiteral("Bases du Jeu"), twRect(720, 4440, 1455, 375));
     setBackColour(bases, 0xFFFFE0);
     connect(bases, &QPushButton::clicked, this, [this] { m_logic.clickBases(); after(); });
-    auto *file = button(this, QStringLiteral("cmdAide"), QStringLiteral("Fichier Aide"), twRect(3120, 4560, 1335, 375));
+    auto *file = button(this, frmAide::cmdAide, QStringLiteral("Fichier Aide"), twRect(3120, 4560, 1335, 375));
     connect(file, &QPushButton::clicked, this, [this] { m_logic.clickHelpFile(); after(); });
-    auto *ok = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), twRect(4680, 4560, 1335, 375));
+    auto *ok = button(this, frmAide::cmdOK, QStringLiteral("OK"), twRect(4680, 4560, 1335, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         m_logic.clickOK();
@@ -171,7 +172,7 @@ void HelpDialog::build()
     });
 
     auto *strip = new QLabel(this);
-    strip->setObjectName(QStringLiteral("etiAide"));
+    strip->setObjectName(frmAide::etiAide);
     strip->setTextFormat(Qt::PlainText);
     strip->setAlignment(Qt::AlignCenter);
     strip->setGeometry(twRect(120, 5040, 5895, 615));
@@ -185,10 +186,10 @@ void HelpDialog::buildDice()
 {
     for (int i = 0; i < 5; ++i) {
         const QRect box = twRect(kDiePlaces[i].x(), kDiePlaces[i].y(), kDieSize, kDieSize);
-        auto *area = label(this, idx("FondDé", i), QString(), box);
+        auto *area = label(this, frmAide::FondDe(i), QString(), box);
         connect(area, &ClickLabel::clicked, this, [this, i] { m_logic.clickDie(i); after(); });
         auto *shape = new ShapeWidget(ShapeWidget::RoundedSquare, this);
-        shape->setObjectName(idx("FormeDé", i));
+        shape->setObjectName(frmAide::FormeDe(i));
         shape->setGeometry(box);
         shapeColour(shape, 0x80FFFF);
         const int pip = qRound(box.width() * 0.18);
@@ -197,7 +198,7 @@ void HelpDialog::buildDice()
             if (!pipShown(kDieFaces[i], k))
                 continue;
             auto *dot = new ShapeWidget(ShapeWidget::Circle, this);
-            dot->setObjectName(QStringLiteral("Rond%1(%2)").arg(k).arg(i));
+            dot->setObjectName(frmAide::Rond(k, i));
             const double x = box.left() + 0.17 * box.width() + step * ((k - 1) % 3);
             const double y = box.top() + 0.17 * box.height() + step * ((k - 1) / 3);
             dot->setGeometry(qRound(x), qRound(y), pip, pip);
@@ -209,7 +210,7 @@ void HelpDialog::buildDice()
 void HelpDialog::buildScoreSheet()
 {
     auto *sheet = new QGroupBox(QStringLiteral("Feuille de Score"), this);
-    sheet->setObjectName(QStringLiteral("grpScore"));
+    sheet->setObjectName(frmAide::grpScore);
     sheet->setGeometry(twRect(3120, 360, 2895, 4095));
     setBackColour(sheet, 0x00C0C0);
     sheet->installEventFilter(this);
@@ -221,14 +222,15 @@ void HelpDialog::buildScoreSheet()
     };
     QList<Cell> cells;
     for (int n = 1; n <= 6; ++n)
-        cells.append({idx("cmdNbre", n), QString::number(n), 0, n - 1});
-    cells.append({QStringLiteral("cmdSubtotal"), QStringLiteral("Sous-total"), 0, 6});
-    cells.append({QStringLiteral("cmdBonus"), QStringLiteral("Bonus"), 0, 7});
-    const char *right[7][2] = {{"cmdBrelan", "Brelan"}, {"cmdSuite", "Suite 30"}, {"cmdFull", "Full 30"},
-                               {"cmdCarré", "Carré 40"}, {"cmdQuinx", "Quinx 50"}, {"cmdMaxi", "Maxi"},
-                               {"cmdMini", "Mini"}};
+        cells.append({frmAide::cmdNbre(n), QString::number(n), 0, n - 1});
+    cells.append({frmAide::cmdSubtotal, QStringLiteral("Sous-total"), 0, 6});
+    cells.append({frmAide::cmdBonus, QStringLiteral("Bonus"), 0, 7});
+    const std::pair<QString, const char *> right[7] = {
+        {frmAide::cmdBrelan, "Brelan"},  {frmAide::cmdSuite, "Suite 30"}, {frmAide::cmdFull, "Full 30"},
+        {frmAide::cmdCarre, "Carré 40"}, {frmAide::cmdQuinx, "Quinx 50"}, {frmAide::cmdMaxi, "Maxi"},
+        {frmAide::cmdMini, "Mini"}};
     for (int r = 0; r < 7; ++r)
-        cells.append({QString::fromUtf8(right[r][0]), QString::fromUtf8(right[r][1]), 1, r});
+        cells.append({right[r].first, QString::fromUtf8(right[r].second), 1, r});
 
     for (const Cell &c : cells) {
         auto *b = button(sheet, c.name, c.text, twRect(c.column == 0 ? 120 : 1500, 330 + 465 * c.row, 1275, 375));
@@ -244,7 +246,7 @@ void HelpDialog::buildScoreSheet()
 void HelpDialog::buildBases()
 {
     auto *frame = new QGroupBox(QStringLiteral("Bases du Jeu "), this);
-    frame->setObjectName(QStringLiteral("grpBases"));
+    frame->setObjectName(frmAide::grpBases);
     frame->setGeometry(twRect(120, 480, 2895, 4455));
     setBackColour(frame, 0xFFFFE0);
     const QStringList lines = {
@@ -263,7 +265,7 @@ void HelpDialog::buildBases()
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(twRect(120, tops[i], 2655, heights[i]));
     }
-    auto *ok = button(frame, QStringLiteral("cmdOKBases"), QStringLiteral("OK pour les bases du jeu"),
+    auto *ok = button(frame, frmAide::cmdOKBases, QStringLiteral("OK pour les bases du jeu"),
                       twRect(240, 3840, 2415, 420));
     connect(ok, &QPushButton::clicked, this, [this] { m_logic.clickOKBases(); after(); });
     frame->raise();
@@ -272,8 +274,8 @@ void HelpDialog::buildBases()
 void HelpDialog::render()
 {
     m_binder->render();
-    if (auto *strip = findChild<QLabel *>(QStringLiteral("etiAide"))) {
-        QString shown = m_logic.m.text("etiAide");
+    if (auto *strip = findChild<QLabel *>(frmAide::etiAide)) {
+        QString shown = m_logic.m.text(frmAide::etiAide);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (strip->text() != shown) {
             strip->setText(shown);
@@ -287,7 +289,7 @@ void HelpDialog::after() { render(); }
 
 void HelpDialog::reject()
 {
-    if (auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK")))
+    if (auto *ok = findChild<QPushButton *>(frmAide::cmdOK))
         ok->click();
 }
 
@@ -304,7 +306,7 @@ void HelpDialog::mouseReleaseEvent(QMouseEvent *e)
                             && !childAt(e->position().toPoint()) && rect().contains(e->position().toPoint());
     m_pressOnBackground = false;
     if (background) {
-        m_logic.showHelp(QStringLiteral("frmAide"));
+        m_logic.showHelp(frmAide::form);
         after();
         return;
     }
@@ -329,7 +331,7 @@ bool HelpDialog::eventFilter(QObject *o, QEvent *e)
         auto *me = static_cast<QMouseEvent *>(e);
         if (me->button() == Qt::LeftButton && !m_sheet->childAt(me->position().toPoint())
             && m_sheet->rect().contains(me->position().toPoint())) {
-            m_logic.showHelp(QStringLiteral("grpScore"));
+            m_logic.showHelp(frmAide::grpScore);
             after();
         }
         return true;

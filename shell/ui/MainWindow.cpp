@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
+#include "engine/MainNames.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "shell/MenuTable.h"
@@ -21,11 +22,11 @@ namespace quinx {
 
 namespace {
 
-QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, double pt, bool bold = true,
+QLabel *label(QWidget *parent, const QString &name, int x, int y, int w, int h, double pt, bool bold = true,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = new ClickLabel(parent);
-    l->setObjectName(QString::fromUtf8(name));
+    l->setObjectName(name);
     l->setGeometry(twRect(x, y, w, h));
     l->setFont(uiFont(pt, bold));
     l->setAlignment(align);
@@ -84,10 +85,10 @@ MainWindow::MainWindow(App &app, QWidget *parent)
       a(app)
 {
     installQtFrench(); // the key names of the menus ("Suppr")
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(frmMain::form);
     setFont(uiFont(8.25));
     m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("frmMainClient"));
+    m_client->setObjectName(frmMain::frmMainClient);
     setBackColour(m_client, 0x808080);
     m_client->setFixedSize(clientSize());
     setCentralWidget(m_client);
@@ -123,24 +124,24 @@ void MainWindow::updateSpokenNames()
     static const char *const kFaces[7] = {"", "un", "deux", "trois", "quatre", "cinq", "six"};
     const FormModel &m = a.main;
     for (int i = 0; i < 5; ++i) {
-        auto *area = m_client->findChild<ClickLabel *>(idx("FondDé", i));
+        auto *area = m_client->findChild<ClickLabel *>(frmMain::FondDe(i));
         if (!area)
             continue;
         // The face is what the die shows: the number of its visible pips.
         int pips = 0;
         for (int k = 1; k <= 9; ++k)
-            pips += m.isVisible(QStringLiteral("Rond%1(%2)").arg(k).arg(i)) ? 1 : 0;
-        const bool kept = m.get(idx("FormeDé", i)).back == kKeptDie;
+            pips += m.isVisible(frmMain::Rond(k, i)) ? 1 : 0;
+        const bool kept = m.get(frmMain::FormeDe(i)).back == kKeptDie;
         const QString face = pips >= 1 && pips <= 6 ? QString::fromUtf8(kFaces[pips]) : QStringLiteral("vide");
         setSpokenName(area, QStringLiteral("Dé %1 : %2, %3").arg(i + 1).arg(face, kept ? QStringLiteral("gardé")
                                                                                        : QStringLiteral("libre")));
         area->setAccessibleChecked(kept);
     }
     for (int c = 1; c <= 13; ++c) {
-        auto *b = m_client->findChild<QPushButton *>(idx("cmdNbre", c));
+        auto *b = m_client->findChild<QPushButton *>(frmMain::cmdNbre(c));
         if (!b)
             continue;
-        const QString score = m.text(idx("etiNbre", c));
+        const QString score = m.text(frmMain::etiNbre(c));
         QString state = QStringLiteral("libre");
         if (!score.isEmpty())
             state = score + (score == QLatin1String("0") || score == QLatin1String("1") ? QStringLiteral(" point")
@@ -162,7 +163,7 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
     for (int i = 0; i < 5 && plain; ++i) {
         if (e->key() != kKeys[i][0] && e->key() != kKeys[i][1])
             continue;
-        auto *area = m_client->findChild<QWidget *>(idx("FondDé", i));
+        auto *area = m_client->findChild<QWidget *>(frmMain::FondDe(i));
         if (!e->isAutoRepeat() && area && area->isVisible() && area->isEnabled()) {
             a.game.basculeDe(i);
             render();
@@ -178,7 +179,7 @@ void MainWindow::buildGameArea()
     for (int i = 0; i < 5; ++i) {
         const DiePlace &d = kDice[i];
         auto *area = static_cast<ClickLabel *>(label(c, "", d.areaX, d.areaY, d.areaSize, d.areaSize, 8.25));
-        area->setObjectName(idx("FondDé", i));
+        area->setObjectName(frmMain::FondDe(i));
         area->setAccessibleKind(ClickLabel::Kind::CheckBox);
         connect(static_cast<ClickLabel *>(area), &ClickLabel::clicked, this, [this, i] { a.game.basculeDe(i); });
         addContextTarget(area);
@@ -186,16 +187,16 @@ void MainWindow::buildGameArea()
     for (int i = 0; i < 5; ++i) {
         const DiePlace &d = kDice[i];
         auto *shape = new ShapeWidget(ShapeWidget::RoundedSquare, c);
-        shape->setObjectName(idx("FormeDé", i));
+        shape->setObjectName(frmMain::FormeDe(i));
         shape->setGeometry(twRect(d.shapeX, d.shapeY, 3420, 2640));
         for (int k = 0; k < 9; ++k) {
             auto *pip = new ShapeWidget(ShapeWidget::Circle, c);
-            pip->setObjectName(QStringLiteral("Rond%1(%2)").arg(k + 1).arg(i));
+            pip->setObjectName(frmMain::Rond(k + 1, i));
             pip->setGeometry(twRect(d.pipX + 750 * (k % 3), d.pipY + 750 * (k / 3), 480, 480));
         }
     }
 
-    auto *lancer = button(c, QStringLiteral("cmdLancer"), twRect(4320, 7680, 1695, 1455), 9.75);
+    auto *lancer = button(c, frmMain::cmdLancer, twRect(4320, 7680, 1695, 1455), 9.75);
     QPalette face = lancer->palette();
     face.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0)); // a button face on the grey table
     lancer->setPalette(face);
@@ -203,73 +204,73 @@ void MainWindow::buildGameArea()
     connect(lancer, &QPushButton::clicked, this, [this] { a.game.lanceDes(); });
     addContextTarget(lancer);
 
-    addContextTarget(label(c, "etiLancerDé", 5700, 9480, 1380, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
+    addContextTarget(label(c, frmMain::etiLancerDe, 5700, 9480, 1380, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
     for (int i = 1; i <= 3; ++i)
-        label(c, "", 7080, 9450, 330, 360, 13.5)->setObjectName(idx("etiEssai", i));
-    addContextTarget(label(c, "etiTotalDés", 2760, 9600, 1815, 270, 9.75, true, Qt::AlignCenter));
-    addContextTarget(label(c, "etiPointsdé", 3000, 9000, 975, 375, 13.5, false, Qt::AlignCenter));
+        label(c, "", 7080, 9450, 330, 360, 13.5)->setObjectName(frmMain::etiEssai(i));
+    addContextTarget(label(c, frmMain::etiTotalDes, 2760, 9600, 1815, 270, 9.75, true, Qt::AlignCenter));
+    addContextTarget(label(c, frmMain::etiPointsde, 3000, 9000, 975, 375, 13.5, false, Qt::AlignCenter));
 
-    auto *bidon = button(c, QStringLiteral("cmdBidon"), twRect(5880, 15000, 90, 195), 8.25);
+    auto *bidon = button(c, frmMain::cmdBidon, twRect(5880, 15000, 90, 195), 8.25);
     bidon->setAutoDefault(false);
 
-    label(c, "etiAnnonce", 2865, 6255, 4200, 330, 12);
-    label(c, "etiDommage", 3120, 15, 5000, 330, 12);
+    label(c, frmMain::etiAnnonce, 2865, 6255, 4200, 330, 12);
+    label(c, frmMain::etiDommage, 3120, 15, 5000, 330, 12);
 }
 
 void MainWindow::buildScoreSheet()
 {
     auto *sheet = new QGroupBox(m_client);
-    sheet->setObjectName(QStringLiteral("grpScore"));
+    sheet->setObjectName(frmMain::grpScore);
     sheet->setGeometry(twRect(8280, 240, 5775, 6735));
     sheet->setFont(uiFont(8.25));
     addContextTarget(sheet);
 
     auto *g6 = new QGroupBox(sheet);
-    g6->setObjectName(QStringLiteral("grp6"));
+    g6->setObjectName(frmMain::grp6);
     g6->setGeometry(twRect(270, 195, 1440, 3900));
     addContextTarget(g6);
     auto *g7 = new QGroupBox(sheet);
-    g7->setObjectName(QStringLiteral("grp7"));
+    g7->setObjectName(frmMain::grp7);
     g7->setGeometry(twRect(2880, 195, 1440, 4530));
     addContextTarget(g7);
 
     for (int c = 1; c <= 13; ++c) {
         QGroupBox *frame = c <= 6 ? g6 : g7;
         const int row = kRows[c <= 6 ? c - 1 : c - 7];
-        auto *b = button(frame, idx("cmdNbre", c), twRect(120, row + 180 - 200 - 195, 1200, 400), 9.75);
+        auto *b = button(frame, frmMain::cmdNbre(c), twRect(120, row + 180 - 200 - 195, 1200, 400), 9.75);
         setFlatButton(b, true);
         connect(b, &QPushButton::clicked, this, [this, c] { a.game.entreCategorie(Category(c)); });
         auto *v = label(sheet, "", c <= 6 ? 1920 : 4600, row, 700, 360, 12, true, Qt::AlignCenter);
-        v->setObjectName(idx("etiNbre", c));
+        v->setObjectName(frmMain::etiNbre(c));
         v->setFrameShape(QFrame::Box);
     }
-    label(sheet, "Label17", 1920, 3840, 700, 240, 8.25, true, Qt::AlignCenter)->setText(QStringLiteral("________"));
-    label(sheet, "Label18", 360, 4155, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
+    label(sheet, frmMain::Label17, 1920, 3840, 700, 240, 8.25, true, Qt::AlignCenter)->setText(QStringLiteral("________"));
+    label(sheet, frmMain::Label18, 360, 4155, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Sous-total"));
-    auto *sub = label(sheet, "etiSubtotal", 1920, 4155, 700, 360, 12, true, Qt::AlignCenter);
+    auto *sub = label(sheet, frmMain::etiSubtotal, 1920, 4155, 700, 360, 12, true, Qt::AlignCenter);
     sub->setFrameShape(QFrame::Box);
-    label(sheet, "Label19", 360, 4725, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
+    label(sheet, frmMain::Label19, 360, 4725, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Bonus :"));
-    auto *bonus = label(sheet, "etiBonus", 1920, 4725, 700, 360, 12, true, Qt::AlignCenter);
+    auto *bonus = label(sheet, frmMain::etiBonus, 1920, 4725, 700, 360, 12, true, Qt::AlignCenter);
     bonus->setFrameShape(QFrame::Box);
-    auto *l20 = label(sheet, "Label20", 120, 5130, 2700, 210, 8.25, true, Qt::AlignCenter);
+    auto *l20 = label(sheet, frmMain::Label20, 120, 5130, 2700, 210, 8.25, true, Qt::AlignCenter);
     l20->setText(QStringLiteral("(40 points"));
     addContextTarget(l20);
-    auto *l21 = label(sheet, "Label21", 120, 5340, 2700, 210, 8.25, true, Qt::AlignCenter);
+    auto *l21 = label(sheet, frmMain::Label21, 120, 5340, 2700, 210, 8.25, true, Qt::AlignCenter);
     l21->setText(QStringLiteral("si sous-total = 65 ou plus)"));
     addContextTarget(l21);
-    auto *l22 = label(sheet, "Label22", 2760, 4750, 2940, 420, 8.25, true, Qt::AlignCenter);
+    auto *l22 = label(sheet, frmMain::Label22, 2760, 4750, 2940, 420, 8.25, true, Qt::AlignCenter);
     l22->setText(QStringLiteral("(le Maxi DOIT être supérieur au Mini)"));
     l22->setWordWrap(true);
     addContextTarget(l22);
 
     auto *pic = new QWidget(sheet);
-    pic->setObjectName(QStringLiteral("picScore"));
+    pic->setObjectName(frmMain::picScore);
     pic->setGeometry(twRect(360, 5760, 5055, 495));
-    auto *actuel = label(pic, "etiScoreActuel", 120, 60, 2760, 375, 9.75, true, Qt::AlignRight | Qt::AlignVCenter);
+    auto *actuel = label(pic, frmMain::etiScoreActuel, 120, 60, 2760, 375, 9.75, true, Qt::AlignRight | Qt::AlignVCenter);
     addContextTarget(actuel);
-    label(pic, "etiScore(0)", 3120, 60, 1215, 375, 12, true, Qt::AlignCenter);
-    label(sheet, "etiMaxiScore", 0, 6330, 5775, 300, 9.75, true, Qt::AlignCenter);
+    label(pic, frmMain::etiScore(0), 3120, 60, 1215, 375, 12, true, Qt::AlignCenter);
+    label(sheet, frmMain::etiMaxiScore, 0, 6330, 5775, 300, 9.75, true, Qt::AlignCenter);
 }
 
 void MainWindow::buildMenus()
@@ -294,36 +295,36 @@ void MainWindow::buildMenus()
         m_actions.insert(e.name, act);
     }
     m_context = new QMenu(QStringLiteral("menu contextuel"), this);
-    m_context->setObjectName(QStringLiteral("mnuContextuel"));
+    m_context->setObjectName(frmMain::mnuContextuel);
     for (const ContextEntry &e : contextEntries()) {
         QAction *act = e.caption == QLatin1String("-") ? m_context->addSeparator() : m_context->addAction(e.caption);
         act->setObjectName(e.name);
         m_actions.insert(e.name, act);
     }
 
-    auto on = [this](const char *name, auto fn) {
-        connect(m_actions.value(QString::fromUtf8(name)), &QAction::triggered, this, fn);
+    auto on = [this](const QString &name, auto fn) {
+        connect(m_actions.value(name), &QAction::triggered, this, fn);
     };
-    on("mnuNew", [this] { a.game.newGameCommand(); });
-    on("mnuNew2", [this] { a.game.newGameCommand(); });
-    on("mnuSuggere", [this] {
+    on(frmMain::mnuNew, [this] { a.game.newGameCommand(); });
+    on(frmMain::mnuNew2, [this] { a.game.newGameCommand(); });
+    on(frmMain::mnuSuggere, [this] {
         a.shell.toggleSuggestions();
         render();
     });
-    on("mnuSon", [this] {
+    on(frmMain::mnuSon, [this] {
         a.shell.toggleSound();
         render();
     });
-    on("mnuBest", [this] { a.records.top10Command(); });
+    on(frmMain::mnuBest, [this] { a.records.top10Command(); });
     auto boss = [this] {
         a.shell.bossMinimized = true;
         showMinimized();
     };
-    on("mnuBoss", boss);
-    on("mnuBoss2", boss);
-    on("mnuFin", [this] { close(); });
-    on("mnuFin2", [this] { close(); });
-    on("mnuLisez", [this] { a.shell.ouvreAide(); });
+    on(frmMain::mnuBoss, boss);
+    on(frmMain::mnuBoss2, boss);
+    on(frmMain::mnuFin, [this] { close(); });
+    on(frmMain::mnuFin2, [this] { close(); });
+    on(frmMain::mnuLisez, [this] { a.shell.ouvreAide(); });
 }
 
 void MainWindow::addContextTarget(QWidget *w)

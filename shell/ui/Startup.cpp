@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "players/ui/PlayerWindowsUi.h"
 #include "shell/ui/MainWindow.h"
 

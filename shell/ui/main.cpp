@@ -1,5 +1,5 @@
 #include "advisor/TableCache.h"
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/ui/Startup.h"

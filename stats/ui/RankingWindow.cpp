@@ -1,8 +1,9 @@
 #include "RankingWindow.h"
 
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
+#include "stats/TableauNames.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -27,10 +28,10 @@ ClickLabel *makeLabel(QWidget *parent, const QString &name, int x, int y, int w,
     return l;
 }
 
-void makeLine(QWidget *parent, const char *name, int top)
+void makeLine(QWidget *parent, const QString &name, int top)
 {
     auto *line = new QFrame(parent);
-    line->setObjectName(QString::fromUtf8(name));
+    line->setObjectName(name);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(1);
@@ -46,7 +47,7 @@ RankingWindow::RankingWindow(App &app, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       ranking(app), a(app)
 {
-    setObjectName(QStringLiteral("frmTableau"));
+    setObjectName(frmTableau::form);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(uiFont(8.25));
     setBackColour(this, Ranking::Back);
@@ -54,42 +55,42 @@ RankingWindow::RankingWindow(App &app, QWidget *parent)
     setFixedSize(tw(9195 - 90), tw(5955));
 
     const struct {
-        const char *name;
+        QString name;
         int x, w;
-    } titles[] = {{"Label6", 210, 660},   {"Label1", 1395, 900},  {"Label2", 2625, 1455},
-                  {"Label3", 4275, 1200}, {"Label4", 5910, 1000}, {"Label5", 7155, 1440}};
+    } titles[] = {{frmTableau::Label6, 210, 660},   {frmTableau::Label1, 1395, 900},  {frmTableau::Label2, 2625, 1455},
+                  {frmTableau::Label3, 4275, 1200}, {frmTableau::Label4, 5910, 1000}, {frmTableau::Label5, 7155, 1440}};
     for (const auto &t : titles)
-        makeLabel(this, QString::fromUtf8(t.name), t.x, 120, t.w, 300);
+        makeLabel(this, t.name, t.x, 120, t.w, 300);
 
     for (int n = 0; n <= 8; ++n) {
         const int top = kRowTops[n];
         if (n >= 1) {
-            makeLabel(this, idx("etiplace", n), 240, top, 600, 300);
-            makeLabel(this, idx("etiNom", n), 915, top, 1635, 300);
+            makeLabel(this, frmTableau::etiplace(n), 240, top, 600, 300);
+            makeLabel(this, frmTableau::etiNom(n), 915, top, 1635, 300);
         } else {
-            makeLabel(this, idx("etiNom", 0), 840, top, 1710, 300, Qt::AlignRight | Qt::AlignVCenter);
+            makeLabel(this, frmTableau::etiNom(0), 840, top, 1710, 300, Qt::AlignRight | Qt::AlignVCenter);
         }
-        makeLabel(this, idx("etiBest", n), 3105, top, 495, 300);
-        makeLabel(this, idx("etiPire", n), 4395, top, 960, 300);
-        ClickLabel *moy = makeLabel(this, idx("etiMoy", n), 5910, top, 1000, 300);
+        makeLabel(this, frmTableau::etiBest(n), 3105, top, 495, 300);
+        makeLabel(this, frmTableau::etiPire(n), 4395, top, 960, 300);
+        ClickLabel *moy = makeLabel(this, frmTableau::etiMoy(n), 5910, top, 1000, 300);
         connect(moy, &ClickLabel::clicked, this, [this, n] { ranking.etiMoyClick(n); });
         // Wide enough for five digits, centred where the column's title is.
-        ClickLabel *jeux = makeLabel(this, idx("etiNbJeux", n), 7375, top, 1000, 300);
+        ClickLabel *jeux = makeLabel(this, frmTableau::etiNbJeux(n), 7375, top, 1000, 300);
         connect(jeux, &ClickLabel::clicked, this, [this, n] { ranking.etiNbJeuxClick(n); });
     }
-    makeLine(this, "Line1", 4440);
-    makeLine(this, "Line2", 5040);
+    makeLine(this, frmTableau::Line1, 4440);
+    makeLine(this, frmTableau::Line2, 5040);
 
-    ClickLabel *icon = makeLabel(this, QStringLiteral("etiIconInfo"), 600, 5160, 480, 480);
+    ClickLabel *icon = makeLabel(this, frmTableau::etiIconInfo, 600, 5160, 480, 480);
     icon->setCursor(Qt::PointingHandCursor);
     connect(icon, &ClickLabel::clicked, this, [this] { ranking.etiIconInfoClick(); });
-    ClickLabel *info = makeLabel(this, QStringLiteral("etiInfo1"), 1320, 5160, 4800, 735);
+    ClickLabel *info = makeLabel(this, frmTableau::etiInfo1, 1320, 5160, 4800, 735);
     info->setFrameShape(QFrame::Box);
     info->setWordWrap(true);
     connect(info, &ClickLabel::clicked, this, [this] { ranking.etiInfo1Click(); });
 
     auto *ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(frmTableau::cmdOK);
     ok->setGeometry(twRect(7080, 5280, 1215, 375));
     ok->setAutoDefault(true);
     ok->setDefault(true);

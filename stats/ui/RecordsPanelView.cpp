@@ -1,10 +1,10 @@
 // The records panel on the main window: the best and worst tables, the series box, the starting
 // average and the end-of-game offers. Every click goes to RecordsPanel; the main model is
 // rendered by the main window.
-#include "shell/ui/Attach.h"
-
-#include "engine/App.h"
+#include "shell/App.h"
+#include "engine/MainNames.h"
 #include "platform/qt/Widgets.h"
+#include "shell/ui/Attach.h"
 #include "shell/ui/MainWindow.h"
 #include "stats/ui/RankingWindow.h"
 
@@ -57,82 +57,82 @@ void attachRecordsPanel(MainWindow &w, App &a)
 
     // The best / worst table.
     auto *grp = new QGroupBox(c);
-    grp->setObjectName(QStringLiteral("grpBest"));
+    grp->setObjectName(frmMain::grpBest);
     grp->setGeometry(twRect(2160, 240, 5295, 6015));
     grp->setFont(uiFont(8.25, true, true));
     w.addContextTarget(grp);
     for (int r = 1; r <= 10; ++r) {
         const int top = 480 * r;
-        makeLabel(grp, idx("etiPlace", r), twRect(120, top, 660, 330), 9.75);
-        makeLabel(grp, idx("etiPlayer", r), twRect(840, top, 2100, 330), 9.75);
-        makeLabel(grp, idx("etiScore", r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
+        makeLabel(grp, frmMain::etiPlace(r), twRect(120, top, 660, 330), 9.75);
+        makeLabel(grp, frmMain::etiPlayer(r), twRect(840, top, 2100, 330), 9.75);
+        makeLabel(grp, frmMain::etiScore(r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
     }
-    ClickLabel *pire = makePicture(grp, QStringLiteral("imaPire"), 360, 5280);
+    ClickLabel *pire = makePicture(grp, frmMain::imaPire, 360, 5280);
     // A double click toggles once more after its first click.
     QObject::connect(pire, &ClickLabel::clicked, &w, [&a] { a.records.imaPireClick(); });
     QObject::connect(pire, &ClickLabel::doubleClicked, &w, [&a] { a.records.imaPireClick(); });
-    auto *okBest = makeButton(grp, QStringLiteral("cmdOKBest"), twRect(1080, 5280, 1335, 495));
+    auto *okBest = makeButton(grp, frmMain::cmdOKBest, twRect(1080, 5280, 1335, 495));
     QObject::connect(okBest, &QPushButton::clicked, &w, [&a] { a.records.okBestClick(); });
-    auto *temp = makeButton(grp, QStringLiteral("cmdTemp"), twRect(2760, 5280, 1935, 495));
+    auto *temp = makeButton(grp, frmMain::cmdTemp, twRect(2760, 5280, 1935, 495));
     QObject::connect(temp, &QPushButton::clicked, &w, [&a] { a.records.seriesCommand(); });
 
     // The series box, just below.
     auto *pic = new QFrame(c);
-    pic->setObjectName(QStringLiteral("picTemp"));
+    pic->setObjectName(frmMain::picTemp);
     pic->setGeometry(twRect(2160, 6720, 5295, 2775));
     pic->setFrameShape(QFrame::Box);
     pic->setFont(uiFont(8.25));
     w.addContextTarget(pic);
-    makeLabel(pic, QStringLiteral("etiTitreTemp"), twRect(120, 120, 2415, 240), 8.25);
+    makeLabel(pic, frmMain::etiTitreTemp, twRect(120, 120, 2415, 240), 8.25);
     auto *list = new QListWidget(pic);
-    list->setObjectName(QStringLiteral("lisTemp"));
+    list->setObjectName(frmMain::lisTemp);
     list->setGeometry(twRect(120, 360, 2415, 2205));
     list->setFont(uiFont(8.25));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(list, &QListWidget::itemClicked, &w, [&a] { a.records.lisTempClick(); });
-    auto *moyTitre = makeLabel(pic, QStringLiteral("etiMoyTitre"), twRect(2760, 120, 2400, 480), 8.25, true,
+    auto *moyTitre = makeLabel(pic, frmMain::etiMoyTitre, twRect(2760, 120, 2400, 480), 8.25, true,
                                Qt::AlignCenter);
     moyTitre->setWordWrap(true);
-    auto *moy = makeLabel(pic, QStringLiteral("etiMoy"), twRect(2640, 720, 2520, 420), 13.5, true, Qt::AlignCenter);
+    auto *moy = makeLabel(pic, frmMain::etiMoy, twRect(2640, 720, 2520, 420), 13.5, true, Qt::AlignCenter);
     QObject::connect(moyTitre, &ClickLabel::clicked, &w, [&a] { a.records.seriesExtremes(); });
     QObject::connect(moy, &ClickLabel::clicked, &w, [&a] { a.records.seriesExtremes(); });
-    makeLabel(pic, QStringLiteral("etiJeuxTitre"), twRect(2640, 1200, 2520, 240), 8.25, true, Qt::AlignCenter);
-    makeLabel(pic, QStringLiteral("etiNbJeux"), twRect(2640, 1440, 2520, 420), 13.5, true, Qt::AlignCenter);
-    auto *okTemp = makeButton(pic, QStringLiteral("cmdOKTemp"), twRect(3120, 2040, 1335, 495));
+    makeLabel(pic, frmMain::etiJeuxTitre, twRect(2640, 1200, 2520, 240), 8.25, true, Qt::AlignCenter);
+    makeLabel(pic, frmMain::etiNbJeux, twRect(2640, 1440, 2520, 420), 13.5, true, Qt::AlignCenter);
+    auto *okTemp = makeButton(pic, frmMain::cmdOKTemp, twRect(3120, 2040, 1335, 495));
     QObject::connect(okTemp, &QPushButton::clicked, &w, [&a] { a.records.okTempClick(); });
 
     // The starting average below the score sheet.
-    auto *depart = makeLabel(c, QStringLiteral("etiMoyDepart"), twRect(8280, 7080, 5775, 255), 8.25, true,
+    auto *depart = makeLabel(c, frmMain::etiMoyDepart, twRect(8280, 7080, 5775, 255), 8.25, true,
                              Qt::AlignCenter);
     depart->setFrameShape(QFrame::Box);
     QObject::connect(depart, &ClickLabel::clicked, &w, [&a] { a.records.etiMoyDepartClick(); });
 
     // The end-of-game offers, below the score sheet: a new game with the player's average beside
     // it, the last throw and the general ranking.
-    ClickLabel *unautre = makePicture(c, QStringLiteral("imaUnautre"), 8520, 7680);
+    ClickLabel *unautre = makePicture(c, frmMain::imaUnautre, 8520, 7680);
     w.addContextTarget(unautre);
     QObject::connect(unautre, &ClickLabel::clicked, &w, [&a] { a.records.newGameClick(); });
-    makeLabel(c, QStringLiteral("etiMoyenne"), twRect(9120, 7710, 4920, 420), 9.75);
-    ClickLabel *last = makePicture(c, QStringLiteral("imaLastCoup"), 8520, 8640);
+    makeLabel(c, frmMain::etiMoyenne, twRect(9120, 7710, 4920, 420), 9.75);
+    ClickLabel *last = makePicture(c, frmMain::imaLastCoup, 8520, 8640);
     QObject::connect(last, &ClickLabel::clicked, &w, [&a] { a.records.lastThrowClick(); });
-    ClickLabel *tableau = makePicture(c, QStringLiteral("imaTableau"), 9360, 8640);
+    ClickLabel *tableau = makePicture(c, frmMain::imaTableau, 9360, 8640);
     QObject::connect(tableau, &ClickLabel::clicked, &w, [&a] { openRanking(a); });
 
     // The breakdown of the maximum score, on the score sheet's foot label.
-    if (auto *maxi = c->findChild<ClickLabel *>(QStringLiteral("etiMaxiScore")))
+    if (auto *maxi = c->findChild<ClickLabel *>(frmMain::etiMaxiScore))
         QObject::connect(maxi, &ClickLabel::clicked, &w, [&a] { a.records.maxiScoreBreakdown(); });
 
     // Menus.
-    if (QAction *serie = w.action(QStringLiteral("mnuSerie")))
+    if (QAction *serie = w.action(frmMain::mnuSerie))
         QObject::connect(serie, &QAction::triggered, &w, [&a] { a.records.serieMenuCommand(); });
-    for (const char *name : {"mnuGénéral", "mnuGénéral2"})
-        if (QAction *act = w.action(QString::fromUtf8(name)))
+    for (const QString &name : {frmMain::mnuGeneral, frmMain::mnuGeneral2})
+        if (QAction *act = w.action(name))
             QObject::connect(act, &QAction::triggered, &w, [&a] { openRanking(a); });
 
     // The "no score" notice in rows 4 and 5 is right-aligned; names are left-aligned.
     auto align = [c, &rp] {
         for (int r : {4, 5})
-            if (auto *l = c->findChild<QLabel *>(idx("etiPlayer", r)))
+            if (auto *l = c->findChild<QLabel *>(frmMain::etiPlayer(r)))
                 l->setAlignment((rp.noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     };
     QObject::connect(&a.main, &FormModel::changed, &w, align);

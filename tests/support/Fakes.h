@@ -1,7 +1,7 @@
 #pragma once
 // Scripted stand-ins for the desktop services: every box, sound and shell call is recorded in
 // order; questions are answered and dice thrown from a script.
-#include "engine/App.h"
+#include "shell/App.h"
 #include "platform/Platform.h"
 
 #include <QElapsedTimer>

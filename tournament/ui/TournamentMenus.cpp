@@ -1,7 +1,7 @@
-#include "shell/ui/Attach.h"
-
-#include "engine/App.h"
+#include "shell/App.h"
+#include "engine/MainNames.h"
 #include "platform/qt/Widgets.h"
+#include "shell/ui/Attach.h"
 #include "shell/ui/MainWindow.h"
 #include "tournament/ui/TournamentWindows.h"
 
@@ -63,9 +63,9 @@ private:
 void attachTournament(MainWindow &w, App &a)
 {
     // The lead-gap target on the score sheet, shown only during a tournament.
-    if (auto *sheet = w.client()->findChild<QGroupBox *>(QStringLiteral("grpScore"))) {
+    if (auto *sheet = w.client()->findChild<QGroupBox *>(frmMain::grpScore)) {
         auto *target = new ClickLabel(sheet);
-        target->setObjectName(QStringLiteral("imaCible"));
+        target->setObjectName(frmMain::imaCible);
         target->setGeometry(twRect(3990, 5220, 480, 480));
         target->setAlignment(Qt::AlignCenter);
         target->setCursor(Qt::PointingHandCursor);
@@ -73,8 +73,8 @@ void attachTournament(MainWindow &w, App &a)
         QObject::connect(target, &ClickLabel::clicked, &w, [&a] { a.tournament.imaCibleClick(); });
     }
 
-    for (const char *name : {"mnuTournoi", "mnuFinTournoi2"}) {
-        if (QAction *act = w.action(QString::fromUtf8(name)))
+    for (const QString &name : {frmMain::mnuTournoi, frmMain::mnuFinTournoi2}) {
+        if (QAction *act = w.action(name))
             QObject::connect(act, &QAction::triggered, &w, [&a, &w] {
                 a.tournament.menuTournoi();
                 w.render();
@@ -88,7 +88,7 @@ void attachTournament(MainWindow &w, App &a)
     panel->setGeometry(twRect(8280, 7320, 5775, 1080));
     setBackColour(panel, 0xFFDDDD);
     auto *icon = new QLabel(panel);
-    icon->setObjectName(QStringLiteral("imaOrdiJoue"));
+    icon->setObjectName(frmMain::imaOrdiJoue);
     icon->setGeometry(twRect(120, 120, 840, 840));
     icon->setPixmap(QPixmap(QStringLiteral(":/pictures/computer.svg")).scaled(icon->size(), Qt::KeepAspectRatio,
                                                                               Qt::SmoothTransformation));

@@ -1,8 +1,11 @@
 #include "TournamentWindows.h"
 
-#include "engine/App.h"
 #include "platform/qt/Widgets.h"
+#include "shell/App.h"
 #include "shell/ui/MainWindow.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/TournoiNames.h"
+#include "tournament/TropheeNames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -84,62 +87,62 @@ QSize OptionsWindow::clientSize() { return QSize(tw(9060 - kFrameW), tw(qMax(505
 
 OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
 {
-    setObjectName(QStringLiteral("frmOptions"));
+    setObjectName(frmOptions::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, 0xFF8080);
     setFixedSize(clientSize());
     Tournament &t = a.tournament;
 
-    picture(this, QStringLiteral("imgLeft"), QStringLiteral(":/pictures/tournament_left.svg"), twRect(120, 240, 1080, 3000));
-    picture(this, QStringLiteral("imgCorner"), QStringLiteral(":/pictures/tournament_corner.svg"),
+    picture(this, frmOptions::imgLeft, QStringLiteral(":/pictures/tournament_left.svg"), twRect(120, 240, 1080, 3000));
+    picture(this, frmOptions::imgCorner, QStringLiteral(":/pictures/tournament_corner.svg"),
             twRect(7920, 120, 960, 960));
 
     m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("tbTournoi"));
+    m_tabs->setObjectName(frmOptions::tbTournoi);
     m_tabs->setGeometry(twRect(1320, 120, 6420, 3960));
     m_tabs->setFont(uiFont(8.25, true));
 
     // Tab 0: the number of participants.
     auto *tab0 = new QWidget;
-    tab0->setObjectName(QStringLiteral("tab0"));
-    picture(tab0, QStringLiteral("icoTab0"), QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 240, 480, 480));
+    tab0->setObjectName(frmOptions::tab0);
+    picture(tab0, frmOptions::icoTab0, QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 240, 480, 480));
     for (int k = 2; k <= 8; ++k) {
         const bool top = k % 2 == 0;
         const int x = top ? 1500 + (k / 2 - 1) * 1200 : 2100 + (k / 2 - 1) * 1200;
-        QPushButton *b = button(tab0, idx("cmdNbre", k), twRect(x, top ? 600 : 1260, 495, 495), 9.75);
+        QPushButton *b = button(tab0, frmOptions::cmdNbre(k), twRect(x, top ? 600 : 1260, 495, 495), 9.75);
         connect(b, &QPushButton::clicked, this, [this, k] {
             a.tournament.optionsNbre(k);
             sync();
         });
     }
-    ClickLabel *eti0 = label(tab0, QStringLiteral("etiTab0"), twRect(240, 2280, 5900, 600), 9.75, true, Qt::AlignCenter);
+    ClickLabel *eti0 = label(tab0, frmOptions::etiTab0, twRect(240, 2280, 5900, 600), 9.75, true, Qt::AlignCenter);
     eti0->setWordWrap(true);
     m_tabs->addTab(tab0, QStringLiteral("Nombre de Joueurs"));
 
     // Tab 1: the names.
     auto *tab1 = new QWidget;
-    tab1->setObjectName(QStringLiteral("tab1"));
+    tab1->setObjectName(frmOptions::tab1);
     for (int i = 0; i < 8; ++i) {
         const QRect r = twRect(i < 4 ? 240 : 2160, 120 + (i % 4) * 540, 1800, 420);
-        QPushButton *b = button(tab1, idx("cmdPlayer", i), r);
+        QPushButton *b = button(tab1, frmOptions::cmdPlayer(i), r);
         connect(b, &QPushButton::clicked, this, [this, i] {
             a.tournament.optionsPlayer(i);
             sync();
         });
     }
     auto *lis = new QListWidget(tab1);
-    lis->setObjectName(QStringLiteral("lisNom"));
+    lis->setObjectName(frmOptions::lisNom);
     lis->setGeometry(twRect(4260, 120, 1860, 2340));
     lis->setFont(uiFont(8.25, true));
-    ClickLabel *eti1 = label(tab1, QStringLiteral("etiTab1"), twRect(1860, 2400, 2280, 900), 8.25, true, Qt::AlignCenter);
+    ClickLabel *eti1 = label(tab1, frmOptions::etiTab1, twRect(1860, 2400, 2280, 900), 8.25, true, Qt::AlignCenter);
     eti1->setWordWrap(true);
-    picture(tab1, QStringLiteral("icoTab1a"), QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 2400, 480, 480));
-    picture(tab1, QStringLiteral("icoTab1b"), QStringLiteral(":/pictures/icon_names.svg"), twRect(780, 2400, 480, 480));
+    picture(tab1, frmOptions::icoTab1a, QStringLiteral(":/pictures/icon_players.svg"), twRect(240, 2400, 480, 480));
+    picture(tab1, frmOptions::icoTab1b, QStringLiteral(":/pictures/icon_names.svg"), twRect(780, 2400, 480, 480));
     // Computer participants, beside the roster and the typed names: a level from a small menu.
-    QPushButton *ordi = button(tab1, QStringLiteral("cmdOrdi"), twRect(240, 3000, 1500, 375));
+    QPushButton *ordi = button(tab1, frmOptions::cmdOrdi, twRect(240, 3000, 1500, 375));
     auto *levels = new QMenu(ordi);
-    levels->setObjectName(QStringLiteral("mnuOrdi"));
+    levels->setObjectName(frmOptions::mnuOrdi);
     const struct {
         advisor::Level level;
         const char *caption;
@@ -148,7 +151,7 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
                    {advisor::Level::Beginner, "&Débutant : il joue simplement"}};
     for (int i = 0; i < 3; ++i) {
         QAction *act = levels->addAction(QString::fromUtf8(choices[i].caption));
-        act->setObjectName(idx("mnuOrdi", i));
+        act->setObjectName(frmOptions::mnuOrdiLevel(i));
         act->setIcon(QIcon(QStringLiteral(":/pictures/computer.svg")));
         const advisor::Level level = choices[i].level;
         connect(act, &QAction::triggered, this, [this, level] {
@@ -161,47 +164,47 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     });
     // "Nouveau Prénom" needs a little more than 1500 twips in bold: the button and its entry box
     // are widened about the same centre.
-    QPushButton *newPlayer = button(tab1, QStringLiteral("cmdNewPlayer"), twRect(4350, 3000, 1680, 375));
+    QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, 3000, 1680, 375));
     connect(newPlayer, &QPushButton::clicked, this, [this] {
         a.tournament.optionsNewPlayer();
         sync();
     });
     m_txtNom = new QLineEdit(tab1);
-    m_txtNom->setObjectName(QStringLiteral("txtNom"));
+    m_txtNom->setObjectName(frmOptions::txtNom);
     m_txtNom->setGeometry(twRect(4350, 3000, 1680, 375));
     m_txtNom->setFont(uiFont(8.25, true));
     connect(m_txtNom, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)
-            a.tournament.options.setText(QStringLiteral("txtNom"), s);
+            a.tournament.options.setText(frmOptions::txtNom, s);
     });
     m_tabs->addTab(tab1, QStringLiteral("Prénoms"));
 
     // Tab 2: the number of games.
     auto *tab2 = new QWidget;
-    tab2->setObjectName(QStringLiteral("tab2"));
+    tab2->setObjectName(frmOptions::tab2);
     for (int i = 0; i < 8; ++i) {
         const QRect r = twRect(1500 + (i % 4) * 1080, i < 4 ? 360 : 1020, 735, 495);
-        QPushButton *b = button(tab2, idx("cmdNbreJx", i), r, 9.75);
+        QPushButton *b = button(tab2, frmOptions::cmdNbreJx(i), r, 9.75);
         connect(b, &QPushButton::clicked, this, [this, i] { a.tournament.optionsNbreJx(i); });
     }
-    QPushButton *other = button(tab2, QStringLiteral("cmdNbAutre"), twRect(2580, 2040, 735, 375));
+    QPushButton *other = button(tab2, frmOptions::cmdNbAutre, twRect(2580, 2040, 735, 375));
     connect(other, &QPushButton::clicked, this, [this] {
         a.tournament.optionsNbAutre();
         sync();
     });
     m_txtNbreJx = new QLineEdit(tab2);
-    m_txtNbreJx->setObjectName(QStringLiteral("txtNbreJx"));
+    m_txtNbreJx->setObjectName(frmOptions::txtNbreJx);
     m_txtNbreJx->setGeometry(twRect(2580, 2040, 735, 375));
     m_txtNbreJx->setFont(uiFont(8.25, true));
     connect(m_txtNbreJx, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)
-            a.tournament.options.setText(QStringLiteral("txtNbreJx"), s);
+            a.tournament.options.setText(frmOptions::txtNbreJx, s);
     });
     other->raise(); // the button covers the entry box until it is opened
-    label(tab2, QStringLiteral("Label1"), twRect(240, 2640, 5900, 300), 8.25, true, Qt::AlignCenter);
-    picture(tab2, QStringLiteral("icoTab2a"), QStringLiteral(":/pictures/icon_rounds.svg"), twRect(240, 2940, 480, 480));
-    picture(tab2, QStringLiteral("icoTab2b"), QStringLiteral(":/pictures/die_small.svg"), twRect(780, 2940, 480, 480));
-    picture(tab2, QStringLiteral("icoTab2c"), QStringLiteral(":/pictures/trophy.svg"), twRect(5520, 2940, 480, 480));
+    label(tab2, frmOptions::Label1, twRect(240, 2640, 5900, 300), 8.25, true, Qt::AlignCenter);
+    picture(tab2, frmOptions::icoTab2a, QStringLiteral(":/pictures/icon_rounds.svg"), twRect(240, 2940, 480, 480));
+    picture(tab2, frmOptions::icoTab2b, QStringLiteral(":/pictures/die_small.svg"), twRect(780, 2940, 480, 480));
+    picture(tab2, frmOptions::icoTab2c, QStringLiteral(":/pictures/trophy.svg"), twRect(5520, 2940, 480, 480));
     m_tabs->addTab(tab2, QStringLiteral("Nombre de Parties"));
 
     for (QWidget *page : {tab0, tab1, tab2})
@@ -212,12 +215,12 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
             a.tournament.optionsTab = i;
     });
 
-    QPushButton *refresh = button(this, QStringLiteral("cmdRefresh"), twRect(2520, 4170, 1800, 390));
+    QPushButton *refresh = button(this, frmOptions::cmdRefresh, twRect(2520, 4170, 1800, 390));
     connect(refresh, &QPushButton::clicked, this, [this] {
         a.tournament.optionsRefresh();
         sync();
     });
-    QPushButton *cancel = button(this, QStringLiteral("cmdCancel"), twRect(4740, 4170, 1800, 390));
+    QPushButton *cancel = button(this, frmOptions::cmdCancel, twRect(4740, 4170, 1800, 390));
     connect(cancel, &QPushButton::clicked, this, [this] { a.tournament.optionsCancel(); });
 
     m_binder = new FormBinder(this, &t.options);
@@ -262,7 +265,7 @@ void OptionsWindow::keyPressEvent(QKeyEvent *e)
 {
     // Enter presses the focused button, and "Nouveau Prénom" from anywhere else.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton *>(focusWidget())) {
-        auto *b = findChild<QPushButton *>(QStringLiteral("cmdNewPlayer"));
+        auto *b = findChild<QPushButton *>(frmOptions::cmdNewPlayer);
         if (b && b->isVisible() && b->isEnabled())
             b->click();
         return;
@@ -289,7 +292,7 @@ QSize StandingsWindow::clientSize()
 
 StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
 {
-    setObjectName(QStringLiteral("frmTournoi"));
+    setObjectName(frmTournoi::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, Tournament::kStandingsBack);
@@ -297,68 +300,68 @@ StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kF
     Tournament &t = a.tournament;
 
     const struct {
-        const char *name;
+        QString name;
         int x, w;
-    } titles[] = {{"Label6", 120, 600}, {"Label7", 1080, 1300}, {"Label2", 2520, 1560}, {"Label3", 4200, 1200},
-                  {"Label4", 5640, 1200}};
+    } titles[] = {{frmTournoi::Label6, 120, 600}, {frmTournoi::Label7, 1080, 1300}, {frmTournoi::Label2, 2520, 1560}, {frmTournoi::Label3, 4200, 1200},
+                  {frmTournoi::Label4, 5640, 1200}};
     for (const auto &c : titles)
-        label(this, QString::fromUtf8(c.name), twRect(c.x, 120, c.w, 255));
+        label(this, c.name, twRect(c.x, 120, c.w, 255));
 
     constexpr int tops[8] = {600, 1080, 1560, 2040, 2520, 3000, 3480, 3960};
     for (int r = 1; r <= 8; ++r) {
         const int y = tops[r - 1];
-        label(this, idx("etiplace", r), twRect(120, y, 495, 285), 8.25, true, Qt::AlignCenter);
-        ClickLabel *name = label(this, idx("etiNom", r), twRect(675, y, 1900, 285), 8.25, true, Qt::AlignCenter);
+        label(this, frmTournoi::etiplace(r), twRect(120, y, 495, 285), 8.25, true, Qt::AlignCenter);
+        ClickLabel *name = label(this, frmTournoi::etiNom(r), twRect(675, y, 1900, 285), 8.25, true, Qt::AlignCenter);
         connect(name, &ClickLabel::clicked, this, [this, r] { a.tournament.standingsNameClick(r); });
         // A computer participant's mark, at the end of its name.
-        ClickLabel *ordi = picture(this, idx("imaOrdi", r), QStringLiteral(":/pictures/computer.svg"),
+        ClickLabel *ordi = picture(this, frmTournoi::imaOrdi(r), QStringLiteral(":/pictures/computer.svg"),
                                    twRect(2460, y + 15, 255, 255));
         ordi->setToolTip(QStringLiteral(" Un joueur de l'ordinateur "));
         ordi->hide();
-        label(this, idx("etiBest", r), twRect(2985, y, 975, 285), 8.25, true, Qt::AlignCenter);
-        label(this, idx("etiPire", r), twRect(4275, y, 975, 285), 8.25, true, Qt::AlignCenter);
-        ClickLabel *avg = label(this, idx("etiMoy", r), twRect(5670, y, 975, 285), 8.25, true, Qt::AlignCenter);
+        label(this, frmTournoi::etiBest(r), twRect(2985, y, 975, 285), 8.25, true, Qt::AlignCenter);
+        label(this, frmTournoi::etiPire(r), twRect(4275, y, 975, 285), 8.25, true, Qt::AlignCenter);
+        ClickLabel *avg = label(this, frmTournoi::etiMoy(r), twRect(5670, y, 975, 285), 8.25, true, Qt::AlignCenter);
         connect(avg, &ClickLabel::clicked, this, [this, r] { a.tournament.standingsAverageClick(r); });
     }
 
     // The scores panel, over the best and worst columns.
-    ClickLabel *scores = label(this, QStringLiteral("etiScores"), twRect(2640, 600, 1695, 240), 9.75, true, Qt::AlignCenter);
+    ClickLabel *scores = label(this, frmTournoi::etiScores, twRect(2640, 600, 1695, 240), 9.75, true, Qt::AlignCenter);
     setBackColour(scores, 0x008080);
     setTextColour(scores, 0xFFFFC0);
     connect(scores, &ClickLabel::clicked, this, [this] { a.tournament.standingsHideScores(); });
     auto *jeux = new QListWidget(this);
-    jeux->setObjectName(QStringLiteral("lisJeux"));
+    jeux->setObjectName(frmTournoi::lisJeux);
     jeux->setGeometry(twRect(2640, 840, 1695, 3180));
     jeux->setFont(uiFont(8.25, false));
     jeux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     jeux->setTextElideMode(Qt::ElideNone);
     jeux->viewport()->installEventFilter(this);
-    QPushButton *hide = button(this, QStringLiteral("cmdScores"), twRect(2640, 3960, 1695, 375));
+    QPushButton *hide = button(this, frmTournoi::cmdScores, twRect(2640, 3960, 1695, 375));
     connect(hide, &QPushButton::clicked, this, [this] { a.tournament.standingsHideScores(); });
 
     // The hidden work lists of the ranking.
-    for (const char *n : {"lisClassMoy", "lisGood"}) {
+    for (const QString &n : {frmTournoi::lisClassMoy, frmTournoi::lisGood}) {
         auto *l = new QListWidget(this);
-        l->setObjectName(QString::fromUtf8(n));
+        l->setObjectName(n);
         l->setGeometry(twRect(0, 0, 100, 100));
         l->hide();
     }
 
     // The bottom line.
-    ClickLabel *info = picture(this, QStringLiteral("etiIconInfo"), QStringLiteral(":/pictures/info.svg"),
+    ClickLabel *info = picture(this, frmTournoi::etiIconInfo, QStringLiteral(":/pictures/info.svg"),
                                twRect(120, 4380, 480, 480));
     connect(info, &ClickLabel::clicked, this, [this] { a.tournament.standingsInfoClick(); });
-    ClickLabel *next = label(this, QStringLiteral("etiInfo"), twRect(1500, 4470, 3000, 300), 8.25, true, Qt::AlignCenter);
+    ClickLabel *next = label(this, frmTournoi::etiInfo, twRect(1500, 4470, 3000, 300), 8.25, true, Qt::AlignCenter);
     next->setFrameShape(QFrame::Box);
     setBackColour(next, 0x8BF8EF);
-    QPushButton *ok = button(this, QStringLiteral("cmdOK"), twRect(5280, 4440, 1815, 420));
+    QPushButton *ok = button(this, frmTournoi::cmdOK, twRect(5280, 4440, 1815, 420));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { a.tournament.standingsContinue(); });
-    QPushButton *retour = button(this, QStringLiteral("cmdRetour"), twRect(690, 4440, 2250, 420));
+    QPushButton *retour = button(this, frmTournoi::cmdRetour, twRect(690, 4440, 2250, 420));
     connect(retour, &QPushButton::clicked, this, [this] { a.tournament.standingsRetour(); });
-    QPushButton *again = button(this, QStringLiteral("cmdNew"), twRect(3000, 4440, 2220, 420));
+    QPushButton *again = button(this, frmTournoi::cmdNew, twRect(3000, 4440, 2220, 420));
     connect(again, &QPushButton::clicked, this, [this] { a.tournament.standingsNew(); });
-    QPushButton *quit = button(this, QStringLiteral("cmdFin"), twRect(5280, 4440, 1815, 420));
+    QPushButton *quit = button(this, frmTournoi::cmdFin, twRect(5280, 4440, 1815, 420));
     connect(quit, &QPushButton::clicked, this, [this] { a.tournament.standingsQuit(); });
 
     m_binder = new FormBinder(this, &t.standings);
@@ -373,7 +376,7 @@ StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kF
 void StandingsWindow::render()
 {
     m_binder->render();
-    if (auto *next = findChild<QLabel *>(QStringLiteral("etiInfo"))) {
+    if (auto *next = findChild<QLabel *>(frmTournoi::etiInfo)) {
         const int w = next->fontMetrics().horizontalAdvance(next->text()) + 12;
         next->setGeometry(tw(3630) - w / 2, next->y(), w, next->height());
     }
@@ -383,7 +386,7 @@ void StandingsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 
 void StandingsWindow::reject()
 {
-    auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    auto *ok = findChild<QPushButton *>(frmTournoi::cmdOK);
     if (ok && ok->isVisible() && ok->isEnabled())
         ok->click();
 }
@@ -412,15 +415,15 @@ QSize TrophyWindow::clientSize() { return QSize(tw(1935), tw(3195)); }
 
 TrophyWindow::TrophyWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
 {
-    setObjectName(QStringLiteral("frmTrophée"));
+    setObjectName(frmTrophee::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, 0xFF8080);
     setFixedSize(clientSize());
-    ClickLabel *img = picture(this, QStringLiteral("Image3"), QStringLiteral(":/pictures/trophy.svg"),
+    ClickLabel *img = picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"),
                               twRect(240, 120, 1380, 2250));
     connect(img, &ClickLabel::clicked, this, [this] { a.tournament.fermeTrophee(); });
-    ClickLabel *win = label(this, QStringLiteral("etiWin"), twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
+    ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
     setBackColour(win, Tournament::kStandingsBack);
     connect(win, &ClickLabel::clicked, this, [this] { a.tournament.fermeTrophee(); });
     m_binder = new FormBinder(this, &a.tournament.trophy);

@@ -1,6 +1,6 @@
 #include "Sounds.h"
 
-#include "engine/App.h"
+#include "engine/GameSession.h"
 #include "platform/Platform.h"
 
 namespace quinx {
@@ -26,7 +26,7 @@ bool Sounds::joueSon(SoundId id, bool wait)
     if (!svc)
         return false;
     // Names are looked up beside the program, whatever the working folder is.
-    const QString path = name.isEmpty() ? QString() : app().s.programFolder + name;
+    const QString path = name.isEmpty() ? QString() : m_session.programFolder + name;
     return svc->play(path, wait);
 }
 

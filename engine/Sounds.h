@@ -9,8 +9,13 @@ enum class SoundId {
     Laser = 1, Zero, Photo, BigClap, Rire, PtiClap, Info, Plop, Tournoi, Lancer, Bonus, Apropos
 };
 
+struct GameSession;
+
 class Sounds {
 public:
+    // Files are looked up in the session's program folder.
+    explicit Sounds(const GameSession &session) : m_session(session) {}
+
     static const std::array<const char *, 12> &fileNames();
 
     // Fills the table with the file names (on) or with empty names (off).
@@ -21,6 +26,7 @@ public:
 
 private:
     std::array<QString, 12> m_files; // empty until the main window is set up
+    const GameSession &m_session;
 };
 
 } // namespace quinx

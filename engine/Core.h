@@ -1,0 +1,48 @@
+#pragma once
+// The game's own parts, which every subsystem works with: the session, the data file, the main
+// window's model, the sounds and the game on the sheet. The subsystems above the engine (players,
+// records, tournament, advisor) and the program that composes them (shell/App) build on it.
+#include "data/DataFile.h"
+#include "engine/Game.h"
+#include "engine/GameSession.h"
+#include "engine/MainNames.h"
+#include "engine/Sounds.h"
+#include "platform/FormModel.h"
+
+#include <QObject>
+
+namespace quinx {
+
+// What the subsystems tell each other without knowing one another.
+class CoreEvents : public QObject {
+    Q_OBJECT
+signals:
+    // A tournament was stopped from the game window: a player is to be chosen anew.
+    void tournamentStopped();
+};
+
+class Core {
+public:
+    Core();
+    Core(const Core &) = delete;
+    Core &operator=(const Core &) = delete;
+
+    GameSession s;
+    DataFile data;
+    FormModel main{frmMain::all()}; // frmMain
+    Sounds sounds{s};
+    Game game{*this};
+    CoreEvents events;
+
+    // Shortcut used by every part that plays a sound.
+    bool joueSon(SoundId id, bool wait) { return sounds.joueSon(id, wait); }
+    // Path of the data file.
+    QString dataPath() const { return s.dataFolder + DataFile::fileName(); }
+    // Gives the keyboard focus back to the main window by the shared rule.
+    void focusBackToMain();
+    // Load of the main window: the two switches from records 4 and 5, their menu marks and the
+    // sound table.
+    void loadSwitches();
+};
+
+} // namespace quinx

@@ -1,0 +1,26 @@
+#pragma once
+// The running program: the game's own parts (engine/Core) and every subsystem built on them, and
+// the wiring of the events each subsystem hears of. One instance per process (tests make one per
+// case).
+#include "advisor/Advisor.h"
+#include "engine/Core.h"
+#include "players/Players.h"
+#include "shell/MainShell.h"
+#include "stats/RecordsPanel.h"
+#include "tournament/Tournament.h"
+
+namespace quinx {
+
+class App : public Core {
+public:
+    App();
+
+    MainShell shell;
+    Players players;
+    RecordsPanel records;
+    // The solver, read or computed in the background at the first request for advice.
+    advisor::Advisor advisor;
+    Tournament tournament;
+};
+
+} // namespace quinx

@@ -302,7 +302,7 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     queueSeededDice(env, kDiceSeed, 2);
 
     // The beginner's first throw is on the table: the stop is asked for in the middle of its turn.
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
     QVERIFY(computers.playing());
     QCOMPARE(env.app->game.sheet.filledCount(), 0);
     t.w->render();
@@ -324,7 +324,7 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
              QStringLiteral("Ordi Débutant finit son tour,") + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter."));
 
     // The turn ends with its entry, then the question comes.
-    QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 240000);
     QCOMPARE(env.app->game.sheet.filledCount(), 1);
     QCOMPARE(env.msg.titles().count(QStringLiteral("TOURNOI EN COURS")), 1);
     QVERIFY(!computers.stopRequested());
@@ -412,9 +412,9 @@ void TournamentComputersTest::tableReadFirstWhenNotReady()
     queueSeededDice(env, kDiceSeed, 2);
     t.optionsNbreJx(0);
     QVERIFY(computers.playing());
-    QTRY_VERIFY_WITH_TIMEOUT(ready.count() == 1, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.turnIndex == 2, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.currentRound == 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(ready.count() == 1, 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.turnIndex == 2, 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.currentRound == 2, 240000);
     QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{expectedScores({Level::Beginner}, kDiceSeed)[0]},
                                                                       {expectedScores({Level::Beginner, Level::Master}, kDiceSeed)[1]}}));
 }

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace quinx;
@@ -313,17 +314,22 @@ void TournamentWindowsTest::keysOfTheSetupWindow()
     whenUp(currentOptionsWindow, [&] {
         OptionsWindow *o = currentOptionsWindow();
         QVERIFY(o);
+        // A failed check below must not leave the modal window up.
+        const auto closeAnyway = qScopeGuard([o] {
+            if (o->isVisible())
+                o->close();
+        });
         QTest::keyRelease(o, Qt::Key_F1);
         sawHelp = !env.shell.opened.isEmpty() && env.shell.opened.last().endsWith(QStringLiteral("AIDE.CHM"));
         // Space presses the focused button, as on every button of the window.
         auto *two = child<QPushButton>(o, "cmdNbre(2)");
         o->activateWindow();
         two->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(two, Qt::Key_Space);
         QCOMPARE(env.app->tournament.st.participantCount, 2);
         auto *newName = child<QPushButton>(o, "cmdNewPlayer");
         newName->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(newName, Qt::Key_Space);
         QVERIFY(child(o, "txtNom")->isVisible());
         QTest::keyClick(o, Qt::Key_Escape); // "Annuler": only a reset, the window closes
     });

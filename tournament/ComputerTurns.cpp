@@ -19,6 +19,15 @@ ComputerTurns::ComputerTurns(Core &app, advisor::Advisor &advisor, Tournament &t
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ComputerTurns::step);
+    // A computer that waits for the solver's table goes on once it is there.
+    connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
+        if (!m_waitingForTable)
+            return;
+        m_waitingForTable = false;
+        showStatus();
+        if (playing())
+            schedule(0);
+    });
 }
 
 advisor::SheetState ComputerTurns::sheetState(const ScoreSheet &sheet)
@@ -115,14 +124,6 @@ void ComputerTurns::waitForTable()
         return;
     m_waitingForTable = true;
     showStatus();
-    connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
-        if (!m_waitingForTable)
-            return;
-        m_waitingForTable = false;
-        showStatus();
-        if (playing())
-            schedule(0);
-    }, Qt::UniqueConnection);
     m_advisor.prepare();
 }
 

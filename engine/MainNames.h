@@ -10,7 +10,7 @@
 namespace quinx::frmMain {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmMain");
+extern const QString form;
 
 // The dice area
 inline QString FormeDe(int die) { return idx("FormeDé", die); }
@@ -18,107 +18,107 @@ inline QString FondDe(int die) { return idx("FondDé", die); }
 // Pip place k (1 to 9, in rows from the top left) of a die.
 inline QString Rond(int k, int die) { return QStringLiteral("Rond%1(%2)").arg(k).arg(die); }
 inline QString etiEssai(int throwNumber) { return idx("etiEssai", throwNumber); }
-inline const QString cmdLancer = QStringLiteral("cmdLancer");
-inline const QString etiLancerDe = QStringLiteral("etiLancerDé");
-inline const QString etiTotalDes = QStringLiteral("etiTotalDés");
-inline const QString etiPointsde = QStringLiteral("etiPointsdé");
-inline const QString cmdBidon = QStringLiteral("cmdBidon");
-inline const QString etiAnnonce = QStringLiteral("etiAnnonce");
-inline const QString etiDommage = QStringLiteral("etiDommage");
-inline const QString frmMainClient = QStringLiteral("frmMainClient");
+extern const QString cmdLancer;
+extern const QString etiLancerDe;
+extern const QString etiTotalDes;
+extern const QString etiPointsde;
+extern const QString cmdBidon;
+extern const QString etiAnnonce;
+extern const QString etiDommage;
+extern const QString frmMainClient;
 
 // The score sheet
 inline QString cmdNbre(int n) { return idx("cmdNbre", n); }
 inline QString etiNbre(int n) { return idx("etiNbre", n); }
 inline QString cmdNbre(Category c) { return cmdNbre(number(c)); }
 inline QString etiNbre(Category c) { return etiNbre(number(c)); }
-inline const QString grpScore = QStringLiteral("grpScore");
-inline const QString grp6 = QStringLiteral("grp6");
-inline const QString grp7 = QStringLiteral("grp7");
-inline const QString etiSubtotal = QStringLiteral("etiSubtotal");
-inline const QString etiBonus = QStringLiteral("etiBonus");
-inline const QString picScore = QStringLiteral("picScore");
-inline const QString etiScoreActuel = QStringLiteral("etiScoreActuel");
-inline const QString etiMaxiScore = QStringLiteral("etiMaxiScore");
-inline const QString Label17 = QStringLiteral("Label17");
-inline const QString Label18 = QStringLiteral("Label18");
-inline const QString Label19 = QStringLiteral("Label19");
-inline const QString Label20 = QStringLiteral("Label20");
-inline const QString Label21 = QStringLiteral("Label21");
-inline const QString Label22 = QStringLiteral("Label22");
-inline const QString imaCible = QStringLiteral("imaCible");
+extern const QString grpScore;
+extern const QString grp6;
+extern const QString grp7;
+extern const QString etiSubtotal;
+extern const QString etiBonus;
+extern const QString picScore;
+extern const QString etiScoreActuel;
+extern const QString etiMaxiScore;
+extern const QString Label17;
+extern const QString Label18;
+extern const QString Label19;
+extern const QString Label20;
+extern const QString Label21;
+extern const QString Label22;
+extern const QString imaCible;
 // A computer participant's turn
-inline const QString picOrdi = QStringLiteral("picOrdi");
-inline const QString etiOrdi = QStringLiteral("etiOrdi");
-inline const QString barOrdi = QStringLiteral("barOrdi");
-inline const QString imaOrdiJoue = QStringLiteral("imaOrdiJoue");
-inline const QString etiScore0 = QStringLiteral("etiScore(0)");
+extern const QString picOrdi;
+extern const QString etiOrdi;
+extern const QString barOrdi;
+extern const QString imaOrdiJoue;
+extern const QString etiScore0;
 
 // The records panel
 // Rows 1 to 10 of the best and worst tables; etiScore(0) is the sheet's total.
 inline QString etiPlace(int row) { return idx("etiPlace", row); }
 inline QString etiPlayer(int row) { return idx("etiPlayer", row); }
 inline QString etiScore(int row) { return idx("etiScore", row); }
-inline const QString grpBest = QStringLiteral("grpBest");
-inline const QString cmdOKBest = QStringLiteral("cmdOKBest");
-inline const QString cmdTemp = QStringLiteral("cmdTemp");
-inline const QString imaPire = QStringLiteral("imaPire");
-inline const QString imaUnautre = QStringLiteral("imaUnautre");
-inline const QString imaLastCoup = QStringLiteral("imaLastCoup");
-inline const QString imaTableau = QStringLiteral("imaTableau");
-inline const QString etiMoyenne = QStringLiteral("etiMoyenne");
-inline const QString picTemp = QStringLiteral("picTemp");
-inline const QString etiTitreTemp = QStringLiteral("etiTitreTemp");
-inline const QString lisTemp = QStringLiteral("lisTemp");
-inline const QString etiMoyTitre = QStringLiteral("etiMoyTitre");
-inline const QString etiMoy = QStringLiteral("etiMoy");
-inline const QString etiJeuxTitre = QStringLiteral("etiJeuxTitre");
-inline const QString etiNbJeux = QStringLiteral("etiNbJeux");
-inline const QString cmdOKTemp = QStringLiteral("cmdOKTemp");
-inline const QString etiMoyDepart = QStringLiteral("etiMoyDepart");
+extern const QString grpBest;
+extern const QString cmdOKBest;
+extern const QString cmdTemp;
+extern const QString imaPire;
+extern const QString imaUnautre;
+extern const QString imaLastCoup;
+extern const QString imaTableau;
+extern const QString etiMoyenne;
+extern const QString picTemp;
+extern const QString etiTitreTemp;
+extern const QString lisTemp;
+extern const QString etiMoyTitre;
+extern const QString etiMoy;
+extern const QString etiJeuxTitre;
+extern const QString etiNbJeux;
+extern const QString cmdOKTemp;
+extern const QString etiMoyDepart;
 
 // The menu bar
-inline const QString mnuJeu = QStringLiteral("mnuJeu");
-inline const QString mnuNew = QStringLiteral("mnuNew");
-inline const QString sep = QStringLiteral("sep");
-inline const QString mnuChange = QStringLiteral("mnuChange");
-inline const QString mnuNewPlayer = QStringLiteral("mnuNewPlayer");
-inline const QString mnuClear = QStringLiteral("mnuClear");
-inline const QString sep8 = QStringLiteral("sep8");
-inline const QString mnuFin = QStringLiteral("mnuFin");
-inline const QString mnuScore = QStringLiteral("mnuScore");
-inline const QString mnuBest = QStringLiteral("mnuBest");
-inline const QString mnuGeneral = QStringLiteral("mnuGénéral");
-inline const QString mnuSerie = QStringLiteral("mnuSerie");
-inline const QString mnuAnalyse = QStringLiteral("mnuAnalyse");
-inline const QString mnuConseil = QStringLiteral("mnuConseil");
-inline const QString mnuOrdiInstant = QStringLiteral("mnuOrdiInstant");
-inline const QString mnuOptions = QStringLiteral("mnuOptions");
-inline const QString mnuTournoi = QStringLiteral("mnuTournoi");
-inline const QString sep4 = QStringLiteral("sep4");
-inline const QString mnuReset = QStringLiteral("mnuReset");
-inline const QString sep5 = QStringLiteral("sep5");
-inline const QString mnuSuggere = QStringLiteral("mnuSuggere");
-inline const QString sep9 = QStringLiteral("sep9");
-inline const QString mnuSon = QStringLiteral("mnuSon");
-inline const QString sep6 = QStringLiteral("sep6");
-inline const QString mnuBoss = QStringLiteral("mnuBoss");
-inline const QString mnuAideTitre = QStringLiteral("mnuAideTitre");
-inline const QString mnuLisez = QStringLiteral("mnuLisez");
-inline const QString mnuAide = QStringLiteral("mnuAide");
-inline const QString sep7 = QStringLiteral("sep7");
-inline const QString mnuAuteur = QStringLiteral("mnuAuteur");
+extern const QString mnuJeu;
+extern const QString mnuNew;
+extern const QString sep;
+extern const QString mnuChange;
+extern const QString mnuNewPlayer;
+extern const QString mnuClear;
+extern const QString sep8;
+extern const QString mnuFin;
+extern const QString mnuScore;
+extern const QString mnuBest;
+extern const QString mnuGeneral;
+extern const QString mnuSerie;
+extern const QString mnuAnalyse;
+extern const QString mnuConseil;
+extern const QString mnuOrdiInstant;
+extern const QString mnuOptions;
+extern const QString mnuTournoi;
+extern const QString sep4;
+extern const QString mnuReset;
+extern const QString sep5;
+extern const QString mnuSuggere;
+extern const QString sep9;
+extern const QString mnuSon;
+extern const QString sep6;
+extern const QString mnuBoss;
+extern const QString mnuAideTitre;
+extern const QString mnuLisez;
+extern const QString mnuAide;
+extern const QString sep7;
+extern const QString mnuAuteur;
 
 // The context menu
-inline const QString mnuContextuel = QStringLiteral("mnuContextuel");
-inline const QString mnuNew2 = QStringLiteral("mnuNew2");
-inline const QString mnuBoss2 = QStringLiteral("mnuBoss2");
-inline const QString mnuConseil2 = QStringLiteral("mnuConseil2");
-inline const QString sep2 = QStringLiteral("sep2");
-inline const QString mnuGeneral2 = QStringLiteral("mnuGénéral2");
-inline const QString mnuChange2 = QStringLiteral("mnuChange2");
-inline const QString mnuFinTournoi2 = QStringLiteral("mnuFinTournoi2");
-inline const QString mnuFin2 = QStringLiteral("mnuFin2");
+extern const QString mnuContextuel;
+extern const QString mnuNew2;
+extern const QString mnuBoss2;
+extern const QString mnuConseil2;
+extern const QString sep2;
+extern const QString mnuGeneral2;
+extern const QString mnuChange2;
+extern const QString mnuFinTournoi2;
+extern const QString mnuFin2;
 
 // Every control of the window.
 inline QStringList all()

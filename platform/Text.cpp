@@ -6,6 +6,8 @@
 
 namespace quinx {
 
+const QString CRLF = QStringLiteral("\r\n");
+
 QChar localeDecimalSeparator()
 {
     const QString s = QLocale().toString(19.57, 'f', 2);

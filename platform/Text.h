@@ -5,7 +5,7 @@
 
 namespace quinx {
 
-inline const QString CRLF = QStringLiteral("\r\n");
+extern const QString CRLF; // "\r\n"
 
 // Decimal separator of the user's locale, taken from the locale's text form of 19.57.
 QChar localeDecimalSeparator();

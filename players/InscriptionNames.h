@@ -9,12 +9,12 @@
 namespace quinx::frmInscription {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmInscription");
+extern const QString form;
 
-inline const QString Command1 = QStringLiteral("Command1");
-inline const QString Label1 = QStringLiteral("Label1");
-inline const QString cmdOK = QStringLiteral("cmdOK");
-inline const QString txtNom = QStringLiteral("txtNom");
+extern const QString Command1;
+extern const QString Label1;
+extern const QString cmdOK;
+extern const QString txtNom;
 
 // Every control of the window.
 inline QStringList all()

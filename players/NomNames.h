@@ -9,16 +9,16 @@
 namespace quinx::frmNom {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmNom");
+extern const QString form;
 
-inline const QString cmdAnnule = QStringLiteral("cmdAnnule");
-inline const QString cmdClear = QStringLiteral("cmdClear");
-inline const QString cmdExit = QStringLiteral("cmdExit");
-inline const QString cmdNewPlayer = QStringLiteral("cmdNewPlayer");
-inline const QString cmdReset = QStringLiteral("cmdReset");
-inline const QString etiComplet = QStringLiteral("etiComplet");
-inline const QString etiNewPlayer = QStringLiteral("etiNewPlayer");
-inline const QString etiReset = QStringLiteral("etiReset");
+extern const QString cmdAnnule;
+extern const QString cmdClear;
+extern const QString cmdExit;
+extern const QString cmdNewPlayer;
+extern const QString cmdReset;
+extern const QString etiComplet;
+extern const QString etiNewPlayer;
+extern const QString etiReset;
 inline QString cmdNom(int i) { return idx("cmdNom", i); }
 inline QString etiMaxiscore(int i) { return idx("etiMaxiscore", i); }
 

@@ -10,35 +10,35 @@
 namespace quinx::frmAide {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmAide");
+extern const QString form;
 
-inline const QString Command3 = QStringLiteral("Command3");
-inline const QString Label1 = QStringLiteral("Label1");
-inline const QString Label4 = QStringLiteral("Label4");
-inline const QString Label5 = QStringLiteral("Label5");
-inline const QString Label6 = QStringLiteral("Label6");
-inline const QString Label7 = QStringLiteral("Label7");
-inline const QString Label8 = QStringLiteral("Label8");
-inline const QString cmdAide = QStringLiteral("cmdAide");
-inline const QString cmdBonus = QStringLiteral("cmdBonus");
-inline const QString cmdBrelan = QStringLiteral("cmdBrelan");
-inline const QString cmdCarre = QStringLiteral("cmdCarré");
-inline const QString cmdFull = QStringLiteral("cmdFull");
-inline const QString cmdLancer = QStringLiteral("cmdLancer");
-inline const QString cmdMaxi = QStringLiteral("cmdMaxi");
-inline const QString cmdMini = QStringLiteral("cmdMini");
-inline const QString cmdOK = QStringLiteral("cmdOK");
-inline const QString cmdOKBases = QStringLiteral("cmdOKBases");
-inline const QString cmdQuinx = QStringLiteral("cmdQuinx");
-inline const QString cmdSubtotal = QStringLiteral("cmdSubtotal");
-inline const QString cmdSuite = QStringLiteral("cmdSuite");
-inline const QString etiAide = QStringLiteral("etiAide");
-inline const QString etiDe = QStringLiteral("etiDé");
-inline const QString etiLancerDe = QStringLiteral("etiLancerDé");
-inline const QString etiLast = QStringLiteral("etiLast");
-inline const QString etiPointsde = QStringLiteral("etiPointsdé");
-inline const QString grpBases = QStringLiteral("grpBases");
-inline const QString grpScore = QStringLiteral("grpScore");
+extern const QString Command3;
+extern const QString Label1;
+extern const QString Label4;
+extern const QString Label5;
+extern const QString Label6;
+extern const QString Label7;
+extern const QString Label8;
+extern const QString cmdAide;
+extern const QString cmdBonus;
+extern const QString cmdBrelan;
+extern const QString cmdCarre;
+extern const QString cmdFull;
+extern const QString cmdLancer;
+extern const QString cmdMaxi;
+extern const QString cmdMini;
+extern const QString cmdOK;
+extern const QString cmdOKBases;
+extern const QString cmdQuinx;
+extern const QString cmdSubtotal;
+extern const QString cmdSuite;
+extern const QString etiAide;
+extern const QString etiDe;
+extern const QString etiLancerDe;
+extern const QString etiLast;
+extern const QString etiPointsde;
+extern const QString grpBases;
+extern const QString grpScore;
 inline QString FondDe(int i) { return idx("FondDé", i); }
 inline QString FormeDe(int i) { return idx("FormeDé", i); }
 inline QString cmdNbre(int i) { return idx("cmdNbre", i); }

@@ -9,15 +9,15 @@
 namespace quinx::frmApropos {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmApropos");
+extern const QString form;
 
-inline const QString Image1 = QStringLiteral("Image1");
-inline const QString cmdOK = QStringLiteral("cmdOK");
-inline const QString etiAdresse1 = QStringLiteral("etiAdresse1");
-inline const QString etiAdresse2 = QStringLiteral("etiAdresse2");
-inline const QString etiAdresse3 = QStringLiteral("etiAdresse3");
-inline const QString etiEmail = QStringLiteral("etiEmail");
-inline const QString picAdresse = QStringLiteral("picAdresse");
+extern const QString Image1;
+extern const QString cmdOK;
+extern const QString etiAdresse1;
+extern const QString etiAdresse2;
+extern const QString etiAdresse3;
+extern const QString etiEmail;
+extern const QString picAdresse;
 
 // Every control of the window.
 inline QStringList all()

@@ -8,6 +8,8 @@
 
 namespace quinx {
 
+const QString kGameTitle = QStringLiteral("Quinx");
+
 void MainShell::initMainModel()
 {
     FormModel &m = a.main;

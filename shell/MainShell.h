@@ -33,6 +33,6 @@ private:
     App &a;
 };
 
-inline const QString kGameTitle = QStringLiteral("Quinx");
+extern const QString kGameTitle; // "Quinx"
 
 } // namespace quinx

@@ -9,11 +9,11 @@
 namespace quinx::frmPat {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmPat");
+extern const QString form;
 
-inline const QString etiPat = QStringLiteral("etiPat");
-inline const QString etiPat2 = QStringLiteral("etiPat2");
-inline const QString timDes = QStringLiteral("timDés");
+extern const QString etiPat;
+extern const QString etiPat2;
+extern const QString timDes;
 inline QString picDes(int i) { return idx("picDés", i); }
 
 // Every control of the window.

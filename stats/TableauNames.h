@@ -9,19 +9,19 @@
 namespace quinx::frmTableau {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmTableau");
+extern const QString form;
 
-inline const QString Label1 = QStringLiteral("Label1");
-inline const QString Label2 = QStringLiteral("Label2");
-inline const QString Label3 = QStringLiteral("Label3");
-inline const QString Label4 = QStringLiteral("Label4");
-inline const QString Label5 = QStringLiteral("Label5");
-inline const QString Label6 = QStringLiteral("Label6");
-inline const QString Line1 = QStringLiteral("Line1");
-inline const QString Line2 = QStringLiteral("Line2");
-inline const QString cmdOK = QStringLiteral("cmdOK");
-inline const QString etiIconInfo = QStringLiteral("etiIconInfo");
-inline const QString etiInfo1 = QStringLiteral("etiInfo1");
+extern const QString Label1;
+extern const QString Label2;
+extern const QString Label3;
+extern const QString Label4;
+extern const QString Label5;
+extern const QString Label6;
+extern const QString Line1;
+extern const QString Line2;
+extern const QString cmdOK;
+extern const QString etiIconInfo;
+extern const QString etiInfo1;
 inline QString etiBest(int i) { return idx("etiBest", i); }
 inline QString etiMoy(int i) { return idx("etiMoy", i); }
 inline QString etiNbJeux(int i) { return idx("etiNbJeux", i); }

@@ -89,6 +89,11 @@ void AboutTest::captionCarriesTheVersion()
     QCOMPARE(t.dlg->findChild<QPushButton *>(QStringLiteral("cmdOK"))->text(), QStringLiteral("D'accord !"));
     // The contact box lies wholly inside the window.
     QVERIFY(t.dlg->rect().contains(t.dlg->findChild<QWidget *>(QStringLiteral("picAdresse"))->geometry()));
+    // The picture is drawn from its SVG file at the label's size, not left blank.
+    auto *image = t.dlg->findChild<QLabel *>(QStringLiteral("Image1"));
+    const QImage drawn = image->pixmap().toImage();
+    QCOMPARE(drawn.size(), image->size());
+    QVERIFY(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2).alpha() > 0);
 }
 
 void AboutTest::contactLinesAndTooltips()

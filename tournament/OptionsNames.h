@@ -9,33 +9,33 @@
 namespace quinx::frmOptions {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmOptions");
+extern const QString form;
 
-inline const QString Label1 = QStringLiteral("Label1");
-inline const QString cmdCancel = QStringLiteral("cmdCancel");
-inline const QString cmdNbAutre = QStringLiteral("cmdNbAutre");
-inline const QString cmdNewPlayer = QStringLiteral("cmdNewPlayer");
-inline const QString cmdRefresh = QStringLiteral("cmdRefresh");
-inline const QString etiTab0 = QStringLiteral("etiTab0");
-inline const QString etiTab1 = QStringLiteral("etiTab1");
-inline const QString icoTab0 = QStringLiteral("icoTab0");
-inline const QString icoTab1a = QStringLiteral("icoTab1a");
-inline const QString icoTab1b = QStringLiteral("icoTab1b");
-inline const QString icoTab2a = QStringLiteral("icoTab2a");
-inline const QString icoTab2b = QStringLiteral("icoTab2b");
-inline const QString icoTab2c = QStringLiteral("icoTab2c");
-inline const QString imgCorner = QStringLiteral("imgCorner");
-inline const QString imgLeft = QStringLiteral("imgLeft");
-inline const QString lisNom = QStringLiteral("lisNom");
-inline const QString tab0 = QStringLiteral("tab0");
-inline const QString tab1 = QStringLiteral("tab1");
-inline const QString tab2 = QStringLiteral("tab2");
-inline const QString tbTournoi = QStringLiteral("tbTournoi");
-inline const QString txtNbreJx = QStringLiteral("txtNbreJx");
-inline const QString txtNom = QStringLiteral("txtNom");
-inline const QString cmdOrdi = QStringLiteral("cmdOrdi");
+extern const QString Label1;
+extern const QString cmdCancel;
+extern const QString cmdNbAutre;
+extern const QString cmdNewPlayer;
+extern const QString cmdRefresh;
+extern const QString etiTab0;
+extern const QString etiTab1;
+extern const QString icoTab0;
+extern const QString icoTab1a;
+extern const QString icoTab1b;
+extern const QString icoTab2a;
+extern const QString icoTab2b;
+extern const QString icoTab2c;
+extern const QString imgCorner;
+extern const QString imgLeft;
+extern const QString lisNom;
+extern const QString tab0;
+extern const QString tab1;
+extern const QString tab2;
+extern const QString tbTournoi;
+extern const QString txtNbreJx;
+extern const QString txtNom;
+extern const QString cmdOrdi;
 // The computer levels' menu and its three entries.
-inline const QString mnuOrdi = QStringLiteral("mnuOrdi");
+extern const QString mnuOrdi;
 inline QString mnuOrdiLevel(int i) { return idx("mnuOrdi", i); }
 inline QString cmdNbre(int i) { return idx("cmdNbre", i); }
 inline QString cmdNbreJx(int i) { return idx("cmdNbreJx", i); }

@@ -9,24 +9,24 @@
 namespace quinx::frmTournoi {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmTournoi");
+extern const QString form;
 
-inline const QString Label2 = QStringLiteral("Label2");
-inline const QString Label3 = QStringLiteral("Label3");
-inline const QString Label4 = QStringLiteral("Label4");
-inline const QString Label6 = QStringLiteral("Label6");
-inline const QString Label7 = QStringLiteral("Label7");
-inline const QString cmdFin = QStringLiteral("cmdFin");
-inline const QString cmdNew = QStringLiteral("cmdNew");
-inline const QString cmdOK = QStringLiteral("cmdOK");
-inline const QString cmdRetour = QStringLiteral("cmdRetour");
-inline const QString cmdScores = QStringLiteral("cmdScores");
-inline const QString etiIconInfo = QStringLiteral("etiIconInfo");
-inline const QString etiInfo = QStringLiteral("etiInfo");
-inline const QString etiScores = QStringLiteral("etiScores");
-inline const QString lisClassMoy = QStringLiteral("lisClassMoy");
-inline const QString lisGood = QStringLiteral("lisGood");
-inline const QString lisJeux = QStringLiteral("lisJeux");
+extern const QString Label2;
+extern const QString Label3;
+extern const QString Label4;
+extern const QString Label6;
+extern const QString Label7;
+extern const QString cmdFin;
+extern const QString cmdNew;
+extern const QString cmdOK;
+extern const QString cmdRetour;
+extern const QString cmdScores;
+extern const QString etiIconInfo;
+extern const QString etiInfo;
+extern const QString etiScores;
+extern const QString lisClassMoy;
+extern const QString lisGood;
+extern const QString lisJeux;
 // The computer mark beside a participant's name, rows 1 to 8.
 inline QString imaOrdi(int i) { return idx("imaOrdi", i); }
 inline QString etiBest(int i) { return idx("etiBest", i); }

@@ -9,10 +9,10 @@
 namespace quinx::frmTrophee {
 
 // The window itself.
-inline const QString form = QStringLiteral("frmTrophée");
+extern const QString form;
 
-inline const QString Image3 = QStringLiteral("Image3");
-inline const QString etiWin = QStringLiteral("etiWin");
+extern const QString Image3;
+extern const QString etiWin;
 
 // Every control of the window.
 inline QStringList all()

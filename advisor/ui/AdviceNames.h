@@ -5,21 +5,21 @@
 
 namespace quinx::frmConseil {
 
-inline const QString window = QStringLiteral("frmConseil");
-inline const QString etiConseil = QStringLiteral("etiConseil");       // the advice in one line
-inline const QString etiEsperance = QStringLiteral("etiEspérance");   // its expected final score
-inline const QString lstChoix = QStringLiteral("lstChoix");           // every choice, best first
-inline const QString etiCalcul = QStringLiteral("etiCalcul");         // while the table is computed
-inline const QString prgCalcul = QStringLiteral("prgCalcul");
-inline const QString cmdFermer = QStringLiteral("cmdFermer");
+extern const QString window;
+extern const QString etiConseil; // the advice in one line
+extern const QString etiEsperance; // its expected final score
+extern const QString lstChoix; // every choice, best first
+extern const QString etiCalcul; // while the table is computed
+extern const QString prgCalcul;
+extern const QString cmdFermer;
 
 // On the main window: the mark around a die to keep, and around the category to enter now.
 inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }
-inline const QString imaCase = QStringLiteral("imaCase");
+extern const QString imaCase;
 
 // Menu entries
-inline const QString mnuConseil = QStringLiteral("mnuConseil");
-inline const QString mnuConseil2 = QStringLiteral("mnuConseil2");
-inline const QString mnuAnalyse = QStringLiteral("mnuAnalyse");
+extern const QString mnuConseil;
+extern const QString mnuConseil2;
+extern const QString mnuAnalyse;
 
 } // namespace quinx::frmConseil

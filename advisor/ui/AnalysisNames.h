@@ -4,20 +4,20 @@
 
 namespace quinx::frmAnalyse {
 
-inline const QString window = QStringLiteral("frmAnalyse");
-inline const QString etiTitre = QStringLiteral("etiTitre");
-inline const QString lstTours = QStringLiteral("lstTours");           // the turns, one row per throw
-inline const QString etiDepart = QStringLiteral("etiDépart");         // expected score at the start
-inline const QString etiPertes = QStringLiteral("etiPertes");         // sum of the expected losses
-inline const QString etiFinal = QStringLiteral("etiFinal");           // the final score
-inline const QString etiChance = QStringLiteral("etiChance");         // the share of luck
-inline const QString picGraphe = QStringLiteral("picGraphe");         // the chart
-inline const QString cmdFermer = QStringLiteral("cmdFermer");
-inline const QString grpBilan = QStringLiteral("grpBilan");           // the frame of the totals
+extern const QString window;
+extern const QString etiTitre;
+extern const QString lstTours; // the turns, one row per throw
+extern const QString etiDepart; // expected score at the start
+extern const QString etiPertes; // sum of the expected losses
+extern const QString etiFinal; // the final score
+extern const QString etiChance; // the share of luck
+extern const QString picGraphe; // the chart
+extern const QString cmdFermer;
+extern const QString grpBilan; // the frame of the totals
 
 // Series of the chart
-inline const QString serieJoueur = QStringLiteral("serieJoueur");     // the player's path
-inline const QString serieMaitre = QStringLiteral("serieMaître");     // the best choice's expectation
-inline const QString serieErreurs = QStringLiteral("serieErreurs");   // the costliest decisions
+extern const QString serieJoueur; // the player's path
+extern const QString serieMaitre; // the best choice's expectation
+extern const QString serieErreurs; // the costliest decisions
 
 } // namespace quinx::frmAnalyse

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace quinx {
@@ -238,9 +239,13 @@ void setSpokenName(QWidget *w, const QString &name)
 QIcon gameIcon()
 {
     // Pictures at the usual sizes rather than the SVG file: no SVG renderer on the path to the first window.
+    // Read as PNG and nothing else: left to guess, Qt loads every image plugin to ask it what the file is.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/quinx-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/quinx-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 QIcon disguiseIcon() { return QIcon(QStringLiteral(":/pictures/icon_disguise.svg")); }

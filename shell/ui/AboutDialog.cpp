@@ -6,9 +6,9 @@
 #include "shell/PatNames.h"
 
 #include <QMouseEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace quinx {
@@ -21,14 +21,14 @@ constexpr int kFrameHeight = 405;
 // The contact box, inside the about window (twips).
 constexpr int kBoxX = 240, kBoxY = 4320, kBoxW = 3855, kBoxH = 1335;
 
+// A picture drawn at the given size by Qt's SVG image plugin, so that the game does not link the SVG
+// library, which would load with it at every start.
 QPixmap svgPixmap(const QString &file, const QSize &size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QSvgRenderer r(file);
-    QPainter p(&pm);
-    r.render(&p);
-    return pm;
+    QImageReader reader(file, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return QPixmap::fromImage(reader.read());
 }
 
 ClickLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font)

@@ -223,15 +223,4 @@ QString QtFolders::programFolder()
     return bin + '/';
 }
 
-void QtPlatform::install()
-{
-    Platform p;
-    p.msg = &msg;
-    p.sound = &sound;
-    p.shell = &shell;
-    p.random = &random;
-    p.folders = &folders;
-    setPlatform(p);
-}
-
 } // namespace quinx

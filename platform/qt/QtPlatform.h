@@ -56,14 +56,14 @@ public:
     QString programFolder() override;
 };
 
-// Owns one instance of each and installs them.
+// Owns one instance of each; main() hands them to the program.
 struct QtPlatform {
     QtMessages msg;
     QtSound sound;
     QtShell shell;
     QtRandom random;
     QtFolders folders;
-    void install();
+    Platform services() { return {&msg, &sound, &shell, &random, &folders}; }
 };
 
 } // namespace quinx

@@ -31,8 +31,9 @@ private:
     // The player lives in the module quinx_sound, loaded at the first sound.
     bool loadPlayer();
     bool m_tried = false;
-    bool (*m_start)(const QString &) = nullptr;
-    void (*m_release)() = nullptr;
+    void *m_player = nullptr; // the module's player, made at the first sound
+    bool (*m_start)(void *, const QString &) = nullptr;
+    void (*m_close)(void *) = nullptr;
 };
 
 class QtShell : public ShellService {

@@ -1,13 +1,16 @@
 #pragma once
-// The game's own parts, which every subsystem works with: the session, the data file, the main
-// window's model, the sounds and the game on the sheet. The subsystems above the engine (players,
-// records, tournament, advisor) and the program that composes them (shell/App) build on it.
+// The game's own parts, which every subsystem works with: the desktop's services and the message
+// boxes over them, the session, the data file, the main window's model, the sounds and the game on
+// the sheet. The subsystems above the engine (players, records, tournament, advisor) and the
+// program that composes them (shell/App) build on it.
 #include "data/DataFile.h"
 #include "engine/Game.h"
 #include "engine/GameSession.h"
 #include "engine/MainNames.h"
 #include "engine/Sounds.h"
 #include "platform/FormModel.h"
+#include "platform/Messages.h"
+#include "platform/Platform.h"
 
 #include <QObject>
 
@@ -23,14 +26,17 @@ signals:
 
 class Core {
 public:
-    Core();
+    // The services are the caller's and outlive the program built on them.
+    explicit Core(const Platform &platform);
     Core(const Core &) = delete;
     Core &operator=(const Core &) = delete;
 
+    const Platform services;
+    Messages msg{services.msg}; // every box of the game
     GameSession s;
     DataFile data;
     FormModel main{frmMain::all()}; // frmMain
-    Sounds sounds{s};
+    Sounds sounds{s, services.sound};
     Game game{*this};
     CoreEvents events;
 

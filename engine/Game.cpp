@@ -51,7 +51,8 @@ const QList<int> &pattern(int face, int o)
     }
 }
 
-double rnd() { return platform().random ? platform().random->next() : 0.0; }
+// A uniform draw in [0, 1) from the random service; 0 without one.
+double rnd(RandomService *random) { return random ? random->next() : 0.0; }
 
 } // namespace
 
@@ -171,7 +172,7 @@ void Game::throwFreeDice()
 {
     for (int i = 0; i < 5; ++i) {
         if (!dice.kept[i]) {
-            dice.value[i] = int(std::floor(6.0 * rnd())) + 1;
+            dice.value[i] = int(std::floor(6.0 * rnd(a.services.random))) + 1;
             dessineDe(i);
         }
     }
@@ -243,7 +244,7 @@ void Game::dessineDe(int i)
     const int face = dice.value[i];
     int o = 0;
     if (face == 2 || face == 3 || face == 6)
-        o = int(std::floor(2.0 * rnd()));
+        o = int(std::floor(2.0 * rnd(a.services.random)));
     dice.drawing[i] = o;
     showPips(i, true);
 }
@@ -358,7 +359,7 @@ bool Game::confirmZero(Category c, EntryMode mode)
     }
     const QString text = QStringLiteral("Sans %1, tu marqueras 0 point.").arg(QString::fromUtf8(combinationName(c)))
                          + CRLF + QStringLiteral("      Es-tu d'accord ?");
-    if (!askYes(QStringLiteral(" A T T E N T I O N     ! "), text))
+    if (!a.msg.askYes(QStringLiteral(" A T T E N T I O N     ! "), text))
         return false;
     a.joueSon(SoundId::Zero, true);
     return true;
@@ -398,7 +399,7 @@ bool Game::confirmBrokenPair(Category c, const PairEntry &e, EntryMode mode)
             : QStringLiteral("Ton score MINI doit être inférieur à ton score MAXI.") + CRLF
                   + QStringLiteral("Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF + o
                   + QStringLiteral(" points de ton score MAXI.         Es-tu d'accord ?");
-    if (!askYes(QStringLiteral("A T T E N T I O N   !"), text))
+    if (!a.msg.askYes(QStringLiteral("A T T E N T I O N   !"), text))
         return false;
     a.joueSon(SoundId::Zero, true);
     return true;
@@ -413,18 +414,18 @@ void Game::tellBrokenPair(Category c, const PairEntry &e)
     if (c == Category::Maxi) {
         const QString tail = CRLF + CRLF + QStringLiteral("Zéro au MAXI et tu perds les %1 points de ton score MINI.").arg(o);
         if (equal)
-            say(QStringLiteral("Pas de chance %1 !").arg(name),
-                QStringLiteral("Ton score MAXI est égal à ton score MINI !") + tail);
+            a.msg.say(QStringLiteral("Pas de chance %1 !").arg(name),
+                      QStringLiteral("Ton score MAXI est égal à ton score MINI !") + tail);
         else
-            say(QStringLiteral("Aïe aïe aïe %1 !").arg(name),
-                QStringLiteral("Ton score MAXI est inférieur à ton score MINI !") + tail);
+            a.msg.say(QStringLiteral("Aïe aïe aïe %1 !").arg(name),
+                      QStringLiteral("Ton score MAXI est inférieur à ton score MINI !") + tail);
     } else {
         const QString last = QStringLiteral("Zéro au MINI et tu perds les %1 points de ton score MAXI.").arg(o);
         if (equal)
-            say(QStringLiteral("Alors ça c'est balot %1 !").arg(name),
-                QStringLiteral("Ton score MINI est égal à ton score MAXI !") + CRLF + CRLF + last);
+            a.msg.say(QStringLiteral("Alors ça c'est balot %1 !").arg(name),
+                      QStringLiteral("Ton score MINI est égal à ton score MAXI !") + CRLF + CRLF + last);
         else
-            say(QStringLiteral("%1 ! Qu'as-tu fait !").arg(name), last);
+            a.msg.say(QStringLiteral("%1 ! Qu'as-tu fait !").arg(name), last);
     }
 }
 
@@ -441,7 +442,7 @@ void Game::checkBonus()
 {
     switch (bonusAfterUpperEntry(sheet)) {
     case BonusOutcome::Won:
-        say(QStringLiteral("BONUS DE POINTS"), QStringLiteral("Bravo, tu gagnes le bonus de 40 points"));
+        a.msg.say(QStringLiteral("BONUS DE POINTS"), QStringLiteral("Bravo, tu gagnes le bonus de 40 points"));
         a.joueSon(SoundId::Bonus, false);
         sheet.setBonus(kBonusPoints);
         sheet.bonusJustAwarded = true;
@@ -450,10 +451,10 @@ void Game::checkBonus()
     case BonusOutcome::Missed: {
         const int subtotal = sheet.upperSubtotal();
         const int missing = kBonusThreshold - subtotal;
-        say(QStringLiteral("Bonus de 40 points"),
-            QStringLiteral("Avec un SOUS-TOTAL de %1").arg(subtotal) + CRLF
-                + QStringLiteral("   il te manque %1 point%2").arg(missing).arg(missing > 1 ? QStringLiteral("s") : QString())
-                + CRLF + QStringLiteral("   pour gagner le bonus."));
+        a.msg.say(QStringLiteral("Bonus de 40 points"),
+                  QStringLiteral("Avec un SOUS-TOTAL de %1").arg(subtotal) + CRLF
+                      + QStringLiteral("   il te manque %1 point%2").arg(missing).arg(missing > 1 ? QStringLiteral("s") : QString())
+                      + CRLF + QStringLiteral("   pour gagner le bonus."));
         a.joueSon(SoundId::Zero, true);
         sheet.setBonus(0);
         showSheet();

@@ -64,8 +64,8 @@ void Game::nouveauJeu()
     m.setVisible(etiPointsde, true);
     m.setVisible(cmdLancer, true);
     m.setText(grpScore, QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
-    if (platform().random)
-        platform().random->seedFromClock();
+    if (a.services.random)
+        a.services.random->seedFromClock();
 }
 
 void Game::newGameCommand()
@@ -143,9 +143,9 @@ void Game::giveOnePointForZero()
 {
     if (sheet.scoreTotal() != 0)
         return;
-    say(QStringLiteral("         SCORE DE ") + upperName(a.s.currentPlayerName) + QStringLiteral(" = 0 "),
-        QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
-            + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+    a.msg.say(QStringLiteral("         SCORE DE ") + upperName(a.s.currentPlayerName) + QStringLiteral(" = 0 "),
+              QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
+                  + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
     sheet.giveOnePoint();
     showSheet();
 }
@@ -160,9 +160,9 @@ void Game::checkWorstOfRoster(int score)
     const int w = a.data.getPireScore(s.playerCount);
     if (score <= w) {
         a.joueSon(SoundId::Rire, false);
-        say(QStringLiteral("AÏE  AÏE  AÏE ") + upperName(s.currentPlayerName) + QStringLiteral("  !"),
-            score < w ? QStringLiteral("Tu as réalisé le plus mauvais score...")
-                      : QStringLiteral("Tu as égalisé le plus mauvais score..."));
+        a.msg.say(QStringLiteral("AÏE  AÏE  AÏE ") + upperName(s.currentPlayerName) + QStringLiteral("  !"),
+                  score < w ? QStringLiteral("Tu as réalisé le plus mauvais score...")
+                            : QStringLiteral("Tu as égalisé le plus mauvais score..."));
         finPartieWorst = true;
     }
 }
@@ -174,9 +174,9 @@ void Game::checkBestOfRoster(int score)
     const int b = a.data.getMeilleurScore(a.s.playerCount);
     if (b < score) {
         a.joueSon(SoundId::BigClap, false);
-        say(QStringLiteral("Bien joué ") + a.s.currentPlayerName + QStringLiteral(" !"),
-            QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
-                + QStringLiteral(" points."));
+        a.msg.say(QStringLiteral("Bien joué ") + a.s.currentPlayerName + QStringLiteral(" !"),
+                  QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
+                      + QStringLiteral(" points."));
         finPartieBest = true;
     }
 }
@@ -207,7 +207,7 @@ QString Game::updateStatistics(int score)
     if (oldBest < score) {
         if (!finPartieBest && !s.firstGameAfterSelection) {
             a.joueSon(SoundId::PtiClap, false);
-            say(QStringLiteral("  Bien joué ") + name + QStringLiteral("  !"), QStringLiteral("C'est ton meilleur score."));
+            a.msg.say(QStringLiteral("  Bien joué ") + name + QStringLiteral("  !"), QStringLiteral("C'est ton meilleur score."));
         }
         r.bestScore = qint16(score);
     }
@@ -219,8 +219,8 @@ QString Game::updateStatistics(int score)
     if (score < oldWorst) {
         if (!finPartieWorst) {
             a.joueSon(SoundId::Rire, false);
-            say(QStringLiteral("    P A S    T E R R I B L E    !"),
-                QStringLiteral("Désolé ") + name + QStringLiteral(", mais c'est ton plus mauvais score !"));
+            a.msg.say(QStringLiteral("    P A S    T E R R I B L E    !"),
+                      QStringLiteral("Désolé ") + name + QStringLiteral(", mais c'est ton plus mauvais score !"));
         }
         r.worstScore = qint16(score);
     }
@@ -275,9 +275,9 @@ void Game::insertIntoBestTable(int score)
         const int players = d.readRecord(1).settingWord;
         if (players > 1 || !s.firstGameAfterSelection) {
             a.joueSon(SoundId::BigClap, false);
-            say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
-                QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
-                    + QStringLiteral(" points."));
+            a.msg.say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
+                      QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
+                          + QStringLiteral(" points."));
             finPartieBest = true;
         }
         changeScore(1);

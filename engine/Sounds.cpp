@@ -22,12 +22,11 @@ void Sounds::chargeSons(bool on)
 bool Sounds::joueSon(SoundId id, bool wait)
 {
     const QString name = soundFile(id);
-    SoundService *svc = platform().sound;
-    if (!svc)
+    if (!m_service)
         return false;
     // Names are looked up beside the program, whatever the working folder is.
     const QString path = name.isEmpty() ? QString() : m_session.programFolder + name;
-    return svc->play(path, wait);
+    return m_service->play(path, wait);
 }
 
 } // namespace quinx

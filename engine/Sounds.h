@@ -10,11 +10,12 @@ enum class SoundId {
 };
 
 struct GameSession;
+class SoundService;
 
 class Sounds {
 public:
-    // Files are looked up in the session's program folder.
-    explicit Sounds(const GameSession &session) : m_session(session) {}
+    // Files are looked up in the session's program folder and played by the service (none: silence).
+    Sounds(const GameSession &session, SoundService *service) : m_session(session), m_service(service) {}
 
     static const std::array<const char *, 12> &fileNames();
 
@@ -27,6 +28,7 @@ public:
 private:
     std::array<QString, 12> m_files; // empty until the main window is set up
     const GameSession &m_session;
+    SoundService *m_service;
 };
 
 } // namespace quinx

@@ -1,6 +1,7 @@
 #pragma once
 // Services the game asks of the desktop: message boxes, sound, shell, random numbers and folders.
-// The real implementations live in platform/qt; tests install scripted fakes.
+// The real implementations live in platform/qt, scripted fakes in the tests. Nothing holds them
+// globally: main() (or a test) makes them and hands a Platform to the program it builds.
 #include <QString>
 
 namespace quinx {
@@ -55,35 +56,13 @@ public:
     virtual QString programFolder() = 0;
 };
 
+// The services one program works with; any of them may be missing (null).
 struct Platform {
     MessageService *msg = nullptr;
     SoundService *sound = nullptr;
     ShellService *shell = nullptr;
     RandomService *random = nullptr;
     FolderService *folders = nullptr;
-};
-
-// The services in use for this process (set once at start, or by a test).
-Platform &platform();
-void setPlatform(const Platform &p);
-
-// The game's message boxes; without a message service nothing is shown and questions read No.
-// While a BriefBoxes scope is open, say() shows its box briefly instead of waiting for OK.
-void say(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None);
-bool askYes(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None, bool defaultNo = false);
-
-// Opened around a computer's moves: the boxes that only inform close by themselves. A scope opened
-// with false inside it (a window that waits for the user) makes them wait again until it closes.
-class BriefBoxes {
-public:
-    explicit BriefBoxes(bool brief = true);
-    ~BriefBoxes();
-    BriefBoxes(const BriefBoxes &) = delete;
-    BriefBoxes &operator=(const BriefBoxes &) = delete;
-    static bool active();
-
-private:
-    bool m_saved;
 };
 
 } // namespace quinx

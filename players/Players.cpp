@@ -196,10 +196,10 @@ void Players::unlockSingleInstance() { m_lock.reset(); }
 void Players::findFolders()
 {
     GameSession &s = a.s;
-    if (!platform().folders)
+    if (!a.services.folders)
         return;
-    s.programFolder = platform().folders->programFolder();
-    const QString base = platform().folders->appDataFolder();
+    s.programFolder = a.services.folders->programFolder();
+    const QString base = a.services.folders->appDataFolder();
     if (base.isEmpty())
         return; // the data file is then used in the current folder
     s.dataFolder = base + QStringLiteral("/Quinx/");
@@ -210,7 +210,7 @@ bool Players::startProgram()
 {
     findFolders();
     if (!lockSingleInstance()) {
-        say(QStringLiteral("Allo Houston..."), QStringLiteral("           ...je vous reçois 5 sur 5,") + CRLF + CRLF
+        a.msg.say(QStringLiteral("Allo Houston..."), QStringLiteral("           ...je vous reçois 5 sur 5,") + CRLF + CRLF
                                                   + QStringLiteral("mais le jeu de Quinx est déjà ouvert !"));
         return false;
     }
@@ -237,7 +237,7 @@ bool Players::isFichierModifie()
 {
     if (a.data.playerCountInFile() <= DataFile::MaxPlayers)
         return false;
-    say(QStringLiteral(" *** ATTENTION *** ATTENTION *** ATTENTION *** "),
+    a.msg.say(QStringLiteral(" *** ATTENTION *** ATTENTION *** ATTENTION *** "),
         QStringLiteral("Le fichier ") + upperName(DataFile::fileName()) + QStringLiteral(" a été modifié.") + CRLF + CRLF
             + QStringLiteral("Les données étant incorrectes, le logiciel risque de très mal fonctionner !") + CRLF
             + CRLF + QStringLiteral("Il est conseillé de réinitialiser le Quinx.") + CRLF
@@ -450,7 +450,7 @@ void Players::askRemoval(int index)
     s.selectedName = caption;
     s.selectedSlot = index;
     s.firstGameAfterSelection = true;
-    if (!askYes(QStringLiteral("   A T T E N T I O N "), QStringLiteral("Es-tu sûr de vouloir effacer ")
+    if (!a.msg.askYes(QStringLiteral("   A T T E N T I O N "), QStringLiteral("Es-tu sûr de vouloir effacer ")
                                                            + upperName(s.selectedName)
                                                            + QStringLiteral(" et tous ses scores ?")))
         return;
@@ -521,7 +521,7 @@ void Players::clearCommand()
 {
     GameSession &s = a.s;
     if (s.playerCount == 1) {
-        say(QStringLiteral("Changement de Programme !"),
+        a.msg.say(QStringLiteral("Changement de Programme !"),
             QStringLiteral("                  Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
                 + QStringLiteral("...") + CRLF + CRLF
                 + QStringLiteral("Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
@@ -555,7 +555,7 @@ void Players::changeCommand()
     GameSession &s = a.s;
     FormModel &mm = a.main;
     if (s.playerCount == 1) {
-        say(QStringLiteral("Changement de Programme !"),
+        a.msg.say(QStringLiteral("Changement de Programme !"),
             QStringLiteral("     Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName + QStringLiteral("...")
                 + CRLF + CRLF + QStringLiteral("Choisis plutôt la commande NOUVEAU JOUEUR."));
         return;
@@ -612,12 +612,12 @@ void Players::remiseAZero()
     GameSession &s = a.s;
     FormModel &mm = a.main;
     resetDone = false;
-    if (!askYes(QStringLiteral("   DOUCEMENT ") + upperName(s.currentPlayerName) + QStringLiteral("  !! "),
+    if (!a.msg.askYes(QStringLiteral("   DOUCEMENT ") + upperName(s.currentPlayerName) + QStringLiteral("  !! "),
                 QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores") + CRLF
                     + QStringLiteral("et les noms de TOUS les joueurs ?"),
                 BoxIcon::Warning))
         return;
-    if (!askYes(QStringLiteral("   P R U D E N C E    !"),
+    if (!a.msg.askYes(QStringLiteral("   P R U D E N C E    !"),
                 QStringLiteral("Il n'y aura pas moyen de récupérer ces données.") + CRLF + CRLF
                     + QStringLiteral("On continue quand même ?"),
                 BoxIcon::Information))
@@ -686,7 +686,7 @@ void Players::clickOK()
     // 3. Nine characters at most.
     if (name.size() > 9) {
         const QString proposal = name.left(9);
-        if (!askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
+        if (!a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
                     QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres") + CRLF + CRLF
                         + QStringLiteral("Est-ce que ") + proposal + QStringLiteral(" te convient ?"))) {
             inscTextChanged(QString());
@@ -704,7 +704,7 @@ void Players::clickOK()
     const QString NAME = upperName(name);
     for (int n = 1; n <= s.playerCount; ++n) {
         if (upperName(d.readRecord(n).playerName) == NAME) {
-            say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
+            a.msg.say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
                 QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF + QStringLiteral("     car ")
                     + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
             return;
@@ -771,7 +771,7 @@ void Players::newPlayerCommand()
 {
     GameSession &s = a.s;
     if (a.data.playerCountInFile() >= DataFile::MaxPlayers) {
-        say(QStringLiteral("  I M P O S S I B L E "),
+        a.msg.say(QStringLiteral("  I M P O S S I B L E "),
             QStringLiteral("Désolé ") + s.currentPlayerName
                 + QStringLiteral(" mais il n'y a plus de place pour un nouveau joueur,") + CRLF + CRLF
                 + QStringLiteral("Il va te falloir RETIRER UN JOUEUR dans le menu JEU."));

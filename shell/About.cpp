@@ -104,14 +104,14 @@ void AboutWindow::load()
 
 void AboutWindow::clickSite()
 {
-    if (platform().shell)
-        platform().shell->open(QStringLiteral("http://") + Contact::siteHost);
+    if (a.services.shell)
+        a.services.shell->open(QStringLiteral("http://") + Contact::siteHost);
 }
 
 void AboutWindow::clickEmail()
 {
-    if (platform().shell)
-        platform().shell->open(QStringLiteral("mailto:") + Contact::email);
+    if (a.services.shell)
+        a.services.shell->open(QStringLiteral("mailto:") + Contact::email);
 }
 
 bool AboutWindow::openPat()

@@ -13,7 +13,7 @@ namespace quinx {
 
 class App : public Core {
 public:
-    App();
+    explicit App(const Platform &platform);
 
     MainShell shell;
     Players players;

@@ -52,20 +52,19 @@ bool MainShell::queryUnload()
 {
     if (!a.s.gameInProgress)
         return true;
-    return askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
-                  QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                      + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
-                  BoxIcon::None, true);
+    return a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
+                        QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                            + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
+                        BoxIcon::None, true);
 }
 
 void MainShell::ouvreAide()
 {
     const QString doc = a.s.programFolder + QStringLiteral("AIDE.CHM");
-    if (platform().shell && platform().shell->open(doc))
+    if (a.services.shell && a.services.shell->open(doc))
         return;
-    if (platform().msg)
-        platform().msg->info(kGameTitle, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.") + CRLF
-                                             + QStringLiteral("Il a probablement été renommé, déplacé ou effacé."));
+    a.msg.info(kGameTitle, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.") + CRLF
+                               + QStringLiteral("Il a probablement été renommé, déplacé ou effacé."));
 }
 
 } // namespace quinx

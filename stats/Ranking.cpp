@@ -309,12 +309,9 @@ void Ranking::etiInfo1Click()
 
 void Ranking::etiIconInfoClick()
 {
-    if (platform().msg)
-        platform().msg->info(QStringLiteral("Petits trucs sympas..."),
-                             QStringLiteral("Un clic sur le nombre de jeux = le nombre de quinx sortis et le pourcentage")
-                                 + CRLF + CRLF
-                                 + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF
-                                 + CRLF);
+    a.msg.info(QStringLiteral("Petits trucs sympas..."),
+               QStringLiteral("Un clic sur le nombre de jeux = le nombre de quinx sortis et le pourcentage") + CRLF
+                   + CRLF + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
 }
 
 void Ranking::close()

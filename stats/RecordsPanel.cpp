@@ -221,7 +221,7 @@ void RecordsPanel::affichePire()
 
 void RecordsPanel::getSmiley()
 {
-    RandomService *rnd = platform().random;
+    RandomService *rnd = a.services.random;
     int k = lastSmiley;
     if (rnd) {
         rnd->seedFromClock();
@@ -285,8 +285,8 @@ void RecordsPanel::seriesCommand()
     const int count = s.seriesCount;
     if (count > 100) {
         m.setText(frmMain::etiNbJeux, QString::number(count));
-        say(QStringLiteral("Trop c'est trop !"),
-            QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
+        a.msg.say(QStringLiteral("Trop c'est trop !"),
+                  QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
         return;
     }
     QStringList lines;
@@ -345,8 +345,8 @@ void RecordsPanel::seriesExtremes()
 {
     const GameSession &s = a.s;
     if (s.gameInProgress) {
-        say(QStringLiteral("Un peu de patience..."),
-            QStringLiteral("Termine d'abord ta partie en cours avant de connaître tes scores extrêmes."));
+        a.msg.say(QStringLiteral("Un peu de patience..."),
+                  QStringLiteral("Termine d'abord ta partie en cours avant de connaître tes scores extrêmes."));
         return;
     }
     QString t;
@@ -370,7 +370,7 @@ void RecordsPanel::seriesExtremes()
          + QString::number(s.seriesQuinxCount) + QStringLiteral(" quinx en ") + QString::number(count)
          + QStringLiteral(" partie") + (count > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (")
          + QString::number(p) + QStringLiteral("%") + QStringLiteral(")");
-    say(QStringLiteral(" Cette série :"), t);
+    a.msg.say(QStringLiteral(" Cette série :"), t);
 }
 
 QString RecordsPanel::maxiScoreText()
@@ -389,7 +389,7 @@ QString RecordsPanel::maxiScoreText()
     return t;
 }
 
-void RecordsPanel::maxiScoreBreakdown() { say(QStringLiteral("Décomposition du score maximum"), maxiScoreText()); }
+void RecordsPanel::maxiScoreBreakdown() { a.msg.say(QStringLiteral("Décomposition du score maximum"), maxiScoreText()); }
 
 void RecordsPanel::lastThrowClick()
 {

@@ -302,10 +302,10 @@ void RecordsTest::smileyWithTheRealGenerator()
 {
     Panel env;
     QtRandom real;
-    Platform p = platform();
+    Platform p = env.services();
     p.random = &real;
-    setPlatform(p);
-    RecordsPanel &rp = env.rp();
+    App withReal(p);
+    RecordsPanel &rp = withReal.records;
     QSet<int> seen;
     int last = rp.lastSmiley;
     for (int i = 0; i < 400; ++i) {
@@ -316,8 +316,6 @@ void RecordsTest::smileyWithTheRealGenerator()
         seen.insert(last);
     }
     QVERIFY(seen.size() > 30);
-    p.random = &env.random;
-    setPlatform(p);
 }
 
 void RecordsTest::seriesList_data()

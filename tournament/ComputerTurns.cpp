@@ -160,7 +160,7 @@ void ComputerTurns::step()
     m_inStep = true;
     const quint64 game = m_game;
     {
-        BriefBoxes brief;
+        BriefBoxes brief(a.msg);
         playOneStep();
     }
     m_inStep = false;

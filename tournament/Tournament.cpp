@@ -88,8 +88,7 @@ void Tournament::menuTournoi()
 void Tournament::askToStop()
 {
     FormModel &m = a.main;
-    if (!platform().msg
-        || !platform().msg->ask(QStringLiteral("TOURNOI EN COURS"), QStringLiteral("Veux-tu arrêter ce tournoi en cours ?")))
+    if (!a.msg.askYes(QStringLiteral("TOURNOI EN COURS"), QStringLiteral("Veux-tu arrêter ce tournoi en cours ?")))
         return;
     a.s.tournamentActive = false;
     a.s.gameInProgress = false;
@@ -138,7 +137,7 @@ void Tournament::TournoiEndGame()
 
     // 4. Nobody leaves with nothing.
     if (a.game.sheet.scoreTotal() == 0) {
-        say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
+        a.msg.say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
             QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                 + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.sheet.giveOnePoint();
@@ -169,7 +168,7 @@ void Tournament::TournoiEndGame()
     if (st.turnIndex > st.participantCount) {
         st.turnIndex = 1;
         ++st.currentRound;
-        say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.participantCount)) + QStringLiteral(" : ")
+        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.participantCount)) + QStringLiteral(" : ")
                                                    + QString::number(score) + QStringLiteral(" points"));
         TournoiAfficheTableau();
     }
@@ -184,7 +183,7 @@ void Tournament::TournoiEndGame()
         if (st.turnIndex == 1) {
             st.standingsPending = true;
         } else {
-            say(QStringLiteral(" T O U R N O I"),
+            a.msg.say(QStringLiteral(" T O U R N O I"),
                 upperName(st.name(st.turnIndex - 1)) + QStringLiteral(" : ") + QString::number(score)
                     + QStringLiteral(" points") + CRLF + CRLF + QStringLiteral("Joueur suivant : ")
                     + upperName(st.name(st.turnIndex)));
@@ -304,7 +303,7 @@ void Tournament::TournoiAfficheTableau()
 
     // 11.
     if (remaining) {
-        BriefBoxes waiting(false); // the standings wait for the players, whoever has just played
+        BriefBoxes waiting(a.msg, false); // the standings wait for the players, whoever has just played
         call(views.showStandings, true);
         a.main.setFocus(frmMain::cmdLancer);
     }
@@ -315,11 +314,11 @@ void Tournament::imaCibleClick()
     const qint32 t = st.total(st.turnIndex);
     const QString name = a.s.currentPlayerName;
     if (t == st.leadTotal && st.leadTotal != 0) {
-        say(QStringLiteral("   Continue ") + name + QStringLiteral(" !"), QStringLiteral("C'est toi qui es en tête."));
+        a.msg.say(QStringLiteral("   Continue ") + name + QStringLiteral(" !"), QStringLiteral("C'est toi qui es en tête."));
         return;
     }
     if (t == st.leadTotal) {
-        say(QStringLiteral(" Calmos ! "), QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore")
+        a.msg.say(QStringLiteral(" Calmos ! "), QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore")
                                                + CRLF + QStringLiteral("de score."));
         return;
     }
@@ -333,7 +332,7 @@ void Tournament::imaCibleClick()
         text = QStringLiteral("Pour passer en tête il te faut faire ") + QString::number(gap) + QStringLiteral(" point")
                + (gap > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
     }
-    say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"), text);
+    a.msg.say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"), text);
 }
 
 } // namespace quinx

@@ -158,11 +158,10 @@ void Tournament::optionsNewPlayer()
     QString name = normaliseName(typed);
     if (name.size() > kMaxTypedName) {
         const QString first = name.left(kMaxTypedName);
-        const bool yes = platform().msg
-                         && platform().msg->ask(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
-                                                QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres")
-                                                    + CRLF + CRLF + QStringLiteral("Est-ce que ") + first
-                                                    + QStringLiteral(" te convient ?"));
+        const bool yes = a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
+                                      QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres") + CRLF
+                                          + CRLF + QStringLiteral("Est-ce que ") + first
+                                          + QStringLiteral(" te convient ?"));
         if (!yes) {
             f.setText(frmOptions::txtNom, QString());
             f.setFocus(frmOptions::txtNom);
@@ -172,9 +171,8 @@ void Tournament::optionsNewPlayer()
     }
     if (isComputerName(name)) {
         // The names of the computer's players are theirs alone.
-        if (platform().msg)
-            platform().msg->info(QStringLiteral("Ah ça va pas être possible..."),
-                                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
+                   QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
         ++selectNameSerial;
         f(frmOptions::txtNom);
         f.setFocus(frmOptions::txtNom);
@@ -187,9 +185,7 @@ void Tournament::optionsNewPlayer()
         }
     }
     if (f.get(frmOptions::lisNom).items.contains(name)) {
-        if (platform().msg)
-            platform().msg->info(QStringLiteral("Ah ça va pas être possible..."),
-                                 QStringLiteral("... car ce prénom est déjà inscrit."));
+        a.msg.info(QStringLiteral("Ah ça va pas être possible..."), QStringLiteral("... car ce prénom est déjà inscrit."));
         ++selectNameSerial;
         f(frmOptions::txtNom);
         f.setFocus(frmOptions::txtNom);
@@ -297,10 +293,7 @@ void Tournament::optionsNbAutre()
     const QString typed = f.text(frmOptions::txtNbreJx);
     if (typed.isEmpty())
         return;
-    auto tell = [](const QString &title, const QString &text) {
-        if (platform().msg)
-            platform().msg->info(title, text);
-    };
+    auto tell = [this](const QString &title, const QString &text) { a.msg.info(title, text); };
     for (QChar ch : typed) {
         if (ch < QChar('0') || ch > QChar('9')) {
             tell(QStringLiteral("Doucement sur le clavier !"), QStringLiteral("Et inscris plutôt des chiffres..."));
@@ -387,13 +380,12 @@ void Tournament::debutTournoi()
 
     // 4-5.
     a.joueSon(SoundId::Tournoi, false);
-    if (platform().msg)
-        platform().msg->info(QStringLiteral("Ta tatataaa !!!!"),
-                             QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
-                                 + QString::number(st.roundCount) + QStringLiteral(" manche")
-                                 + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ")
-                                 + QString::number(n) + QStringLiteral(" joueurs.") + CRLF + CRLF
-                                 + upperName(names.value(0)) + QStringLiteral(", à toi l'honneur !"));
+    a.msg.info(QStringLiteral("Ta tatataaa !!!!"),
+               QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
+                   + QString::number(st.roundCount) + QStringLiteral(" manche")
+                   + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ")
+                   + QString::number(n) + QStringLiteral(" joueurs.") + CRLF + CRLF
+                   + upperName(names.value(0)) + QStringLiteral(", à toi l'honneur !"));
 
     // 6. Empty tables.
     st.currentRound = 1;

@@ -124,13 +124,13 @@ void Tournament::standingsAverageClick(int i)
     if (p == 0)
         return;
     const int games = st.currentRound - 1;
-    say(QStringLiteral("Moyenne exacte :"),
+    a.msg.say(QStringLiteral("Moyenne exacte :"),
         name + QStringLiteral(" : ") + formatAverage(st.total(p), games, a.s.decimalSeparator) + QStringLiteral(" points."));
 }
 
 void Tournament::standingsInfoClick()
 {
-    say(QStringLiteral("Petits trucs sympas..."),
+    a.msg.say(QStringLiteral("Petits trucs sympas..."),
         QStringLiteral("Un clic sur le prénom = les scores du joueur") + CRLF + CRLF
             + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
 }

@@ -100,8 +100,8 @@ bool QtMessages::ask(const QString &title, const QString &text, BoxIcon icon, bo
 
 QtSound::~QtSound()
 {
-    if (m_release)
-        m_release();
+    if (m_player)
+        m_close(m_player);
 }
 
 bool QtSound::loadPlayer()
@@ -116,12 +116,15 @@ bool QtSound::loadPlayer()
         QLibrary lib(dir + QStringLiteral("/quinx_sound"));
         if (!lib.load())
             continue;
-        m_start = reinterpret_cast<bool (*)(const QString &)>(lib.resolve("quinx_sound_start"));
-        m_release = reinterpret_cast<void (*)()>(lib.resolve("quinx_sound_release"));
-        if (m_start && m_release)
+        auto open = reinterpret_cast<void *(*)()>(lib.resolve("quinx_sound_open"));
+        m_start = reinterpret_cast<bool (*)(void *, const QString &)>(lib.resolve("quinx_sound_start"));
+        m_close = reinterpret_cast<void (*)(void *)>(lib.resolve("quinx_sound_close"));
+        if (open && m_start && m_close) {
+            m_player = open();
             return true;
+        }
         m_start = nullptr;
-        m_release = nullptr;
+        m_close = nullptr;
     }
     return false;
 }
@@ -173,7 +176,7 @@ bool QtSound::play(const QString &path, bool wait)
     const int ms = wavDurationMs(path);
     if (ms < 0)
         return false;
-    if (!loadPlayer() || !m_start(path))
+    if (!loadPlayer() || !m_start(m_player, path))
         return false;
     if (wait) {
         // Hold the user's input until the sound has ended; timers and painting go on.
@@ -221,17 +224,6 @@ QString QtFolders::programFolder()
         && QFileInfo::exists(installed + QStringLiteral("/LANCER.WAV")))
         return installed + '/';
     return bin + '/';
-}
-
-void QtPlatform::install()
-{
-    Platform p;
-    p.msg = &msg;
-    p.sound = &sound;
-    p.shell = &shell;
-    p.random = &random;
-    p.folders = &folders;
-    setPlatform(p);
 }
 
 } // namespace quinx

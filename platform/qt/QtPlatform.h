@@ -31,8 +31,9 @@ private:
     // The player lives in the module quinx_sound, loaded at the first sound.
     bool loadPlayer();
     bool m_tried = false;
-    bool (*m_start)(const QString &) = nullptr;
-    void (*m_release)() = nullptr;
+    void *m_player = nullptr; // the module's player, made at the first sound
+    bool (*m_start)(void *, const QString &) = nullptr;
+    void (*m_close)(void *) = nullptr;
 };
 
 class QtShell : public ShellService {
@@ -56,14 +57,14 @@ public:
     QString programFolder() override;
 };
 
-// Owns one instance of each and installs them.
+// Owns one instance of each; main() hands them to the program.
 struct QtPlatform {
     QtMessages msg;
     QtSound sound;
     QtShell shell;
     QtRandom random;
     QtFolders folders;
-    void install();
+    Platform services() { return {&msg, &sound, &shell, &random, &folders}; }
 };
 
 } // namespace quinx

@@ -14,9 +14,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("quinx"));
 
     // Qt's own French texts are loaded by the first window that needs them (quinx::installQtFrench).
-    quinx::QtPlatform services;
-    services.install();
-    quinx::App app;
+    quinx::QtPlatform desktop;
+    quinx::App app(desktop.services());
     app.advisor.setCachePath(quinx::advisor::cache::defaultPath());
     if (!quinx::startProgram(app))
         return 0;

@@ -82,24 +82,15 @@ Env::Env()
     folders.appData = dir.path();
     folders.program = dir.path() + QStringLiteral("/program/");
     QDir().mkpath(folders.program);
-    Platform p;
-    p.msg = &msg;
-    p.sound = &sound;
-    p.shell = &shell;
-    p.random = &random;
-    p.folders = &folders;
-    setPlatform(p);
-    app = std::make_unique<App>();
+    app = std::make_unique<App>(services());
     app->s.programFolder = folders.program;
     app->s.dataFolder = dir.path() + QStringLiteral("/Quinx/");
     QDir().mkpath(app->s.dataFolder);
 }
 
-Env::~Env()
-{
-    app.reset();
-    setPlatform(Platform{});
-}
+Env::~Env() { app.reset(); }
+
+Platform Env::services() { return {&msg, &sound, &shell, &random, &folders}; }
 
 QString Env::dataPath() const { return app->dataPath(); }
 

@@ -84,8 +84,10 @@ public:
     FakeRandom random;
     FakeFolders folders;
     QTemporaryDir dir;
-    std::unique_ptr<App> app;
+    std::unique_ptr<App> app; // built on the fakes above
 
+    // The fakes above, as the services of a program.
+    Platform services();
     QString dataPath() const;
     // Opens (creating) the data file, loads the switches.
     void openData();

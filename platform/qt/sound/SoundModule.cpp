@@ -7,33 +7,36 @@
 
 namespace {
 
-QHash<QString, QSoundEffect *> g_effects; // one per file, loaded once
-QSoundEffect *g_playing = nullptr;
+// The player of one sound service: one effect per file, loaded once, and the one playing.
+struct Player {
+    QHash<QString, QSoundEffect *> effects;
+    QSoundEffect *playing = nullptr;
+    ~Player() { qDeleteAll(effects); }
+};
 
 } // namespace
 
-// Stops the sound playing and starts this one; false when it cannot be played.
-extern "C" Q_DECL_EXPORT bool quinx_sound_start(const QString &path)
+// A new player, to be freed by quinx_sound_close.
+extern "C" Q_DECL_EXPORT void *quinx_sound_open() { return new Player; }
+
+// Stops the sound this player is playing and starts this one; false when it cannot be played.
+extern "C" Q_DECL_EXPORT bool quinx_sound_start(void *handle, const QString &path)
 {
-    if (g_playing)
-        g_playing->stop();
-    QSoundEffect *e = g_effects.value(path);
+    auto *p = static_cast<Player *>(handle);
+    if (p->playing)
+        p->playing->stop();
+    QSoundEffect *e = p->effects.value(path);
     if (!e) {
         e = new QSoundEffect;
         e->setSource(QUrl::fromLocalFile(path));
-        g_effects.insert(path, e);
+        p->effects.insert(path, e);
     }
     if (e->status() == QSoundEffect::Error)
         return false;
-    g_playing = e;
+    p->playing = e;
     e->play();
     return true;
 }
 
-// Frees every player while the application still runs.
-extern "C" Q_DECL_EXPORT void quinx_sound_release()
-{
-    qDeleteAll(g_effects);
-    g_effects.clear();
-    g_playing = nullptr;
-}
+// Frees the player and its effects (while the application still runs).
+extern "C" Q_DECL_EXPORT void quinx_sound_close(void *handle) { delete static_cast<Player *>(handle); }

@@ -1,12 +1,13 @@
 #include "AnalysisWindow.h"
 
 #include "advisor/Advice.h"
+#include "advisor/Advisor.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/ChartData.h"
-#include "shell/App.h"
+#include "engine/Core.h"
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "shell/ui/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -284,11 +285,12 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
 
 // ---------------------------------------------------------------- the command
 
-AnalysisCommand::AnalysisCommand(MainWindow &window, App &app) : QObject(&window), w(window), a(app)
+AnalysisCommand::AnalysisCommand(GameWindowHost &window, Core &core, advisor::Advisor &advisor)
+    : QObject(&window.widget()), w(window), a(core), m_advisor(advisor)
 {
     if (QAction *act = w.action(frmConseil::mnuAnalyse))
         connect(act, &QAction::triggered, this, &AnalysisCommand::request);
-    connect(&a.advisor, &advisor::Advisor::ready, this, [this] {
+    connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
         if (!m_pending)
             return;
         m_pending = false;
@@ -300,21 +302,21 @@ void AnalysisCommand::request()
 {
     if (a.game.lastGameRecord().turns.empty())
         return;
-    if (!a.advisor.isReady()) {
+    if (!m_advisor.isReady()) {
         if (m_pending)
             return;
         m_pending = true;
-        auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w);
+        auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w.widget());
         wait->setObjectName(QStringLiteral("frmCalcul"));
         wait->setWindowTitle(QStringLiteral("Analyse de la partie"));
         wait->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
         wait->setAttribute(Qt::WA_DeleteOnClose);
         wait->setMinimumDuration(0);
         wait->setAutoClose(true);
-        connect(&a.advisor, &advisor::Advisor::progress, wait, &QProgressDialog::setValue);
-        connect(&a.advisor, &advisor::Advisor::ready, wait, &QProgressDialog::close);
+        connect(&m_advisor, &advisor::Advisor::progress, wait, &QProgressDialog::setValue);
+        connect(&m_advisor, &advisor::Advisor::ready, wait, &QProgressDialog::close);
         wait->show();
-        a.advisor.prepare();
+        m_advisor.prepare();
         return;
     }
     open();
@@ -323,12 +325,12 @@ void AnalysisCommand::request()
 void AnalysisCommand::open()
 {
     const GameRecord &record = a.game.lastGameRecord();
-    if (record.turns.empty() || !a.advisor.isReady())
+    if (record.turns.empty() || !m_advisor.isReady())
         return;
     if (m_window)
         m_window->close();
-    const advisor::Analysis analysis = advisor::analyse(a.advisor.solver(), record);
-    m_window = new AnalysisWindow(analysis, record, &w);
+    const advisor::Analysis analysis = advisor::analyse(m_advisor.solver(), record);
+    m_window = new AnalysisWindow(analysis, record, &w.widget());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

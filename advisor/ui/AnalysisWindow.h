@@ -13,8 +13,11 @@ class QTreeWidget;
 
 namespace quinx {
 
-class App;
-class MainWindow;
+class Core;
+class GameWindowHost;
+namespace advisor {
+class Advisor;
+}
 
 class AnalysisWindow : public QDialog {
     Q_OBJECT
@@ -32,14 +35,15 @@ private:
 class AnalysisCommand : public QObject {
     Q_OBJECT
 public:
-    AnalysisCommand(MainWindow &w, App &a);
+    AnalysisCommand(GameWindowHost &w, Core &core, advisor::Advisor &advisor);
     void request();
     AnalysisWindow *window() const { return m_window; }
 
 private:
     void open();
-    MainWindow &w;
-    App &a;
+    GameWindowHost &w;
+    Core &a;
+    advisor::Advisor &m_advisor;
     QPointer<AnalysisWindow> m_window;
     bool m_pending = false;
 };

@@ -2,6 +2,7 @@
 // Names of the advice's controls: the panel frmConseil, the marks it lays on the main window, and
 // its menu entries. Everything names them through these constants.
 #include <QString>
+#include <QStringList>
 
 namespace quinx::frmConseil {
 
@@ -12,6 +13,9 @@ inline const QString lstChoix = QStringLiteral("lstChoix");           // every c
 inline const QString etiCalcul = QStringLiteral("etiCalcul");         // while the table is computed
 inline const QString prgCalcul = QStringLiteral("prgCalcul");
 inline const QString cmdFermer = QStringLiteral("cmdFermer");
+
+// Every control of the panel.
+inline QStringList all() { return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer}; }
 
 // On the main window: the mark around a die to keep, and around the category to enter now.
 inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }

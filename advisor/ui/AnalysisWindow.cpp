@@ -307,7 +307,7 @@ void AnalysisCommand::request()
             return;
         m_pending = true;
         auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w.widget());
-        wait->setObjectName(QStringLiteral("frmCalcul"));
+        wait->setObjectName(frmCalcul::window);
         wait->setWindowTitle(QStringLiteral("Analyse de la partie"));
         wait->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
         wait->setAttribute(Qt::WA_DeleteOnClose);

@@ -106,7 +106,7 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     // The analysis of a game without a decision has every control of the window all the same.
     GameRecord game;
     game.playerName = QStringLiteral("Alice");
-    AnalysisWindow analysis(advisor::Analysis{}, game, nullptr);
+    AnalysisWindow analysis(advisor::Analysis{}, game, loadChartModule(), nullptr);
     compare(&analysis, frmAnalyse::window, frmAnalyse::all());
 }
 

@@ -40,26 +40,6 @@ const QColor kCostly(0xC0, 0x20, 0x10);
 
 QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
 
-// The chart lives in the module quinx_chart, loaded at the first analysis.
-advisor::MakeChart chartMaker()
-{
-    static bool tried = false;
-    static advisor::MakeChart make = nullptr;
-    if (tried)
-        return make;
-    tried = true;
-    const QString app = QCoreApplication::applicationDirPath();
-    // Beside the program in a build folder (the tests run one level below it), in lib/quinx once installed.
-    for (const QString &dir : {app, app + QStringLiteral("/../lib/quinx"), app + QStringLiteral("/..")}) {
-        QLibrary lib(dir + QStringLiteral("/quinx_chart"));
-        if (!lib.load())
-            continue;
-        make = reinterpret_cast<advisor::MakeChart>(lib.resolve(advisor::kMakeChartSymbol));
-        if (make)
-            break;
-    }
-    return make;
-}
 
 QString facesText(const Faces &faces)
 {
@@ -89,6 +69,20 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &accessib
 
 } // namespace
 
+advisor::MakeChart loadChartModule()
+{
+    const QString app = QCoreApplication::applicationDirPath();
+    // Beside the program in a build folder (the tests run one level below it), in lib/quinx once installed.
+    for (const QString &dir : {app, app + QStringLiteral("/../lib/quinx"), app + QStringLiteral("/..")}) {
+        QLibrary lib(dir + QStringLiteral("/quinx_chart"));
+        if (!lib.load())
+            continue;
+        if (auto make = reinterpret_cast<advisor::MakeChart>(lib.resolve(advisor::kMakeChartSymbol)))
+            return make;
+    }
+    return nullptr;
+}
+
 std::vector<int> AnalysisWindow::costliest(const advisor::Analysis &analysis)
 {
     std::vector<int> order;
@@ -104,7 +98,8 @@ std::vector<int> AnalysisWindow::costliest(const advisor::Analysis &analysis)
     return order;
 }
 
-AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameRecord &record, QWidget *parent)
+AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameRecord &record,
+                               advisor::MakeChart makeChart, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(frmAnalyse::window);
@@ -195,8 +190,8 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     }
     data.costliest = marked;
     QWidget *chart = nullptr;
-    if (advisor::MakeChart make = chartMaker())
-        chart = make(data, this);
+    if (makeChart)
+        chart = makeChart(data, this);
     if (!chart) {
         auto *missing = new QLabel(QStringLiteral("Le graphique n'est pas disponible."), this);
         missing->setObjectName(picGraphe);
@@ -330,7 +325,11 @@ void AnalysisCommand::open()
     if (m_window)
         m_window->close();
     const advisor::Analysis analysis = advisor::analyse(m_advisor.solver(), record);
-    m_window = new AnalysisWindow(analysis, record, &w.widget());
+    if (!m_chartLoaded) {
+        m_chartLoaded = true;
+        m_makeChart = loadChartModule();
+    }
+    m_window = new AnalysisWindow(analysis, record, m_makeChart, &w.widget());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -2,6 +2,9 @@
 // every named widget of the window is in its header, so that the game never writes a control that
 // is not on the screen.
 #include "advisor/ui/AdviceNames.h"
+#include "advisor/ui/AdvicePanel.h"
+#include "advisor/ui/AnalysisNames.h"
+#include "advisor/ui/AnalysisWindow.h"
 #include "engine/MainNames.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
@@ -80,17 +83,17 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
         mainNames << frmConseil::imaGarde(die);
     mainNames << frmConseil::imaCase;
     compare(&main, frmMain::form, mainNames);
-    NomWindow nom(a);
+    NomWindow nom(a.players, {});
     compare(&nom, frmNom::form, frmNom::all());
-    InscriptionWindow insc(a);
+    InscriptionWindow insc(a.players);
     compare(&insc, frmInscription::form, frmInscription::all());
-    RankingWindow ranking(a);
+    RankingWindow ranking(a, nullptr, {});
     compare(&ranking, frmTableau::form, frmTableau::all());
-    OptionsWindow options(a);
+    OptionsWindow options(a.tournament, {});
     compare(&options, frmOptions::form, frmOptions::all());
-    StandingsWindow standings(a);
+    StandingsWindow standings(a.tournament, {});
     compare(&standings, frmTournoi::form, frmTournoi::all());
-    TrophyWindow trophy(a);
+    TrophyWindow trophy(a.tournament);
     compare(&trophy, frmTrophee::form, frmTrophee::all());
     HelpDialog help(a);
     compare(&help, frmAide::form, frmAide::all());
@@ -98,6 +101,13 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     compare(&about, frmApropos::form, frmApropos::all());
     about.openPat(false);
     compare(about.pat(), frmPat::form, frmPat::all());
+    AdvicePanel advice(nullptr);
+    compare(&advice, frmConseil::window, frmConseil::all());
+    // The analysis of a game without a decision has every control of the window all the same.
+    GameRecord game;
+    game.playerName = QStringLiteral("Alice");
+    AnalysisWindow analysis(advisor::Analysis{}, game, loadChartModule(), nullptr);
+    compare(&analysis, frmAnalyse::window, frmAnalyse::all());
 }
 
 // Each window's model is made with its names: the logic can write any control of the window.

@@ -40,7 +40,8 @@ public:
 struct Run {
     Env env;
     App &a = *env.app;
-    Windows win{a};
+    MainWindowPlace place{a};
+    Windows win{a.players, place, [this] { a.shell.ouvreAide(); }};
 
     explicit Run(const QList<Player> &roster = {})
     {
@@ -56,7 +57,7 @@ struct Run {
     ~Run()
     {
         a.players.setWindows(nullptr);
-        delete MainWindow::instance();
+        delete place.window();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool start()
@@ -73,8 +74,8 @@ struct Run {
             win.nom()->render();
         if (win.inscription())
             win.inscription()->render();
-        if (MainWindow::instance())
-            MainWindow::instance()->render();
+        if (place.window())
+            place.window()->render();
     }
     QPushButton *nomButton(const QString &name) const
     {
@@ -177,7 +178,7 @@ void PlayersTest::startupLayouts()
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Une petite partie de QUINX ?"));
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!r.win.inscription() && !MainWindow::instance());
+    QVERIFY(!r.win.inscription() && !r.place.window());
     for (int n = 1; n <= 8; ++n) {
         QPushButton *b = r.nomButton(idx("cmdNom", n));
         const bool used = n <= players;
@@ -244,7 +245,7 @@ void PlayersTest::choosingAPlayer()
     QCOMPARE(s.gameNumber, 13);
     QVERIFY(s.firstGameAfterSelection && !s.returnToSelection);
     QVERIFY(!r.win.nom());
-    MainWindow *m = MainWindow::instance();
+    MainWindow *m = r.place.window();
     QVERIFY(m && m->isVisible() && m->isEnabled());
     QCOMPARE(m->windowTitle(), QStringLiteral("   JEU DE QUINX        Joueur Actuel  :    ANNE         Jeu n° 13"));
     QCOMPARE(r.a.main.text("grpScore"), QStringLiteral("Feuille de Score de ANNE"));
@@ -332,7 +333,7 @@ void PlayersTest::newPlayerFromTheWindow()
     QCOMPARE(s.currentPlayerRecord, 4);
     QCOMPARE(s.playerCount, 4);
     QCOMPARE(s.startAverageText, QStringLiteral("0"));
-    MainWindow *m = MainWindow::instance();
+    MainWindow *m = r.place.window();
     QVERIFY(m && m->isVisible());
     for (const char *e : {"mnuGénéral", "mnuNew", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset",
                           "mnuFin"})
@@ -415,7 +416,7 @@ void PlayersTest::ampersandShownAsTyped()
     QCOMPARE(b->text(), QStringLiteral("Tom&&jerry"));
     QVERIFY(QKeySequence::mnemonic(b->text()).isEmpty());
     r.click("cmdNom(1)");
-    auto *sheet = MainWindow::instance()->findChild<QGroupBox *>("grpScore");
+    auto *sheet = r.place.window()->findChild<QGroupBox *>("grpScore");
     QVERIFY(sheet);
     QCOMPARE(sheet->title(), QStringLiteral("Feuille de Score de TOM&&JERRY"));
 }
@@ -428,10 +429,10 @@ void PlayersTest::newPlayerFromTheGame()
     r.a.players.newPlayerCommand();
     r.sync();
     QVERIFY(r.win.inscription());
-    QVERIFY(!MainWindow::instance()->isEnabled());
+    QVERIFY(!r.place.window()->isEnabled());
     // Cancelling changes nothing in the game.
     r.clickInsc("Command1");
-    QVERIFY(MainWindow::instance()->isEnabled());
+    QVERIFY(r.place.window()->isEnabled());
     QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Bob"));
 
     r.a.players.newPlayerCommand();
@@ -512,7 +513,7 @@ void PlayersTest::removalFromTheGame()
     QCOMPARE(r.win.nom()->windowTitle(),
              QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
     QVERIFY(r.shown("cmdAnnule") && !r.shown("cmdExit") && !r.shown("cmdNewPlayer") && !r.shown("cmdReset"));
-    QVERIFY(!MainWindow::instance()->isEnabled());
+    QVERIFY(!r.place.window()->isEnabled());
     QVERIFY(!r.nomButton("cmdNom(4)")->isEnabled());
     const QByteArray before = r.env.dataBytes();
 
@@ -530,7 +531,7 @@ void PlayersTest::removalFromTheGame()
     // Back to the game.
     r.click("cmdAnnule");
     QVERIFY(!r.win.nom());
-    QVERIFY(MainWindow::instance()->isEnabled());
+    QVERIFY(r.place.window()->isEnabled());
     QCOMPARE(r.a.s.selectionMode, 0);
     QCOMPARE(r.a.s.selectedName, QStringLiteral("Dany"));
 
@@ -556,17 +557,17 @@ void PlayersTest::changeOfPlayer()
     Run r(kFour);
     QVERIFY(r.start());
     r.click("cmdNom(1)");
-    MainWindow::instance()->action("mnuChange")->trigger();
+    r.place.window()->action("mnuChange")->trigger();
     r.sync();
     QVERIFY(r.win.nom() && r.win.nom()->isVisible() && r.win.nom()->isEnabled());
-    QVERIFY(!MainWindow::instance()->isEnabled());
+    QVERIFY(!r.place.window()->isEnabled());
     for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit", "cmdAnnule", "etiComplet"})
         QVERIFY2(!r.shown(QString::fromUtf8(c)), c);
     QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom"));
     QVERIFY(r.nomButton("cmdNom(1)")->isEnabled()); // the current player may be chosen again
     r.click("cmdNom(2)");
     QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Bob"));
-    QVERIFY(MainWindow::instance()->isEnabled());
+    QVERIFY(r.place.window()->isEnabled());
     QVERIFY(!r.a.s.selectionFromGame);
 }
 
@@ -659,7 +660,7 @@ void PlayersTest::declinedResetLeavesTheFile()
         r.a.players.resetCommand();
         r.sync();
         QCOMPARE(r.env.dataBytes(), before);
-        QVERIFY(!r.win.nom() && MainWindow::instance()->isVisible());
+        QVERIFY(!r.win.nom() && r.place.window()->isVisible());
     }
 }
 
@@ -676,12 +677,12 @@ void PlayersTest::resetFromTheGame()
     QVERIFY(r.win.nom() && r.win.nom()->isVisible() && r.win.nom()->isEnabled());
     QCOMPARE(r.win.nom()->windowTitle(), QStringLiteral("    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  "
                                                         "ENTIEREMENT  REMIS  A  ZERO"));
-    QVERIFY(!MainWindow::instance()->isVisible());
+    QVERIFY(!r.place.window()->isVisible());
     QVERIFY(r.shown("cmdNewPlayer") && r.shown("cmdExit") && !r.shown("cmdReset") && !r.shown("cmdAnnule"));
     QCOMPARE(r.nomButton("cmdNewPlayer")->pos(), QPoint(tw(2880), tw(4800)));
     for (int n = 1; n <= 8; ++n)
         QVERIFY(!r.nomButton(idx("cmdNom", n))->isEnabled());
-    QVERIFY(MainWindow::instance()->action("mnuSon")->isChecked());
+    QVERIFY(r.place.window()->action("mnuSon")->isChecked());
     QVERIFY(!r.a.s.gameAreaShown);
 }
 

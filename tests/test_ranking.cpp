@@ -402,7 +402,7 @@ void RankingTest::helpAndEscapeKeys()
     MainWindow w(*b.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QPointer<RankingWindow> dlg = openRanking(*b.app);
+    QPointer<RankingWindow> dlg = openRanking(*b.app, w, [&b] { b.app->shell.ouvreAide(); });
     QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
     // F1 reaches the window even when a control has the focus.
     auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("cmdOK"));

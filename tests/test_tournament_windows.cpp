@@ -3,8 +3,8 @@
 #include "platform/Text.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
-#include "tournament/ui/TournamentWindows.h"
 #include "tournament_play.h"
+#include "tournament_windows.h"
 
 #include <QAction>
 #include <QGroupBox>

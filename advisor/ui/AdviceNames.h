@@ -2,6 +2,7 @@
 // Names of the advice's controls: the panel frmConseil, the marks it lays on the main window, and
 // its menu entries. Everything names them through these constants.
 #include <QString>
+#include <QStringList>
 
 namespace quinx::frmConseil {
 
@@ -12,6 +13,9 @@ extern const QString lstChoix; // every choice, best first
 extern const QString etiCalcul; // while the table is computed
 extern const QString prgCalcul;
 extern const QString cmdFermer;
+
+// Every control of the panel.
+inline QStringList all() { return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer}; }
 
 // On the main window: the mark around a die to keep, and around the category to enter now.
 inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }

@@ -1,10 +1,11 @@
 #include "AdvicePanel.h"
 
+#include "advisor/Advisor.h"
 #include "advisor/ui/AdviceNames.h"
-#include "shell/App.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "shell/ui/MainWindow.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -193,7 +194,8 @@ void AdvicePanel::showStale(bool decisionOpen)
 
 // ---------------------------------------------------------------- the command
 
-AdviceCommand::AdviceCommand(MainWindow &window, App &app) : QObject(&window), w(window), a(app)
+AdviceCommand::AdviceCommand(GameWindowHost &window, Core &core, advisor::Advisor &advisor)
+    : QObject(&window.widget()), w(window), a(core), m_advisor(advisor)
 {
     QWidget *client = w.client();
     for (int i = 0; i < 5; ++i) {
@@ -207,11 +209,11 @@ AdviceCommand::AdviceCommand(MainWindow &window, App &app) : QObject(&window), w
         if (QAction *act = w.action(name))
             connect(act, &QAction::triggered, this, &AdviceCommand::request);
     connect(&a.main, &FormModel::changed, this, &AdviceCommand::refresh);
-    connect(&a.advisor, &advisor::Advisor::progress, this, [this](int percent) {
+    connect(&m_advisor, &advisor::Advisor::progress, this, [this](int percent) {
         if (m_pending && m_panel)
             m_panel->showProgress(percent);
     });
-    connect(&a.advisor, &advisor::Advisor::ready, this, [this] {
+    connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
         if (!m_pending)
             return;
         m_pending = false;
@@ -251,11 +253,11 @@ void AdviceCommand::refresh()
 AdvicePanel *AdviceCommand::ensurePanel()
 {
     if (!m_panel) {
-        m_panel = new AdvicePanel(&w);
+        m_panel = new AdvicePanel(&w.widget());
         // Beside the game window when the screen has room, else under the score sheet, over the
         // part of the window that stays empty during a turn.
-        const QRect frame = w.frameGeometry();
-        const QRect screen = w.screen() ? w.screen()->availableGeometry() : QRect();
+        const QRect frame = w.widget().frameGeometry();
+        const QRect screen = w.widget().screen() ? w.widget().screen()->availableGeometry() : QRect();
         QPoint at(frame.right() + 8, frame.top() + 40);
         if (!screen.isNull() && at.x() + m_panel->frameGeometry().width() > screen.right()) {
             const QWidget *sheet = w.client()->findChild<QWidget *>(frmMain::grpScore);
@@ -283,11 +285,11 @@ void AdviceCommand::request()
         panel->findChild<QWidget *>(lstChoix)->setFocus();
         return;
     }
-    if (!a.advisor.isReady()) {
+    if (!m_advisor.isReady()) {
         m_pending = true;
         m_advised = keyNow();
         panel->showProgress(0);
-        a.advisor.prepare();
+        m_advisor.prepare();
         return;
     }
     giveAdvice();
@@ -296,12 +298,12 @@ void AdviceCommand::request()
 void AdviceCommand::giveAdvice()
 {
     const std::optional<advisor::Moment> m = advisor::momentOf(a.game, a.s.tournamentActive);
-    if (!m || !a.advisor.isReady()) {
+    if (!m || !m_advisor.isReady()) {
         if (m_panel)
             m_panel->showStale(false);
         return;
     }
-    const std::vector<advisor::Choice> list = advisor::adviceList(a.advisor.solver(), *m);
+    const std::vector<advisor::Choice> list = advisor::adviceList(m_advisor.solver(), *m);
     m_advised = keyNow();
     if (m_panel)
         m_panel->showAdvice(*m, list);

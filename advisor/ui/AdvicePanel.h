@@ -18,8 +18,11 @@ class QTreeWidget;
 
 namespace quinx {
 
-class App;
-class MainWindow;
+class Core;
+class GameWindowHost;
+namespace advisor {
+class Advisor;
+}
 
 // A thin outline laid over a die or a category button; transparent for the mouse.
 class AdviceMark : public QWidget {
@@ -57,7 +60,7 @@ private:
 class AdviceCommand : public QObject {
     Q_OBJECT
 public:
-    AdviceCommand(MainWindow &w, App &a);
+    AdviceCommand(GameWindowHost &w, Core &core, advisor::Advisor &advisor);
     // F7: prepares the solver when needed, then marks the dice and opens the panel.
     void request();
     AdvicePanel *panel() const { return m_panel; }
@@ -74,8 +77,9 @@ private:
     void clearMarks();
     void placeMarks(const advisor::Moment &m, const advisor::Choice &best);
     AdvicePanel *ensurePanel();
-    MainWindow &w;
-    App &a;
+    GameWindowHost &w;
+    Core &a;
+    advisor::Advisor &m_advisor;
     QPointer<AdvicePanel> m_panel;
     std::array<AdviceMark *, 5> m_dieMarks{};
     AdviceMark *m_categoryMark = nullptr;

@@ -1,16 +1,15 @@
-#include "shell/ui/Attach.h"
+#include "AdvisorMenus.h"
 
 #include "advisor/ui/AdvicePanel.h"
 #include "advisor/ui/AnalysisWindow.h"
-#include "shell/ui/MainWindow.h"
 
 namespace quinx {
 
-void attachAdvisor(MainWindow &w, App &a)
+void attachAdvisor(GameWindowHost &w, Core &core, advisor::Advisor &advisor)
 {
-    auto *advice = new AdviceCommand(w, a);
+    auto *advice = new AdviceCommand(w, core, advisor);
     advice->setObjectName(QStringLiteral("adviceCommand"));
-    auto *analysis = new AnalysisCommand(w, a);
+    auto *analysis = new AnalysisCommand(w, core, advisor);
     analysis->setObjectName(QStringLiteral("analysisCommand"));
 }
 

@@ -18,3 +18,9 @@ const QString serieMaitre = QStringLiteral("serieMaître");
 const QString serieErreurs = QStringLiteral("serieErreurs");
 
 } // namespace quinx::frmAnalyse
+
+namespace quinx::frmCalcul {
+
+const QString window = QStringLiteral("frmCalcul");
+
+} // namespace quinx::frmCalcul

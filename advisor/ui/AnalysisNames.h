@@ -1,6 +1,8 @@
 #pragma once
-// Names of the controls of the analysis window frmAnalyse.
+// Names of the controls of the analysis window frmAnalyse, and of the box that waits for the
+// master's table before it.
 #include <QString>
+#include <QStringList>
 
 namespace quinx::frmAnalyse {
 
@@ -15,9 +17,22 @@ extern const QString picGraphe; // the chart
 extern const QString cmdFermer;
 extern const QString grpBilan; // the frame of the totals
 
+// Every control of the window (the chart's series are not widgets: they are named below).
+inline QStringList all()
+{
+    return {etiTitre, lstTours, etiDepart, etiPertes, etiFinal, etiChance, picGraphe, cmdFermer, grpBilan};
+}
+
 // Series of the chart
 extern const QString serieJoueur; // the player's path
 extern const QString serieMaitre; // the best choice's expectation
 extern const QString serieErreurs; // the costliest decisions
 
 } // namespace quinx::frmAnalyse
+
+namespace quinx::frmCalcul {
+
+// The box that shows the preparation of the master's table before the analysis opens.
+extern const QString window;
+
+} // namespace quinx::frmCalcul

@@ -1,12 +1,13 @@
 #include "AnalysisWindow.h"
 
 #include "advisor/Advice.h"
+#include "advisor/Advisor.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/ChartData.h"
-#include "shell/App.h"
+#include "engine/Core.h"
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "shell/ui/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -39,26 +40,6 @@ const QColor kCostly(0xC0, 0x20, 0x10);
 
 QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
 
-// The chart lives in the module quinx_chart, loaded at the first analysis.
-advisor::MakeChart chartMaker()
-{
-    static bool tried = false;
-    static advisor::MakeChart make = nullptr;
-    if (tried)
-        return make;
-    tried = true;
-    const QString app = QCoreApplication::applicationDirPath();
-    // Beside the program in a build folder (the tests run one level below it), in lib/quinx once installed.
-    for (const QString &dir : {app, app + QStringLiteral("/../lib/quinx"), app + QStringLiteral("/..")}) {
-        QLibrary lib(dir + QStringLiteral("/quinx_chart"));
-        if (!lib.load())
-            continue;
-        make = reinterpret_cast<advisor::MakeChart>(lib.resolve(advisor::kMakeChartSymbol));
-        if (make)
-            break;
-    }
-    return make;
-}
 
 QString facesText(const Faces &faces)
 {
@@ -88,6 +69,20 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &accessib
 
 } // namespace
 
+advisor::MakeChart loadChartModule()
+{
+    const QString app = QCoreApplication::applicationDirPath();
+    // Beside the program in a build folder (the tests run one level below it), in lib/quinx once installed.
+    for (const QString &dir : {app, app + QStringLiteral("/../lib/quinx"), app + QStringLiteral("/..")}) {
+        QLibrary lib(dir + QStringLiteral("/quinx_chart"));
+        if (!lib.load())
+            continue;
+        if (auto make = reinterpret_cast<advisor::MakeChart>(lib.resolve(advisor::kMakeChartSymbol)))
+            return make;
+    }
+    return nullptr;
+}
+
 std::vector<int> AnalysisWindow::costliest(const advisor::Analysis &analysis)
 {
     std::vector<int> order;
@@ -103,7 +98,8 @@ std::vector<int> AnalysisWindow::costliest(const advisor::Analysis &analysis)
     return order;
 }
 
-AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameRecord &record, QWidget *parent)
+AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameRecord &record,
+                               advisor::MakeChart makeChart, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(frmAnalyse::window);
@@ -194,8 +190,8 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     }
     data.costliest = marked;
     QWidget *chart = nullptr;
-    if (advisor::MakeChart make = chartMaker())
-        chart = make(data, this);
+    if (makeChart)
+        chart = makeChart(data, this);
     if (!chart) {
         auto *missing = new QLabel(QStringLiteral("Le graphique n'est pas disponible."), this);
         missing->setObjectName(picGraphe);
@@ -284,11 +280,12 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
 
 // ---------------------------------------------------------------- the command
 
-AnalysisCommand::AnalysisCommand(MainWindow &window, App &app) : QObject(&window), w(window), a(app)
+AnalysisCommand::AnalysisCommand(GameWindowHost &window, Core &core, advisor::Advisor &advisor)
+    : QObject(&window.widget()), w(window), a(core), m_advisor(advisor)
 {
     if (QAction *act = w.action(frmConseil::mnuAnalyse))
         connect(act, &QAction::triggered, this, &AnalysisCommand::request);
-    connect(&a.advisor, &advisor::Advisor::ready, this, [this] {
+    connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
         if (!m_pending)
             return;
         m_pending = false;
@@ -300,21 +297,21 @@ void AnalysisCommand::request()
 {
     if (a.game.lastGameRecord().turns.empty())
         return;
-    if (!a.advisor.isReady()) {
+    if (!m_advisor.isReady()) {
         if (m_pending)
             return;
         m_pending = true;
-        auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w);
-        wait->setObjectName(QStringLiteral("frmCalcul"));
+        auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w.widget());
+        wait->setObjectName(frmCalcul::window);
         wait->setWindowTitle(QStringLiteral("Analyse de la partie"));
         wait->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
         wait->setAttribute(Qt::WA_DeleteOnClose);
         wait->setMinimumDuration(0);
         wait->setAutoClose(true);
-        connect(&a.advisor, &advisor::Advisor::progress, wait, &QProgressDialog::setValue);
-        connect(&a.advisor, &advisor::Advisor::ready, wait, &QProgressDialog::close);
+        connect(&m_advisor, &advisor::Advisor::progress, wait, &QProgressDialog::setValue);
+        connect(&m_advisor, &advisor::Advisor::ready, wait, &QProgressDialog::close);
         wait->show();
-        a.advisor.prepare();
+        m_advisor.prepare();
         return;
     }
     open();
@@ -323,12 +320,16 @@ void AnalysisCommand::request()
 void AnalysisCommand::open()
 {
     const GameRecord &record = a.game.lastGameRecord();
-    if (record.turns.empty() || !a.advisor.isReady())
+    if (record.turns.empty() || !m_advisor.isReady())
         return;
     if (m_window)
         m_window->close();
-    const advisor::Analysis analysis = advisor::analyse(a.advisor.solver(), record);
-    m_window = new AnalysisWindow(analysis, record, &w);
+    const advisor::Analysis analysis = advisor::analyse(m_advisor.solver(), record);
+    if (!m_chartLoaded) {
+        m_chartLoaded = true;
+        m_makeChart = loadChartModule();
+    }
+    m_window = new AnalysisWindow(analysis, record, m_makeChart, &w.widget());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -1,12 +1,11 @@
 #include "PlayerWindowsUi.h"
 
 #include "data/DataRecord.h"
-#include "shell/App.h"
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
-#include "shell/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,7 +77,8 @@ QSize NomWindow::clientSize()
     return QSize(tw(8145 - kFrameW), tw(qMax(5850 - kFrameH, 5160 + 495 + 60)));
 }
 
-NomWindow::NomWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
+NomWindow::NomWindow(Players &players, std::function<void()> openHelp)
+    : QWidget(nullptr, kDialogFlags), m_players(players), m_openHelp(std::move(openHelp))
 {
     setObjectName(frmNom::form);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -88,7 +88,7 @@ NomWindow::NomWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
 
     for (int n = 1; n <= 8; ++n) {
         QPushButton *b = button(this, frmNom::cmdNom(n));
-        connect(b, &QPushButton::clicked, this, [this, n] { a.players.clickNom(n); });
+        connect(b, &QPushButton::clicked, this, [this, n] { m_players.clickNom(n); });
     }
     for (int n = 0; n < 8; ++n)
         label(this, frmNom::etiMaxiscore(n), Qt::AlignHCenter);
@@ -96,21 +96,21 @@ NomWindow::NomWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
     setTextColour(complet, 0x000000);
     label(this, frmNom::etiNewPlayer, Qt::AlignRight);
     connect(button(this, frmNom::cmdNewPlayer), &QPushButton::clicked, this,
-            [this] { a.players.clickNewPlayer(); });
-    connect(button(this, frmNom::cmdClear), &QPushButton::clicked, this, [this] { a.players.clickClear(); });
+            [this] { m_players.clickNewPlayer(); });
+    connect(button(this, frmNom::cmdClear), &QPushButton::clicked, this, [this] { m_players.clickClear(); });
     label(this, frmNom::etiReset, Qt::AlignRight);
-    connect(button(this, frmNom::cmdReset), &QPushButton::clicked, this, [this] { a.players.clickReset(); });
-    connect(button(this, frmNom::cmdExit), &QPushButton::clicked, this, [this] { a.players.clickExit(); });
+    connect(button(this, frmNom::cmdReset), &QPushButton::clicked, this, [this] { m_players.clickReset(); });
+    connect(button(this, frmNom::cmdExit), &QPushButton::clicked, this, [this] { m_players.clickExit(); });
     connect(button(this, frmNom::cmdAnnule), &QPushButton::clicked, this,
-            [this] { a.players.clickAnnule(); });
+            [this] { m_players.clickAnnule(); });
 
     // The window sees the keys before its controls.
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 
-    m_binder = new FormBinder(this, &a.players.nom);
-    connect(&a.players.nom, &FormModel::changed, this, &NomWindow::updateSpokenNames);
+    m_binder = new FormBinder(this, &m_players.nom);
+    connect(&m_players.nom, &FormModel::changed, this, &NomWindow::updateSpokenNames);
     render();
 }
 
@@ -122,7 +122,7 @@ void NomWindow::render()
 
 void NomWindow::updateSpokenNames()
 {
-    const FormModel &m = a.players.nom;
+    const FormModel &m = m_players.nom;
     for (int n = 1; n <= 8; ++n) {
         auto *b = findChild<QPushButton *>(frmNom::cmdNom(n));
         QString name = m.text(frmNom::cmdNom(n));
@@ -143,7 +143,8 @@ bool NomWindow::eventFilter(QObject *o, QEvent *e)
     }
     if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1
         && !static_cast<QKeyEvent *>(e)->isAutoRepeat()) {
-        a.shell.ouvreAide();
+        if (m_openHelp)
+            m_openHelp();
         return true;
     }
     return QWidget::eventFilter(o, e);
@@ -178,7 +179,7 @@ void NomWindow::showEvent(QShowEvent *e)
 
 QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890 - kFrameH)); }
 
-InscriptionWindow::InscriptionWindow(App &app) : QWidget(nullptr, kDialogFlags), a(app)
+InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialogFlags), m_players(players)
 {
     installQtFrench(); // the context menu of the text box
     setObjectName(frmInscription::form);
@@ -198,20 +199,20 @@ InscriptionWindow::InscriptionWindow(App &app) : QWidget(nullptr, kDialogFlags),
     setBackColour(m_txt, 0xFFFFDD);
     m_txt->setValidator(new StorableValidator(m_txt));
     connect(m_txt, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (t != a.players.insc.text(frmInscription::txtNom))
-            a.players.inscTextChanged(t);
+        if (t != m_players.insc.text(frmInscription::txtNom))
+            m_players.inscTextChanged(t);
     });
 
-    connect(button(this, frmInscription::cmdOK), &QPushButton::clicked, this, [this] { a.players.clickOK(); });
+    connect(button(this, frmInscription::cmdOK), &QPushButton::clicked, this, [this] { m_players.clickOK(); });
     connect(button(this, frmInscription::Command1), &QPushButton::clicked, this,
-            [this] { a.players.clickCancel(); });
+            [this] { m_players.clickCancel(); });
 
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 
-    m_binder = new FormBinder(this, &a.players.insc);
-    connect(&a.players.insc, &FormModel::changed, this, &InscriptionWindow::syncText);
+    m_binder = new FormBinder(this, &m_players.insc);
+    connect(&m_players.insc, &FormModel::changed, this, &InscriptionWindow::syncText);
     render();
 }
 
@@ -223,7 +224,7 @@ void InscriptionWindow::render()
 
 void InscriptionWindow::syncText()
 {
-    const QString t = a.players.insc.text(frmInscription::txtNom);
+    const QString t = m_players.insc.text(frmInscription::txtNom);
     if (m_txt->text() != t)
         m_txt->setText(t);
 }
@@ -279,7 +280,7 @@ DesktopPlayerWindows::~DesktopPlayerWindows()
 void DesktopPlayerWindows::showNom()
 {
     if (!m_nom)
-        m_nom = new NomWindow(a);
+        m_nom = new NomWindow(m_players, m_openHelp);
     m_nom->render();
     m_nom->show();
     m_nom->activateWindow();
@@ -312,7 +313,7 @@ void DesktopPlayerWindows::enableNom(bool on)
 void DesktopPlayerWindows::openInscription()
 {
     if (!m_insc)
-        m_insc = new InscriptionWindow(a);
+        m_insc = new InscriptionWindow(m_players);
     m_insc->render();
     m_insc->show();
     m_insc->activateWindow();
@@ -330,28 +331,24 @@ void DesktopPlayerWindows::closeInscription()
 
 void DesktopPlayerWindows::showMain()
 {
-    MainWindow *w = MainWindow::instance();
-    if (!w) {
-        w = new MainWindow(a);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    w->render();
-    w->showNormal();
-    w->activateWindow();
+    GameWindowHost &w = m_game.make();
+    w.render();
+    w.widget().showNormal();
+    w.widget().activateWindow();
 }
 
 void DesktopPlayerWindows::hideMain()
 {
-    if (MainWindow *w = MainWindow::instance())
-        w->hide();
+    if (GameWindowHost *w = m_game.current())
+        w->widget().hide();
 }
 
 void DesktopPlayerWindows::enableMain(bool on)
 {
-    if (MainWindow *w = MainWindow::instance()) {
-        w->setEnabled(on);
-        if (on && w->isVisible())
-            w->activateWindow();
+    if (GameWindowHost *w = m_game.current()) {
+        w->widget().setEnabled(on);
+        if (on && w->widget().isVisible())
+            w->widget().activateWindow();
     }
 }
 

@@ -6,18 +6,21 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace quinx {
 
-class App;
 class FormBinder;
+class GameWindowPlace;
 
 // frmNom: eight name buttons with their best scores, and the roster commands.
 class NomWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NomWindow(App &app);
+    // openHelp: F1 opens the help document.
+    NomWindow(Players &players, std::function<void()> openHelp);
     void render();
     // Client size in pixels; the outer size is 8145 x 5850 twips.
     static QSize clientSize();
@@ -32,7 +35,8 @@ protected:
 private:
     // Names a screen reader reads: each slot's player and best score, or a free place.
     void updateSpokenNames();
-    App &a;
+    Players &m_players;
+    std::function<void()> m_openHelp;
     FormBinder *m_binder = nullptr;
     bool m_canClose = false;
     bool m_centred = false;
@@ -42,7 +46,7 @@ private:
 class InscriptionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit InscriptionWindow(App &app);
+    explicit InscriptionWindow(Players &players);
     void render();
     static QSize clientSize();
     void allowClose() { m_canClose = true; }
@@ -54,17 +58,21 @@ protected:
 
 private:
     void syncText();
-    App &a;
+    Players &m_players;
     FormBinder *m_binder = nullptr;
     QLineEdit *m_txt = nullptr;
     bool m_canClose = false;
     bool m_centred = false;
 };
 
-// Carries out the logic's window requests with real widgets.
+// Carries out the logic's window requests with real widgets. The game window comes from its place,
+// which makes it when a player is first chosen.
 class DesktopPlayerWindows : public PlayerWindows {
 public:
-    explicit DesktopPlayerWindows(App &app) : a(app) {}
+    DesktopPlayerWindows(Players &players, GameWindowPlace &game, std::function<void()> openHelp)
+        : m_players(players), m_game(game), m_openHelp(std::move(openHelp))
+    {
+    }
     ~DesktopPlayerWindows() override;
 
     void showNom() override;
@@ -82,7 +90,9 @@ public:
     InscriptionWindow *inscription() const { return m_insc; }
 
 private:
-    App &a;
+    Players &m_players;
+    GameWindowPlace &m_game;
+    std::function<void()> m_openHelp;
     QPointer<NomWindow> m_nom;
     QPointer<InscriptionWindow> m_insc;
 };

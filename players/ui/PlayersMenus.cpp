@@ -1,27 +1,28 @@
-#include "shell/App.h"
+#include "PlayersMenus.h"
+
 #include "engine/MainNames.h"
-#include "shell/ui/Attach.h"
-#include "shell/ui/MainWindow.h"
+#include "platform/qt/GameWindowHost.h"
+#include "players/Players.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace quinx {
 
-// The game menu's roster commands: change of player, new player, removal and reset.
-void attachPlayers(MainWindow &w, App &a)
+void attachPlayers(GameWindowHost &w, Players &players)
 {
     auto on = [&w](const QString &name, auto fn) {
         if (QAction *act = w.action(name))
-            QObject::connect(act, &QAction::triggered, &w, [&w, fn] {
+            QObject::connect(act, &QAction::triggered, &w.widget(), [&w, fn] {
                 fn();
                 w.render();
             });
     };
-    on(frmMain::mnuChange, [&a] { a.players.changeCommand(); });
-    on(frmMain::mnuChange2, [&a] { a.players.changeCommand(); });
-    on(frmMain::mnuNewPlayer, [&a] { a.players.newPlayerCommand(); });
-    on(frmMain::mnuClear, [&a] { a.players.clearCommand(); });
-    on(frmMain::mnuReset, [&a] { a.players.resetCommand(); });
+    on(frmMain::mnuChange, [&players] { players.changeCommand(); });
+    on(frmMain::mnuChange2, [&players] { players.changeCommand(); });
+    on(frmMain::mnuNewPlayer, [&players] { players.newPlayerCommand(); });
+    on(frmMain::mnuClear, [&players] { players.clearCommand(); });
+    on(frmMain::mnuReset, [&players] { players.resetCommand(); });
 }
 
 } // namespace quinx

@@ -1,11 +1,8 @@
 #pragma once
-// Each subsystem adds its controls and menu actions to the main window through one function.
+// The help and about windows add their commands to the main window; every subsystem does the same
+// through the attach function of its own ui folder.
 namespace quinx {
 class App;
 class MainWindow;
-void attachRecordsPanel(MainWindow &w, App &a); // stats/ui
-void attachPlayers(MainWindow &w, App &a);      // players/ui
-void attachTournament(MainWindow &w, App &a);   // tournament/ui
-void attachHelpAbout(MainWindow &w, App &a);    // shell/ui help and about windows
-void attachAdvisor(MainWindow &w, App &a);      // advisor/ui advice and game analysis
+void attachHelpAbout(MainWindow &w, App &a); // shell/ui help and about windows
 } // namespace quinx

@@ -1,11 +1,15 @@
 #include "MainWindow.h"
 
 #include "shell/App.h"
+#include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
+#include "players/ui/PlayersMenus.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/Attach.h"
+#include "stats/ui/RecordsPanelView.h"
+#include "tournament/ui/TournamentMenus.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,13 +68,7 @@ constexpr int kRows[7] = {360, 992, 1624, 2256, 2888, 3520, 4155};
 
 } // namespace
 
-MainWindow *MainWindow::s_instance = nullptr;
-
-MainWindow::~MainWindow()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 QSize MainWindow::clientSize()
 {
@@ -97,12 +95,13 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     buildGameArea();
     buildScoreSheet();
     buildMenus();
-    s_instance = this;
-    attachRecordsPanel(*this, a);
-    attachPlayers(*this, a);
-    attachTournament(*this, a);
+    // Each subsystem adds its controls and commands; F1 in their windows opens the help document.
+    const auto openHelp = [this] { a.shell.ouvreAide(); };
+    attachRecordsPanel(*this, a, a.records, openHelp);
+    attachPlayers(*this, a.players);
+    attachTournament(*this, a, a.tournament, a.advisor, openHelp);
     attachHelpAbout(*this, a);
-    attachAdvisor(*this, a);
+    attachAdvisor(*this, a, a.advisor);
 
     m_binder = new FormBinder(this, &a.main);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
@@ -397,6 +396,17 @@ void MainWindow::closeEvent(QCloseEvent *e)
         e->accept();
     else
         e->ignore();
+}
+
+MainWindowPlace::~MainWindowPlace() { delete m_window.data(); }
+
+GameWindowHost &MainWindowPlace::make()
+{
+    if (!m_window) {
+        m_window = new MainWindow(a);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *m_window;
 }
 
 } // namespace quinx

@@ -1,5 +1,8 @@
 #pragma once
-// frmMain: the game window. It renders the main model and forwards every event to the logic.
+// frmMain: the game window. It renders the main model and forwards every event to the logic; each
+// subsystem adds its own controls and commands to it through GameWindowHost.
+#include "platform/qt/GameWindowHost.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -12,23 +15,22 @@ namespace quinx {
 class App;
 class FormBinder;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public GameWindowHost {
     Q_OBJECT
 public:
     explicit MainWindow(App &app, QWidget *parent = nullptr);
     ~MainWindow() override;
-    // The game window of this run, once created.
-    static MainWindow *instance() { return s_instance; }
 
+    QWidget &widget() override { return *this; }
     // A menu entry of the menu bar or of the context menu, by objectName.
-    QAction *action(const QString &name) const { return m_actions.value(name); }
-    QMenu *contextMenu() const { return m_context; }
+    QAction *action(const QString &name) const override { return m_actions.value(name); }
+    QMenu *contextMenu() const override { return m_context; }
     // The client area that holds every control.
-    QWidget *client() const { return m_client; }
+    QWidget *client() const override { return m_client; }
     // Applies the model now (tests and modal windows call it).
-    void render();
+    void render() override;
     // Elements over which a right-button press opens the context menu.
-    void addContextTarget(QWidget *w);
+    void addContextTarget(QWidget *w) override;
 
     // Client size in pixels; the outer size is 14160 x 10260 twips.
     static QSize clientSize();
@@ -53,7 +55,24 @@ private:
     FormBinder *m_binder = nullptr;
     QHash<QString, QAction *> m_actions;
     bool m_centred = false;
-    static MainWindow *s_instance;
+};
+
+// The program's one game window: made when a player is first chosen, deleted when it is closed
+// (or with this place, at the end of the program).
+class MainWindowPlace : public GameWindowPlace {
+public:
+    explicit MainWindowPlace(App &app) : a(app) {}
+    ~MainWindowPlace() override;
+    MainWindowPlace(const MainWindowPlace &) = delete;
+    MainWindowPlace &operator=(const MainWindowPlace &) = delete;
+
+    GameWindowHost *current() override { return m_window.data(); }
+    GameWindowHost &make() override;
+    MainWindow *window() const { return m_window.data(); }
+
+private:
+    App &a;
+    QPointer<MainWindow> m_window;
 };
 
 } // namespace quinx

@@ -10,15 +10,16 @@ namespace quinx {
 
 bool startProgram(App &a)
 {
-    auto *windows = new DesktopPlayerWindows(a);
+    // The player-selection window comes first; the game window is made when a player is chosen.
+    auto *game = new MainWindowPlace(a);
+    auto *windows = new DesktopPlayerWindows(a.players, *game, [&a] { a.shell.ouvreAide(); });
     a.players.setWindows(windows);
     // The windows go before the program's state does.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&a, windows] {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&a, windows, game] {
         a.players.setWindows(nullptr);
         delete windows;
-        delete MainWindow::instance();
+        delete game;
     });
-    // The player-selection window comes first; the game window is made when a player is chosen.
     return a.players.startProgram();
 }
 

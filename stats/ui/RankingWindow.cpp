@@ -1,8 +1,7 @@
 #include "RankingWindow.h"
 
-#include "shell/App.h"
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "shell/ui/MainWindow.h"
 #include "stats/TableauNames.h"
 
 #include <QFrame>
@@ -43,9 +42,9 @@ void makeLine(QWidget *parent, const QString &name, int top)
 
 } // namespace
 
-RankingWindow::RankingWindow(App &app, QWidget *parent)
+RankingWindow::RankingWindow(Core &core, GameWindowHost *game, std::function<void()> openHelp, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      ranking(app), a(app)
+      ranking(core), m_game(game), m_gameWidget(game ? &game->widget() : nullptr), m_openHelp(std::move(openHelp))
 {
     setObjectName(frmTableau::form);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,7 +123,8 @@ void RankingWindow::render()
 bool RankingWindow::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1) {
-        a.shell.ouvreAide();
+        if (m_openHelp)
+            m_openHelp();
         return true;
     }
     return QDialog::eventFilter(o, e);
@@ -147,24 +147,23 @@ void RankingWindow::closeToGame()
         return;
     m_closing = true;
     ranking.close();
-    if (MainWindow *w = MainWindow::instance()) {
-        w->show();
-        w->render();
-        w->activateWindow();
+    if (m_game && m_gameWidget) {
+        m_gameWidget->show();
+        m_game->render();
+        m_gameWidget->activateWindow();
     }
     done(QDialog::Accepted); // deletes the window (WA_DeleteOnClose)
 }
 
-RankingWindow *openRanking(App &a)
+RankingWindow *openRanking(Core &core, GameWindowHost &game, std::function<void()> openHelp)
 {
-    auto *dlg = new RankingWindow(a);
+    auto *dlg = new RankingWindow(core, &game, std::move(openHelp));
     dlg->ranking.open();
     dlg->render();
     dlg->setWindowModality(Qt::ApplicationModal);
     dlg->placeOnScreen();
     dlg->show();
-    if (MainWindow *w = MainWindow::instance())
-        w->hide();
+    game.widget().hide();
     return dlg;
 }
 

@@ -3,16 +3,21 @@
 #include "stats/Ranking.h"
 
 #include <QDialog>
+#include <QPointer>
+
+#include <functional>
 
 namespace quinx {
 
-class App;
 class FormBinder;
+class GameWindowHost;
 
 class RankingWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit RankingWindow(App &app, QWidget *parent = nullptr);
+    // game: the game window it goes back to (none: it only closes); openHelp: F1 opens the help
+    // document.
+    RankingWindow(Core &core, GameWindowHost *game, std::function<void()> openHelp, QWidget *parent = nullptr);
     Ranking ranking;
     // Load: the window's place on the screen.
     void placeOnScreen();
@@ -29,7 +34,9 @@ protected:
 
 private:
     void closeToGame();
-    App &a;
+    GameWindowHost *m_game;
+    QPointer<QWidget> m_gameWidget; // that window while it lives
+    std::function<void()> m_openHelp;
     FormBinder *m_binder = nullptr;
     bool m_loaded = false;
     bool m_closing = false;
@@ -37,6 +44,6 @@ private:
 
 // Opening from the game window (menu, context menu, picture): fills the ranking, shows the window
 // (modal, without blocking the caller) and hides the game window. Returns the window.
-RankingWindow *openRanking(App &a);
+RankingWindow *openRanking(Core &core, GameWindowHost &game, std::function<void()> openHelp);
 
 } // namespace quinx

@@ -1,11 +1,13 @@
 // The records panel on the main window: the best and worst tables, the series box, the starting
 // average and the end-of-game offers. Every click goes to RecordsPanel; the main model is
 // rendered by the main window.
-#include "shell/App.h"
+#include "RecordsPanelView.h"
+
+#include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "shell/ui/Attach.h"
-#include "shell/ui/MainWindow.h"
+#include "stats/RecordsPanel.h"
 #include "stats/ui/RankingWindow.h"
 
 #include <QAction>
@@ -50,17 +52,18 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &place
 
 } // namespace
 
-void attachRecordsPanel(MainWindow &w, App &a)
+void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std::function<void()> openHelp)
 {
-    QWidget *c = w.client();
-    RecordsPanel &rp = a.records;
+    QWidget *c = host.client();
+    QWidget *w = &host.widget();
+    const auto ranking = [&core, &host, openHelp] { openRanking(core, host, openHelp); };
 
     // The best / worst table.
     auto *grp = new QGroupBox(c);
     grp->setObjectName(frmMain::grpBest);
     grp->setGeometry(twRect(2160, 240, 5295, 6015));
     grp->setFont(uiFont(8.25, true, true));
-    w.addContextTarget(grp);
+    host.addContextTarget(grp);
     for (int r = 1; r <= 10; ++r) {
         const int top = 480 * r;
         makeLabel(grp, frmMain::etiPlace(r), twRect(120, top, 660, 330), 9.75);
@@ -69,12 +72,12 @@ void attachRecordsPanel(MainWindow &w, App &a)
     }
     ClickLabel *pire = makePicture(grp, frmMain::imaPire, 360, 5280);
     // A double click toggles once more after its first click.
-    QObject::connect(pire, &ClickLabel::clicked, &w, [&a] { a.records.imaPireClick(); });
-    QObject::connect(pire, &ClickLabel::doubleClicked, &w, [&a] { a.records.imaPireClick(); });
+    QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });
+    QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });
     auto *okBest = makeButton(grp, frmMain::cmdOKBest, twRect(1080, 5280, 1335, 495));
-    QObject::connect(okBest, &QPushButton::clicked, &w, [&a] { a.records.okBestClick(); });
+    QObject::connect(okBest, &QPushButton::clicked, w, [&rp] { rp.okBestClick(); });
     auto *temp = makeButton(grp, frmMain::cmdTemp, twRect(2760, 5280, 1935, 495));
-    QObject::connect(temp, &QPushButton::clicked, &w, [&a] { a.records.seriesCommand(); });
+    QObject::connect(temp, &QPushButton::clicked, w, [&rp] { rp.seriesCommand(); });
 
     // The series box, just below.
     auto *pic = new QFrame(c);
@@ -82,52 +85,52 @@ void attachRecordsPanel(MainWindow &w, App &a)
     pic->setGeometry(twRect(2160, 6720, 5295, 2775));
     pic->setFrameShape(QFrame::Box);
     pic->setFont(uiFont(8.25));
-    w.addContextTarget(pic);
+    host.addContextTarget(pic);
     makeLabel(pic, frmMain::etiTitreTemp, twRect(120, 120, 2415, 240), 8.25);
     auto *list = new QListWidget(pic);
     list->setObjectName(frmMain::lisTemp);
     list->setGeometry(twRect(120, 360, 2415, 2205));
     list->setFont(uiFont(8.25));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(list, &QListWidget::itemClicked, &w, [&a] { a.records.lisTempClick(); });
+    QObject::connect(list, &QListWidget::itemClicked, w, [&rp] { rp.lisTempClick(); });
     auto *moyTitre = makeLabel(pic, frmMain::etiMoyTitre, twRect(2760, 120, 2400, 480), 8.25, true,
                                Qt::AlignCenter);
     moyTitre->setWordWrap(true);
     auto *moy = makeLabel(pic, frmMain::etiMoy, twRect(2640, 720, 2520, 420), 13.5, true, Qt::AlignCenter);
-    QObject::connect(moyTitre, &ClickLabel::clicked, &w, [&a] { a.records.seriesExtremes(); });
-    QObject::connect(moy, &ClickLabel::clicked, &w, [&a] { a.records.seriesExtremes(); });
+    QObject::connect(moyTitre, &ClickLabel::clicked, w, [&rp] { rp.seriesExtremes(); });
+    QObject::connect(moy, &ClickLabel::clicked, w, [&rp] { rp.seriesExtremes(); });
     makeLabel(pic, frmMain::etiJeuxTitre, twRect(2640, 1200, 2520, 240), 8.25, true, Qt::AlignCenter);
     makeLabel(pic, frmMain::etiNbJeux, twRect(2640, 1440, 2520, 420), 13.5, true, Qt::AlignCenter);
     auto *okTemp = makeButton(pic, frmMain::cmdOKTemp, twRect(3120, 2040, 1335, 495));
-    QObject::connect(okTemp, &QPushButton::clicked, &w, [&a] { a.records.okTempClick(); });
+    QObject::connect(okTemp, &QPushButton::clicked, w, [&rp] { rp.okTempClick(); });
 
     // The starting average below the score sheet.
     auto *depart = makeLabel(c, frmMain::etiMoyDepart, twRect(8280, 7080, 5775, 255), 8.25, true,
                              Qt::AlignCenter);
     depart->setFrameShape(QFrame::Box);
-    QObject::connect(depart, &ClickLabel::clicked, &w, [&a] { a.records.etiMoyDepartClick(); });
+    QObject::connect(depart, &ClickLabel::clicked, w, [&rp] { rp.etiMoyDepartClick(); });
 
     // The end-of-game offers, below the score sheet: a new game with the player's average beside
     // it, the last throw and the general ranking.
     ClickLabel *unautre = makePicture(c, frmMain::imaUnautre, 8520, 7680);
-    w.addContextTarget(unautre);
-    QObject::connect(unautre, &ClickLabel::clicked, &w, [&a] { a.records.newGameClick(); });
+    host.addContextTarget(unautre);
+    QObject::connect(unautre, &ClickLabel::clicked, w, [&rp] { rp.newGameClick(); });
     makeLabel(c, frmMain::etiMoyenne, twRect(9120, 7710, 4920, 420), 9.75);
     ClickLabel *last = makePicture(c, frmMain::imaLastCoup, 8520, 8640);
-    QObject::connect(last, &ClickLabel::clicked, &w, [&a] { a.records.lastThrowClick(); });
+    QObject::connect(last, &ClickLabel::clicked, w, [&rp] { rp.lastThrowClick(); });
     ClickLabel *tableau = makePicture(c, frmMain::imaTableau, 9360, 8640);
-    QObject::connect(tableau, &ClickLabel::clicked, &w, [&a] { openRanking(a); });
+    QObject::connect(tableau, &ClickLabel::clicked, w, ranking);
 
     // The breakdown of the maximum score, on the score sheet's foot label.
     if (auto *maxi = c->findChild<ClickLabel *>(frmMain::etiMaxiScore))
-        QObject::connect(maxi, &ClickLabel::clicked, &w, [&a] { a.records.maxiScoreBreakdown(); });
+        QObject::connect(maxi, &ClickLabel::clicked, w, [&rp] { rp.maxiScoreBreakdown(); });
 
     // Menus.
-    if (QAction *serie = w.action(frmMain::mnuSerie))
-        QObject::connect(serie, &QAction::triggered, &w, [&a] { a.records.serieMenuCommand(); });
+    if (QAction *serie = host.action(frmMain::mnuSerie))
+        QObject::connect(serie, &QAction::triggered, w, [&rp] { rp.serieMenuCommand(); });
     for (const QString &name : {frmMain::mnuGeneral, frmMain::mnuGeneral2})
-        if (QAction *act = w.action(name))
-            QObject::connect(act, &QAction::triggered, &w, [&a] { openRanking(a); });
+        if (QAction *act = host.action(name))
+            QObject::connect(act, &QAction::triggered, w, ranking);
 
     // The "no score" notice in rows 4 and 5 is right-aligned; names are left-aligned.
     auto align = [c, &rp] {
@@ -135,7 +138,7 @@ void attachRecordsPanel(MainWindow &w, App &a)
             if (auto *l = c->findChild<QLabel *>(frmMain::etiPlayer(r)))
                 l->setAlignment((rp.noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     };
-    QObject::connect(&a.main, &FormModel::changed, &w, align);
+    QObject::connect(&core.main, &FormModel::changed, w, align);
 }
 
 } // namespace quinx

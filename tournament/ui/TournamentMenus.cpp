@@ -1,8 +1,11 @@
-#include "shell/App.h"
+#include "TournamentMenus.h"
+
+#include "advisor/Advisor.h"
+#include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "shell/ui/Attach.h"
-#include "shell/ui/MainWindow.h"
+#include "tournament/Tournament.h"
 #include "tournament/ui/TournamentWindows.h"
 
 #include <QAction>
@@ -21,7 +24,7 @@ namespace {
 // and so does the context menu.
 class ComputerTurnGuard : public QObject {
 public:
-    ComputerTurnGuard(MainWindow &w, App &a) : QObject(&w), m_window(w), a(a) {}
+    ComputerTurnGuard(QWidget &w, ComputerTurns &computers) : QObject(&w), m_window(w), m_computers(computers) {}
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -36,7 +39,7 @@ protected:
         default:
             return false;
         }
-        if (!a.tournament.computers.playing())
+        if (!m_computers.playing())
             return false;
         auto *target = qobject_cast<QWidget *>(o);
         if (!target || target->window() != &m_window)
@@ -49,19 +52,21 @@ protected:
                 return false;
         }
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
-            a.tournament.computers.hurry();
+            m_computers.hurry();
         return true;
     }
 
 private:
-    MainWindow &m_window;
-    App &a;
+    QWidget &m_window;
+    ComputerTurns &m_computers;
 };
 
 } // namespace
 
-void attachTournament(MainWindow &w, App &a)
+void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, advisor::Advisor &advisor,
+                      std::function<void()> openHelp)
 {
+    QWidget *window = &w.widget();
     // The lead-gap target on the score sheet, shown only during a tournament.
     if (auto *sheet = w.client()->findChild<QGroupBox *>(frmMain::grpScore)) {
         auto *target = new ClickLabel(sheet);
@@ -70,19 +75,19 @@ void attachTournament(MainWindow &w, App &a)
         target->setAlignment(Qt::AlignCenter);
         target->setCursor(Qt::PointingHandCursor);
         target->hide();
-        QObject::connect(target, &ClickLabel::clicked, &w, [&a] { a.tournament.imaCibleClick(); });
+        QObject::connect(target, &ClickLabel::clicked, window, [&tournament] { tournament.imaCibleClick(); });
     }
 
     for (const QString &name : {frmMain::mnuTournoi, frmMain::mnuFinTournoi2}) {
         if (QAction *act = w.action(name))
-            QObject::connect(act, &QAction::triggered, &w, [&a, &w] {
-                a.tournament.menuTournoi();
+            QObject::connect(act, &QAction::triggered, window, [&tournament, &w] {
+                tournament.menuTournoi();
                 w.render();
             });
     }
 
     // A computer's turn, under the score sheet: who plays, and the preparation of its table.
-    ComputerTurns &computers = a.tournament.computers;
+    ComputerTurns &computers = tournament.computers;
     auto *panel = new QWidget(w.client());
     panel->setObjectName(ComputerTurns::picOrdi);
     panel->setGeometry(twRect(8280, 7320, 5775, 1080));
@@ -105,30 +110,29 @@ void attachTournament(MainWindow &w, App &a)
     bar->setFormat(QStringLiteral("%p %"));
     bar->hide();
     panel->hide();
-    QObject::connect(&a.advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
-    a.main.setVisible(ComputerTurns::picOrdi, false);
-    a.main.setVisible(ComputerTurns::barOrdi, false);
+    QObject::connect(&advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
+    core.main.setVisible(ComputerTurns::picOrdi, false);
+    core.main.setVisible(ComputerTurns::barOrdi, false);
 
     if (QAction *act = w.action(ComputerTurns::mnuOrdiInstant)) {
-        QObject::connect(act, &QAction::triggered, &w, [&a, &w, &computers] {
+        QObject::connect(act, &QAction::triggered, window, [&w, &computers] {
             computers.setInstant(!computers.instant());
             w.render();
         });
     }
-    a.main(ComputerTurns::mnuOrdiInstant).checked = computers.instant();
+    core.main(ComputerTurns::mnuOrdiInstant).checked = computers.instant();
 
     // No step while a box, a menu or a window waits for someone.
     // Nor while the game window is minimised (the boss may be looking).
-    computers.canStep = [&w] {
-        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !w.isMinimized();
+    computers.canStep = [window] {
+        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !window->isMinimized();
     };
-    qApp->installEventFilter(new ComputerTurnGuard(w, a));
+    qApp->installEventFilter(new ComputerTurnGuard(*window, computers));
 
-    installTournamentViews(a);
-    QObject::connect(&w, &QObject::destroyed, [&computers] {
-        computers.canStep = {};
-        discardTournamentWindows();
-    });
+    // The tournament's windows, held by the game window: they go with it.
+    auto *views = new DesktopTournamentViews(tournament, w, std::move(openHelp), window);
+    views->install();
+    QObject::connect(window, &QObject::destroyed, [&computers] { computers.canStep = {}; });
 }
 
 } // namespace quinx

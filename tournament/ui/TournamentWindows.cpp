@@ -1,9 +1,9 @@
 #include "TournamentWindows.h"
 
+#include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "shell/App.h"
-#include "shell/ui/MainWindow.h"
 #include "tournament/OptionsNames.h"
+#include "tournament/Tournament.h"
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
 
@@ -29,10 +29,6 @@ constexpr Qt::WindowFlags kFixedFlags =
 // Borders and title bar around a client area, in twips.
 constexpr int kFrameW = 60;
 constexpr int kFrameH = 420;
-
-QPointer<OptionsWindow> g_options;
-QPointer<StandingsWindow> g_standings;
-QPointer<TrophyWindow> g_trophy;
 
 QPushButton *button(QWidget *parent, const QString &name, const QRect &r, double pt = 8.25, bool bold = true)
 {
@@ -85,14 +81,15 @@ QSize screenSize(QWidget *w)
 
 QSize OptionsWindow::clientSize() { return QSize(tw(9060 - kFrameW), tw(qMax(5055 - kFrameH, 4635))); }
 
-OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
+OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openHelp, QWidget *parent)
+    : QDialog(parent, kFixedFlags), m_t(tournament), m_openHelp(std::move(openHelp))
 {
     setObjectName(frmOptions::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, 0xFF8080);
     setFixedSize(clientSize());
-    Tournament &t = a.tournament;
+    Tournament &t = m_t;
 
     picture(this, frmOptions::imgLeft, QStringLiteral(":/pictures/tournament_left.svg"), twRect(120, 240, 1080, 3000));
     picture(this, frmOptions::imgCorner, QStringLiteral(":/pictures/tournament_corner.svg"),
@@ -112,7 +109,7 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
         const int x = top ? 1500 + (k / 2 - 1) * 1200 : 2100 + (k / 2 - 1) * 1200;
         QPushButton *b = button(tab0, frmOptions::cmdNbre(k), twRect(x, top ? 600 : 1260, 495, 495), 9.75);
         connect(b, &QPushButton::clicked, this, [this, k] {
-            a.tournament.optionsNbre(k);
+            m_t.optionsNbre(k);
             sync();
         });
     }
@@ -127,7 +124,7 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
         const QRect r = twRect(i < 4 ? 240 : 2160, 120 + (i % 4) * 540, 1800, 420);
         QPushButton *b = button(tab1, frmOptions::cmdPlayer(i), r);
         connect(b, &QPushButton::clicked, this, [this, i] {
-            a.tournament.optionsPlayer(i);
+            m_t.optionsPlayer(i);
             sync();
         });
     }
@@ -155,7 +152,7 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
         act->setIcon(QIcon(QStringLiteral(":/pictures/computer.svg")));
         const advisor::Level level = choices[i].level;
         connect(act, &QAction::triggered, this, [this, level] {
-            a.tournament.optionsComputer(level);
+            m_t.optionsComputer(level);
             sync();
         });
     }
@@ -166,7 +163,7 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     // are widened about the same centre.
     QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, 3000, 1680, 375));
     connect(newPlayer, &QPushButton::clicked, this, [this] {
-        a.tournament.optionsNewPlayer();
+        m_t.optionsNewPlayer();
         sync();
     });
     m_txtNom = new QLineEdit(tab1);
@@ -175,7 +172,7 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     m_txtNom->setFont(uiFont(8.25, true));
     connect(m_txtNom, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)
-            a.tournament.options.setText(frmOptions::txtNom, s);
+            m_t.options.setText(frmOptions::txtNom, s);
     });
     m_tabs->addTab(tab1, QStringLiteral("Prénoms"));
 
@@ -185,11 +182,11 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     for (int i = 0; i < 8; ++i) {
         const QRect r = twRect(1500 + (i % 4) * 1080, i < 4 ? 360 : 1020, 735, 495);
         QPushButton *b = button(tab2, frmOptions::cmdNbreJx(i), r, 9.75);
-        connect(b, &QPushButton::clicked, this, [this, i] { a.tournament.optionsNbreJx(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { m_t.optionsNbreJx(i); });
     }
     QPushButton *other = button(tab2, frmOptions::cmdNbAutre, twRect(2580, 2040, 735, 375));
     connect(other, &QPushButton::clicked, this, [this] {
-        a.tournament.optionsNbAutre();
+        m_t.optionsNbAutre();
         sync();
     });
     m_txtNbreJx = new QLineEdit(tab2);
@@ -198,7 +195,7 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
     m_txtNbreJx->setFont(uiFont(8.25, true));
     connect(m_txtNbreJx, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)
-            a.tournament.options.setText(frmOptions::txtNbreJx, s);
+            m_t.options.setText(frmOptions::txtNbreJx, s);
     });
     other->raise(); // the button covers the entry box until it is opened
     label(tab2, frmOptions::Label1, twRect(240, 2640, 5900, 300), 8.25, true, Qt::AlignCenter);
@@ -212,16 +209,16 @@ OptionsWindow::OptionsWindow(App &app, QWidget *parent) : QDialog(parent, kFixed
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (!m_syncing)
-            a.tournament.optionsTab = i;
+            m_t.optionsTab = i;
     });
 
     QPushButton *refresh = button(this, frmOptions::cmdRefresh, twRect(2520, 4170, 1800, 390));
     connect(refresh, &QPushButton::clicked, this, [this] {
-        a.tournament.optionsRefresh();
+        m_t.optionsRefresh();
         sync();
     });
     QPushButton *cancel = button(this, frmOptions::cmdCancel, twRect(4740, 4170, 1800, 390));
-    connect(cancel, &QPushButton::clicked, this, [this] { a.tournament.optionsCancel(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { m_t.optionsCancel(); });
 
     m_binder = new FormBinder(this, &t.options);
     connect(&t.options, &FormModel::changed, this, &OptionsWindow::sync);
@@ -237,7 +234,7 @@ void OptionsWindow::render()
 
 void OptionsWindow::sync()
 {
-    Tournament &t = a.tournament;
+    Tournament &t = m_t;
     m_syncing = true;
     for (int i = 0; i < 3; ++i)
         m_tabs->setTabEnabled(i, t.tabSelectable[size_t(i)]);
@@ -257,7 +254,7 @@ void OptionsWindow::sync()
     }
 }
 
-void OptionsWindow::reject() { a.tournament.optionsCancel(); }
+void OptionsWindow::reject() { m_t.optionsCancel(); }
 
 void OptionsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 
@@ -276,7 +273,8 @@ void OptionsWindow::keyPressEvent(QKeyEvent *e)
 void OptionsWindow::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
-        a.shell.ouvreAide();
+        if (m_openHelp)
+            m_openHelp();
         return;
     }
     QDialog::keyReleaseEvent(e);
@@ -290,14 +288,15 @@ QSize StandingsWindow::clientSize()
     return QSize(tw(7350 - kFrameW), tw(qMax(5130 - kFrameH, 4440 + 420 + 60)));
 }
 
-StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
+StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> openHelp, QWidget *parent)
+    : QDialog(parent, kFixedFlags), m_t(tournament), m_openHelp(std::move(openHelp))
 {
     setObjectName(frmTournoi::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
     setBackColour(this, Tournament::kStandingsBack);
     setFixedSize(clientSize());
-    Tournament &t = a.tournament;
+    Tournament &t = m_t;
 
     const struct {
         QString name;
@@ -312,7 +311,7 @@ StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kF
         const int y = tops[r - 1];
         label(this, frmTournoi::etiplace(r), twRect(120, y, 495, 285), 8.25, true, Qt::AlignCenter);
         ClickLabel *name = label(this, frmTournoi::etiNom(r), twRect(675, y, 1900, 285), 8.25, true, Qt::AlignCenter);
-        connect(name, &ClickLabel::clicked, this, [this, r] { a.tournament.standingsNameClick(r); });
+        connect(name, &ClickLabel::clicked, this, [this, r] { m_t.standingsNameClick(r); });
         // A computer participant's mark, at the end of its name.
         ClickLabel *ordi = picture(this, frmTournoi::imaOrdi(r), QStringLiteral(":/pictures/computer.svg"),
                                    twRect(2460, y + 15, 255, 255));
@@ -321,14 +320,14 @@ StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kF
         label(this, frmTournoi::etiBest(r), twRect(2985, y, 975, 285), 8.25, true, Qt::AlignCenter);
         label(this, frmTournoi::etiPire(r), twRect(4275, y, 975, 285), 8.25, true, Qt::AlignCenter);
         ClickLabel *avg = label(this, frmTournoi::etiMoy(r), twRect(5670, y, 975, 285), 8.25, true, Qt::AlignCenter);
-        connect(avg, &ClickLabel::clicked, this, [this, r] { a.tournament.standingsAverageClick(r); });
+        connect(avg, &ClickLabel::clicked, this, [this, r] { m_t.standingsAverageClick(r); });
     }
 
     // The scores panel, over the best and worst columns.
     ClickLabel *scores = label(this, frmTournoi::etiScores, twRect(2640, 600, 1695, 240), 9.75, true, Qt::AlignCenter);
     setBackColour(scores, 0x008080);
     setTextColour(scores, 0xFFFFC0);
-    connect(scores, &ClickLabel::clicked, this, [this] { a.tournament.standingsHideScores(); });
+    connect(scores, &ClickLabel::clicked, this, [this] { m_t.standingsHideScores(); });
     auto *jeux = new QListWidget(this);
     jeux->setObjectName(frmTournoi::lisJeux);
     jeux->setGeometry(twRect(2640, 840, 1695, 3180));
@@ -337,7 +336,7 @@ StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kF
     jeux->setTextElideMode(Qt::ElideNone);
     jeux->viewport()->installEventFilter(this);
     QPushButton *hide = button(this, frmTournoi::cmdScores, twRect(2640, 3960, 1695, 375));
-    connect(hide, &QPushButton::clicked, this, [this] { a.tournament.standingsHideScores(); });
+    connect(hide, &QPushButton::clicked, this, [this] { m_t.standingsHideScores(); });
 
     // The hidden work lists of the ranking.
     for (const QString &n : {frmTournoi::lisClassMoy, frmTournoi::lisGood}) {
@@ -350,19 +349,19 @@ StandingsWindow::StandingsWindow(App &app, QWidget *parent) : QDialog(parent, kF
     // The bottom line.
     ClickLabel *info = picture(this, frmTournoi::etiIconInfo, QStringLiteral(":/pictures/info.svg"),
                                twRect(120, 4380, 480, 480));
-    connect(info, &ClickLabel::clicked, this, [this] { a.tournament.standingsInfoClick(); });
+    connect(info, &ClickLabel::clicked, this, [this] { m_t.standingsInfoClick(); });
     ClickLabel *next = label(this, frmTournoi::etiInfo, twRect(1500, 4470, 3000, 300), 8.25, true, Qt::AlignCenter);
     next->setFrameShape(QFrame::Box);
     setBackColour(next, 0x8BF8EF);
     QPushButton *ok = button(this, frmTournoi::cmdOK, twRect(5280, 4440, 1815, 420));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { a.tournament.standingsContinue(); });
+    connect(ok, &QPushButton::clicked, this, [this] { m_t.standingsContinue(); });
     QPushButton *retour = button(this, frmTournoi::cmdRetour, twRect(690, 4440, 2250, 420));
-    connect(retour, &QPushButton::clicked, this, [this] { a.tournament.standingsRetour(); });
+    connect(retour, &QPushButton::clicked, this, [this] { m_t.standingsRetour(); });
     QPushButton *again = button(this, frmTournoi::cmdNew, twRect(3000, 4440, 2220, 420));
-    connect(again, &QPushButton::clicked, this, [this] { a.tournament.standingsNew(); });
+    connect(again, &QPushButton::clicked, this, [this] { m_t.standingsNew(); });
     QPushButton *quit = button(this, frmTournoi::cmdFin, twRect(5280, 4440, 1815, 420));
-    connect(quit, &QPushButton::clicked, this, [this] { a.tournament.standingsQuit(); });
+    connect(quit, &QPushButton::clicked, this, [this] { m_t.standingsQuit(); });
 
     m_binder = new FormBinder(this, &t.standings);
     connect(&t.standings, &FormModel::changed, this, [next] {
@@ -394,7 +393,8 @@ void StandingsWindow::reject()
 void StandingsWindow::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
-        a.shell.ouvreAide();
+        if (m_openHelp)
+            m_openHelp();
         return;
     }
     QDialog::keyReleaseEvent(e);
@@ -403,7 +403,7 @@ void StandingsWindow::keyReleaseEvent(QKeyEvent *e)
 bool StandingsWindow::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-        a.tournament.standingsHideScores();
+        m_t.standingsHideScores();
         return false;
     }
     return QDialog::eventFilter(o, e);
@@ -413,7 +413,7 @@ bool StandingsWindow::eventFilter(QObject *o, QEvent *e)
 
 QSize TrophyWindow::clientSize() { return QSize(tw(1935), tw(3195)); }
 
-TrophyWindow::TrophyWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFlags), a(app)
+TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(parent, kFixedFlags), m_t(tournament)
 {
     setObjectName(frmTrophee::form);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -422,11 +422,11 @@ TrophyWindow::TrophyWindow(App &app, QWidget *parent) : QDialog(parent, kFixedFl
     setFixedSize(clientSize());
     ClickLabel *img = picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"),
                               twRect(240, 120, 1380, 2250));
-    connect(img, &ClickLabel::clicked, this, [this] { a.tournament.fermeTrophee(); });
+    connect(img, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
     ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
     setBackColour(win, Tournament::kStandingsBack);
-    connect(win, &ClickLabel::clicked, this, [this] { a.tournament.fermeTrophee(); });
-    m_binder = new FormBinder(this, &a.tournament.trophy);
+    connect(win, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
+    m_binder = new FormBinder(this, &m_t.trophy);
     render();
 }
 
@@ -439,17 +439,13 @@ void TrophyWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 void TrophyWindow::mouseReleaseEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton) {
-        a.tournament.fermeTrophee();
+        m_t.fermeTrophee();
         return;
     }
     QDialog::mouseReleaseEvent(e);
 }
 
 // ---------------------------------------------------------------- the rules' window operations
-
-OptionsWindow *currentOptionsWindow() { return g_options; }
-StandingsWindow *currentStandingsWindow() { return g_standings; }
-TrophyWindow *currentTrophyWindow() { return g_trophy; }
 
 namespace {
 void discard(QDialog *w)
@@ -462,109 +458,160 @@ void discard(QDialog *w)
 }
 } // namespace
 
-void discardTournamentWindows()
+DesktopTournamentViews::DesktopTournamentViews(Tournament &tournament, GameWindowHost &game,
+                                               std::function<void()> openHelp, QObject *parent)
+    : QObject(parent), m_t(tournament), m_game(game), m_gameWidget(&game.widget()), m_openHelp(std::move(openHelp))
 {
-    delete g_trophy.data();
-    delete g_standings.data();
-    delete g_options.data();
 }
 
-void installTournamentViews(App &a)
+DesktopTournamentViews::~DesktopTournamentViews()
 {
-    TournamentViews &v = a.tournament.views;
-    v.showOptions = [&a](bool modal) {
-        discard(g_options);
-        a.tournament.optionsLoad();
-        auto *w = new OptionsWindow(a);
-        g_options = w;
-        w->render();
-        w->adjustSize();
-        centre(w);
-        if (modal) {
-            w->setWindowModality(Qt::ApplicationModal);
-            QPointer<OptionsWindow> guard(w);
-            w->exec();
-            if (guard && g_options == guard) {
-                g_options = nullptr;
-                guard->deleteLater();
-            }
-        } else {
-            w->show();
-            centre(w);
-        }
+    delete m_trophy.data();
+    delete m_standings.data();
+    delete m_options.data();
+}
+
+void DesktopTournamentViews::install()
+{
+    // The rules keep these operations after this object is gone: they then do nothing.
+    QPointer<DesktopTournamentViews> self(this);
+    TournamentViews &v = m_t.views;
+    v.showOptions = [self](bool modal) {
+        if (self)
+            self->showOptions(modal);
     };
-    v.closeOptions = [] {
-        QDialog *w = g_options;
-        g_options = nullptr;
-        discard(w);
+    v.closeOptions = [self] {
+        if (self)
+            self->closeOptions();
     };
-    v.showStandings = [&a](bool modal) {
-        StandingsWindow *w = g_standings;
-        if (!w) {
-            w = new StandingsWindow(a);
-            g_standings = w;
-        }
-        w->render();
-        centre(w);
-        if (modal) {
-            w->setWindowModality(Qt::ApplicationModal);
-            QPointer<StandingsWindow> guard(w);
-            w->exec();
-            if (guard && g_standings == guard) {
-                // Closed some other way than "On peut continuer": discarded all the same.
-                g_standings = nullptr;
-                a.tournament.standingsClosed();
-                guard->deleteLater();
-            }
-        } else {
-            w->setWindowModality(Qt::NonModal);
-            w->show();
-            centre(w);
-        }
+    v.showStandings = [self](bool modal) {
+        if (self)
+            self->showStandings(modal);
     };
-    v.closeStandings = [] {
-        QDialog *w = g_standings;
-        g_standings = nullptr;
-        discard(w);
+    v.closeStandings = [self] {
+        if (self)
+            self->closeStandings();
     };
-    v.showTrophy = [&a] {
-        StandingsWindow *s = g_standings;
-        if (!s)
-            return;
-        const QSize screen = screenSize(s);
-        const QRect sf = s->frameGeometry();
-        s->move(screen.width() - sf.width(), s->y());
-        discard(g_trophy);
-        auto *t = new TrophyWindow(a);
-        g_trophy = t;
-        t->render();
-        t->show();
-        const QRect tf = t->frameGeometry();
-        const QRect sNow = s->frameGeometry();
-        t->move(screen.width() - sNow.width() - tf.width(), (screen.height() - sNow.y()) / 2 - tf.height() / 2);
+    v.showTrophy = [self] {
+        if (self)
+            self->showTrophy();
     };
-    v.closeTrophy = [] {
-        QDialog *w = g_trophy;
-        g_trophy = nullptr;
-        discard(w);
+    v.closeTrophy = [self] {
+        if (self)
+            self->closeTrophy();
     };
-    v.centreStandings = [] {
-        if (g_standings)
-            centre(g_standings);
+    v.centreStandings = [self] {
+        if (self && self->m_standings)
+            centre(self->m_standings);
     };
-    v.showMain = [&a](bool shown) {
-        if (MainWindow *w = MainWindow::instance()) {
-            w->setVisible(shown);
-            if (shown)
-                w->render();
-        }
-        Q_UNUSED(a);
+    v.showMain = [self](bool shown) {
+        if (self)
+            self->showMain(shown);
     };
-    v.enableMain = [](bool enabled) {
-        if (MainWindow *w = MainWindow::instance())
-            w->setEnabled(enabled);
+    v.enableMain = [self](bool enabled) {
+        if (self && self->m_gameWidget)
+            self->m_gameWidget->setEnabled(enabled);
     };
     v.quitProgram = [] { QCoreApplication::exit(0); };
+}
+
+void DesktopTournamentViews::showOptions(bool modal)
+{
+    discard(m_options);
+    m_t.optionsLoad();
+    auto *w = new OptionsWindow(m_t, m_openHelp);
+    m_options = w;
+    w->render();
+    w->adjustSize();
+    centre(w);
+    if (modal) {
+        w->setWindowModality(Qt::ApplicationModal);
+        QPointer<OptionsWindow> guard(w);
+        QPointer<DesktopTournamentViews> self(this);
+        w->exec();
+        if (self && guard && m_options == guard) {
+            m_options = nullptr;
+            guard->deleteLater();
+        }
+    } else {
+        w->show();
+        centre(w);
+    }
+}
+
+void DesktopTournamentViews::closeOptions()
+{
+    QDialog *w = m_options;
+    m_options = nullptr;
+    discard(w);
+}
+
+void DesktopTournamentViews::showStandings(bool modal)
+{
+    StandingsWindow *w = m_standings;
+    if (!w) {
+        w = new StandingsWindow(m_t, m_openHelp);
+        m_standings = w;
+    }
+    w->render();
+    centre(w);
+    if (modal) {
+        w->setWindowModality(Qt::ApplicationModal);
+        QPointer<StandingsWindow> guard(w);
+        QPointer<DesktopTournamentViews> self(this);
+        w->exec();
+        if (self && guard && m_standings == guard) {
+            // Closed some other way than "On peut continuer": discarded all the same.
+            m_standings = nullptr;
+            m_t.standingsClosed();
+            guard->deleteLater();
+        }
+    } else {
+        w->setWindowModality(Qt::NonModal);
+        w->show();
+        centre(w);
+    }
+}
+
+void DesktopTournamentViews::closeStandings()
+{
+    QDialog *w = m_standings;
+    m_standings = nullptr;
+    discard(w);
+}
+
+void DesktopTournamentViews::showTrophy()
+{
+    StandingsWindow *s = m_standings;
+    if (!s)
+        return;
+    const QSize screen = screenSize(s);
+    const QRect sf = s->frameGeometry();
+    s->move(screen.width() - sf.width(), s->y());
+    discard(m_trophy);
+    auto *t = new TrophyWindow(m_t);
+    m_trophy = t;
+    t->render();
+    t->show();
+    const QRect tf = t->frameGeometry();
+    const QRect sNow = s->frameGeometry();
+    t->move(screen.width() - sNow.width() - tf.width(), (screen.height() - sNow.y()) / 2 - tf.height() / 2);
+}
+
+void DesktopTournamentViews::closeTrophy()
+{
+    QDialog *w = m_trophy;
+    m_trophy = nullptr;
+    discard(w);
+}
+
+void DesktopTournamentViews::showMain(bool shown)
+{
+    if (!m_gameWidget)
+        return;
+    m_gameWidget->setVisible(shown);
+    if (shown)
+        m_game.render();
 }
 
 } // namespace quinx

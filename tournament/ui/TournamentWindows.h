@@ -2,19 +2,26 @@
 // The tournament's windows: the setup window frmOptions, the standings window frmTournoi and the
 // winner window frmTrophée. Each renders its model and forwards its events to the rules.
 #include <QDialog>
+#include <QPointer>
+
+#include <functional>
 
 class QLineEdit;
 class QTabWidget;
 
 namespace quinx {
 
-class App;
 class FormBinder;
+class GameWindowHost;
+class Tournament;
+
+// Each window renders the tournament's model of it and sends its events to the tournament; F1 in
+// the setup and standings windows calls openHelp.
 
 class OptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit OptionsWindow(App &app, QWidget *parent = nullptr);
+    OptionsWindow(Tournament &tournament, std::function<void()> openHelp, QWidget *parent = nullptr);
     void render();
     static QSize clientSize();
 
@@ -29,7 +36,8 @@ protected:
 private:
     // Tabs, text boxes and selection, which the binder does not handle.
     void sync();
-    App &a;
+    Tournament &m_t;
+    std::function<void()> m_openHelp;
     FormBinder *m_binder = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_txtNom = nullptr;
@@ -41,7 +49,7 @@ private:
 class StandingsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit StandingsWindow(App &app, QWidget *parent = nullptr);
+    StandingsWindow(Tournament &tournament, std::function<void()> openHelp, QWidget *parent = nullptr);
     void render();
     static QSize clientSize();
 
@@ -54,14 +62,15 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    App &a;
+    Tournament &m_t;
+    std::function<void()> m_openHelp;
     FormBinder *m_binder = nullptr;
 };
 
 class TrophyWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TrophyWindow(App &app, QWidget *parent = nullptr);
+    explicit TrophyWindow(Tournament &tournament, QWidget *parent = nullptr);
     void render();
     static QSize clientSize();
 
@@ -73,19 +82,41 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    App &a;
+    Tournament &m_t;
     FormBinder *m_binder = nullptr;
 };
 
-// Fills the rules' window operations with these windows and the main window.
-void installTournamentViews(App &a);
+// The rules' window operations carried out with these windows and the game window. It holds the
+// tournament windows that are open; when it goes (with the game window), they go too.
+class DesktopTournamentViews : public QObject {
+    Q_OBJECT
+public:
+    DesktopTournamentViews(Tournament &tournament, GameWindowHost &game, std::function<void()> openHelp,
+                           QObject *parent = nullptr);
+    ~DesktopTournamentViews() override;
+    // Fills the tournament's window operations with this object's.
+    void install();
 
-// Discards every tournament window at once (the game window is going away).
-void discardTournamentWindows();
+    // The windows currently open.
+    OptionsWindow *options() const { return m_options; }
+    StandingsWindow *standings() const { return m_standings; }
+    TrophyWindow *trophy() const { return m_trophy; }
 
-// The windows currently open, for tests.
-OptionsWindow *currentOptionsWindow();
-StandingsWindow *currentStandingsWindow();
-TrophyWindow *currentTrophyWindow();
+private:
+    void showOptions(bool modal);
+    void closeOptions();
+    void showStandings(bool modal);
+    void closeStandings();
+    void showTrophy();
+    void closeTrophy();
+    void showMain(bool shown);
+    Tournament &m_t;
+    GameWindowHost &m_game;
+    QPointer<QWidget> m_gameWidget; // the game window while it lives
+    std::function<void()> m_openHelp;
+    QPointer<OptionsWindow> m_options;
+    QPointer<StandingsWindow> m_standings;
+    QPointer<TrophyWindow> m_trophy;
+};
 
 } // namespace quinx

@@ -318,7 +318,7 @@ void Players::startupLayout()
 void Players::chooseAgainLayout()
 {
     FormModel &m = nom;
-    a.s.selectionMode = 0;
+    a.s.selectionMode = SelectionMode::Choose;
     m.setCaption(QStringLiteral("    J E U     D U     Q U I N X "));
     m.setVisible(frmNom::etiComplet, false);
     m.setVisible(frmNom::etiNewPlayer, true); // hidden by a start with no player
@@ -334,7 +334,7 @@ void Players::clickNom(int index)
 {
     if (index < 1 || index > DataFile::MaxPlayers)
         return;
-    if (a.s.selectionMode == 0)
+    if (a.s.selectionMode == SelectionMode::Choose)
         choosePlayer(index);
     else
         askRemoval(index);
@@ -408,8 +408,8 @@ void Players::clickClear()
     FormModel &m = nom;
     s.removalInWindow = true;
     switch (s.selectionMode) {
-    case 0:
-        s.selectionMode = 1;
+    case SelectionMode::Choose:
+        s.selectionMode = SelectionMode::Remove;
         m.setText(frmNom::etiComplet, QStringLiteral("Clique sur le joueur que tu veux retirer."));
         m.setText(frmNom::etiNewPlayer, QString());
         moveTo(m, frmNom::cmdClear, 2880, 4800);
@@ -417,8 +417,8 @@ void Players::clickClear()
         m.setVisible(frmNom::cmdReset, false);
         m.setText(frmNom::etiReset, QString());
         break;
-    case 1:
-        s.selectionMode = 0;
+    case SelectionMode::Remove:
+        s.selectionMode = SelectionMode::Choose;
         m.setText(frmNom::etiComplet, QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
         m.setText(frmNom::etiNewPlayer, QStringLiteral("Sinon, il va te falloir :"));
         moveTo(m, frmNom::cmdClear, 5280, 4440);
@@ -426,15 +426,15 @@ void Players::clickClear()
         m.setVisible(frmNom::cmdReset, true);
         m.setText(frmNom::etiReset, QStringLiteral("ou effectuer une :"));
         break;
-    case 3:
-        s.selectionMode = 0;
+    case SelectionMode::RemovedInWindow:
+        s.selectionMode = SelectionMode::Choose;
         m.setVisible(frmNom::cmdNewPlayer, true);
         m.setVisible(frmNom::cmdReset, true);
         m.setVisible(frmNom::cmdClear, false);
         m.setText(frmNom::etiComplet, QString());
         m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur :"));
         break;
-    default:
+    case SelectionMode::Removed:
         break;
     }
 }
@@ -454,7 +454,7 @@ void Players::askRemoval(int index)
                                                            + upperName(s.selectedName)
                                                            + QStringLiteral(" et tous ses scores ?")))
         return;
-    s.selectionMode = 2;
+    s.selectionMode = SelectionMode::Removed;
     retireJoueur();
     s.returnToSelection = true;
 }
@@ -475,20 +475,20 @@ void Players::retireJoueur()
     afficheJoueurs();
     if (slot < s.currentPlayerRecord)
         --s.currentPlayerRecord;
-    if (s.selectionMode == 2 && s.currentPlayerRecord >= 1)
+    if (s.selectionMode == SelectionMode::Removed && s.currentPlayerRecord >= 1)
         nom.setEnabled(cmdNom(s.currentPlayerRecord), false);
     if (count < DataFile::MaxPlayers) {
         if (!s.removalInWindow)
             nom.setVisible(frmNom::cmdNewPlayer, true);
         else
-            s.selectionMode = 3;
+            s.selectionMode = SelectionMode::RemovedInWindow;
     }
 }
 
 void Players::clickAnnule()
 {
     GameSession &s = a.s;
-    s.selectionMode = 0;
+    s.selectionMode = SelectionMode::Choose;
     s.returnToSelection = false;
     s.removalInWindow = false;
     closeNom();
@@ -528,7 +528,7 @@ void Players::clearCommand()
         return;
     }
     s.returnToSelection = true;
-    s.selectionMode = 1;
+    s.selectionMode = SelectionMode::Remove;
     a.game.newGameCommand();
 
     prepareNom();

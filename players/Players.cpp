@@ -671,34 +671,53 @@ QString Players::capitalize(const QString &typed)
 
 void Players::clickOK()
 {
-    GameSession &s = a.s;
-    FormModel &mm = a.main;
-    DataFile &d = a.data;
+    const std::optional<QString> name = acceptedName();
+    if (!name)
+        return;
+    inscTextChanged(QString());
+    a.s.startAverageText = QStringLiteral("0");
+    const std::optional<int> slot = slotForNewName(*name);
+    if (!slot)
+        return;
+    enrol(*slot, *name);
+    // The first game of a new player is played to its end.
+    showMainForFirstGame();
+    a.game.nouveauJeu();
+    a.game.effaceDes();
+    a.main.setFocus(frmMain::cmdLancer);
+    a.s.clearSeries();
+    hideNom();
+    closeInscription();
+}
 
-    // 1. The name as typed, without the spaces around it; only what the data file can hold.
+std::optional<QString> Players::acceptedName()
+{
+    // The name as typed, without the spaces around it; only what the data file can hold.
     const QString typed = insc.text(frmInscription::txtNom).trimmed();
     if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
         inscTextChanged(QString());
-        return;
+        return std::nullopt;
     }
-    // 2. Capitals.
     QString name = capitalize(typed);
-    // 3. Nine characters at most.
+    // Nine characters at most.
     if (name.size() > 9) {
         const QString proposal = name.left(9);
         if (!askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
                     QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres") + CRLF + CRLF
                         + QStringLiteral("Est-ce que ") + proposal + QStringLiteral(" te convient ?"))) {
             inscTextChanged(QString());
-            return;
+            return std::nullopt;
         }
         name = proposal.trimmed();
     }
-    // 4.
-    inscTextChanged(QString());
-    s.startAverageText = QStringLiteral("0");
+    return name;
+}
 
-    // 5. Names are unique whatever their case.
+std::optional<int> Players::slotForNewName(const QString &name)
+{
+    GameSession &s = a.s;
+    DataFile &d = a.data;
+    // Names are unique whatever their case.
     const int fileCount = d.playerCountInFile();
     s.playerCount = DataFile::clampCount(fileCount, DataFile::MaxPlayers);
     const QString NAME = upperName(name);
@@ -707,16 +726,21 @@ void Players::clickOK()
             say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
                 QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF + QStringLiteral("     car ")
                     + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
-            return;
+            return std::nullopt;
         }
     }
     // A full roster has no free slot, and a damaged count (below 0 or above 8) or a slot that
     // still holds a name never lets a new player take another player's record.
     if (fileCount < 0 || fileCount >= DataFile::MaxPlayers || !d.readRecord(fileCount + 1).playerName.isEmpty())
-        return;
+        return std::nullopt;
+    return fileCount + 1;
+}
 
-    // 6 to 8. The new slot at the end of the roster; the count and the name go in together.
-    const int slot = fileCount + 1;
+void Players::enrol(int slot, const QString &name)
+{
+    GameSession &s = a.s;
+    DataFile &d = a.data;
+    // The count and the name go in together.
     s.currentPlayerName = name;
     s.selectedName = name;
     s.currentPlayerRecord = slot;
@@ -727,11 +751,13 @@ void Players::clickOK()
     d.commit();
     s.playerCount = slot;
 
-    // 9.
     s.firstGameAfterSelection = true;
     s.quinxRunningCount = 0;
+}
 
-    // 10. The first game of a new player is played to its end.
+void Players::showMainForFirstGame()
+{
+    FormModel &mm = a.main;
     enableMain(true);
     for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset,
                           frmMain::mnuFin})
@@ -741,18 +767,6 @@ void Players::clickOK()
         mm.setVisible(c, false);
     mm.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
     showMain();
-
-    // 11.
-    a.game.nouveauJeu();
-    a.game.effaceDes();
-    mm.setFocus(frmMain::cmdLancer);
-
-    // 12.
-    s.clearSeries();
-
-    // 13.
-    hideNom();
-    closeInscription();
 }
 
 void Players::clickCancel()

@@ -180,6 +180,25 @@ public:
 
 private:
     void closeStandingsWindow();
+
+    // The steps of the end of a tournament game.
+    // The finished game's sheet and menus.
+    void showGameOver();
+    // The game's total, one point at least (the player is told).
+    qint32 finalScore();
+    // The score in participant p's best, worst, total and games, and the lead.
+    void recordScore(int p, qint32 score);
+    // The sheet to the next participant, told by a box, or to the standings after a manche.
+    void passSheetOn(qint32 score);
+
+    // The steps of the standings after a manche.
+    void showProvisionalTitle(int completedRounds);
+    // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
+    void fillSortLists(const QList<StandingRow> &rows);
+    // How many share the first place, when the first two averages are equal.
+    void countTiedLeaders(const QList<StandingRow> &rows);
+    // One row per participant in rank order; returns the rounded averages shown.
+    QList<long long> showStandingRows(const QList<StandingRow> &rows);
     Core &a;
     advisor::Advisor &m_advisor;
 };

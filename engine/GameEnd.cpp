@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
+#include <array>
+
 namespace quinx {
 
 using namespace frmMain;
@@ -14,6 +16,39 @@ struct Row {
     QString name;
     int score = 0;
 };
+
+// A table of scores by rank, 1 to 10 (index 0 unused); ranks past the table's count are empty.
+using Table = std::array<Row, 11>;
+
+// The table's first rows, held in the records after firstRecord.
+Table readTable(DataFile &d, int firstRecord, int count)
+{
+    Table t;
+    for (int r = 1; r <= count; ++r) {
+        const DataRecord rec = d.readRecord(firstRecord + r);
+        t[r] = {rec.tableName, rec.tableScore};
+    }
+    return t;
+}
+
+void writeTable(DataFile &d, int firstRecord, const Table &t, int count)
+{
+    for (int r = 1; r <= count; ++r) {
+        const Row row = t[r];
+        d.update(firstRecord + r, [row](DataRecord &rec) {
+            rec.tableName = row.name;
+            rec.tableScore = qint16(row.score);
+        });
+    }
+}
+
+// The row at rank k, the ranks from k to last moving down one (the last one drops out).
+void insertAt(Table &t, int k, int last, const Row &row)
+{
+    for (int i = last; i > k; --i)
+        t[i] = t[i - 1];
+    t[k] = row;
+}
 
 } // namespace
 
@@ -253,13 +288,7 @@ void Game::insertIntoBestTable(int score)
     DataFile &d = a.data;
     const QString name = s.currentPlayerName;
     int bestCount = DataFile::clampCount(d.readRecord(2).settingWord, DataFile::TableRows);
-    Row best[11];
-    for (int r = 1; r <= 10; ++r) {
-        if (r <= bestCount) {
-            const DataRecord rec = d.readRecord(r);
-            best[r] = {rec.tableName, rec.tableScore};
-        }
-    }
+    Table best = readTable(d, 0, bestCount);
     if (score < best[10].score)
         return;
     s.enteredBestTable = true;
@@ -267,10 +296,6 @@ void Game::insertIntoBestTable(int score)
         ++bestCount;
         d.update(2, [bestCount](DataRecord &rec) { rec.settingWord = qint16(bestCount); });
     }
-    auto changeScore = [&](int k) {
-        for (int i = 10; i > k; --i)
-            best[i] = best[i - 1];
-    };
     if (score >= best[1].score) {
         const int players = d.readRecord(1).settingWord;
         if (players > 1 || !s.firstGameAfterSelection) {
@@ -280,25 +305,17 @@ void Game::insertIntoBestTable(int score)
                           + QStringLiteral(" points."));
             finPartieBest = true;
         }
-        changeScore(1);
-        best[1] = {name, score};
+        insertAt(best, 1, 10, {name, score});
         tookBestRankOne = true;
     } else {
+        // Below the last better score; a score equal to the tenth one takes no row.
         int r = 10;
         while (r >= 1 && best[r].score < score)
             --r;
-        if (r + 1 <= 10) {
-            changeScore(r + 1);
-            best[r + 1] = {name, score};
-        }
+        if (r + 1 <= 10)
+            insertAt(best, r + 1, 10, {name, score});
     }
-    for (int r = 1; r <= bestCount; ++r) {
-        const Row row = best[r];
-        d.update(r, [row](DataRecord &rec) {
-            rec.tableName = row.name;
-            rec.tableScore = qint16(row.score);
-        });
-    }
+    writeTable(d, 0, best, bestCount);
 }
 
 // Worst table: records 11..20, lowest first.
@@ -320,11 +337,7 @@ void Game::insertIntoWorstTable(int score)
         });
         return;
     }
-    Row worst[11];
-    for (int r = 1; r <= worstCount; ++r) {
-        const DataRecord rec = d.readRecord(10 + r);
-        worst[r] = {rec.tableName, rec.tableScore};
-    }
+    Table worst = readTable(d, 10, worstCount);
     if (worstCount == 10 && worst[10].score < score)
         return;
     if (worstCount < 10) {
@@ -332,23 +345,12 @@ void Game::insertIntoWorstTable(int score)
         writeWorstCount();
     }
     s.enteredWorstTable = true;
+    // Before the first higher score, else last.
     int r = 1;
     while (r <= worstCount - 1 && worst[r].score < score)
         ++r;
-    if (r <= worstCount - 1) {
-        for (int i = worstCount; i > r; --i)
-            worst[i] = worst[i - 1];
-        worst[r] = {name, score};
-    } else {
-        worst[worstCount] = {name, score};
-    }
-    for (int k = 1; k <= worstCount; ++k) {
-        const Row row = worst[k];
-        d.update(10 + k, [row](DataRecord &rec) {
-            rec.tableName = row.name;
-            rec.tableScore = qint16(row.score);
-        });
-    }
+    insertAt(worst, r, worstCount, {name, score});
+    writeTable(d, 10, worst, worstCount);
 }
 
 } // namespace quinx

@@ -7,6 +7,15 @@
 
 namespace quinx {
 
+// What a click on a name of the selection window does, and what "Effacer un joueur" does next.
+enum class SelectionMode {
+    Choose,          // the name clicked is the player who plays
+    Remove,          // the name clicked is asked for removal
+    Removed,         // a removal was confirmed; the current player's name stays disabled
+    RemovedInWindow, // a removal from the selection window freed a slot: the button gives the
+                     // choosing layout back, with "Nouveau Joueur"
+};
+
 struct GameSession {
     // Roster and current player
     int playerCount = 0;
@@ -29,7 +38,7 @@ struct GameSession {
     int suggestionsOn = 1;
 
     // Selection window
-    int selectionMode = 0;
+    SelectionMode selectionMode = SelectionMode::Choose;
     bool selectionFromGame = false;
     bool returnToSelection = false;
     bool removalInWindow = false;

@@ -318,7 +318,7 @@ void Players::startupLayout()
 void Players::chooseAgainLayout()
 {
     FormModel &m = nom;
-    a.s.selectionMode = 0;
+    a.s.selectionMode = SelectionMode::Choose;
     m.setCaption(QStringLiteral("    J E U     D U     Q U I N X "));
     m.setVisible(frmNom::etiComplet, false);
     m.setVisible(frmNom::etiNewPlayer, true); // hidden by a start with no player
@@ -334,7 +334,7 @@ void Players::clickNom(int index)
 {
     if (index < 1 || index > DataFile::MaxPlayers)
         return;
-    if (a.s.selectionMode == 0)
+    if (a.s.selectionMode == SelectionMode::Choose)
         choosePlayer(index);
     else
         askRemoval(index);
@@ -408,8 +408,8 @@ void Players::clickClear()
     FormModel &m = nom;
     s.removalInWindow = true;
     switch (s.selectionMode) {
-    case 0:
-        s.selectionMode = 1;
+    case SelectionMode::Choose:
+        s.selectionMode = SelectionMode::Remove;
         m.setText(frmNom::etiComplet, QStringLiteral("Clique sur le joueur que tu veux retirer."));
         m.setText(frmNom::etiNewPlayer, QString());
         moveTo(m, frmNom::cmdClear, 2880, 4800);
@@ -417,8 +417,8 @@ void Players::clickClear()
         m.setVisible(frmNom::cmdReset, false);
         m.setText(frmNom::etiReset, QString());
         break;
-    case 1:
-        s.selectionMode = 0;
+    case SelectionMode::Remove:
+        s.selectionMode = SelectionMode::Choose;
         m.setText(frmNom::etiComplet, QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
         m.setText(frmNom::etiNewPlayer, QStringLiteral("Sinon, il va te falloir :"));
         moveTo(m, frmNom::cmdClear, 5280, 4440);
@@ -426,15 +426,15 @@ void Players::clickClear()
         m.setVisible(frmNom::cmdReset, true);
         m.setText(frmNom::etiReset, QStringLiteral("ou effectuer une :"));
         break;
-    case 3:
-        s.selectionMode = 0;
+    case SelectionMode::RemovedInWindow:
+        s.selectionMode = SelectionMode::Choose;
         m.setVisible(frmNom::cmdNewPlayer, true);
         m.setVisible(frmNom::cmdReset, true);
         m.setVisible(frmNom::cmdClear, false);
         m.setText(frmNom::etiComplet, QString());
         m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur :"));
         break;
-    default:
+    case SelectionMode::Removed:
         break;
     }
 }
@@ -454,7 +454,7 @@ void Players::askRemoval(int index)
                                                            + upperName(s.selectedName)
                                                            + QStringLiteral(" et tous ses scores ?")))
         return;
-    s.selectionMode = 2;
+    s.selectionMode = SelectionMode::Removed;
     retireJoueur();
     s.returnToSelection = true;
 }
@@ -475,20 +475,20 @@ void Players::retireJoueur()
     afficheJoueurs();
     if (slot < s.currentPlayerRecord)
         --s.currentPlayerRecord;
-    if (s.selectionMode == 2 && s.currentPlayerRecord >= 1)
+    if (s.selectionMode == SelectionMode::Removed && s.currentPlayerRecord >= 1)
         nom.setEnabled(cmdNom(s.currentPlayerRecord), false);
     if (count < DataFile::MaxPlayers) {
         if (!s.removalInWindow)
             nom.setVisible(frmNom::cmdNewPlayer, true);
         else
-            s.selectionMode = 3;
+            s.selectionMode = SelectionMode::RemovedInWindow;
     }
 }
 
 void Players::clickAnnule()
 {
     GameSession &s = a.s;
-    s.selectionMode = 0;
+    s.selectionMode = SelectionMode::Choose;
     s.returnToSelection = false;
     s.removalInWindow = false;
     closeNom();
@@ -528,7 +528,7 @@ void Players::clearCommand()
         return;
     }
     s.returnToSelection = true;
-    s.selectionMode = 1;
+    s.selectionMode = SelectionMode::Remove;
     a.game.newGameCommand();
 
     prepareNom();
@@ -671,34 +671,53 @@ QString Players::capitalize(const QString &typed)
 
 void Players::clickOK()
 {
-    GameSession &s = a.s;
-    FormModel &mm = a.main;
-    DataFile &d = a.data;
+    const std::optional<QString> name = acceptedName();
+    if (!name)
+        return;
+    inscTextChanged(QString());
+    a.s.startAverageText = QStringLiteral("0");
+    const std::optional<int> slot = slotForNewName(*name);
+    if (!slot)
+        return;
+    enrol(*slot, *name);
+    // The first game of a new player is played to its end.
+    showMainForFirstGame();
+    a.game.nouveauJeu();
+    a.game.effaceDes();
+    a.main.setFocus(frmMain::cmdLancer);
+    a.s.clearSeries();
+    hideNom();
+    closeInscription();
+}
 
-    // 1. The name as typed, without the spaces around it; only what the data file can hold.
+std::optional<QString> Players::acceptedName()
+{
+    // The name as typed, without the spaces around it; only what the data file can hold.
     const QString typed = insc.text(frmInscription::txtNom).trimmed();
     if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
         inscTextChanged(QString());
-        return;
+        return std::nullopt;
     }
-    // 2. Capitals.
     QString name = capitalize(typed);
-    // 3. Nine characters at most.
+    // Nine characters at most.
     if (name.size() > 9) {
         const QString proposal = name.left(9);
         if (!a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
                     QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres") + CRLF + CRLF
                         + QStringLiteral("Est-ce que ") + proposal + QStringLiteral(" te convient ?"))) {
             inscTextChanged(QString());
-            return;
+            return std::nullopt;
         }
         name = proposal.trimmed();
     }
-    // 4.
-    inscTextChanged(QString());
-    s.startAverageText = QStringLiteral("0");
+    return name;
+}
 
-    // 5. Names are unique whatever their case.
+std::optional<int> Players::slotForNewName(const QString &name)
+{
+    GameSession &s = a.s;
+    DataFile &d = a.data;
+    // Names are unique whatever their case.
     const int fileCount = d.playerCountInFile();
     s.playerCount = DataFile::clampCount(fileCount, DataFile::MaxPlayers);
     const QString NAME = upperName(name);
@@ -707,16 +726,21 @@ void Players::clickOK()
             a.msg.say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
                 QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF + QStringLiteral("     car ")
                     + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
-            return;
+            return std::nullopt;
         }
     }
     // A full roster has no free slot, and a damaged count (below 0 or above 8) or a slot that
     // still holds a name never lets a new player take another player's record.
     if (fileCount < 0 || fileCount >= DataFile::MaxPlayers || !d.readRecord(fileCount + 1).playerName.isEmpty())
-        return;
+        return std::nullopt;
+    return fileCount + 1;
+}
 
-    // 6 to 8. The new slot at the end of the roster; the count and the name go in together.
-    const int slot = fileCount + 1;
+void Players::enrol(int slot, const QString &name)
+{
+    GameSession &s = a.s;
+    DataFile &d = a.data;
+    // The count and the name go in together.
     s.currentPlayerName = name;
     s.selectedName = name;
     s.currentPlayerRecord = slot;
@@ -727,11 +751,13 @@ void Players::clickOK()
     d.commit();
     s.playerCount = slot;
 
-    // 9.
     s.firstGameAfterSelection = true;
     s.quinxRunningCount = 0;
+}
 
-    // 10. The first game of a new player is played to its end.
+void Players::showMainForFirstGame()
+{
+    FormModel &mm = a.main;
     enableMain(true);
     for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset,
                           frmMain::mnuFin})
@@ -741,18 +767,6 @@ void Players::clickOK()
         mm.setVisible(c, false);
     mm.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
     showMain();
-
-    // 11.
-    a.game.nouveauJeu();
-    a.game.effaceDes();
-    mm.setFocus(frmMain::cmdLancer);
-
-    // 12.
-    s.clearSeries();
-
-    // 13.
-    hideNom();
-    closeInscription();
 }
 
 void Players::clickCancel()

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -120,6 +121,17 @@ private:
     void closeInscription();
     // Hides the game window's pictures and average while the selection window is up.
     void hideGameExtras();
+    // The steps of "On peut y aller !".
+    // The typed name, capitalised and cut to nine characters when the player agrees; none (the
+    // entry emptied) when it cannot be stored or the player refuses the cut.
+    std::optional<QString> acceptedName();
+    // The record a new player of this name takes at the end of the roster; none when the name is
+    // taken (the player is told) or the roster has no free record.
+    std::optional<int> slotForNewName(const QString &name);
+    // Writes the new player into the roster and makes it the current player.
+    void enrol(int slot, const QString &name);
+    // The game window for a new player's first game, whose menus wait for its end.
+    void showMainForFirstGame();
 
     Core &a;
     PlayerWindows m_none;

@@ -51,6 +51,82 @@ bool ranksAbove(const QCollator &collator, const Player &x, const Player &y)
     return collator.compare(x.key, y.key) > 0;
 }
 
+QString exactTooltip(qint64 points, qint64 games, QChar separator)
+{
+    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(points, games, separator) + QStringLiteral(" ");
+}
+
+// The sheet, the records and the last throw give way to the ranking.
+void hideGameArea(FormModel &main)
+{
+    main.setVisible(frmMain::grpBest, false);
+    main.setVisible(frmMain::picTemp, false);
+    main.setVisible(frmMain::grpScore, false);
+}
+
+// The roster in the file's order.
+QList<Player> readRoster(DataFile &d, int count)
+{
+    QList<Player> players;
+    for (int n = 1; n <= count; ++n) {
+        const DataRecord r = d.readRecord(n);
+        players.append({r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount});
+    }
+    return players;
+}
+
+// A single player: one row in the normal colour, nothing else.
+void showLonePlayer(FormModel &m, const Player &p, QChar separator)
+{
+    const double avg = Ranking::average(p.points, p.games);
+    m.setText(nom(1), p.name);
+    m.setText(best(1), QString::number(p.best));
+    m.setText(pire(1), QString::number(p.worst));
+    m.setText(moy(1), QString::number(roundHalfEven(avg)));
+    m(moy(1)).tooltip = exactTooltip(p.points, p.games, separator);
+    m.setText(jeux(1), QString::number(p.games));
+    m.setFore(placeName(1), Ranking::WindowText);
+    m.setFore(nom(1), Ranking::WindowText);
+    m.setFore(moy(1), Ranking::WindowText);
+}
+
+// Descending order of the sort strings, without regard to case, in the locale's collation.
+void rank(QList<Player> &players, QChar separator)
+{
+    for (Player &p : players)
+        p.key = Ranking::sortString(p.points, p.games, p.name, p.best, p.worst, separator);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(players.begin(), players.end(),
+                     [&collator](const Player &x, const Player &y) { return ranksAbove(collator, x, y); });
+}
+
+// One row per player in rank order; the average shown is the sort string's.
+void showRows(FormModel &m, const QList<Player> &players, QChar separator)
+{
+    for (int r = 1; r <= players.size(); ++r) {
+        const Player &p = players.at(r - 1);
+        const double avg = sortAverage(p.key);
+        m.setText(moy(r), QString::number(roundHalfEven(avg)));
+        m.setText(nom(r), p.name);
+        m.setText(best(r), QString::number(p.best));
+        m.setText(pire(r), QString::number(p.worst));
+        m.setText(jeux(r), QString::number(p.games));
+        m(moy(r)).tooltip = exactTooltip(qRound64(avg * 100), 100, separator); // the sort string's two decimals
+    }
+}
+
+// The roster's best and worst scores wherever they stand, in their colours.
+void colourExtremes(FormModel &m, int count, const QString &overallBest, const QString &overallWorst)
+{
+    for (int r = 1; r <= count; ++r) {
+        if (m.text(pire(r)) == overallWorst)
+            m.setFore(pire(r), Ranking::Red);
+        if (m.text(best(r)) == overallBest)
+            m.setFore(best(r), Ranking::Blue);
+    }
+}
+
 } // namespace
 
 Ranking::Ranking(Core &app, QObject *parent) : QObject(parent), a(app)
@@ -74,12 +150,6 @@ QString Ranking::sortString(qint64 points, int games, const QString &name, int b
     return whole.rightJustified(3, QChar('0')) + separator + avg.section(separator, 1) + QChar(';') + name
            + QChar(';') + QString::number(best) + QChar(';') + QString::number(worst) + QChar(';')
            + QString::number(games) + QChar(';');
-}
-
-QString Ranking::exactTooltip(qint64 points, qint64 games) const
-{
-    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(points, games, a.s.decimalSeparator)
-           + QStringLiteral(" ");
 }
 
 void Ranking::initModel()
@@ -132,90 +202,51 @@ void Ranking::load() { a.joueSon(SoundId::Info, false); }
 void Ranking::afficheTableau()
 {
     FormModel &m = model;
-    FormModel &main = a.main;
     DataFile &d = a.data;
     const QChar sep = a.s.decimalSeparator;
 
-    // 1.
-    main.setVisible(frmMain::grpBest, false);
-    main.setVisible(frmMain::picTemp, false);
-    main.setVisible(frmMain::grpScore, false);
-
-    // 2.
+    hideGameArea(a.main);
     const int count = DataFile::clampCount(d.readRecord(1).settingWord, DataFile::MaxPlayers);
     a.s.playerCount = count;
-    QList<Player> players;
-    for (int n = 1; n <= count; ++n) {
-        const DataRecord r = d.readRecord(n);
-        players.append({r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount});
-    }
-
-    // 3. A single player: one row in the normal colour, nothing else.
+    QList<Player> players = readRoster(d, count);
     if (count == 1) {
-        const Player &p = players.first();
-        const double avg = average(p.points, p.games);
-        m.setText(nom(1), p.name);
-        m.setText(best(1), QString::number(p.best));
-        m.setText(pire(1), QString::number(p.worst));
-        m.setText(moy(1), QString::number(roundHalfEven(avg)));
-        m(moy(1)).tooltip = exactTooltip(p.points, p.games);
-        m.setText(jeux(1), QString::number(p.games));
-        m.setFore(placeName(1), WindowText);
-        m.setFore(nom(1), WindowText);
-        m.setFore(moy(1), WindowText);
-        totalPoints = p.points;
-        totalGames = p.games;
+        showLonePlayer(m, players.first(), sep);
+        totalPoints = players.first().points;
+        totalGames = players.first().games;
         return;
     }
 
-    // 4.
     for (int n = 2; n <= count; ++n)
         m.setText(placeName(n), QString::number(n));
     m.setText(nom(0), QStringLiteral("Tous les joueurs :"));
 
-    // 5.
+    // The roster's totals and extremes.
     totalPoints = d.getTotalPoints(count);
     totalGames = d.getTotalJeux(count);
     const double overall = average(totalPoints, totalGames);
     const QString overallBest = QString::number(d.getMeilleurScore(count));
     const QString overallWorst = QString::number(d.getPireScore(count));
 
-    // 6. Descending order of the sort strings, without regard to case, in the locale's collation.
-    for (Player &p : players)
-        p.key = sortString(p.points, p.games, p.name, p.best, p.worst, sep);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(players.begin(), players.end(),
-                     [&collator](const Player &x, const Player &y) { return ranksAbove(collator, x, y); });
+    rank(players, sep);
+    showRows(m, players, sep);
+    showTotalsRow(overall, overallBest, overallWorst);
+    colourExtremes(m, count, overallBest, overallWorst);
+    crownLeader();
+}
 
-    // 7.
-    for (int r = 1; r <= players.size(); ++r) {
-        const Player &p = players.at(r - 1);
-        const double avg = sortAverage(p.key);
-        m.setText(moy(r), QString::number(roundHalfEven(avg)));
-        m.setText(nom(r), p.name);
-        m.setText(best(r), QString::number(p.best));
-        m.setText(pire(r), QString::number(p.worst));
-        m.setText(jeux(r), QString::number(p.games));
-        m(moy(r)).tooltip = exactTooltip(qRound64(avg * 100), 100); // the sort string's two decimals
-    }
-
-    // 8.
+void Ranking::showTotalsRow(double overall, const QString &overallBest, const QString &overallWorst)
+{
+    FormModel &m = model;
     m.setText(moy(0), QString::number(roundHalfEven(overall)));
     m.setText(best(0), overallBest);
     m.setText(pire(0), overallWorst);
     m.setText(jeux(0), QString::number(totalGames));
-    m(moy(0)).tooltip = exactTooltip(totalPoints, totalGames);
+    m(moy(0)).tooltip = exactTooltip(totalPoints, totalGames, a.s.decimalSeparator);
+}
 
-    // 9.
-    for (int r = 1; r <= count; ++r) {
-        if (m.text(pire(r)) == overallWorst)
-            m.setFore(pire(r), Red);
-        if (m.text(best(r)) == overallBest)
-            m.setFore(best(r), Blue);
-    }
-
-    // 10.
+void Ranking::crownLeader()
+{
+    FormModel &m = model;
     if (m.text(moy(1)) == m.text(moy(2))) {
         m.setFore(placeName(1), WindowText);
         m.setFore(nom(1), WindowText);

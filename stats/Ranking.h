@@ -52,7 +52,10 @@ public:
     static constexpr int Back = 0xFFE0C0;
 
 private:
-    QString exactTooltip(qint64 points, qint64 games) const;
+    // The row "Tous les joueurs :" with the roster's average, extremes and games.
+    void showTotalsRow(double overall, const QString &overallBest, const QString &overallWorst);
+    // The leader in blue, blinking; in the window's text colour when the first two averages tie.
+    void crownLeader();
     Core &a;
 };
 

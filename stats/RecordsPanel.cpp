@@ -105,23 +105,28 @@ void RecordsPanel::top10Command()
 {
     GameSession &s = a.s;
     FormModel &m = a.main;
-    // 1.
     lastThrowShown = false;
     m(frmMain::imaLastCoup).tooltip = kLastThrowTip; // the tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
-    // 2.
     bestRowCount = DataFile::clampCount(a.data.readRecord(2).settingWord, DataFile::TableRows);
     for (int r = 1; r <= bestRowCount; ++r)
         m.setVisible(place(r), true);
-    // 3.
     m.setText(player(4), QString());
     m.setText(player(5), QString());
     noticeAligned = false;
-    // 4.
     if (!a.game.sheet.bonusJustAwarded)
         a.joueSon(SoundId::Photo, false);
-    // 5.
+    hideDiceArea();
+    showPanelControls();
+    afficheBest();
+    if (bestRowCount == 0)
+        showNoScoreNotice();
+}
+
+void RecordsPanel::hideDiceArea()
+{
+    FormModel &m = a.main;
     a.game.effaceDes();
     for (int i = 0; i < 5; ++i)
         m.setVisible(frmMain::FormeDe(i), false);
@@ -132,8 +137,12 @@ void RecordsPanel::top10Command()
         m.setVisible(frmMain::etiEssai(i), false);
     m.setEnabled(frmMain::grp6, false);
     m.setEnabled(frmMain::grp7, false);
-    // 6.
-    if (!s.gameInProgress) {
+}
+
+void RecordsPanel::showPanelControls()
+{
+    FormModel &m = a.main;
+    if (!a.s.gameInProgress) {
         m.setVisible(frmMain::imaUnautre, true);
         m.setVisible(frmMain::imaLastCoup, true);
         m.setVisible(frmMain::imaTableau, true);
@@ -141,20 +150,19 @@ void RecordsPanel::top10Command()
         m.setVisible(frmMain::mnuNew2, true);
     }
     m.setVisible(frmMain::etiMoyenne, true);
-    // 7.
     m.setEnabled(frmMain::cmdTemp, true);
     m.setFocus(frmMain::cmdOKBest);
     m.setVisible(frmMain::picTemp, false);
-    // 8.
-    afficheBest();
-    // 9.
-    if (bestRowCount == 0) {
-        m.setText(player(4), QStringLiteral("Pas de score    "));
-        m.setText(player(5), QStringLiteral("enregistré !    "));
-        m.setFore(player(4), kNotice);
-        m.setFore(player(5), kNotice);
-        noticeAligned = true;
-    }
+}
+
+void RecordsPanel::showNoScoreNotice()
+{
+    FormModel &m = a.main;
+    m.setText(player(4), QStringLiteral("Pas de score    "));
+    m.setText(player(5), QStringLiteral("enregistré !    "));
+    m.setFore(player(4), kNotice);
+    m.setFore(player(5), kNotice);
+    noticeAligned = true;
 }
 
 void RecordsPanel::fillRow(int r, int record)

@@ -51,6 +51,13 @@ public:
     bool noticeAligned = false;
 
 private:
+    // The steps of the opening of the panel.
+    // The dice, the throw button and the counters give way to the panel; the sheet is locked.
+    void hideDiceArea();
+    // The panel's pictures, the average and the buttons; a new game can be asked for after one.
+    void showPanelControls();
+    // "Pas de score enregistré !" across rows 4 and 5 of an empty table.
+    void showNoScoreNotice();
     void highlight(bool entered);
     void fillRow(int r, int record);
     Core &a;

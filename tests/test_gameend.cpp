@@ -291,6 +291,8 @@ void GameEndTest::tables_data()
         << fullBest << fullWorst << 60 << rows(fullBest, -1, 0) << rows(fullWorst, 2, 60);
     QTest::newRow("short tables grow")
         << QList<int>{200, 100} << QList<int>{50, 150} << 120 << rows({200, 100}, 1, 120) << rows({50, 150}, 1, 120);
+    QTest::newRow("short tables: the lowest best and the highest worst go last")
+        << QList<int>{200, 180} << QList<int>{50, 150} << 160 << rows({200, 180}, 2, 160) << rows({50, 150}, 2, 160);
     QTest::newRow("empty tables") << QList<int>{} << QList<int>{} << 77 << QStringList{"N:77"} << QStringList{"N:77"};
 }
 

@@ -462,7 +462,7 @@ void PlayersTest::removalInTheWindow()
     const QByteArray before = r.env.dataBytes();
 
     r.click("cmdClear");
-    QCOMPARE(r.a.s.selectionMode, 1);
+    QCOMPARE(r.a.s.selectionMode, SelectionMode::Remove);
     QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur le joueur que tu veux retirer."));
     QCOMPARE(r.nomButton("cmdClear")->text(), QStringLiteral("Non, n'efface plus !"));
     QCOMPARE(r.nomButton("cmdClear")->pos(), QPoint(tw(2880), tw(4800)));
@@ -475,7 +475,7 @@ void PlayersTest::removalInTheWindow()
     QCOMPARE(r.env.msg.boxes.last().text, QStringLiteral("Es-tu sûr de vouloir effacer BOB et tous ses scores ?"));
     QCOMPARE(r.env.dataBytes(), before);
     r.click("cmdClear");
-    QCOMPARE(r.a.s.selectionMode, 0);
+    QCOMPARE(r.a.s.selectionMode, SelectionMode::Choose);
     QCOMPARE(r.nomButton("cmdClear")->text(), QStringLiteral("Effacer un joueur"));
     QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
     QCOMPARE(r.nomButton("cmdClear")->pos(), QPoint(tw(5280), tw(4440)));
@@ -494,7 +494,7 @@ void PlayersTest::removalInTheWindow()
         QCOMPARE(otherParts(after, n), otherParts(before, n));
     QCOMPARE(after.at(32), char(7));
     QCOMPARE(r.a.data.readRecord(2).totalPoints, 40000);
-    QCOMPARE(r.a.s.selectionMode, 3);
+    QCOMPARE(r.a.s.selectionMode, SelectionMode::RemovedInWindow);
     QCOMPARE(r.nomButton("cmdNom(2)")->text(), QStringLiteral("Chloé"));
     QVERIFY(!r.nomButton("cmdNom(8)")->isEnabled());
     QVERIFY(!r.shown("cmdNewPlayer"));
@@ -519,7 +519,7 @@ void PlayersTest::removalFromTheGame()
 
     r.click("cmdNom(2)");
     QCOMPARE(r.a.s.currentPlayerRecord, 3);
-    QCOMPARE(r.a.s.selectionMode, 2);
+    QCOMPARE(r.a.s.selectionMode, SelectionMode::Removed);
     QVERIFY(!r.nomButton("cmdNom(3)")->isEnabled());
     QVERIFY(r.shown("cmdNewPlayer"));
     const QByteArray after = r.env.dataBytes();
@@ -532,7 +532,7 @@ void PlayersTest::removalFromTheGame()
     r.click("cmdAnnule");
     QVERIFY(!r.win.nom());
     QVERIFY(r.place.window()->isEnabled());
-    QCOMPARE(r.a.s.selectionMode, 0);
+    QCOMPARE(r.a.s.selectionMode, SelectionMode::Choose);
     QCOMPARE(r.a.s.selectedName, QStringLiteral("Dany"));
 
     // A lone player cannot remove anyone.

@@ -143,18 +143,8 @@ void ComputerTurns::step()
         waitForTable();
         return;
     }
-    // Between two turns a stop that was asked for takes effect, or not, if the answer is No.
     if (m_stopRequested && !a.game.dice.onTable) {
-        m_stopRequested = false;
-        showStatus();
-        m_inStep = true;
-        m_tournament.askToStop();
-        m_inStep = false;
-        if (!a.s.tournamentActive) {
-            stop();
-            return;
-        }
-        schedule(0);
+        askRequestedStop();
         return;
     }
     m_inStep = true;
@@ -172,6 +162,21 @@ void ComputerTurns::step()
         schedule(pauseMs);
     else
         finish();
+}
+
+void ComputerTurns::askRequestedStop()
+{
+    // Between two turns a stop that was asked for takes effect, or not, if the answer is No.
+    m_stopRequested = false;
+    showStatus();
+    m_inStep = true;
+    m_tournament.askToStop();
+    m_inStep = false;
+    if (!a.s.tournamentActive) {
+        stop();
+        return;
+    }
+    schedule(0);
 }
 
 void ComputerTurns::playOneStep()

@@ -79,6 +79,8 @@ private:
     bool needsTable() const;
     void schedule(int ms);
     void step();
+    // The question of a stop asked for during a turn, once that turn is over.
+    void askRequestedStop();
     void playOneStep();
     void decide();
     void waitForTable();

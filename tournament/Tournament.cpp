@@ -119,33 +119,68 @@ void Tournament::retourJeuNormal()
 
 void Tournament::TournoiEndGame()
 {
-    FormModel &m = a.main;
-    GameSession &s = a.s;
     const int p = st.turnIndex;
     if (p < 1 || p > st.participantCount)
         return;
 
-    // 1-3. The game is over.
-    s.gameInProgress = false;
-    s.gameAreaShown = false;
+    showGameOver();
+    const qint32 score = finalScore();
+    recordScore(p, score);
+
+    // Next participant, or the end of the manche with its standings.
+    ++st.turnIndex;
+    if (st.turnIndex > st.participantCount) {
+        st.turnIndex = 1;
+        ++st.currentRound;
+        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.participantCount)) + QStringLiteral(" : ")
+                                                   + QString::number(score) + QStringLiteral(" points"));
+        TournoiAfficheTableau();
+    }
+
+    if (st.currentRound > st.roundCount) {
+        // The tournament is over.
+        a.joueSon(SoundId::BigClap, false);
+        finalForm();
+        call(views.showMain, false);
+    } else {
+        passSheetOn(score);
+    }
+    st.tiedLeaderCount = 0;
+    if (!st.standingsPending) {
+        a.game.nouveauJeu();
+        computers.gameSetUp();
+    }
+}
+
+void Tournament::showGameOver()
+{
+    FormModel &m = a.main;
+    a.s.gameInProgress = false;
+    a.s.gameAreaShown = false;
     for (const QString &e : {frmMain::mnuFin, frmMain::mnuTournoi, frmMain::mnuFinTournoi2, frmMain::mnuLisez})
         m.setEnabled(e, true);
     m.setEnabled(frmMain::mnuGeneral, true);
     m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(frmMain::grp6, false);
     m.setEnabled(frmMain::grp7, false);
+}
 
-    // 4. Nobody leaves with nothing.
+qint32 Tournament::finalScore()
+{
+    GameSession &s = a.s;
+    // Nobody leaves with nothing.
     if (a.game.sheet.scoreTotal() == 0) {
         a.msg.say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
             QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                 + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.sheet.giveOnePoint();
-        m.setText(frmMain::etiScore(0), QStringLiteral("1"));
+        a.main.setText(frmMain::etiScore(0), QStringLiteral("1"));
     }
-    const qint32 score = a.game.sheet.scoreTotal();
+    return a.game.sheet.scoreTotal();
+}
 
-    // 5-7. The tables of the tournament.
+void Tournament::recordScore(int p, qint32 score)
+{
     const int i = p - 1;
     if (st.currentRound == 1) {
         st.bestScores[i] = score;
@@ -162,40 +197,20 @@ void Tournament::TournoiEndGame()
         st.leadTotal = st.totalScores[i];
     if (st.currentRound >= 1 && st.currentRound <= st.gameScores[i].size())
         st.gameScores[i][st.currentRound - 1] = score;
+}
 
-    // 8. Next participant, or the end of the manche with its standings.
-    ++st.turnIndex;
-    if (st.turnIndex > st.participantCount) {
-        st.turnIndex = 1;
-        ++st.currentRound;
-        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.participantCount)) + QStringLiteral(" : ")
-                                                   + QString::number(score) + QStringLiteral(" points"));
-        TournoiAfficheTableau();
-    }
-
-    if (st.currentRound > st.roundCount) {
-        // 9. The tournament is over.
-        a.joueSon(SoundId::BigClap, false);
-        finalForm();
-        call(views.showMain, false);
+void Tournament::passSheetOn(qint32 score)
+{
+    // After the last participant of a manche the standings come first.
+    if (st.turnIndex == 1) {
+        st.standingsPending = true;
     } else {
-        // 10. The sheet goes to the next participant.
-        if (st.turnIndex == 1) {
-            st.standingsPending = true;
-        } else {
-            a.msg.say(QStringLiteral(" T O U R N O I"),
-                upperName(st.name(st.turnIndex - 1)) + QStringLiteral(" : ") + QString::number(score)
-                    + QStringLiteral(" points") + CRLF + CRLF + QStringLiteral("Joueur suivant : ")
-                    + upperName(st.name(st.turnIndex)));
-        }
-        m.setCaption(titreTournoi());
+        a.msg.say(QStringLiteral(" T O U R N O I"),
+            upperName(st.name(st.turnIndex - 1)) + QStringLiteral(" : ") + QString::number(score)
+                + QStringLiteral(" points") + CRLF + CRLF + QStringLiteral("Joueur suivant : ")
+                + upperName(st.name(st.turnIndex)));
     }
-    // 11-12.
-    st.tiedLeaderCount = 0;
-    if (!st.standingsPending) {
-        a.game.nouveauJeu();
-        computers.gameSetUp();
-    }
+    a.main.setCaption(titreTournoi());
 }
 
 bool Tournament::gameEnded()
@@ -243,25 +258,44 @@ void Tournament::TournoiAfficheTableau()
         resetStandingsModel();
     FormModel &f = standings;
 
-    // 1-2.
     if (remaining)
         a.joueSon(SoundId::Photo, false);
     f(frmTournoi::lisClassMoy).items.clear();
     f(frmTournoi::lisGood).items.clear();
-
-    // 3.
-    if (st.roundCount != 1) {
-        f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
-                     + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString())
-                     + QStringLiteral(" sur ") + QString::number(st.roundCount));
-        f.setText(frmTournoi::etiInfo, QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
-    }
-    // 4.
+    if (st.roundCount != 1)
+        showProvisionalTitle(k);
     for (int r = st.participantCount + 1; r <= 8; ++r)
         f.setVisible(frmTournoi::etiplace(r), false);
 
-    // 5-7. The ranking.
     const QList<StandingRow> rows = rankParticipants(st, k, a.s.decimalSeparator);
+    fillSortLists(rows);
+    countTiedLeaders(rows);
+    const QList<long long> shown = showStandingRows(rows);
+    // The leader in blue, unless the first two rounded averages tie.
+    const int leader = shown.size() >= 2 && shown[0] == shown[1] ? kWindowText : kBlue;
+    for (const QString &c : {frmTournoi::etiplace(1), frmTournoi::etiNom(1), frmTournoi::etiMoy(1)})
+        f.setFore(c, leader);
+
+    if (remaining) {
+        BriefBoxes waiting(a.msg, false); // the standings wait for the players, whoever has just played
+        call(views.showStandings, true);
+        a.main.setFocus(frmMain::cmdLancer);
+    }
+}
+
+void Tournament::showProvisionalTitle(int completedRounds)
+{
+    FormModel &f = standings;
+    const int k = completedRounds;
+    f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
+                 + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString())
+                 + QStringLiteral(" sur ") + QString::number(st.roundCount));
+    f.setText(frmTournoi::etiInfo, QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
+}
+
+void Tournament::fillSortLists(const QList<StandingRow> &rows)
+{
+    FormModel &f = standings;
     QStringList sortStrings;
     for (const StandingRow &r : rows)
         sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';'
@@ -269,15 +303,20 @@ void Tournament::TournoiAfficheTableau()
     f(frmTournoi::lisGood).items = sortStrings;
     std::reverse(sortStrings.begin(), sortStrings.end());
     f(frmTournoi::lisClassMoy).items = sortStrings;
+}
 
-    // 8. Tie for first place.
+void Tournament::countTiedLeaders(const QList<StandingRow> &rows)
+{
     if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths) {
         st.tiedLeaderCount = int(std::count_if(rows.begin(), rows.end(), [&](const StandingRow &r) {
             return r.hundredths == rows[0].hundredths;
         }));
     }
+}
 
-    // 9. The rows.
+QList<long long> Tournament::showStandingRows(const QList<StandingRow> &rows)
+{
+    FormModel &f = standings;
     QList<long long> shown;
     for (int r = 1; r <= rows.size() && r <= 8; ++r) {
         const StandingRow &row = rows[r - 1];
@@ -296,17 +335,7 @@ void Tournament::TournoiAfficheTableau()
                                             : QStringLiteral("");
         f(frmTournoi::etiMoy(r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
     }
-    // 10. Leader colour.
-    const int leader = shown.size() >= 2 && shown[0] == shown[1] ? kWindowText : kBlue;
-    for (const QString &c : {frmTournoi::etiplace(1), frmTournoi::etiNom(1), frmTournoi::etiMoy(1)})
-        f.setFore(c, leader);
-
-    // 11.
-    if (remaining) {
-        BriefBoxes waiting(a.msg, false); // the standings wait for the players, whoever has just played
-        call(views.showStandings, true);
-        a.main.setFocus(frmMain::cmdLancer);
-    }
+    return shown;
 }
 
 void Tournament::imaCibleClick()

@@ -180,6 +180,53 @@ public:
 
 private:
     void closeStandingsWindow();
+
+    // The steps of the end of a tournament game.
+    // The finished game's sheet and menus.
+    void showGameOver();
+    // The game's total, one point at least (the player is told).
+    qint32 finalScore();
+    // The score in participant p's best, worst, total and games, and the lead.
+    void recordScore(int p, qint32 score);
+    // The sheet to the next participant, told by a box, or to the standings after a manche.
+    void passSheetOn(qint32 score);
+
+    // The steps of the setup window.
+    // A name joins the participants, after those chosen so far.
+    void enterParticipant(const QString &name);
+    // "Nouveau Prénom" becomes "Enregistrer" beside an entry for the name.
+    void openNameEntry();
+    // The typed name in capitals, cut to twelve letters when the player agrees; none when nothing
+    // was typed or the cut is refused.
+    std::optional<QString> typedName();
+    // The typed name is selected for the player to type another.
+    void selectTypedNameAgain();
+    // The typed name joins the participants and the entry closes.
+    void enterTypedName(const QString &name);
+    // "Autre..." becomes "Valider" beside an entry for the number of games.
+    void openCustomCountEntry();
+    // The typed number of games; none, the player told, when it is not a number from 1 to 32767.
+    std::optional<int> typedGameCount();
+
+    // The steps of the start of a tournament.
+    // The chosen names in turn order, with the computer's levels.
+    void takeParticipants(int n);
+    void setTournamentMenus();
+    // The fanfare and the box that opens the tournament.
+    void announceStart(int n);
+    // Every table of scores empty, the first manche under way.
+    void clearTables(int n);
+    // The sheet in the tournament colours, ready for the first throw.
+    void showTournamentSheet();
+
+    // The steps of the standings after a manche.
+    void showProvisionalTitle(int completedRounds);
+    // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
+    void fillSortLists(const QList<StandingRow> &rows);
+    // How many share the first place, when the first two averages are equal.
+    void countTiedLeaders(const QList<StandingRow> &rows);
+    // One row per participant in rank order; returns the rounded averages shown.
+    QList<long long> showStandingRows(const QList<StandingRow> &rows);
     Core &a;
     advisor::Advisor &m_advisor;
 };

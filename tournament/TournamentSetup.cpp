@@ -130,77 +130,104 @@ void Tournament::optionsPlayer(int i)
     FormModel &f = options;
     f.setEnabled(cmdPlayer(i), false);
     const QString name = f.text(cmdPlayer(i));
+    enterParticipant(name);
+    checkCompte();
+}
+
+void Tournament::enterParticipant(const QString &name)
+{
     while (st.participantNames.size() <= chosenCount)
         st.participantNames << QString();
     st.participantNames[chosenCount] = name;
-    f(frmOptions::lisNom).items << name;
+    options(frmOptions::lisNom).items << name;
     ++chosenCount;
-    checkCompte();
 }
 
 void Tournament::optionsNewPlayer()
 {
     FormModel &f = options;
     if (!nameEntryOpen) {
-        Ctl &np = f(frmOptions::cmdNewPlayer);
-        np.y = kNewPlayerEntryTop;
-        np.text = QStringLiteral("Enregistrer");
-        f.setVisible(frmOptions::txtNom, true);
-        f.setFocus(frmOptions::txtNom);
-        nameEntryOpen = true;
+        openNameEntry();
         return;
     }
+    const std::optional<QString> name = typedName();
+    if (!name)
+        return;
+    if (isComputerName(*name)) {
+        // The names of the computer's players are theirs alone.
+        a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
+                                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        selectTypedNameAgain();
+        return;
+    }
+    // The roster's button of that name, when there is one, is used up either way.
+    for (int i = 0; i < 8; ++i) {
+        if (f.text(cmdPlayer(i)) == *name) {
+            f.setEnabled(cmdPlayer(i), false);
+            break;
+        }
+    }
+    if (f.get(frmOptions::lisNom).items.contains(*name)) {
+        a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
+                                 QStringLiteral("... car ce prénom est déjà inscrit."));
+        selectTypedNameAgain();
+        return;
+    }
+    if (chosenCount >= 8)
+        return;
+    enterTypedName(*name);
+}
+
+void Tournament::openNameEntry()
+{
+    FormModel &f = options;
+    Ctl &np = f(frmOptions::cmdNewPlayer);
+    np.y = kNewPlayerEntryTop;
+    np.text = QStringLiteral("Enregistrer");
+    f.setVisible(frmOptions::txtNom, true);
+    f.setFocus(frmOptions::txtNom);
+    nameEntryOpen = true;
+}
+
+std::optional<QString> Tournament::typedName()
+{
+    FormModel &f = options;
     const QString typed = f.text(frmOptions::txtNom);
     if (typed.isEmpty()) {
         f.setFocus(frmOptions::txtNom);
-        return;
+        return std::nullopt;
     }
     QString name = normaliseName(typed);
     if (name.size() > kMaxTypedName) {
         const QString first = name.left(kMaxTypedName);
         const bool yes = a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
-                                      QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres") + CRLF
-                                          + CRLF + QStringLiteral("Est-ce que ") + first
-                                          + QStringLiteral(" te convient ?"));
+                                                QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres")
+                                                    + CRLF + CRLF + QStringLiteral("Est-ce que ") + first
+                                                    + QStringLiteral(" te convient ?"));
         if (!yes) {
             f.setText(frmOptions::txtNom, QString());
             f.setFocus(frmOptions::txtNom);
-            return;
+            return std::nullopt;
         }
         name = first;
     }
-    if (isComputerName(name)) {
-        // The names of the computer's players are theirs alone.
-        a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
-                   QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
-        ++selectNameSerial;
-        f(frmOptions::txtNom);
-        f.setFocus(frmOptions::txtNom);
-        return;
-    }
-    for (int i = 0; i < 8; ++i) {
-        if (f.text(cmdPlayer(i)) == name) {
-            f.setEnabled(cmdPlayer(i), false);
-            break;
-        }
-    }
-    if (f.get(frmOptions::lisNom).items.contains(name)) {
-        a.msg.info(QStringLiteral("Ah ça va pas être possible..."), QStringLiteral("... car ce prénom est déjà inscrit."));
-        ++selectNameSerial;
-        f(frmOptions::txtNom);
-        f.setFocus(frmOptions::txtNom);
-        return;
-    }
-    if (chosenCount >= 8)
-        return;
+    return name;
+}
+
+void Tournament::selectTypedNameAgain()
+{
+    ++selectNameSerial;
+    options(frmOptions::txtNom);
+    options.setFocus(frmOptions::txtNom);
+}
+
+void Tournament::enterTypedName(const QString &name)
+{
+    FormModel &f = options;
     f.setVisible(frmOptions::txtNom, false);
     f.setText(frmOptions::txtNom, QString());
-    while (st.participantNames.size() <= chosenCount)
-        st.participantNames << QString();
-    st.participantNames[chosenCount] = name;
-    f(frmOptions::lisNom).items << name;
+    enterParticipant(name);
     f.setFocus(frmOptions::cmdNewPlayer);
-    ++chosenCount;
     checkCompte();
     Ctl &np = f(frmOptions::cmdNewPlayer);
     np.y = kNewPlayerTop;
@@ -259,11 +286,7 @@ void Tournament::optionsComputer(advisor::Level level)
     for (int n = 1; name.isEmpty() || taken.contains(name); ++n)
         name = computerName(level, n);
     chosenComputers.insert(name, level);
-    while (st.participantNames.size() <= chosenCount)
-        st.participantNames << QString();
-    st.participantNames[chosenCount] = name;
-    f(frmOptions::lisNom).items << name;
-    ++chosenCount;
+    enterParticipant(name);
     // The master and the skilled one read the solver's table: it gets ready while the setup goes on.
     if (level != advisor::Level::Beginner)
         m_advisor.prepare();
@@ -282,24 +305,42 @@ void Tournament::optionsNbAutre()
 {
     FormModel &f = options;
     if (!customCountEntryOpen) {
-        Ctl &other = f(frmOptions::cmdNbAutre);
-        other.y = kOtherEntryTop;
-        other.text = QStringLiteral("Valider");
-        f.setVisible(frmOptions::txtNbreJx, true);
-        f.setFocus(frmOptions::txtNbreJx);
-        customCountEntryOpen = true;
+        openCustomCountEntry();
         return;
     }
+    const std::optional<int> count = typedGameCount();
+    if (!count)
+        return;
+    st.roundCount = *count;
+    f.setVisible(frmOptions::txtNbreJx, false);
+    f.setText(frmOptions::txtNbreJx, QString());
+    debutTournoi();
+}
+
+void Tournament::openCustomCountEntry()
+{
+    FormModel &f = options;
+    Ctl &other = f(frmOptions::cmdNbAutre);
+    other.y = kOtherEntryTop;
+    other.text = QStringLiteral("Valider");
+    f.setVisible(frmOptions::txtNbreJx, true);
+    f.setFocus(frmOptions::txtNbreJx);
+    customCountEntryOpen = true;
+}
+
+std::optional<int> Tournament::typedGameCount()
+{
+    FormModel &f = options;
     const QString typed = f.text(frmOptions::txtNbreJx);
     if (typed.isEmpty())
-        return;
+        return std::nullopt;
     auto tell = [this](const QString &title, const QString &text) { a.msg.info(title, text); };
     for (QChar ch : typed) {
         if (ch < QChar('0') || ch > QChar('9')) {
             tell(QStringLiteral("Doucement sur le clavier !"), QStringLiteral("Et inscris plutôt des chiffres..."));
             f.setText(frmOptions::txtNbreJx, QString());
             f.setFocus(frmOptions::txtNbreJx);
-            return;
+            return std::nullopt;
         }
     }
     // A 16-bit number: leading zeros are allowed, anything above 32767 cannot be held.
@@ -309,7 +350,7 @@ void Tournament::optionsNbAutre()
     if (digits.size() > 5 || digits.toInt() > 32767) {
         tell(QStringLiteral("Erreur n° 6"), QStringLiteral("Dépassement de capacité"));
         f.setFocus(frmOptions::txtNbreJx);
-        return;
+        return std::nullopt;
     }
     const int count = digits.toInt();
     if (count == 0) {
@@ -319,12 +360,9 @@ void Tournament::optionsNbAutre()
                  + QStringLiteral("Inscris un nombre de parties supérieur à 0."));
         f.setText(frmOptions::txtNbreJx, QString());
         f.setFocus(frmOptions::txtNbreJx);
-        return;
+        return std::nullopt;
     }
-    st.roundCount = count;
-    f.setVisible(frmOptions::txtNbreJx, false);
-    f.setText(frmOptions::txtNbreJx, QString());
-    debutTournoi();
+    return count;
 }
 
 void Tournament::optionsRefresh()
@@ -356,8 +394,26 @@ void Tournament::debutTournoi()
     if (n < 2 || n > 8)
         return;
 
-    // 1-2.
     a.s.tournamentActive = true;
+    takeParticipants(n);
+    setTournamentMenus();
+    announceStart(n);
+    clearTables(n);
+    refreshOptions();
+    a.game.nouveauJeu();
+    a.game.effaceDes();
+    showTournamentSheet();
+
+    m.setCaption(titreTournoi());
+    call(views.showMain, true);
+    a.s.recordsPanelShown = false;
+    a.s.gameAreaShown = true;
+    call(views.closeOptions);
+    computers.gameSetUp();
+}
+
+void Tournament::takeParticipants(int n)
+{
     const QStringList chosen = options.get(frmOptions::lisNom).items;
     QStringList names;
     for (int p = 1; p <= n; ++p)
@@ -368,8 +424,11 @@ void Tournament::debutTournoi()
         const auto it = chosenComputers.constFind(name);
         st.computerLevels << (it == chosenComputers.constEnd() ? std::nullopt : std::optional(*it));
     }
+}
 
-    // 3. Main window menus.
+void Tournament::setTournamentMenus()
+{
+    FormModel &m = a.main;
     m.setVisible(frmMain::mnuGeneral2, false);
     m.setVisible(frmMain::mnuChange2, false);
     m.setVisible(frmMain::mnuFinTournoi2, true);
@@ -377,43 +436,38 @@ void Tournament::debutTournoi()
         m.setEnabled(e, false);
     m.setVisible(frmMain::imaCible, true);
     m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
+}
 
-    // 4-5.
+void Tournament::announceStart(int n)
+{
+    const QStringList &names = st.participantNames;
     a.joueSon(SoundId::Tournoi, false);
     a.msg.info(QStringLiteral("Ta tatataaa !!!!"),
-               QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
-                   + QString::number(st.roundCount) + QStringLiteral(" manche")
-                   + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ")
-                   + QString::number(n) + QStringLiteral(" joueurs.") + CRLF + CRLF
-                   + upperName(names.value(0)) + QStringLiteral(", à toi l'honneur !"));
+                             QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
+                                 + QString::number(st.roundCount) + QStringLiteral(" manche")
+                                 + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ")
+                                 + QString::number(n) + QStringLiteral(" joueurs.") + CRLF + CRLF
+                                 + upperName(names.value(0)) + QStringLiteral(", à toi l'honneur !"));
+}
 
-    // 6. Empty tables.
+void Tournament::clearTables(int n)
+{
     st.currentRound = 1;
     st.bestScores = QList<qint32>(n, 0);
     st.worstScores = QList<qint32>(n, 0);
     st.totalScores = QList<qint32>(n, 0);
     st.gameScores = QList<QList<qint32>>(n, QList<qint32>(qMax(st.roundCount, 0), 0));
+}
 
-    // 7-8.
-    refreshOptions();
-    a.game.nouveauJeu();
-    a.game.effaceDes();
-
-    // 9. The sheet in the tournament colours.
+void Tournament::showTournamentSheet()
+{
+    FormModel &m = a.main;
     setSheetColours(true);
     m.setEnabled(frmMain::cmdLancer, true);
     m.setEnabled(frmMain::mnuNew, false);
     m.setVisible(frmMain::mnuNew2, false);
     for (const QString &c : {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
         m.setVisible(c, false);
-
-    // 10-12.
-    m.setCaption(titreTournoi());
-    call(views.showMain, true);
-    a.s.recordsPanelShown = false;
-    a.s.gameAreaShown = true;
-    call(views.closeOptions);
-    computers.gameSetUp();
 }
 
 } // namespace quinx

@@ -11,28 +11,36 @@
 
 namespace quinx {
 
-void Tournament::resetStandingsModel()
+namespace {
+
+void showColumnTitles(FormModel &f)
 {
-    FormModel &f = standings;
-    f.setCaption(QStringLiteral("TOURNOI"));
     f.setText(frmTournoi::Label6, QStringLiteral("Place"));
     f.setText(frmTournoi::Label7, QStringLiteral("Joueur"));
     f.setText(frmTournoi::Label2, QStringLiteral("Meilleur score"));
     f.setText(frmTournoi::Label3, QStringLiteral("Moins bon"));
     f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
-    for (int r = 1; r <= 8; ++r) {
-        const int colour = r == 1 ? kBlue : kWindowText;
-        Ctl &place = f(frmTournoi::etiplace(r)); // used before any other control is created: that may move it
-        place.text = QString::number(r);
-        place.visible = true;
-        place.fore = colour;
-        for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
-            f.setText(name, QString());
-        f(frmTournoi::etiMoy(r)).tooltip = QString();
-        f.setFore(frmTournoi::etiNom(r), colour);
-        f.setFore(frmTournoi::etiMoy(r), colour);
-        f.setVisible(frmTournoi::imaOrdi(r), false);
-    }
+}
+
+// Rank r numbered and empty, the first one in the leader's colour.
+void clearRow(FormModel &f, int r)
+{
+    const int colour = r == 1 ? Tournament::kBlue : Tournament::kWindowText;
+    Ctl &place = f(frmTournoi::etiplace(r)); // used before any other control is created: that may move it
+    place.text = QString::number(r);
+    place.visible = true;
+    place.fore = colour;
+    for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
+        f.setText(name, QString());
+    f(frmTournoi::etiMoy(r)).tooltip = QString();
+    f.setFore(frmTournoi::etiNom(r), colour);
+    f.setFore(frmTournoi::etiMoy(r), colour);
+    f.setVisible(frmTournoi::imaOrdi(r), false);
+}
+
+// The scores panel and the sort lists, empty and hidden.
+void clearScoresPanel(FormModel &f)
+{
     f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
     f.setVisible(frmTournoi::etiScores, false);
     f(frmTournoi::lisJeux).items.clear();
@@ -43,6 +51,11 @@ void Tournament::resetStandingsModel()
     f.setVisible(frmTournoi::lisClassMoy, false);
     f(frmTournoi::lisGood).items.clear();
     f.setVisible(frmTournoi::lisGood, false);
+}
+
+// The information icon and line, and the buttons of a manche's standings (the final ones hidden).
+void showMancheFooter(FormModel &f)
+{
     Ctl &icon = f(frmTournoi::etiIconInfo);
     icon.picture = QStringLiteral(":/pictures/info.svg");
     icon.tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
@@ -55,6 +68,19 @@ void Tournament::resetStandingsModel()
     f.setText(frmTournoi::cmdFin, QStringLiteral("Quitter"));
     for (const QString &c : {frmTournoi::cmdRetour, frmTournoi::cmdNew, frmTournoi::cmdFin})
         f.setVisible(c, false);
+}
+
+} // namespace
+
+void Tournament::resetStandingsModel()
+{
+    FormModel &f = standings;
+    f.setCaption(QStringLiteral("TOURNOI"));
+    showColumnTitles(f);
+    for (int r = 1; r <= 8; ++r)
+        clearRow(f, r);
+    clearScoresPanel(f);
+    showMancheFooter(f);
     timChampion.stop();
 
     trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));

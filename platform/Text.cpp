@@ -21,17 +21,34 @@ QString formatAverage(qint64 total, qint64 count, QChar separator)
         count = 1;
     }
     const bool negative = (total < 0) != (count < 0) && total != 0;
-    // Hundredths of |total| / |count|, the remainder deciding the half (in 128 bits: no overflow).
-    const unsigned __int128 t = total < 0 ? -static_cast<__int128>(total) : total;
-    const unsigned __int128 c = count < 0 ? -static_cast<__int128>(count) : count;
-    const unsigned __int128 scaled = t * 100;
-    unsigned __int128 hundredths = scaled / c;
-    if ((scaled % c) * 2 >= c)
-        ++hundredths;
-    const auto whole = static_cast<qulonglong>(hundredths / 100);
-    const auto cents = static_cast<int>(hundredths % 100);
+    // |total| / |count| as whole units, two decimals and the remainder that decides the half, all in
+    // 64 bits without an overflow whatever the operands.
+    const quint64 t = total < 0 ? 0 - static_cast<quint64>(total) : static_cast<quint64>(total);
+    const quint64 c = count < 0 ? 0 - static_cast<quint64>(count) : static_cast<quint64>(count);
+    quint64 whole = t / c;
+    quint64 rest = t % c;
+    int cents = 0;
+    for (int place = 0; place < 2; ++place) {
+        // rest * 10 = digit * c + the new rest, with rest < c.
+        int digit = 0;
+        quint64 acc = 0;
+        for (int k = 0; k < 10; ++k) {
+            if (acc >= c - rest) {
+                acc -= c - rest;
+                ++digit;
+            } else {
+                acc += rest;
+            }
+        }
+        cents = cents * 10 + digit;
+        rest = acc;
+    }
+    if (rest >= c - rest && ++cents == 100) { // half or more: away from zero
+        cents = 0;
+        ++whole;
+    }
     QString out = QString::number(whole) + separator + QStringLiteral("%1").arg(cents, 2, 10, QChar('0'));
-    if (negative && hundredths != 0)
+    if (negative && (whole != 0 || cents != 0))
         out.prepend('-');
     return out;
 }

@@ -70,7 +70,7 @@ QList<Player> readRoster(DataFile &d, int count)
     QList<Player> players;
     for (int n = 1; n <= count; ++n) {
         const DataRecord r = d.readRecord(n);
-        players.append({r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount});
+        players.append({r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount, {}});
     }
     return players;
 }

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace quinx;
 using namespace quinx::test;
 
@@ -394,6 +396,10 @@ void GameEndTest::averagesRoundHalvesAwayFromZero_data()
     QTest::newRow("no game") << qint64(0) << qint64(0) << "0,00";
     QTest::newRow("below zero, half away") << qint64(-1) << qint64(8) << "-0,13";
     QTest::newRow("64-bit total") << qint64(9000000000000000005LL) << qint64(1000) << "9000000000000000,01";
+    QTest::newRow("a half that carries into the units") << qint64(199) << qint64(200) << "1,00";
+    QTest::newRow("huge count, just over a half") << qint64(4611686018427387904LL) << qint64(9223372036854775807LL) << "0,50";
+    QTest::newRow("huge total and count") << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() << "1,00";
+    QTest::newRow("smallest total") << std::numeric_limits<qint64>::min() << qint64(1) << "-9223372036854775808,00";
 }
 
 void GameEndTest::averagesRoundHalvesAwayFromZero()

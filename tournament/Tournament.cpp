@@ -69,7 +69,6 @@ QString Tournament::titreTournoi() const
 
 void Tournament::menuTournoi()
 {
-    FormModel &m = a.main;
     if (!a.s.tournamentActive) {
         a.joueSon(SoundId::Photo, false);
         TournoiCleanVariables();

@@ -71,7 +71,7 @@ AdvicePanel::AdvicePanel(QWidget *parent)
 {
     setObjectName(frmConseil::window);
     setWindowTitle(QStringLiteral("Conseil du maître"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+    setWindowIcon(gameIcon());
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating); // the game keeps the keyboard
     setFont(uiFont(8.25, false));

@@ -104,7 +104,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
 {
     setObjectName(frmAnalyse::window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+    setWindowIcon(gameIcon());
     const QString name = QLocale().toUpper(record.playerName);
     setWindowTitle(QStringLiteral("Analyse de la partie de %1").arg(name));
     setAccessibleName(windowTitle());
@@ -304,7 +304,7 @@ void AnalysisCommand::request()
         auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w.widget());
         wait->setObjectName(frmCalcul::window);
         wait->setWindowTitle(QStringLiteral("Analyse de la partie"));
-        wait->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_game.svg")));
+        wait->setWindowIcon(gameIcon());
         wait->setAttribute(Qt::WA_DeleteOnClose);
         wait->setMinimumDuration(0);
         wait->setAutoClose(true);

@@ -238,14 +238,18 @@ void setSpokenName(QWidget *w, const QString &name)
 
 QIcon gameIcon()
 {
+    // Decoded once for the run and kept as the application's icon, which every window shares.
+    QIcon icon = QGuiApplication::windowIcon();
+    if (!icon.isNull())
+        return icon;
     // Pictures at the usual sizes rather than the SVG file: no SVG renderer on the path to the first window.
     // Read as PNG and nothing else: left to guess, Qt loads every image plugin to ask it what the file is.
-    QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
         QImageReader reader(QStringLiteral(":/icons/quinx-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
+    QGuiApplication::setWindowIcon(icon);
     return icon;
 }
 QIcon disguiseIcon() { return QIcon(QStringLiteral(":/pictures/icon_disguise.svg")); }

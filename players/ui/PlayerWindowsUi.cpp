@@ -168,10 +168,7 @@ void NomWindow::showEvent(QShowEvent *e)
         centre(this);
         // The game's icon once the window is up: pictures stay off the path to the first window.
         // Every later window and message box takes it from the application.
-        QTimer::singleShot(0, this, [this] {
-            QApplication::setWindowIcon(gameIcon());
-            setWindowIcon(gameIcon());
-        });
+        QTimer::singleShot(0, this, [this] { setWindowIcon(gameIcon()); });
     }
 }
 

@@ -257,9 +257,10 @@ void HelpDialog::buildBases()
     };
     const int tops[4] = {330, 1110, 1980, 2880};
     const int heights[4] = {600, 780, 780, 780};
+    const QString names[4] = {frmAide::Label5, frmAide::Label6, frmAide::Label7, frmAide::Label8};
     for (int i = 0; i < 4; ++i) {
         auto *l = new QLabel(lines[i], frame);
-        l->setObjectName(QStringLiteral("Label%1").arg(5 + i));
+        l->setObjectName(names[i]);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);

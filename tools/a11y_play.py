@@ -305,7 +305,9 @@ class Player:
             self.settle(win, before)
             if self.alert():
                 return
-            dice, _ = self.read_game(win)
+            dice, cats = self.read_game(win)
+            if not any(dice[i][0] for i in dice) and any(v == "libre" for _, v, _ in cats):
+                raise Failure(f"the press of {lancer.name!r} threw no dice")
             log(f"  lancer {self.throws} ({lancer.name!r}) : {self.say_dice(dice)}")
             if self.dump_tree:
                 dump(win)

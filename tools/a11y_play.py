@@ -280,7 +280,9 @@ class Player:
         faces = [dice[i][0] for i in sorted(dice)]
         if self.throws == 0 and self.turns == 0 and self.turns_seen(cats) == 0:
             log(f"Fenêtre « {win.name.strip()} » : partie {self.games + 1}")
-        can_throw = enabled(lancer) and self.throws < 3
+        can_throw = enabled(lancer) and showing(lancer) and self.throws < 3
+        if self.throws == 0 and not can_throw:
+            return  # between two turns: the throw button comes back for the next one
         if self.throws > 0 and can_throw:
             # Keep the most frequent face (the higher one on a tie) and throw the rest again.
             count = collections.Counter(f for f in faces if f)
@@ -323,14 +325,22 @@ class Player:
         if not open_:
             raise Failure("no category button can be pressed")
         name, b = max(open_, key=lambda c: (potential(c[0], faces, cats), -open_.index(c)))
-        do(b, "Press")
-        for _ in range(60):
-            if self.alert() or not CATEGORY.match(b.name) or CATEGORY.match(b.name).group(2) != "libre":
-                break
-            time.sleep(POLL)
         self.turns += 1
         self.throws = 0
-        log(f"TOUR {self.turns:2d} : j'inscris « {name} » -> le bouton dit « {b.name} »")
+        log(f"TOUR {self.turns:2d} : j'appuie sur « {b.name} »")
+        do(b, "Press")
+        # The category is entered once its button tells its score; a question about a 0 may come first.
+        for _ in range(100):
+            box = self.alert()
+            if box:
+                self.answer_alert(box)
+                continue
+            if CATEGORY.match(b.name).group(2) != "libre":
+                break
+            time.sleep(POLL)
+        else:
+            raise Failure(f"the category {name!r} was not entered")
+        log(f"  -> inscrit : le bouton dit « {b.name} »")
 
     def turns_seen(self, cats):
         return sum(1 for c in cats if c[1] != "libre")

@@ -99,9 +99,9 @@ public:
                 g_heldPresses << label();
             else
                 label()->activate();
-        }
-        else
+        } else {
             QAccessibleWidget::doAction(name);
+        }
     }
 };
 

@@ -306,6 +306,7 @@ class Player:
             self.throws += 1
             self.settle(win, before)
             if self.alert():
+                log(f"  lancer {self.throws} ({lancer.name!r}) : une boîte s'ouvre")
                 return
             dice, cats = self.read_game(win)
             if not any(dice[i][0] for i in dice) and any(v == "libre" for _, v, _ in cats):

@@ -1,6 +1,7 @@
 // The main window: its menus and shortcuts, the context menu, availability of the entries,
 // keyboard play, the boss key and quitting.
 #include "engine/MainNames.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "shell/MenuTable.h"
@@ -71,6 +72,7 @@ private slots:
     void doubleClickGivesOneClickAndOneDoubleClick();
     void spokenNamesAndRoles();
     void messageBoxIsAnAlert();
+    void busPressWaitsForAHold();
     void focusMarkAndFixedFrame();
     void menuSeparatorsArePlainLines();
     void helpDocument();
@@ -412,6 +414,33 @@ void MainWindowTest::messageBoxIsAnAlert()
            });
     boxes.info(QStringLiteral("Titre"), QStringLiteral("Le texte"), BoxIcon::None);
     QVERIFY(checked);
+}
+
+void MainWindowTest::busPressWaitsForAHold()
+{
+    // While the game waits for a sound, a press over the accessibility bus waits too, as the
+    // mouse and the keys do, and takes effect once the wait is over.
+    QWidget w;
+    auto *button = new QPushButton(QStringLiteral("Lancer"), &w);
+    auto *die = new ClickLabel(&w);
+    die->setAccessibleKind(ClickLabel::Kind::CheckBox);
+    QSignalSpy pushed(button, &QPushButton::clicked);
+    QSignalSpy kept(die, &ClickLabel::clicked);
+    w.show();
+    const QString press = QAccessibleActionInterface::pressAction();
+    {
+        InputHold hold;
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(press);
+        QAccessible::queryAccessibleInterface(die)->actionInterface()->doAction(press);
+        QTest::qWait(300);
+        QCOMPARE(pushed.count(), 0);
+        QCOMPARE(kept.count(), 0);
+    }
+    QTRY_COMPARE(pushed.count(), 1);
+    QTRY_COMPARE(kept.count(), 1);
+    // Without a hold a press takes effect at once.
+    QAccessible::queryAccessibleInterface(die)->actionInterface()->doAction(press);
+    QCOMPARE(kept.count(), 2);
 }
 
 void MainWindowTest::focusMarkAndFixedFrame()

@@ -604,6 +604,11 @@ void PlayersTest::spokenNamesAndRoles()
     QCOMPARE(iface("cmdNom(5)")->text(QAccessible::Name), QStringLiteral("Place libre"));
     r.click("cmdNewPlayer");
     QCOMPARE(QAccessible::queryAccessibleInterface(r.win.inscription())->role(), QAccessible::Dialog);
+    // The name box is named by its prompt.
+    QAccessibleInterface *box =
+        QAccessible::queryAccessibleInterface(r.win.inscription()->findChild<QLineEdit *>("txtNom"));
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Inscris ton prénom :"));
     auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage(); };
     QCOMPARE(image(r.win.inscription()->windowIcon()), image(gameIcon()));
 

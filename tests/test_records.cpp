@@ -7,6 +7,7 @@
 #include "shell/ui/MainWindow.h"
 #include "stats/RecordsPanel.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -617,6 +618,14 @@ void RecordsTest::panelWidgets()
     QTest::mouseClick(grp->findChild<QLabel *>(QStringLiteral("imaPire")), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(grp->title(), QStringLiteral("Les 10 pires scores..."));
+    // A screen reader hears the smiley as a named button and presses it as a click does.
+    QAccessibleInterface *smiley =
+        QAccessible::queryAccessibleInterface(grp->findChild<QLabel *>(QStringLiteral("imaPire")));
+    QCOMPARE(smiley->role(), QAccessible::Button);
+    QCOMPARE(smiley->text(QAccessible::Name), QStringLiteral("Changer de tableau : meilleurs ou pires scores"));
+    smiley->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(grp->title(), QStringLiteral("Les 10 meilleurs scores"));
 
     // F6: the series box with its list.
     env.app->s.gameInProgress = false;

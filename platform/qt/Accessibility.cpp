@@ -2,11 +2,18 @@
 
 #include "platform/qt/Widgets.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
+#include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 namespace quinx {
 
@@ -14,6 +21,24 @@ namespace {
 
 const QString kPress = QAccessibleActionInterface::pressAction();
 const QString kToggle = QAccessibleActionInterface::toggleAction();
+
+int g_holds = 0;
+QList<QPointer<ClickLabel>> g_heldPresses; // clickable labels pressed over the bus during a hold
+
+// A button pressed over the bus is pushed down at once and clicks on its animation timer: during a
+// hold that timer's events are kept from it, so that it clicks once the hold has ended.
+class HoldFilter : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Timer && g_holds > 0) {
+            if (auto *b = qobject_cast<QAbstractButton *>(o); b && b->isDown())
+                return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+HoldFilter *g_filter = nullptr;
 
 // A label that answers clicks: a die (check box), a picture (button) or a clickable text.
 class ClickLabelAccessible : public QAccessibleWidget {
@@ -69,10 +94,14 @@ public:
 
     void doAction(const QString &name) override
     {
-        if ((name == kPress || name == kToggle) && label()->answersClicks() && label()->isEnabled())
-            label()->activate();
-        else
+        if ((name == kPress || name == kToggle) && label()->answersClicks() && label()->isEnabled()) {
+            if (g_holds > 0)
+                g_heldPresses << label();
+            else
+                label()->activate();
+        } else {
             QAccessibleWidget::doAction(name);
+        }
     }
 };
 
@@ -110,5 +139,30 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 } // namespace
 
 void installAccessibility() { QAccessible::installFactory(factory); }
+
+InputHold::InputHold()
+{
+    if (g_holds++ == 0 && qApp) {
+        g_filter = new HoldFilter;
+        qApp->installEventFilter(g_filter);
+    }
+}
+
+InputHold::~InputHold()
+{
+    if (--g_holds > 0)
+        return;
+    delete g_filter; // removes itself from the application
+    g_filter = nullptr;
+    // The held presses take effect when the game is back in its event loop, as held input does.
+    const QList<QPointer<ClickLabel>> presses = std::exchange(g_heldPresses, {});
+    for (const QPointer<ClickLabel> &l : presses) {
+        if (l)
+            QTimer::singleShot(0, l.data(), [l] {
+                if (l && l->isEnabled())
+                    l->activate();
+            });
+    }
+}
 
 } // namespace quinx

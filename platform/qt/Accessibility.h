@@ -8,4 +8,15 @@ namespace quinx {
 // before it is shown, so nothing is queried before the factory is in place.
 void installAccessibility();
 
+// While an InputHold lives (a sound the game waits for), the presses of an assistive technology
+// wait as the mouse and the keys do: a press of a button or of a clickable label that comes over
+// the accessibility bus takes effect once the hold ends, not in the middle of a step of the game.
+class InputHold {
+public:
+    InputHold();
+    ~InputHold();
+    InputHold(const InputHold &) = delete;
+    InputHold &operator=(const InputHold &) = delete;
+};
+
 } // namespace quinx

@@ -180,6 +180,8 @@ bool QtSound::play(const QString &path, bool wait)
         return false;
     if (wait) {
         // Hold the user's input until the sound has ended; timers and painting go on.
+        // The presses of a screen reader wait as well (they come over the accessibility bus, not as input).
+        InputHold hold;
         QEventLoop loop;
         QTimer::singleShot(ms + 50, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);

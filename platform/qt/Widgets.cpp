@@ -28,6 +28,8 @@ QFont uiFont(double points, bool bold, bool underline)
     return f;
 }
 
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { installAccessibility(); }
+
 void ClickLabel::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::RightButton) {

@@ -25,7 +25,9 @@ QFont uiFont(double points, bool bold = true, bool underline = false);
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    // Puts the game's accessible interfaces in place first, so that a screen reader never gets
+    // Qt's plain label for it, whichever window comes up first.
+    explicit ClickLabel(QWidget *parent = nullptr);
 
     // What a screen reader is told the label is. Auto: a picture that answers clicks is a button,
     // any other label text or a picture. A die is a check box, checked while it is kept.

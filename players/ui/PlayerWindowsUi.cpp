@@ -194,6 +194,7 @@ InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialo
     m_txt->setObjectName(frmInscription::txtNom);
     m_txt->setFont(uiFont(9.75));
     setBackColour(m_txt, 0xFFFFDD);
+    prompt->setBuddy(m_txt); // a screen reader names the box by its prompt
     m_txt->setValidator(new StorableValidator(m_txt));
     connect(m_txt, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t != m_players.insc.text(frmInscription::txtNom))

@@ -71,6 +71,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
         makeLabel(grp, frmMain::etiScore(r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
     }
     ClickLabel *pire = makePicture(grp, frmMain::imaPire, 360, 5280);
+    pire->setAccessibleName(QStringLiteral("Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
     // A double click toggles once more after its first click.
     QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });
     QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });

@@ -80,7 +80,8 @@ QString choiceText(const Choice &c, const Moment &m)
 {
     if (!c.enter) {
         const QString kept = keepText(c.keep);
-        return kept.isEmpty() ? QStringLiteral("Relancer les cinq dés") : QStringLiteral("Garder %1 et relancer").arg(kept);
+        return kept.isEmpty() ? QStringLiteral("Relancer les cinq dés")
+                              : QStringLiteral("Garder %1 et relancer").arg(kept);
     }
     const DiceCounts n = countsOf(m.faces);
     const Entry e = enter(m.state, c.category, n);
@@ -88,7 +89,8 @@ QString choiceText(const Choice &c, const Moment &m)
     if (c.category == kMaxi || c.category == kMini) {
         if (e.points < 0) {
             const QString other = categoryName(c.category == kMaxi ? kMini : kMaxi);
-            return QStringLiteral("Marquer en %1 : 0 point et perdre les %2 du %3").arg(name, pointsText(-e.points), other);
+            return QStringLiteral("Marquer en %1 : 0 point et perdre les %2 du %3")
+                .arg(name, pointsText(-e.points), other);
         }
         return QStringLiteral("Marquer en %1 : %2").arg(name, pointsText(e.points));
     }
@@ -98,9 +100,15 @@ QString choiceText(const Choice &c, const Moment &m)
     return QStringLiteral("Marquer en %1 : %2").arg(name, pointsText(own));
 }
 
-QString scoreText(double value) { return QLocale().toString(value, 'f', 1); }
+QString scoreText(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
 
-QString expectationText(double value) { return QStringLiteral("Espérance finale : %1").arg(scoreText(value)); }
+QString expectationText(double value)
+{
+    return QStringLiteral("Espérance finale : %1").arg(scoreText(value));
+}
 
 QString costText(double best, double value)
 {

@@ -7,7 +7,8 @@
 
 namespace quinx::advisor {
 
-Advisor::Advisor(QObject *parent) : QObject(parent) {}
+Advisor::Advisor(QObject *parent) : QObject(parent)
+{}
 
 const Solver &Advisor::solver() const
 {
@@ -15,7 +16,6 @@ const Solver &Advisor::solver() const
         m_solver = std::make_unique<Solver>();
     return *m_solver;
 }
-
 
 void Advisor::adopt(const Solver &computed)
 {
@@ -48,23 +48,30 @@ void Advisor::prepare()
         bool loaded = !m_cachePath.isEmpty() && cache::load(solver, m_cachePath);
         if (!loaded) {
             int last = -1;
-            solver.compute(0, int(std::max(2u, std::thread::hardware_concurrency())), [&](double share) {
-                const int percent = int(share * 100);
-                if (percent == last)
-                    return;
-                last = percent;
-                QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
-            }, &m_cancel);
+            solver.compute(
+                0, int(std::max(2u, std::thread::hardware_concurrency())),
+                [&](double share) {
+                    const int percent = int(share * 100);
+                    if (percent == last)
+                        return;
+                    last = percent;
+                    QMetaObject::invokeMethod(
+                        this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
+                },
+                &m_cancel);
             if (m_cancel)
                 return;
             if (!m_cachePath.isEmpty())
                 cache::save(solver, m_cachePath);
         }
-        QMetaObject::invokeMethod(this, [this] {
-            m_ready = true;
-            emit progress(100);
-            emit ready();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_ready = true;
+                emit progress(100);
+                emit ready();
+            },
+            Qt::QueuedConnection);
     });
 }
 

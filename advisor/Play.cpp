@@ -62,8 +62,7 @@ std::vector<Choice> choices(const Solver &solver, const Solver::Turn &turn, cons
     return list;
 }
 
-std::vector<Choice> choices(const Solver &solver, const SheetState &s, int total, const Faces &faces,
-                            int throwsDone)
+std::vector<Choice> choices(const Solver &solver, const SheetState &s, int total, const Faces &faces, int throwsDone)
 {
     if (throwsDone >= 3) {
         static const Solver::Turn none;
@@ -91,8 +90,7 @@ DiceFlags keepFlags(const Faces &faces, const DiceCounts &keep, const DiceFlags 
 }
 
 Player::Player(const Solver &solver, Level level, uint64_t seed) : m_solver(solver), m_level(level), m_rng(seed)
-{
-}
+{}
 
 void Player::startTurn(const SheetState &s, int total)
 {

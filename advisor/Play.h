@@ -19,9 +19,9 @@ using quinx::Faces;
 // One choice after a throw: keep some dice and throw again, or enter a category now.
 struct Choice {
     bool enter = false;
-    int category = 0;     // when enter
-    DiceCounts keep{};    // when !enter: the faces kept, as counts
-    double expected = 0;  // expected final score of the game after this choice
+    int category = 0;    // when enter
+    DiceCounts keep{};   // when !enter: the faces kept, as counts
+    double expected = 0; // expected final score of the game after this choice
     bool operator==(const Choice &o) const
     {
         return enter == o.enter && (enter ? category == o.category : keep == o.keep);
@@ -31,8 +31,7 @@ struct Choice {
 // Every choice open after throw `throwsDone` (1..3) with these faces, best first. Keeps are only
 // offered while a throw remains; keeping all five dice stands for "throw no die again".
 // `total` is the sheet's total so far, added to every expected value.
-std::vector<Choice> choices(const Solver &solver, const SheetState &s, int total, const Faces &faces,
-                            int throwsDone);
+std::vector<Choice> choices(const Solver &solver, const SheetState &s, int total, const Faces &faces, int throwsDone);
 // The same with the values of the turn already computed (solver.turn(s)).
 std::vector<Choice> choices(const Solver &solver, const Solver::Turn &turn, const SheetState &s, int total,
                             const Faces &faces, int throwsDone);
@@ -85,11 +84,11 @@ Summary simulate(const Solver &solver, Level level, int games, uint64_t seed);
 
 // One decision of a played game, with what optimal play would have done.
 struct Decision {
-    int turn = 0;          // 1..13
-    int throwsDone = 0;    // the decision came after this throw
+    int turn = 0;       // 1..13
+    int throwsDone = 0; // the decision came after this throw
     Choice played;
     Choice best;
-    double loss = 0;       // best.expected - played.expected, 0 when optimal
+    double loss = 0; // best.expected - played.expected, 0 when optimal
 };
 
 struct Analysis {

@@ -108,10 +108,16 @@ int upperSumOf(uint16_t mask)
     return s;
 }
 
-bool upperComplete(uint16_t mask) { return (mask & 0x3F) == 0x3F; }
+bool upperComplete(uint16_t mask)
+{
+    return (mask & 0x3F) == 0x3F;
+}
 
 // Whether exactly one of Maxi and Mini is filled: its value then matters.
-bool pairHalfFilled(uint16_t mask) { return bool(mask & bit(kMaxi)) != bool(mask & bit(kMini)); }
+bool pairHalfFilled(uint16_t mask)
+{
+    return bool(mask & bit(kMaxi)) != bool(mask & bit(kMini));
+}
 
 // The three steps of a turn over a block of lanes, given the value of every final throw in
 // e3[kFirstThrow..]: expected values of keeps before the third throw (e3), best choice with one
@@ -165,9 +171,15 @@ void turnFromFinal(T *e3, T *b2, T *e2, T *b1, int w, double *out, const double 
 
 } // namespace
 
-const std::vector<Multiset> &multisets() { return tables().sets; }
+const std::vector<Multiset> &multisets()
+{
+    return tables().sets;
+}
 
-int multisetIndex(const DiceCounts &n) { return tables().indexByKey[keyOf(n)]; }
+int multisetIndex(const DiceCounts &n)
+{
+    return tables().indexByKey[keyOf(n)];
+}
 
 DiceCounts countsOf(const std::array<int, 5> &faces)
 {
@@ -295,11 +307,11 @@ void Solver::solveMask(uint16_t mask, Solver::Real *scratch, double *vals) const
         return;
     }
     const Tables &t = tables();
-    Real *e = scratch;                       // 462 x kWidth
-    Real *b = e + kMultisets * kWidth;       // 462 x kWidth
-    double *val = vals;                       // per free category: its values by score index
-    double *base = vals + 93 * kWidth;        // the base value of each lane
-    Real *valf = b + kMultisets * kWidth;    // val, measured from the base, as Real
+    Real *e = scratch;                    // 462 x kWidth
+    Real *b = e + kMultisets * kWidth;    // 462 x kWidth
+    double *val = vals;                   // per free category: its values by score index
+    double *base = vals + 93 * kWidth;    // the base value of each lane
+    Real *valf = b + kMultisets * kWidth; // val, measured from the base, as Real
     // Offsets in val: faces 1..6 by dice count (6 each), categories 7..11 one vector each, Maxi and
     // Mini by dice sum 5..30 (26 each).
     auto upperVal = [&](int c, int k) { return val + ((c - 1) * 6 + k) * kWidth; };
@@ -321,7 +333,9 @@ void Solver::solveMask(uint16_t mask, Solver::Real *scratch, double *vals) const
                 if (c <= 6) {
                     for (int k = 0; k <= 5; ++k) {
                         const int points = c * k;
-                        const int bonus = u < quinx::kBonusThreshold && u + points >= quinx::kBonusThreshold ? quinx::kBonusPoints : 0;
+                        const int bonus = u < quinx::kBonusThreshold && u + points >= quinx::kBonusThreshold
+                                              ? quinx::kBonusPoints
+                                              : 0;
                         upperVal(c, k)[l] = points + bonus + nv[laneOf(next, u + points, mi + 5)];
                     }
                 } else if (c < kMaxi) {
@@ -342,8 +356,9 @@ void Solver::solveMask(uint16_t mask, Solver::Real *scratch, double *vals) const
             }
         }
         const int firstFree = std::countr_one(unsigned(mask)) + 1;
-        const double *baseSrc = firstFree <= 6 ? upperVal(firstFree, 0)
-                                : firstFree < kMaxi ? lowerVal(firstFree) : pairVal(firstFree, 17);
+        const double *baseSrc = firstFree <= 6      ? upperVal(firstFree, 0)
+                                : firstFree < kMaxi ? lowerVal(firstFree)
+                                                    : pairVal(firstFree, 17);
         std::copy(baseSrc, baseSrc + w, base);
         for (int v = 0; v < 93; ++v)
             for (int l = 0; l < w; ++l)

@@ -30,7 +30,10 @@ inline constexpr int kMini = quinx::number(quinx::Category::Mini);
 inline constexpr uint16_t kAllFilled = (1u << kCategories) - 1;
 
 // Bit of category c (1..13) in a mask of filled categories.
-constexpr uint16_t bit(int c) { return uint16_t(1u << (c - 1)); }
+constexpr uint16_t bit(int c)
+{
+    return uint16_t(1u << (c - 1));
+}
 
 // The five dice of a throw as face counts: counts[f] dice show face f (1..6); counts[0] unused.
 using DiceCounts = std::array<uint8_t, 7>;
@@ -41,7 +44,7 @@ int categoryScore(int c, const DiceCounts &n);
 
 // A sheet between two turns, as the solver sees it.
 struct SheetState {
-    uint16_t filled = 0;  // bit c-1 set when category c is filled
+    uint16_t filled = 0;   // bit c-1 set when category c is filled
     int upperSubtotal = 0; // sum of the scores of categories 1 to 6
     int maxiValue = 0;     // score of Maxi when it is filled (0 when broken or free)
     int miniValue = 0;     // score of Mini when it is filled

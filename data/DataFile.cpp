@@ -105,9 +105,15 @@ bool DataFile::writeBytes(int n, const QByteArray &bytes)
     return ok;
 }
 
-bool DataFile::writeRecord(int n, const DataRecord &r) { return writeBytes(n, r.toBytes()); }
+bool DataFile::writeRecord(int n, const DataRecord &r)
+{
+    return writeBytes(n, r.toBytes());
+}
 
-bool DataFile::writeZeroRecord(int n) { return writeBytes(n, QByteArray(DataRecord::Size, '\0')); }
+bool DataFile::writeZeroRecord(int n)
+{
+    return writeBytes(n, QByteArray(DataRecord::Size, '\0'));
+}
 
 void DataFile::begin()
 {
@@ -152,8 +158,7 @@ bool DataFile::replaceWith(const QByteArray &image)
         // short write shows in the count here (a buffered one could be renamed over the old file cut short).
         QSaveFile next(m_path);
         if (passes(WriteStep::Image) && next.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-            && next.write(image) == image.size()
-            && passes(WriteStep::Rename))
+            && next.write(image) == image.size() && passes(WriteStep::Rename))
             ok = next.commit();
         else
             next.cancelWriting();

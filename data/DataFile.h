@@ -52,7 +52,8 @@ public:
     bool writeZeroRecord(int n);
 
     // Read-change-write of one record.
-    template <typename F> void update(int n, F change)
+    template <typename F>
+    void update(int n, F change)
     {
         DataRecord r = readRecord(n);
         change(r);

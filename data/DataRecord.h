@@ -9,15 +9,15 @@ namespace quinx {
 struct DataRecord {
     static constexpr int Size = 34;
 
-    QString playerName;      // bytes 0..8
-    qint32 totalPoints = 0;  // 9..12
-    qint16 gamesPlayed = 0;  // 13..14
-    qint16 bestScore = 0;    // 15..16
-    qint16 worstScore = 0;   // 17..18
-    qint16 quinxCount = 0;   // 19..20
-    QString tableName;       // 21..29
-    qint16 tableScore = 0;   // 30..31
-    qint16 settingWord = 0;  // 32..33
+    QString playerName;     // bytes 0..8
+    qint32 totalPoints = 0; // 9..12
+    qint16 gamesPlayed = 0; // 13..14
+    qint16 bestScore = 0;   // 15..16
+    qint16 worstScore = 0;  // 17..18
+    qint16 quinxCount = 0;  // 19..20
+    QString tableName;      // 21..29
+    qint16 tableScore = 0;  // 30..31
+    qint16 settingWord = 0; // 32..33
 
     // The bytes this record was read from: a name that was not changed is written back as it
     // was, byte for byte.

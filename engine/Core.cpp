@@ -2,7 +2,10 @@
 
 namespace quinx {
 
-Core::Core(const Platform &platform) : services(platform) { game.initMainModel(); }
+Core::Core(const Platform &platform) : services(platform)
+{
+    game.initMainModel();
+}
 
 void Core::focusBackToMain()
 {

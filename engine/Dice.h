@@ -61,13 +61,13 @@ inline int sumOf(const Faces &faces)
 
 // The dice of the turn.
 struct Dice {
-    Faces value{};             // kept after the turn: the last-throw view shows them again
-    DiceFlags kept{};          // kept dice are not thrown again
+    Faces value{};    // kept after the turn: the last-throw view shows them again
+    DiceFlags kept{}; // kept dice are not thrown again
     DiceFlags keptAtLastThrow{};
     std::array<int, 5> drawing{}; // which of the two pictures of a 2, a 3 or a 6 each die shows
-    int throwNumber = 1;       // number of the next throw; 1 also after the third
-    int diceSum = 0;           // sum of the faces at the last throw
-    bool onTable = false;      // the dice of this turn are shown: from a throw until the turn is cleared
+    int throwNumber = 1;          // number of the next throw; 1 also after the third
+    int diceSum = 0;              // sum of the faces at the last throw
+    bool onTable = false;         // the dice of this turn are shown: from a throw until the turn is cleared
 
     FaceCounts compteFaces() const { return FaceCounts(value); }
 };

@@ -12,15 +12,14 @@ namespace quinx {
 using namespace frmMain;
 
 namespace {
-constexpr int kFree = 0x80FFFF;    // free die and sheet cells
-constexpr int kKept = 0x00C0C0;    // kept die and sheet frames
-constexpr int kGrey = 0x808080;    // the window's back colour
+constexpr int kFree = 0x80FFFF; // free die and sheet cells
+constexpr int kKept = 0x00C0C0; // kept die and sheet frames
+constexpr int kGrey = 0x808080; // the window's back colour
 constexpr int kYellow = 0xFFFF00;
 constexpr int kPip = 0x0000FF;
 
-const char *const kCategoryCaptions[14] = {"",      "1",        "2",       "3",        "4",
-                                           "5",     "6",        "Brelan",  "Suite 30", "Full 30",
-                                           "Carré 40", "Quinx 50", "Maxi", "Mini"};
+const char *const kCategoryCaptions[14] = {"",       "1",        "2",       "3",        "4",        "5",    "6",
+                                           "Brelan", "Suite 30", "Full 30", "Carré 40", "Quinx 50", "Maxi", "Mini"};
 
 // The combination named in the question before a 0.
 const char *combinationName(Category c)
@@ -38,8 +37,8 @@ const char *combinationName(Category c)
 const QList<int> &pattern(int face, int o)
 {
     static const QList<int> none;
-    static const QList<int> p1{5}, p2a{3, 7}, p2b{1, 9}, p3a{3, 5, 7}, p3b{1, 5, 9}, p4{1, 3, 7, 9},
-        p5{1, 3, 5, 7, 9}, p6a{1, 4, 7, 3, 6, 9}, p6b{1, 2, 3, 7, 8, 9};
+    static const QList<int> p1{5}, p2a{3, 7}, p2b{1, 9}, p3a{3, 5, 7}, p3b{1, 5, 9}, p4{1, 3, 7, 9}, p5{1, 3, 5, 7, 9},
+        p6a{1, 4, 7, 3, 6, 9}, p6b{1, 2, 3, 7, 8, 9};
     switch (face) {
     case 1: return p1;
     case 2: return o == 1 ? p2a : p2b;
@@ -52,7 +51,10 @@ const QList<int> &pattern(int face, int o)
 }
 
 // A uniform draw in [0, 1) from the random service; 0 without one.
-double rnd(RandomService *random) { return random ? random->next() : 0.0; }
+double rnd(RandomService *random)
+{
+    return random ? random->next() : 0.0;
+}
 
 } // namespace
 
@@ -275,8 +277,8 @@ void Game::finTour()
 void Game::activeMenus(bool on)
 {
     FormModel &m = a.main;
-    for (const QString &entry : {mnuScore, mnuTournoi, mnuFinTournoi2, mnuChange, mnuNewPlayer, mnuClear, mnuReset,
-                                 mnuLisez})
+    for (const QString &entry :
+         {mnuScore, mnuTournoi, mnuFinTournoi2, mnuChange, mnuNewPlayer, mnuClear, mnuReset, mnuLisez})
         m.setEnabled(entry, on);
     m.setVisible(mnuGeneral2, on);
     m.setVisible(mnuChange2, on);
@@ -295,8 +297,14 @@ void Game::afficheDes()
 
 // ---------------------------------------------------------------- the score sheet
 
-void Game::focusCategory(Category c) { a.main.setFocus(cmdNbre(c)); }
-void Game::focusBidon() { a.main.setFocus(cmdBidon); }
+void Game::focusCategory(Category c)
+{
+    a.main.setFocus(cmdNbre(c));
+}
+void Game::focusBidon()
+{
+    a.main.setFocus(cmdBidon);
+}
 
 void Game::entreCategorie(Category c, EntryMode mode)
 {
@@ -391,14 +399,13 @@ bool Game::confirmBrokenPair(Category c, const PairEntry &e, EntryMode mode)
         return true;
     }
     const QString o = QString::number(e.otherValue);
-    const QString text =
-        c == Category::Maxi
-            ? QStringLiteral("Ton score MAXI doit être supérieur à ton score MINI.") + CRLF
-                  + QStringLiteral("Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF + o
-                  + QStringLiteral(" points de ton score MINI.         Es-tu d'accord ?")
-            : QStringLiteral("Ton score MINI doit être inférieur à ton score MAXI.") + CRLF
-                  + QStringLiteral("Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF + o
-                  + QStringLiteral(" points de ton score MAXI.         Es-tu d'accord ?");
+    const QString text = c == Category::Maxi
+                             ? QStringLiteral("Ton score MAXI doit être supérieur à ton score MINI.") + CRLF
+                                   + QStringLiteral("Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF + o
+                                   + QStringLiteral(" points de ton score MINI.         Es-tu d'accord ?")
+                             : QStringLiteral("Ton score MINI doit être inférieur à ton score MAXI.") + CRLF
+                                   + QStringLiteral("Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF + o
+                                   + QStringLiteral(" points de ton score MAXI.         Es-tu d'accord ?");
     if (!a.msg.askYes(QStringLiteral("A T T E N T I O N   !"), text))
         return false;
     a.joueSon(SoundId::Zero, true);
@@ -412,7 +419,8 @@ void Game::tellBrokenPair(Category c, const PairEntry &e)
     const QString o = QString::number(e.otherValue);
     const bool equal = e.value == e.otherValue;
     if (c == Category::Maxi) {
-        const QString tail = CRLF + CRLF + QStringLiteral("Zéro au MAXI et tu perds les %1 points de ton score MINI.").arg(o);
+        const QString tail =
+            CRLF + CRLF + QStringLiteral("Zéro au MAXI et tu perds les %1 points de ton score MINI.").arg(o);
         if (equal)
             a.msg.say(QStringLiteral("Pas de chance %1 !").arg(name),
                       QStringLiteral("Ton score MAXI est égal à ton score MINI !") + tail);
@@ -451,17 +459,17 @@ void Game::checkBonus()
     case BonusOutcome::Missed: {
         const int subtotal = sheet.upperSubtotal();
         const int missing = kBonusThreshold - subtotal;
-        a.msg.say(QStringLiteral("Bonus de 40 points"),
-                  QStringLiteral("Avec un SOUS-TOTAL de %1").arg(subtotal) + CRLF
-                      + QStringLiteral("   il te manque %1 point%2").arg(missing).arg(missing > 1 ? QStringLiteral("s") : QString())
-                      + CRLF + QStringLiteral("   pour gagner le bonus."));
+        a.msg.say(QStringLiteral("Bonus de 40 points"), QStringLiteral("Avec un SOUS-TOTAL de %1").arg(subtotal) + CRLF
+                                                            + QStringLiteral("   il te manque %1 point%2")
+                                                                  .arg(missing)
+                                                                  .arg(missing > 1 ? QStringLiteral("s") : QString())
+                                                            + CRLF + QStringLiteral("   pour gagner le bonus."));
         a.joueSon(SoundId::Zero, true);
         sheet.setBonus(0);
         showSheet();
         break;
     }
-    case BonusOutcome::Undecided:
-        break;
+    case BonusOutcome::Undecided: break;
     }
 }
 

@@ -242,7 +242,8 @@ QString Game::updateStatistics(int score)
     if (oldBest < score) {
         if (!finPartieBest && !s.firstGameAfterSelection) {
             a.joueSon(SoundId::PtiClap, false);
-            a.msg.say(QStringLiteral("  Bien joué ") + name + QStringLiteral("  !"), QStringLiteral("C'est ton meilleur score."));
+            a.msg.say(QStringLiteral("  Bien joué ") + name + QStringLiteral("  !"),
+                      QStringLiteral("C'est ton meilleur score."));
         }
         r.bestScore = qint16(score);
     }

@@ -52,8 +52,8 @@ struct GameSession {
 
     // The series: ordinary games finished since the current player was chosen
     int seriesCount = 0;
-    QList<int> seriesScores;     // index 0 is game 1
-    QStringList seriesAverages;  // exact average after each game, as text
+    QList<int> seriesScores;    // index 0 is game 1
+    QStringList seriesAverages; // exact average after each game, as text
     qint32 seriesTotal = 0;
     double seriesAverage = 0;
     int seriesQuinxCount = 0;

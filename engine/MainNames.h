@@ -13,11 +13,23 @@ namespace quinx::frmMain {
 extern const QString form;
 
 // The dice area
-inline QString FormeDe(int die) { return idx("FormeDé", die); }
-inline QString FondDe(int die) { return idx("FondDé", die); }
+inline QString FormeDe(int die)
+{
+    return idx("FormeDé", die);
+}
+inline QString FondDe(int die)
+{
+    return idx("FondDé", die);
+}
 // Pip place k (1 to 9, in rows from the top left) of a die.
-inline QString Rond(int k, int die) { return QStringLiteral("Rond%1(%2)").arg(k).arg(die); }
-inline QString etiEssai(int throwNumber) { return idx("etiEssai", throwNumber); }
+inline QString Rond(int k, int die)
+{
+    return QStringLiteral("Rond%1(%2)").arg(k).arg(die);
+}
+inline QString etiEssai(int throwNumber)
+{
+    return idx("etiEssai", throwNumber);
+}
 extern const QString cmdLancer;
 extern const QString etiLancerDe;
 extern const QString etiTotalDes;
@@ -28,10 +40,22 @@ extern const QString etiDommage;
 extern const QString frmMainClient;
 
 // The score sheet
-inline QString cmdNbre(int n) { return idx("cmdNbre", n); }
-inline QString etiNbre(int n) { return idx("etiNbre", n); }
-inline QString cmdNbre(Category c) { return cmdNbre(number(c)); }
-inline QString etiNbre(Category c) { return etiNbre(number(c)); }
+inline QString cmdNbre(int n)
+{
+    return idx("cmdNbre", n);
+}
+inline QString etiNbre(int n)
+{
+    return idx("etiNbre", n);
+}
+inline QString cmdNbre(Category c)
+{
+    return cmdNbre(number(c));
+}
+inline QString etiNbre(Category c)
+{
+    return etiNbre(number(c));
+}
 extern const QString grpScore;
 extern const QString grp6;
 extern const QString grp7;
@@ -56,9 +80,18 @@ extern const QString etiScore0;
 
 // The records panel
 // Rows 1 to 10 of the best and worst tables; etiScore(0) is the sheet's total.
-inline QString etiPlace(int row) { return idx("etiPlace", row); }
-inline QString etiPlayer(int row) { return idx("etiPlayer", row); }
-inline QString etiScore(int row) { return idx("etiScore", row); }
+inline QString etiPlace(int row)
+{
+    return idx("etiPlace", row);
+}
+inline QString etiPlayer(int row)
+{
+    return idx("etiPlayer", row);
+}
+inline QString etiScore(int row)
+{
+    return idx("etiScore", row);
+}
 extern const QString grpBest;
 extern const QString cmdOKBest;
 extern const QString cmdTemp;
@@ -123,15 +156,20 @@ extern const QString mnuFin2;
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{picOrdi, etiOrdi, barOrdi, imaOrdiJoue, mnuAnalyse, mnuConseil, mnuOrdiInstant, mnuConseil2,
-        cmdLancer, etiLancerDe, etiTotalDes, etiPointsde, cmdBidon, etiAnnonce, etiDommage, frmMainClient,
-        grpScore, grp6, grp7, etiSubtotal, etiBonus, picScore, etiScoreActuel, etiMaxiScore, Label17, Label18,
-        Label19, Label20, Label21, Label22, imaCible, grpBest, cmdOKBest, cmdTemp, imaPire, imaUnautre, imaLastCoup,
-        imaTableau, etiMoyenne, picTemp, etiTitreTemp, lisTemp, etiMoyTitre, etiMoy, etiJeuxTitre, etiNbJeux,
-        cmdOKTemp, etiMoyDepart, mnuJeu, mnuNew, sep, mnuChange, mnuNewPlayer, mnuClear, sep8, mnuFin, mnuScore,
-        mnuBest, mnuGeneral, mnuSerie, mnuOptions, mnuTournoi, sep4, mnuReset, sep5, mnuSuggere, sep9, mnuSon, sep6,
-        mnuBoss, mnuAideTitre, mnuLisez, mnuAide, sep7, mnuAuteur, mnuContextuel, mnuNew2, mnuBoss2, sep2,
-        mnuGeneral2, mnuChange2, mnuFinTournoi2, mnuFin2};
+    QStringList n{picOrdi,        etiOrdi,     barOrdi,      imaOrdiJoue,    mnuAnalyse,     mnuConseil,
+                  mnuOrdiInstant, mnuConseil2, cmdLancer,    etiLancerDe,    etiTotalDes,    etiPointsde,
+                  cmdBidon,       etiAnnonce,  etiDommage,   frmMainClient,  grpScore,       grp6,
+                  grp7,           etiSubtotal, etiBonus,     picScore,       etiScoreActuel, etiMaxiScore,
+                  Label17,        Label18,     Label19,      Label20,        Label21,        Label22,
+                  imaCible,       grpBest,     cmdOKBest,    cmdTemp,        imaPire,        imaUnautre,
+                  imaLastCoup,    imaTableau,  etiMoyenne,   picTemp,        etiTitreTemp,   lisTemp,
+                  etiMoyTitre,    etiMoy,      etiJeuxTitre, etiNbJeux,      cmdOKTemp,      etiMoyDepart,
+                  mnuJeu,         mnuNew,      sep,          mnuChange,      mnuNewPlayer,   mnuClear,
+                  sep8,           mnuFin,      mnuScore,     mnuBest,        mnuGeneral,     mnuSerie,
+                  mnuOptions,     mnuTournoi,  sep4,         mnuReset,       sep5,           mnuSuggere,
+                  sep9,           mnuSon,      sep6,         mnuBoss,        mnuAideTitre,   mnuLisez,
+                  mnuAide,        sep7,        mnuAuteur,    mnuContextuel,  mnuNew2,        mnuBoss2,
+                  sep2,           mnuGeneral2, mnuChange2,   mnuFinTournoi2, mnuFin2};
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

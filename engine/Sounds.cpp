@@ -7,9 +7,9 @@ namespace quinx {
 
 const std::array<const char *, 12> &Sounds::fileNames()
 {
-    static const std::array<const char *, 12> names = {
-        "LASER.WAV", "ZERO.WAV", "PHOTO.WAV", "BIGCLAP.WAV", "RIRE.WAV", "PTICLAP.WAV",
-        "INFO.WAV", "PLOP.WAV", "TOURNOI.WAV", "LANCER.WAV", "BONUS.WAV", "APROPOS.WAV"};
+    static const std::array<const char *, 12> names = {"LASER.WAV",   "ZERO.WAV",    "PHOTO.WAV", "BIGCLAP.WAV",
+                                                       "RIRE.WAV",    "PTICLAP.WAV", "INFO.WAV",  "PLOP.WAV",
+                                                       "TOURNOI.WAV", "LANCER.WAV",  "BONUS.WAV", "APROPOS.WAV"};
     return names;
 }
 

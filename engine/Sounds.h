@@ -5,9 +5,7 @@
 
 namespace quinx {
 
-enum class SoundId {
-    Laser = 1, Zero, Photo, BigClap, Rire, PtiClap, Info, Plop, Tournoi, Lancer, Bonus, Apropos
-};
+enum class SoundId { Laser = 1, Zero, Photo, BigClap, Rire, PtiClap, Info, Plop, Tournoi, Lancer, Bonus, Apropos };
 
 struct GameSession;
 class SoundService;

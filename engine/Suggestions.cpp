@@ -159,17 +159,11 @@ Suggestion CheckDiceCombination(const ScoreSheet &sheet, const FaceCounts &n, in
             s = faceCategory(*f);
             break;
         }
-        case Category::Quinx:
-            s = sheet.isFree(Category::Carre) ? Category::Carre : Category::Full;
-            break;
-        case Category::Suite:
-            return MaxiMini(sheet, n, sum);
-        case Category::Maxi:
-            return sheet.isFree(c) ? maxiIfAbove(sheet, n, sum) : MaxiMini(sheet, n, sum);
-        case Category::Mini:
-            return sheet.isFree(c) ? miniIfBelow(sheet, n, sum) : MaxiMini(sheet, n, sum);
-        default:
-            return Suggestion::stay();
+        case Category::Quinx: s = sheet.isFree(Category::Carre) ? Category::Carre : Category::Full; break;
+        case Category::Suite: return MaxiMini(sheet, n, sum);
+        case Category::Maxi: return sheet.isFree(c) ? maxiIfAbove(sheet, n, sum) : MaxiMini(sheet, n, sum);
+        case Category::Mini: return sheet.isFree(c) ? miniIfBelow(sheet, n, sum) : MaxiMini(sheet, n, sum);
+        default: return Suggestion::stay();
         }
     }
     return Suggestion::stay();

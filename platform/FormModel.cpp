@@ -4,10 +4,8 @@
 
 namespace quinx {
 
-FormModel::FormModel(const QStringList &names, QObject *parent)
-    : QObject(parent), m_known(names.cbegin(), names.cend())
-{
-}
+FormModel::FormModel(const QStringList &names, QObject *parent) : QObject(parent), m_known(names.cbegin(), names.cend())
+{}
 
 void FormModel::check(const QString &name) const
 {

@@ -13,17 +13,17 @@ namespace quinx {
 inline constexpr int kUnset = -1;
 
 struct Ctl {
-    QString text;          // caption of a label, button, frame or menu entry
+    QString text; // caption of a label, button, frame or menu entry
     bool visible = true;
     bool enabled = true;
-    bool checked = false;  // check mark of a menu entry
-    int fore = kUnset;     // text colour 0xRRGGBB, kUnset = the window's default
-    int back = kUnset;     // back colour 0xRRGGBB, kUnset = transparent / default
+    bool checked = false; // check mark of a menu entry
+    int fore = kUnset;    // text colour 0xRRGGBB, kUnset = the window's default
+    int back = kUnset;    // back colour 0xRRGGBB, kUnset = transparent / default
     QString tooltip;
-    QString picture;       // resource name of an image control
-    QStringList items;     // lines of a list box
+    QString picture;                                    // resource name of an image control
+    QStringList items;                                  // lines of a list box
     int x = kUnset, y = kUnset, w = kUnset, h = kUnset; // place and size in twips when moved by the logic
-    quint64 rev = 0;       // bumped at every change, lets the view skip untouched controls
+    quint64 rev = 0;                                    // bumped at every change, lets the view skip untouched controls
 };
 
 class FormModel : public QObject {
@@ -81,6 +81,9 @@ private:
 };
 
 // Name of an element of a control array, "cmdNbre(3)".
-inline QString idx(const char *base, int i) { return QString::fromUtf8(base) + '(' + QString::number(i) + ')'; }
+inline QString idx(const char *base, int i)
+{
+    return QString::fromUtf8(base) + '(' + QString::number(i) + ')';
+}
 
 } // namespace quinx

@@ -1,7 +1,7 @@
 #pragma once
 // Small text helpers shared by every window: line breaks, numbers, averages, names.
-#include <QString>
 #include <QChar>
+#include <QString>
 
 namespace quinx {
 

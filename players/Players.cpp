@@ -7,10 +7,10 @@
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
 
-#include <QDir>
-#include <QLocale>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QSysInfo>
 
@@ -21,12 +21,18 @@ namespace {
 constexpr int kEmptySlot = 0x00C0C0;
 constexpr int kPlayerSlot = 0xFFE0C0;
 
-QString cmdNom(int n) { return frmNom::cmdNom(n); }
-QString etiMaxiscore(int n) { return frmNom::etiMaxiscore(n); }
+QString cmdNom(int n)
+{
+    return frmNom::cmdNom(n);
+}
+QString etiMaxiscore(int n)
+{
+    return frmNom::etiMaxiscore(n);
+}
 
 // Puts a control in the given state as a whole (the change counter is kept so the window sees it).
-void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled, int x, int y,
-           int w, int h)
+void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled, int x, int y, int w,
+           int h)
 {
     Ctl &c = m(name);
     c.text = text;
@@ -191,7 +197,10 @@ bool Players::lockHolderAlive(const QString &lockPath)
     return QFileInfo(target).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-void Players::unlockSingleInstance() { m_lock.reset(); }
+void Players::unlockSingleInstance()
+{
+    m_lock.reset();
+}
 
 void Players::findFolders()
 {
@@ -210,8 +219,9 @@ bool Players::startProgram()
 {
     findFolders();
     if (!lockSingleInstance()) {
-        a.msg.say(QStringLiteral("Allo Houston..."), QStringLiteral("           ...je vous reçois 5 sur 5,") + CRLF + CRLF
-                                                  + QStringLiteral("mais le jeu de Quinx est déjà ouvert !"));
+        a.msg.say(QStringLiteral("Allo Houston..."), QStringLiteral("           ...je vous reçois 5 sur 5,") + CRLF
+                                                         + CRLF
+                                                         + QStringLiteral("mais le jeu de Quinx est déjà ouvert !"));
         return false;
     }
     openNom();
@@ -238,12 +248,12 @@ bool Players::isFichierModifie()
     if (a.data.playerCountInFile() <= DataFile::MaxPlayers)
         return false;
     a.msg.say(QStringLiteral(" *** ATTENTION *** ATTENTION *** ATTENTION *** "),
-        QStringLiteral("Le fichier ") + upperName(DataFile::fileName()) + QStringLiteral(" a été modifié.") + CRLF + CRLF
-            + QStringLiteral("Les données étant incorrectes, le logiciel risque de très mal fonctionner !") + CRLF
-            + CRLF + QStringLiteral("Il est conseillé de réinitialiser le Quinx.") + CRLF
-            + QStringLiteral("Depuis l'interface principale : ") + QStringLiteral("Menu Options / Remise à Zéro")
-            + CRLF,
-        BoxIcon::Critical);
+              QStringLiteral("Le fichier ") + upperName(DataFile::fileName()) + QStringLiteral(" a été modifié.") + CRLF
+                  + CRLF + QStringLiteral("Les données étant incorrectes, le logiciel risque de très mal fonctionner !")
+                  + CRLF + CRLF + QStringLiteral("Il est conseillé de réinitialiser le Quinx.") + CRLF
+                  + QStringLiteral("Depuis l'interface principale : ") + QStringLiteral("Menu Options / Remise à Zéro")
+                  + CRLF,
+              BoxIcon::Critical);
     return true;
 }
 
@@ -259,7 +269,8 @@ void Players::initNomModel()
         place(m, etiMaxiscore(n - 1), QString(), true, true, x, n <= 4 ? 1560 : 3480, 1400, 255);
     }
     place(m, frmNom::etiComplet, QStringLiteral("Clique sur ton prénom, "), false, true, 480, 4080, 6975, 255);
-    place(m, frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur "), true, true, 720, 4560, 4455, 255);
+    place(m, frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur "), true, true, 720, 4560, 4455,
+          255);
     place(m, frmNom::cmdNewPlayer, QStringLiteral("Nouveau Joueur"), true, true, 5280, 4440, 2295, 495);
     place(m, frmNom::cmdClear, QStringLiteral("Effacer un Joueur"), false, true, 5280, 4440, 2295, 495);
     place(m, frmNom::etiReset, QStringLiteral("ou effectuer une :"), true, true, 3540, 5280, 1740, 255);
@@ -324,7 +335,8 @@ void Players::chooseAgainLayout()
     m.setVisible(frmNom::etiNewPlayer, true); // hidden by a start with no player
     m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom"));
     m.setText(frmNom::etiReset, QString());
-    for (const QString &c : {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit, frmNom::cmdAnnule})
+    for (const QString &c :
+         {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit, frmNom::cmdAnnule})
         m.setVisible(c, false);
 }
 
@@ -434,8 +446,7 @@ void Players::clickClear()
         m.setText(frmNom::etiComplet, QString());
         m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur :"));
         break;
-    case SelectionMode::Removed:
-        break;
+    case SelectionMode::Removed: break;
     }
 }
 
@@ -451,8 +462,8 @@ void Players::askRemoval(int index)
     s.selectedSlot = index;
     s.firstGameAfterSelection = true;
     if (!a.msg.askYes(QStringLiteral("   A T T E N T I O N "), QStringLiteral("Es-tu sûr de vouloir effacer ")
-                                                           + upperName(s.selectedName)
-                                                           + QStringLiteral(" et tous ses scores ?")))
+                                                                   + upperName(s.selectedName)
+                                                                   + QStringLiteral(" et tous ses scores ?")))
         return;
     s.selectionMode = SelectionMode::Removed;
     retireJoueur();
@@ -522,9 +533,9 @@ void Players::clearCommand()
     GameSession &s = a.s;
     if (s.playerCount == 1) {
         a.msg.say(QStringLiteral("Changement de Programme !"),
-            QStringLiteral("                  Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
-                + QStringLiteral("...") + CRLF + CRLF
-                + QStringLiteral("Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
+                  QStringLiteral("                  Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
+                      + QStringLiteral("...") + CRLF + CRLF
+                      + QStringLiteral("Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
         return;
     }
     s.returnToSelection = true;
@@ -556,8 +567,9 @@ void Players::changeCommand()
     FormModel &mm = a.main;
     if (s.playerCount == 1) {
         a.msg.say(QStringLiteral("Changement de Programme !"),
-            QStringLiteral("     Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName + QStringLiteral("...")
-                + CRLF + CRLF + QStringLiteral("Choisis plutôt la commande NOUVEAU JOUEUR."));
+                  QStringLiteral("     Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
+                      + QStringLiteral("...") + CRLF + CRLF
+                      + QStringLiteral("Choisis plutôt la commande NOUVEAU JOUEUR."));
         return;
     }
     if (mm.has(frmMain::imaLastCoup) && mm.isVisible(frmMain::imaLastCoup)) {
@@ -613,14 +625,14 @@ void Players::remiseAZero()
     FormModel &mm = a.main;
     resetDone = false;
     if (!a.msg.askYes(QStringLiteral("   DOUCEMENT ") + upperName(s.currentPlayerName) + QStringLiteral("  !! "),
-                QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores") + CRLF
-                    + QStringLiteral("et les noms de TOUS les joueurs ?"),
-                BoxIcon::Warning))
+                      QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores") + CRLF
+                          + QStringLiteral("et les noms de TOUS les joueurs ?"),
+                      BoxIcon::Warning))
         return;
     if (!a.msg.askYes(QStringLiteral("   P R U D E N C E    !"),
-                QStringLiteral("Il n'y aura pas moyen de récupérer ces données.") + CRLF + CRLF
-                    + QStringLiteral("On continue quand même ?"),
-                BoxIcon::Information))
+                      QStringLiteral("Il n'y aura pas moyen de récupérer ces données.") + CRLF + CRLF
+                          + QStringLiteral("On continue quand même ?"),
+                      BoxIcon::Information))
         return;
     resetDone = true;
 
@@ -703,8 +715,8 @@ std::optional<QString> Players::acceptedName()
     if (name.size() > 9) {
         const QString proposal = name.left(9);
         if (!a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
-                    QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres") + CRLF + CRLF
-                        + QStringLiteral("Est-ce que ") + proposal + QStringLiteral(" te convient ?"))) {
+                          QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres") + CRLF + CRLF
+                              + QStringLiteral("Est-ce que ") + proposal + QStringLiteral(" te convient ?"))) {
             inscTextChanged(QString());
             return std::nullopt;
         }
@@ -724,8 +736,8 @@ std::optional<int> Players::slotForNewName(const QString &name)
     for (int n = 1; n <= s.playerCount; ++n) {
         if (upperName(d.readRecord(n).playerName) == NAME) {
             a.msg.say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
-                QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF + QStringLiteral("     car ")
-                    + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
+                      QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF
+                          + QStringLiteral("     car ") + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
             return std::nullopt;
         }
     }
@@ -759,11 +771,12 @@ void Players::showMainForFirstGame()
 {
     FormModel &mm = a.main;
     enableMain(true);
-    for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset,
-                          frmMain::mnuFin})
+    for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange,
+                             frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuFin})
         mm.setEnabled(c, false);
-    for (const QString &c : {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2, frmMain::imaUnautre, frmMain::imaLastCoup,
-                          frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
+    for (const QString &c :
+         {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2,
+          frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
         mm.setVisible(c, false);
     mm.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
     showMain();
@@ -786,9 +799,9 @@ void Players::newPlayerCommand()
     GameSession &s = a.s;
     if (a.data.playerCountInFile() >= DataFile::MaxPlayers) {
         a.msg.say(QStringLiteral("  I M P O S S I B L E "),
-            QStringLiteral("Désolé ") + s.currentPlayerName
-                + QStringLiteral(" mais il n'y a plus de place pour un nouveau joueur,") + CRLF + CRLF
-                + QStringLiteral("Il va te falloir RETIRER UN JOUEUR dans le menu JEU."));
+                  QStringLiteral("Désolé ") + s.currentPlayerName
+                      + QStringLiteral(" mais il n'y a plus de place pour un nouveau joueur,") + CRLF + CRLF
+                      + QStringLiteral("Il va te falloir RETIRER UN JOUEUR dans le menu JEU."));
         return;
     }
     openInscription();

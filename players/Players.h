@@ -21,13 +21,13 @@ class Core;
 class PlayerWindows {
 public:
     virtual ~PlayerWindows() = default;
-    virtual void showNom() {}            // frmNom: created when closed, then shown
+    virtual void showNom() {} // frmNom: created when closed, then shown
     virtual void hideNom() {}
     virtual void closeNom() {}
     virtual void enableNom(bool on) { Q_UNUSED(on); }
-    virtual void openInscription() {}    // frmInscription, shown without blocking
+    virtual void openInscription() {} // frmInscription, shown without blocking
     virtual void closeInscription() {}
-    virtual void showMain() {}           // frmMain: created on first use, shown in its normal state
+    virtual void showMain() {} // frmMain: created on first use, shown in its normal state
     virtual void hideMain() {}
     virtual void enableMain(bool on) { Q_UNUSED(on); }
     virtual void quit() {}

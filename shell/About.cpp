@@ -1,7 +1,7 @@
 #include "About.h"
 
-#include "shell/App.h"
 #include "platform/Platform.h"
+#include "shell/App.h"
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"
 
@@ -15,7 +15,10 @@ const QString Contact::email = QStringLiteral("quinx@example.org");
 
 // ---- frmPat ----------------------------------------------------------------------------------
 
-PatGame::PatGame(App &app) : a(app) { places = startPlaces(); }
+PatGame::PatGame(App &app) : a(app)
+{
+    places = startPlaces();
+}
 
 const std::array<QPoint, 6> &PatGame::startPlaces()
 {
@@ -29,8 +32,7 @@ const std::array<QPoint, 6> &PatGame::startPlaces()
 const std::array<QPoint, 6> &PatGame::steps()
 {
     static const std::array<QPoint, 6> s = {
-        QPoint(15, -9), QPoint(21, 21), QPoint(-34, 11),
-        QPoint(-12, -18), QPoint(-3, 16), QPoint(7, -12),
+        QPoint(15, -9), QPoint(21, 21), QPoint(-34, 11), QPoint(-12, -18), QPoint(-3, 16), QPoint(7, -12),
     };
     return s;
 }
@@ -66,7 +68,8 @@ void PatGame::clickDie(int i)
     ++clickCount;
     if (c == 5) {
         m.setText(frmPat::etiPat, QString());
-        m.setText(frmPat::etiPat2, QStringLiteral("Alors là ") + a.s.selectedName + QStringLiteral(" c'est trop fort !"));
+        m.setText(frmPat::etiPat2,
+                  QStringLiteral("Alors là ") + a.s.selectedName + QStringLiteral(" c'est trop fort !"));
         a.joueSon(SoundId::Rire, false);
     } else {
         a.joueSon(SoundId::Apropos, false);
@@ -81,7 +84,8 @@ void PatGame::clickBackground()
 
 // ---- frmApropos ------------------------------------------------------------------------------
 
-AboutWindow::AboutWindow(App &app) : a(app) {}
+AboutWindow::AboutWindow(App &app) : a(app)
+{}
 
 AboutWindow::~AboutWindow() = default;
 
@@ -98,8 +102,10 @@ void AboutWindow::load()
     m.setText(frmApropos::etiAdresse2, Contact::address1);
     m.setText(frmApropos::etiAdresse3, Contact::address2);
     m.setText(frmApropos::etiEmail, Contact::email);
-    m(frmApropos::etiAdresse1).tooltip = QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + QStringLiteral(" ");
-    m(frmApropos::etiEmail).tooltip = QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + QStringLiteral(" ");
+    m(frmApropos::etiAdresse1).tooltip =
+        QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + QStringLiteral(" ");
+    m(frmApropos::etiEmail).tooltip =
+        QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + QStringLiteral(" ");
 }
 
 void AboutWindow::clickSite()
@@ -127,7 +133,10 @@ bool AboutWindow::openPat()
     return created;
 }
 
-void AboutWindow::patClosed() { m.setVisible(frmApropos::picAdresse, true); }
+void AboutWindow::patClosed()
+{
+    m.setVisible(frmApropos::picAdresse, true);
+}
 
 void AboutWindow::clickOK()
 {

@@ -35,14 +35,14 @@ class PatGame {
 public:
     explicit PatGame(App &app);
 
-    static constexpr int Width = 4050;  // twips, borderless
+    static constexpr int Width = 4050; // twips, borderless
     static constexpr int Height = 3480;
     static constexpr int DieSize = 480;
-    static constexpr int TickMs = 80;   // timDés
+    static constexpr int TickMs = 80;                  // timDés
     static const std::array<QPoint, 6> &startPlaces(); // left, top in twips
     static const std::array<QPoint, 6> &steps();       // added at every tick
 
-    FormModel m{frmPat::all()};    // frmPat: etiPat, etiPat2, picDés(0..5)
+    FormModel m{frmPat::all()};   // frmPat: etiPat, etiPat2, picDés(0..5)
     std::array<QPoint, 6> places; // current left, top of each die, in twips
     int clickCount = 0;
     bool timerOn = false;

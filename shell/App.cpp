@@ -2,7 +2,8 @@
 
 namespace quinx {
 
-App::App(const Platform &platform) : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor)
+App::App(const Platform &platform)
+    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor)
 {
     shell.initMainModel();
     records.initMainModel();

@@ -1,8 +1,8 @@
 #include "HelpWindow.h"
 
-#include "shell/App.h"
 #include "platform/Text.h"
 #include "shell/AideNames.h"
+#include "shell/App.h"
 
 #include <QHash>
 
@@ -33,7 +33,8 @@ const HelpText kTexts[] = {
       "Si ce total atteint ou dépasse 65, tu gagnes 40 points de bonus"}},
     {frmAide::cmdBonus, {"B O N U S", "", "Ajoute 40 si ton SOUS-TOTAL atteint 65 points ou plus"}},
     {frmAide::grpScore, {"FEUILLE DE SCORE", "C'est ta Feuille de Score.", "C'était inscrit en haut..."}},
-    {frmAide::cmdLancer, {"LANCER LES DES", "Lance les 5 dés, sauf ceux que tu as", " sélectionnés en cliquant dessus"}},
+    {frmAide::cmdLancer,
+     {"LANCER LES DES", "Lance les 5 dés, sauf ceux que tu as", " sélectionnés en cliquant dessus"}},
     {frmAide::etiPointsde, {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
     {frmAide::Label1, {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
     {frmAide::etiLancerDe, {"ESSAI N°", "Indique le numéro de l'essai à venir", "Il y en à 3 à chaque tour"}},
@@ -47,7 +48,8 @@ const HelpText kTexts[] = {
 
 } // namespace
 
-HelpWindow::HelpWindow(App &app) : a(app) {}
+HelpWindow::HelpWindow(App &app) : a(app)
+{}
 
 const QStringList &HelpWindow::elements()
 {
@@ -119,7 +121,8 @@ void HelpWindow::clickDie(int i)
         first = QStringLiteral("...ET ENCORE UN DE !");
     } else {
         a.joueSon(SoundId::Rire, false);
-        second = QStringLiteral("Dis ") + a.s.currentPlayerName + QStringLiteral(", t'en a pas marre de faire le clown ?");
+        second =
+            QStringLiteral("Dis ") + a.s.currentPlayerName + QStringLiteral(", t'en a pas marre de faire le clown ?");
         diceClickCount = -1;
     }
     ++diceClickCount;
@@ -143,7 +146,10 @@ void HelpWindow::clickOKBases()
     m.setFocus(frmAide::cmdOK);
 }
 
-void HelpWindow::clickHelpFile() { a.shell.ouvreAide(); }
+void HelpWindow::clickHelpFile()
+{
+    a.shell.ouvreAide();
+}
 
 void HelpWindow::keyReleased(int keyCode)
 {

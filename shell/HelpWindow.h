@@ -24,7 +24,7 @@ public:
     // The three lines shown for an element; empty for an element without a text.
     static QStringList helpLines(const QString &element);
 
-    FormModel m{frmAide::all()};  // frmAide
+    FormModel m{frmAide::all()}; // frmAide
     int height = ShortHeight;    // outer height in twips
     int diceClickCount = 0;      // clicks on the drawn dice, shared by the five
     bool closed = false;
@@ -39,7 +39,7 @@ public:
     void clickHelpFile(); // cmdAide "Fichier Aide"
     // A key released while the window itself has the keyboard focus.
     void keyReleased(int keyCode);
-    void clickOK();       // cmdOK, Enter, Esc
+    void clickOK(); // cmdOK, Enter, Esc
 
     static constexpr int KeyF1 = 112;
 

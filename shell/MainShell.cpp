@@ -1,9 +1,9 @@
 #include "MainShell.h"
 
-#include "shell/App.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "shell/App.h"
 #include "shell/MenuTable.h"
 
 namespace quinx {
@@ -23,7 +23,10 @@ void MainShell::initMainModel()
     }
 }
 
-void MainShell::load() { a.loadSwitches(); }
+void MainShell::load()
+{
+    a.loadSwitches();
+}
 
 void MainShell::toggleSuggestions()
 {

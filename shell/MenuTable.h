@@ -6,10 +6,10 @@
 namespace quinx {
 
 struct MenuEntry {
-    QString menu;      // objectName of the menu holding the entry
-    QString name;      // objectName of the entry ("sep…" for a separator)
-    QString caption;   // "-" for a separator
-    QString shortcut;  // portable key sequence text, empty when none
+    QString menu;     // objectName of the menu holding the entry
+    QString name;     // objectName of the entry ("sep…" for a separator)
+    QString caption;  // "-" for a separator
+    QString shortcut; // portable key sequence text, empty when none
     bool checkable = false;
 };
 

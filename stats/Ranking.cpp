@@ -14,12 +14,30 @@ namespace quinx {
 
 namespace {
 
-QString nom(int i) { return frmTableau::etiNom(i); }
-QString moy(int i) { return frmTableau::etiMoy(i); }
-QString jeux(int i) { return frmTableau::etiNbJeux(i); }
-QString best(int i) { return frmTableau::etiBest(i); }
-QString pire(int i) { return frmTableau::etiPire(i); }
-QString placeName(int i) { return frmTableau::etiplace(i); }
+QString nom(int i)
+{
+    return frmTableau::etiNom(i);
+}
+QString moy(int i)
+{
+    return frmTableau::etiMoy(i);
+}
+QString jeux(int i)
+{
+    return frmTableau::etiNbJeux(i);
+}
+QString best(int i)
+{
+    return frmTableau::etiBest(i);
+}
+QString pire(int i)
+{
+    return frmTableau::etiPire(i);
+}
+QString placeName(int i)
+{
+    return frmTableau::etiplace(i);
+}
 
 // The average part of a sort string, read back as a number.
 double sortAverage(const QString &sortString)
@@ -70,7 +88,8 @@ QList<Player> readRoster(DataFile &d, int count)
     QList<Player> players;
     for (int n = 1; n <= count; ++n) {
         const DataRecord r = d.readRecord(n);
-        players.append({r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount, {}});
+        players.append(
+            {r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount, {}});
     }
     return players;
 }
@@ -147,9 +166,9 @@ QString Ranking::sortString(qint64 points, int games, const QString &name, int b
 {
     const QString avg = formatAverage(points, games, separator);
     const QString whole = avg.section(separator, 0, 0);
-    return whole.rightJustified(3, QChar('0')) + separator + avg.section(separator, 1) + QChar(';') + name
-           + QChar(';') + QString::number(best) + QChar(';') + QString::number(worst) + QChar(';')
-           + QString::number(games) + QChar(';');
+    return whole.rightJustified(3, QChar('0')) + separator + avg.section(separator, 1) + QChar(';') + name + QChar(';')
+           + QString::number(best) + QChar(';') + QString::number(worst) + QChar(';') + QString::number(games)
+           + QChar(';');
 }
 
 void Ranking::initModel()
@@ -197,7 +216,10 @@ void Ranking::open()
     afficheTableau();
 }
 
-void Ranking::load() { a.joueSon(SoundId::Info, false); }
+void Ranking::load()
+{
+    a.joueSon(SoundId::Info, false);
+}
 
 void Ranking::afficheTableau()
 {
@@ -294,8 +316,8 @@ void Ranking::etiMoyClick(int i)
     }
     const QString avg = formatAverage(points, games, a.s.decimalSeparator);
     m.setText(frmTableau::etiInfo1, QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
-                              + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :")) + QStringLiteral(" ")
-                              + avg + QStringLiteral(" points."));
+                                        + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :"))
+                                        + QStringLiteral(" ") + avg + QStringLiteral(" points."));
     m.setVisible(frmTableau::etiInfo1, true);
     a.joueSon(SoundId::Info, false);
 }

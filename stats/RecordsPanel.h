@@ -26,10 +26,10 @@ public:
     void serieMenuCommand();
 
     // Clicks of the panel.
-    void imaPireClick();       // also run once more by a double click
-    void okBestClick();        // cmdOKBest
-    void okTempClick();        // cmdOKTemp
-    void lisTempClick();       // any line of the series list
+    void imaPireClick(); // also run once more by a double click
+    void okBestClick();  // cmdOKBest
+    void okTempClick();  // cmdOKTemp
+    void lisTempClick(); // any line of the series list
     void etiMoyDepartClick();
     void seriesExtremes();     // etiMoyTitre or etiMoy
     void maxiScoreBreakdown(); // etiMaxiScore

@@ -2,8 +2,8 @@
 // drift, its catches, hiding and showing again, and its end with the window.
 #include "support/Fakes.h"
 
-#include "shell/ui/AboutDialog.h"
 #include "platform/qt/Widgets.h"
+#include "shell/ui/AboutDialog.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QLabel>
@@ -58,7 +58,10 @@ struct About {
     }
 };
 
-QRect dieRect(const QPoint &place) { return QRect(place, QSize(PatGame::DieSize, PatGame::DieSize)); }
+QRect dieRect(const QPoint &place)
+{
+    return QRect(place, QSize(PatGame::DieSize, PatGame::DieSize));
+}
 const QRect kPatArea(0, 0, PatGame::Width, PatGame::Height);
 
 } // namespace
@@ -103,7 +106,8 @@ void AboutTest::contactLinesAndTooltips()
     QCOMPARE(t.label("etiAdresse2")->text(), Contact::address1);
     QCOMPARE(t.label("etiAdresse3")->text(), Contact::address2);
     QCOMPARE(t.label("etiEmail")->text(), Contact::email);
-    QCOMPARE(t.label("etiAdresse1")->toolTip(), QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + ' ');
+    QCOMPARE(t.label("etiAdresse1")->toolTip(),
+             QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + ' ');
     QCOMPARE(t.label("etiEmail")->toolTip(), QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + ' ');
     QVERIFY(Contact::siteHost.endsWith(QStringLiteral("example.org")));
     QVERIFY(Contact::email.endsWith(QStringLiteral("example.org")));
@@ -165,16 +169,17 @@ void AboutTest::pictureShowsTheGameModally()
     QWidget *box = t.dlg->findChild<QWidget *>(QStringLiteral("picAdresse"));
     bool boxHidden = false;
     bool modal = false;
-    whenUp([] { return qobject_cast<PatDialog *>(QApplication::activeModalWidget()); }, [&] {
-        auto *pat = qobject_cast<PatDialog *>(QApplication::activeModalWidget());
-        if (!pat)
-            return;
-        modal = pat->isModal();
-        boxHidden = !box->isVisible();
-        QWidget *die = pat->findChild<QWidget *>(idx("picDés", 5));
-        QTest::mouseClick(die, Qt::LeftButton, {}, die->rect().center());
-        QTest::mouseClick(pat, Qt::LeftButton, {}, QPoint(135, 90));
-    });
+    whenUp([] { return qobject_cast<PatDialog *>(QApplication::activeModalWidget()); },
+           [&] {
+               auto *pat = qobject_cast<PatDialog *>(QApplication::activeModalWidget());
+               if (!pat)
+                   return;
+               modal = pat->isModal();
+               boxHidden = !box->isVisible();
+               QWidget *die = pat->findChild<QWidget *>(idx("picDés", 5));
+               QTest::mouseClick(die, Qt::LeftButton, {}, die->rect().center());
+               QTest::mouseClick(pat, Qt::LeftButton, {}, QPoint(135, 90));
+           });
     t.click(t.label("Image1"));
     // Back from the game: it is hidden, not discarded, and the contact box shows again.
     QVERIFY(modal && boxHidden);
@@ -201,8 +206,8 @@ void AboutTest::catchingAllSixDice()
         if (k < 5)
             QCOMPARE(t.patLabel("etiPat")->text(), QStringLiteral("Salut à toi Anne"));
     }
-    QCOMPARE(t.env.sound.files(), QStringList({"APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV",
-                                                "APROPOS.WAV", "RIRE.WAV"}));
+    QCOMPARE(t.env.sound.files(),
+             QStringList({"APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV", "RIRE.WAV"}));
     QCOMPARE(t.patLabel("etiPat")->text(), QString());
     QCOMPARE(t.patLabel("etiPat2")->text(), QStringLiteral("Alors là Bruno c'est trop fort !"));
     // Catching a die does not close the game.
@@ -321,14 +326,15 @@ void AboutTest::menuOpensTheWindowModally()
     QString caption;
     bool modal = false;
     QPointer<AboutDialog> seen;
-    whenUp([] { return qobject_cast<AboutDialog *>(QApplication::activeModalWidget()); }, [&] {
-        seen = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
-        if (!seen)
-            return;
-        modal = seen->isModal();
-        caption = seen->windowTitle();
-        QTest::keyClick(seen.data(), Qt::Key_Escape);
-    });
+    whenUp([] { return qobject_cast<AboutDialog *>(QApplication::activeModalWidget()); },
+           [&] {
+               seen = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
+               if (!seen)
+                   return;
+               modal = seen->isModal();
+               caption = seen->windowTitle();
+               QTest::keyClick(seen.data(), Qt::Key_Escape);
+           });
     w.action(QStringLiteral("mnuAuteur"))->trigger();
     QVERIFY(modal);
     QCOMPARE(caption, QStringLiteral("A propos du QUINX - 4.0.0"));

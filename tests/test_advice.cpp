@@ -15,10 +15,10 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
-#include <QXYSeries>
 #include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
+#include <QXYSeries>
 #include <QtTest>
 
 #include <algorithm>
@@ -193,8 +193,9 @@ void AdviceTest::panelListsTheChoicesAndMarksTheDice()
     for (int i = 0; i < 5; ++i)
         QCOMPARE(marked[size_t(i)], keep[size_t(i)]);
     QCOMPARE(env.advice()->markedCategory(), best.enter ? best.category : 0);
-    auto *mark = env.w->findChild<QWidget *>(best.enter ? frmConseil::imaCase : frmConseil::imaGarde(int(
-                                                 std::find(keep.begin(), keep.end(), true) - keep.begin())));
+    auto *mark = env.w->findChild<QWidget *>(
+        best.enter ? frmConseil::imaCase
+                   : frmConseil::imaGarde(int(std::find(keep.begin(), keep.end(), true) - keep.begin())));
     if (best.enter || std::find(keep.begin(), keep.end(), true) != keep.end())
         QVERIFY(mark && mark->isVisible());
     // Asking changes nothing of the game.

@@ -10,10 +10,7 @@ using namespace quinx::test;
 namespace {
 
 struct Table : Env {
-    Table()
-    {
-        startWith({"Anne"});
-    }
+    Table() { startWith({"Anne"}); }
     // Marks categories as filled on the sheet, as earlier turns would have.
     void fill(const QList<int> &categories)
     {
@@ -69,7 +66,8 @@ void CombinationsTest::suggestion_data()
     QTest::newRow("666 21, 6 filled -> Brelan") << QList<int>{6, 6, 6, 2, 1} << QList<int>{6} << 0 << 0 << c(7);
     QTest::newRow("555 64, Brelan filled -> 5") << QList<int>{5, 5, 5, 6, 4} << QList<int>{7} << 0 << 0 << c(5);
     QTest::newRow("333 12, 3 filled -> Brelan") << QList<int>{3, 3, 3, 1, 2} << QList<int>{3} << 0 << 0 << c(7);
-    QTest::newRow("4444 2, 4 Carré filled -> Brelan") << QList<int>{4, 4, 4, 4, 2} << QList<int>{4, 10} << 0 << 0 << c(7);
+    QTest::newRow("4444 2, 4 Carré filled -> Brelan")
+        << QList<int>{4, 4, 4, 4, 2} << QList<int>{4, 10} << 0 << 0 << c(7);
     QTest::newRow("4444 2, 4 filled -> Carré") << QList<int>{4, 4, 4, 4, 2} << QList<int>{4} << 0 << 0 << c(10);
     // Small sums
     QTest::newRow("11346 -> 1") << QList<int>{1, 1, 3, 4, 6} << QList<int>{} << 0 << 0 << c(1);
@@ -84,7 +82,8 @@ void CombinationsTest::suggestion_data()
     // Carré
     QTest::newRow("2222 5 -> Carré") << QList<int>{2, 2, 2, 2, 5} << QList<int>{} << 0 << 0 << c(10);
     QTest::newRow("2222 5, Carré filled -> 2") << QList<int>{2, 2, 2, 2, 5} << QList<int>{10} << 0 << 0 << c(2);
-    QTest::newRow("2222 5, Carré 2 filled -> Brelan") << QList<int>{2, 2, 2, 2, 5} << QList<int>{2, 10} << 0 << 0 << c(7);
+    QTest::newRow("2222 5, Carré 2 filled -> Brelan")
+        << QList<int>{2, 2, 2, 2, 5} << QList<int>{2, 10} << 0 << 0 << c(7);
     // Quinx
     QTest::newRow("66666 -> Quinx") << QList<int>{6, 6, 6, 6, 6} << QList<int>{} << 0 << 0 << c(11);
     QTest::newRow("66666, Quinx filled -> Carré") << QList<int>{6, 6, 6, 6, 6} << QList<int>{11} << 0 << 0 << c(10);
@@ -98,7 +97,8 @@ void CombinationsTest::suggestion_data()
     QTest::newRow("66553, Mini 26 -> 1") << QList<int>{6, 6, 5, 5, 3} << QList<int>{13} << 0 << 26 << c(1);
     QTest::newRow("66553, Maxi 28 -> Mini") << QList<int>{6, 6, 5, 5, 3} << QList<int>{12} << 28 << 0 << c(13);
     QTest::newRow("66553, Maxi 24 -> 1") << QList<int>{6, 6, 5, 5, 3} << QList<int>{12} << 24 << 0 << c(1);
-    QTest::newRow("66553, Maxi Mini filled -> 1") << QList<int>{6, 6, 5, 5, 3} << QList<int>{12, 13} << 24 << 10 << c(1);
+    QTest::newRow("66553, Maxi Mini filled -> 1")
+        << QList<int>{6, 6, 5, 5, 3} << QList<int>{12, 13} << 24 << 10 << c(1);
     // Mini
     QTest::newRow("13456 -> Mini") << QList<int>{1, 3, 4, 5, 6} << QList<int>{} << 0 << 0 << c(13);
     QTest::newRow("13456, Maxi 18 -> 1") << QList<int>{1, 3, 4, 5, 6} << QList<int>{12} << 18 << 0 << c(1);
@@ -131,7 +131,10 @@ void CombinationsTest::suggestion()
     QCOMPARE(env.app->main.focus().isEmpty() ? QStringLiteral("-") : env.app->main.focus(), focus);
 }
 
-void CombinationsTest::suggestionRule_data() { suggestion_data(); }
+void CombinationsTest::suggestionRule_data()
+{
+    suggestion_data();
+}
 
 // The same table through the rules alone: the focus the third throw leaves.
 void CombinationsTest::suggestionRule()
@@ -171,23 +174,25 @@ void CombinationsTest::announcementRule_data()
     QTest::addColumn<bool>("fiveOfAKind");
     const QList<int> none;
     QTest::newRow("suite") << QList<int>{2, 3, 4, 5, 6} << none << none << true << "S U I T E" << false << 8 << false;
-    QTest::newRow("suite, suggestions off") << QList<int>{2, 3, 4, 5, 6} << none << none << false << "" << false << 0 << false;
-    QTest::newRow("suite filled") << QList<int>{2, 3, 4, 5, 6} << none << QList<int>{8} << true << "" << false << 0 << false;
-    QTest::newRow("missed suite, suggestions off") << QList<int>{1, 2, 3, 4, 5} << QList<int>{8} << none << false
-                                                   << "c'était une suite !" << true << 0 << false;
+    QTest::newRow("suite, suggestions off")
+        << QList<int>{2, 3, 4, 5, 6} << none << none << false << "" << false << 0 << false;
+    QTest::newRow("suite filled") << QList<int>{2, 3, 4, 5, 6} << none << QList<int>{8} << true << "" << false << 0
+                                  << false;
+    QTest::newRow("missed suite, suggestions off")
+        << QList<int>{1, 2, 3, 4, 5} << QList<int>{8} << none << false << "c'était une suite !" << true << 0 << false;
     QTest::newRow("full") << QList<int>{3, 3, 3, 2, 2} << none << none << true << "F U L L" << false << 9 << false;
-    QTest::newRow("four and one is no full") << QList<int>{3, 3, 3, 3, 2} << none << none << true << "C A R R E" << false
-                                             << 10 << false;
-    QTest::newRow("carré after a missed full") << QList<int>{5, 5, 5, 5, 5} << QList<int>{9} << QList<int>{11} << true
-                                               << "C A R R E" << true << 10 << true;
-    QTest::newRow("quinx after a missed full") << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << none << true
-                                               << "Q U I N X" << true << 11 << true;
+    QTest::newRow("four and one is no full")
+        << QList<int>{3, 3, 3, 3, 2} << none << none << true << "C A R R E" << false << 10 << false;
+    QTest::newRow("carré after a missed full")
+        << QList<int>{5, 5, 5, 5, 5} << QList<int>{9} << QList<int>{11} << true << "C A R R E" << true << 10 << true;
+    QTest::newRow("quinx after a missed full")
+        << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << none << true << "Q U I N X" << true << 11 << true;
     QTest::newRow("quinx after a missed full, suggestions off")
         << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << none << false << "c'était un full !" << true << 0 << true;
-    QTest::newRow("missed quinx is the last word") << QList<int>{4, 4, 4, 4, 4} << QList<int>{11} << none << true
-                                                   << "c'était un quinx !" << true << 10 << true;
-    QTest::newRow("five of a kind, all filled") << QList<int>{1, 1, 1, 1, 1} << none << QList<int>{9, 10, 11} << true
-                                                << "" << false << 0 << true;
+    QTest::newRow("missed quinx is the last word")
+        << QList<int>{4, 4, 4, 4, 4} << QList<int>{11} << none << true << "c'était un quinx !" << true << 10 << true;
+    QTest::newRow("five of a kind, all filled")
+        << QList<int>{1, 1, 1, 1, 1} << none << QList<int>{9, 10, 11} << true << "" << false << 0 << true;
     QTest::newRow("nothing") << QList<int>{1, 2, 3, 4, 6} << none << none << true << "" << false << 0 << false;
 }
 
@@ -229,8 +234,10 @@ void CombinationsTest::announcements_data()
     QTest::newRow("missed suite") << QList<int>{1, 2, 3, 4, 5} << QList<int>{8} << "c'était une suite !" << true << "-";
     QTest::newRow("missed full") << QList<int>{6, 6, 2, 2, 2} << QList<int>{9} << "c'était un full !" << true << "-";
     QTest::newRow("missed carré") << QList<int>{6, 2, 2, 2, 2} << QList<int>{10} << "c'était un carré !" << true << "-";
-    QTest::newRow("missed quinx") << QList<int>{4, 4, 4, 4, 4} << QList<int>{11} << "c'était un quinx !" << true << "cmdNbre(10)";
-    QTest::newRow("quinx after a missed full") << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << "Q U I N X" << true << "cmdNbre(11)";
+    QTest::newRow("missed quinx") << QList<int>{4, 4, 4, 4, 4} << QList<int>{11} << "c'était un quinx !" << true
+                                  << "cmdNbre(10)";
+    QTest::newRow("quinx after a missed full")
+        << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << "Q U I N X" << true << "cmdNbre(11)";
 }
 
 void CombinationsTest::announcements()

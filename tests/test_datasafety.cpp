@@ -53,9 +53,7 @@ struct Roster : Env {
     void carryOut(Change c)
     {
         switch (c) {
-        case Change::GameEnd:
-            playTurn({2, 2, 2, 3, 3}, Category(13));
-            break;
+        case Change::GameEnd: playTurn({2, 2, 2, 3, 3}, Category(13)); break;
         case Change::NewPlayer:
             app->players.inscTextChanged(QStringLiteral("Zoé"));
             app->players.clickOK();
@@ -65,9 +63,7 @@ struct Roster : Env {
             app->s.selectedSlot = 1;
             app->players.retireJoueur();
             break;
-        case Change::Reset:
-            app->players.remiseAZero();
-            break;
+        case Change::Reset: app->players.remiseAZero(); break;
         }
     }
 };
@@ -148,7 +144,8 @@ void DataSafetyTest::interruptedAtEveryWrite()
         r.app->data.writeGate = [&left](DataFile::WriteStep) { return left-- > 0; };
         r.carryOut(change);
         const QByteArray bytes = r.dataBytes();
-        QVERIFY2(bytes == before || bytes == after, qPrintable(QStringLiteral("stopped after %1 of %2").arg(k).arg(steps)));
+        QVERIFY2(bytes == before || bytes == after,
+                 qPrintable(QStringLiteral("stopped after %1 of %2").arg(k).arg(steps)));
         if (k == 0)
             QCOMPARE(bytes, before);
         if (k == steps)
@@ -289,7 +286,9 @@ void DataSafetyTest::names_data()
     QTest::newRow("line feed") << QStringLiteral("Ab\ncd") << QString();
     QTest::newRow("carriage return") << QStringLiteral("Ab\rcd") << QString();
     QTest::newRow("tab") << QStringLiteral("Ab\tcd") << QString();
-    QTest::newRow("escape") << QStringLiteral("Ab\x1B" "cd") << QString();
+    QTest::newRow("escape") << QStringLiteral("Ab\x1B"
+                                              "cd")
+                            << QString();
     QTest::newRow("delete") << QStringLiteral("Abc\x7F") << QString();
     QTest::newRow("semicolon") << QStringLiteral("jo;12") << QStringLiteral("Jo;12");
     QTest::newRow("ampersand") << QStringLiteral("tom&jerry") << QStringLiteral("Tom&jerry");

@@ -291,8 +291,8 @@ void GameEndTest::tables_data()
         << fullBest << fullWorst << 121 << rows(fullBest, -1, 0) << rows(fullWorst, -1, 0);
     QTest::newRow("a tie goes above the equal rows")
         << fullBest << fullWorst << 60 << rows(fullBest, -1, 0) << rows(fullWorst, 2, 60);
-    QTest::newRow("short tables grow")
-        << QList<int>{200, 100} << QList<int>{50, 150} << 120 << rows({200, 100}, 1, 120) << rows({50, 150}, 1, 120);
+    QTest::newRow("short tables grow") << QList<int>{200, 100} << QList<int>{50, 150} << 120 << rows({200, 100}, 1, 120)
+                                       << rows({50, 150}, 1, 120);
     QTest::newRow("short tables: the lowest best and the highest worst go last")
         << QList<int>{200, 180} << QList<int>{50, 150} << 160 << rows({200, 180}, 2, 160) << rows({50, 150}, 2, 160);
     QTest::newRow("empty tables") << QList<int>{} << QList<int>{} << 77 << QStringList{"N:77"} << QStringList{"N:77"};
@@ -397,8 +397,10 @@ void GameEndTest::averagesRoundHalvesAwayFromZero_data()
     QTest::newRow("below zero, half away") << qint64(-1) << qint64(8) << "-0,13";
     QTest::newRow("64-bit total") << qint64(9000000000000000005LL) << qint64(1000) << "9000000000000000,01";
     QTest::newRow("a half that carries into the units") << qint64(199) << qint64(200) << "1,00";
-    QTest::newRow("huge count, just over a half") << qint64(4611686018427387904LL) << qint64(9223372036854775807LL) << "0,50";
-    QTest::newRow("huge total and count") << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() << "1,00";
+    QTest::newRow("huge count, just over a half")
+        << qint64(4611686018427387904LL) << qint64(9223372036854775807LL) << "0,50";
+    QTest::newRow("huge total and count")
+        << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() << "1,00";
     QTest::newRow("smallest total") << std::numeric_limits<qint64>::min() << qint64(1) << "-9223372036854775808,00";
 }
 

@@ -3,8 +3,8 @@
 #include "support/Fakes.h"
 
 #include "platform/Text.h"
-#include "shell/ui/HelpDialog.h"
 #include "platform/qt/Widgets.h"
+#include "shell/ui/HelpDialog.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QGroupBox>
@@ -18,7 +18,10 @@ using namespace quinx::test;
 
 namespace {
 
-QString lines3(const QString &a, const QString &b, const QString &c) { return a + CRLF + b + CRLF + c; }
+QString lines3(const QString &a, const QString &b, const QString &c)
+{
+    return a + CRLF + b + CRLF + c;
+}
 
 // A help window over a game of "Anne", shown without waiting.
 struct Help {
@@ -296,17 +299,18 @@ void HelpTest::menuOpensTheWindowModally()
     for (int round = 0; round < 2; ++round) {
         QString caption, strip;
         bool modal = false;
-        whenUp([] { return qobject_cast<HelpDialog *>(QApplication::activeModalWidget()); }, [&] {
-            auto *dlg = qobject_cast<HelpDialog *>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            modal = dlg->isModal();
-            caption = dlg->windowTitle();
-            QTest::mouseClick(dlg->findChild<QWidget *>(idx("FondDé", 2)), Qt::LeftButton);
-            QTest::mouseClick(dlg->findChild<QWidget *>(idx("FondDé", 2)), Qt::LeftButton);
-            strip = dlg->logic().m.text("etiAide");
-            QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        });
+        whenUp([] { return qobject_cast<HelpDialog *>(QApplication::activeModalWidget()); },
+               [&] {
+                   auto *dlg = qobject_cast<HelpDialog *>(QApplication::activeModalWidget());
+                   if (!dlg)
+                       return;
+                   modal = dlg->isModal();
+                   caption = dlg->windowTitle();
+                   QTest::mouseClick(dlg->findChild<QWidget *>(idx("FondDé", 2)), Qt::LeftButton);
+                   QTest::mouseClick(dlg->findChild<QWidget *>(idx("FondDé", 2)), Qt::LeftButton);
+                   strip = dlg->logic().m.text("etiAide");
+                   QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+               });
         entry->trigger();
         QVERIFY(modal);
         QCOMPARE(caption, QStringLiteral("A I D E    D U    Q U I N X"));

@@ -10,13 +10,13 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QMessageBox>
-#include <QSignalSpy>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace quinx;
@@ -111,8 +111,8 @@ void MainWindowTest::contextMenuEntries()
     QStringList got;
     for (QAction *act : menu->actions())
         got << act->objectName() + (act->isVisible() ? "" : " (hidden)");
-    QCOMPARE(got, (QStringList{"mnuNew2 (hidden)", "mnuConseil2 (hidden)", "mnuBoss2", "sep2", "mnuGénéral2", "mnuChange2",
-                               "mnuFinTournoi2 (hidden)", "mnuFin2"}));
+    QCOMPARE(got, (QStringList{"mnuNew2 (hidden)", "mnuConseil2 (hidden)", "mnuBoss2", "sep2", "mnuGénéral2",
+                               "mnuChange2", "mnuFinTournoi2 (hidden)", "mnuFin2"}));
 }
 
 void MainWindowTest::contextMenuOnlyOverItsElements_data()
@@ -240,7 +240,9 @@ void MainWindowTest::quitAsksOnlyDuringAGame()
     QCOMPARE(env.msg.boxes.size(), 1);
     const Box &q = env.msg.boxes[0];
     QCOMPARE(q.title, QStringLiteral("Où vas-tu Anne ?"));
-    QCOMPARE(q.text, QStringLiteral("Tu ne vas pas partir comme ça quand même ?\r\n\r\nVeux-tu vraiment terminer cette partie entamée ?"));
+    QCOMPARE(q.text,
+             QStringLiteral(
+                 "Tu ne vas pas partir comme ça quand même ?\r\n\r\nVeux-tu vraiment terminer cette partie entamée ?"));
     QVERIFY(q.defaultNo);
     QVERIFY(env.w->isVisible());
     QCOMPARE(env.app->game.dice.throwNumber, 2);
@@ -267,8 +269,7 @@ void MainWindowTest::bossKeyDisguisesTheWindow()
     if (source == QLatin1String("Del")) {
         QTest::keyClick(env.w, Qt::Key_Delete);
     } else {
-        QMenu *menu = source == QLatin1String("mnuBoss2") ? env.w->contextMenu()
-                                                          : env.w->action("mnuOptions")->menu();
+        QMenu *menu = source == QLatin1String("mnuBoss2") ? env.w->contextMenu() : env.w->action("mnuOptions")->menu();
         menu->popup(env.w->geometry().center());
         env.w->action(source)->trigger();
         menu->hide();
@@ -486,11 +487,12 @@ void MainWindowTest::everyNameTheGameWritesIsAControl()
 {
     Window env;
     using namespace frmMain;
-    QStringList names{cmdLancer, etiLancerDe, etiTotalDes, etiPointsde, cmdBidon, etiAnnonce, etiDommage, grpScore,
-                      grp6, grp7, etiSubtotal, etiBonus, picScore, etiScoreActuel, etiScore0, etiMaxiScore, grpBest,
-                      cmdOKBest, imaUnautre, imaLastCoup, imaTableau, etiMoyenne, picTemp, mnuNew, mnuNew2,
-                      mnuScore, mnuTournoi, mnuFinTournoi2, mnuChange, mnuChange2, mnuNewPlayer, mnuClear, mnuReset,
-                      mnuLisez, mnuGeneral, mnuGeneral2, mnuFin, mnuFin2, sep2};
+    QStringList names{cmdLancer,   etiLancerDe,  etiTotalDes,  etiPointsde, cmdBidon,   etiAnnonce,  etiDommage,
+                      grpScore,    grp6,         grp7,         etiSubtotal, etiBonus,   picScore,    etiScoreActuel,
+                      etiScore0,   etiMaxiScore, grpBest,      cmdOKBest,   imaUnautre, imaLastCoup, imaTableau,
+                      etiMoyenne,  picTemp,      mnuNew,       mnuNew2,     mnuScore,   mnuTournoi,  mnuFinTournoi2,
+                      mnuChange,   mnuChange2,   mnuNewPlayer, mnuClear,    mnuReset,   mnuLisez,    mnuGeneral,
+                      mnuGeneral2, mnuFin,       mnuFin2,      sep2};
     for (int i = 0; i < 5; ++i) {
         names << FormeDe(i) << FondDe(i);
         for (int k = 1; k <= 9; ++k)

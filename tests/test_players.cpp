@@ -6,9 +6,9 @@
 #include "players/ui/PlayerWindowsUi.h"
 #include "shell/ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QKeySequence>
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -111,8 +111,8 @@ struct Run {
     }
 };
 
-const QList<Player> kFour = {{"Anne", 2451, 12, 251, 170}, {"Bob", 0, 0, 0, 0}, {"Chloé", 40000, 150, 330, 120},
-                             {"Dany", 900, 4, 260, 190}};
+const QList<Player> kFour = {
+    {"Anne", 2451, 12, 251, 170}, {"Bob", 0, 0, 0, 0}, {"Chloé", 40000, 150, 330, 120}, {"Dany", 900, 4, 260, 190}};
 
 QList<Player> eight()
 {
@@ -121,8 +121,14 @@ QList<Player> eight()
     return p;
 }
 
-QByteArray playerPart(const QByteArray &file, int record) { return file.mid((record - 1) * 34, 21); }
-QByteArray otherParts(const QByteArray &file, int record) { return file.mid((record - 1) * 34 + 21, 13); }
+QByteArray playerPart(const QByteArray &file, int record)
+{
+    return file.mid((record - 1) * 34, 21);
+}
+QByteArray otherParts(const QByteArray &file, int record)
+{
+    return file.mid((record - 1) * 34 + 21, 13);
+}
 
 QByteArray newFile()
 {
@@ -220,9 +226,10 @@ void PlayersTest::damagedFileShowsTheSanityBoxAndGoesOn()
     QCOMPARE(r.env.msg.boxes.size(), 1);
     const Box &b = r.env.msg.boxes.first();
     QCOMPARE(b.title, QStringLiteral(" *** ATTENTION *** ATTENTION *** ATTENTION *** "));
-    QCOMPARE(b.text, QStringLiteral("Le fichier QUINX.QXZ a été modifié.\r\n\r\nLes données étant incorrectes, le "
-                                    "logiciel risque de très mal fonctionner !\r\n\r\nIl est conseillé de réinitialiser "
-                                    "le Quinx.\r\nDepuis l'interface principale : Menu Options / Remise à Zéro\r\n"));
+    QCOMPARE(b.text,
+             QStringLiteral("Le fichier QUINX.QXZ a été modifié.\r\n\r\nLes données étant incorrectes, le "
+                            "logiciel risque de très mal fonctionner !\r\n\r\nIl est conseillé de réinitialiser "
+                            "le Quinx.\r\nDepuis l'interface principale : Menu Options / Remise à Zéro\r\n"));
     QCOMPARE(b.icon, BoxIcon::Critical);
     QCOMPARE(r.a.s.playerCount, 8);
     QVERIFY(r.shown("cmdClear"));
@@ -288,14 +295,22 @@ void PlayersTest::capitals_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("accent") << "ÉLODIE" << "Élodie";
-    QTest::newRow("hyphen") << "jean-luc" << "Jean-Luc";
-    QTest::newRow("space") << "JEAN LUC" << "Jean Luc";
-    QTest::newRow("hyphen lower") << "jean-PIERRE" << "Jean-Pierre";
-    QTest::newRow("first hyphen only") << "anne-marie-louise" << "Anne-Marie-louise";
-    QTest::newRow("both") << "marie-anne de" << "Marie-Anne De";
-    QTest::newRow("last hyphen") << "zoé-" << "Zoé-";
-    QTest::newRow("sharp s kept") << "ßa" << "ßa";
+    QTest::newRow("accent") << "ÉLODIE"
+                            << "Élodie";
+    QTest::newRow("hyphen") << "jean-luc"
+                            << "Jean-Luc";
+    QTest::newRow("space") << "JEAN LUC"
+                           << "Jean Luc";
+    QTest::newRow("hyphen lower") << "jean-PIERRE"
+                                  << "Jean-Pierre";
+    QTest::newRow("first hyphen only") << "anne-marie-louise"
+                                       << "Anne-Marie-louise";
+    QTest::newRow("both") << "marie-anne de"
+                          << "Marie-Anne De";
+    QTest::newRow("last hyphen") << "zoé-"
+                                 << "Zoé-";
+    QTest::newRow("sharp s kept") << "ßa"
+                                  << "ßa";
 }
 
 void PlayersTest::capitals()
@@ -335,8 +350,8 @@ void PlayersTest::newPlayerFromTheWindow()
     QCOMPARE(s.startAverageText, QStringLiteral("0"));
     MainWindow *m = r.place.window();
     QVERIFY(m && m->isVisible());
-    for (const char *e : {"mnuGénéral", "mnuNew", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset",
-                          "mnuFin"})
+    for (const char *e :
+         {"mnuGénéral", "mnuNew", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset", "mnuFin"})
         QVERIFY2(!m->action(QString::fromUtf8(e))->isEnabled(), e);
     for (const char *e : {"mnuGénéral2", "mnuNew2", "mnuChange2", "sep2", "mnuFin2"})
         QVERIFY2(!m->action(QString::fromUtf8(e))->isVisible(), e);
@@ -367,8 +382,9 @@ void PlayersTest::tooLongAndDuplicateNames()
     r.typeName("christophe");
     r.clickInsc("cmdOK");
     QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("Désolé Christophe..."));
-    QCOMPARE(r.env.msg.boxes.last().text, QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres\r\n\r\n"
-                                                         "Est-ce que Christoph te convient ?"));
+    QCOMPARE(r.env.msg.boxes.last().text,
+             QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres\r\n\r\n"
+                            "Est-ce que Christoph te convient ?"));
     QVERIFY(r.win.inscription() && txt->text().isEmpty());
     QCOMPARE(r.a.data.readRecord(1).settingWord, 3);
 
@@ -457,8 +473,14 @@ void PlayersTest::removalInTheWindow()
     Run r(eight());
     QVERIFY(r.start());
     r.env.openData(); // tables and settings beside the roster
-    r.a.data.update(2, [](DataRecord &d) { d.tableName = "Bob"; d.tableScore = 300; });
-    r.a.data.update(3, [](DataRecord &d) { d.tableName = "Anne"; d.tableScore = 250; });
+    r.a.data.update(2, [](DataRecord &d) {
+        d.tableName = "Bob";
+        d.tableScore = 300;
+    });
+    r.a.data.update(3, [](DataRecord &d) {
+        d.tableName = "Anne";
+        d.tableScore = 250;
+    });
     const QByteArray before = r.env.dataBytes();
 
     r.click("cmdClear");
@@ -510,8 +532,7 @@ void PlayersTest::removalFromTheGame()
     r.click("cmdNom(4)"); // Dany
     r.a.players.clearCommand();
     r.sync();
-    QCOMPARE(r.win.nom()->windowTitle(),
-             QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
+    QCOMPARE(r.win.nom()->windowTitle(), QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
     QVERIFY(r.shown("cmdAnnule") && !r.shown("cmdExit") && !r.shown("cmdNewPlayer") && !r.shown("cmdReset"));
     QVERIFY(!r.place.window()->isEnabled());
     QVERIFY(!r.nomButton("cmdNom(4)")->isEnabled());
@@ -546,9 +567,8 @@ void PlayersTest::removalFromTheGame()
                             "Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
     QVERIFY(!one.win.nom());
     one.a.players.changeCommand();
-    QCOMPARE(one.env.msg.boxes.last().text,
-             QStringLiteral("     Il n'y a pas d'autre joueur que toi Anne...\r\n\r\n"
-                            "Choisis plutôt la commande NOUVEAU JOUEUR."));
+    QCOMPARE(one.env.msg.boxes.last().text, QStringLiteral("     Il n'y a pas d'autre joueur que toi Anne...\r\n\r\n"
+                                                           "Choisis plutôt la commande NOUVEAU JOUEUR."));
     QVERIFY(!one.win.nom());
 }
 

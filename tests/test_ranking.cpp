@@ -67,7 +67,10 @@ struct Board : Env {
 
 const QList<P> kExample{{"Anne", 2451, 12, 312, 98, 3}, {"Bob", 3900, 20, 290, 120, 2}, {"Chloé", 291, 3, 120, 80, 0}};
 
-QString tip(const QString &avg) { return QStringLiteral(" Moyenne exacte :  ") + avg + QStringLiteral(" "); }
+QString tip(const QString &avg)
+{
+    return QStringLiteral(" Moyenne exacte :  ") + avg + QStringLiteral(" ");
+}
 
 } // namespace
 
@@ -100,11 +103,16 @@ void RankingTest::sortString_data()
     QTest::addColumn<int>("games");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Anne") << 2451 << 12 << "Anne" << "204,25;Anne;312;98;12;";
-    QTest::newRow("45.5") << 91 << 2 << "Bob" << "045,50;Bob;312;98;2;";
-    QTest::newRow("7") << 21 << 3 << "Bob" << "007,00;Bob;312;98;3;";
-    QTest::newRow("no game") << 0 << 0 << "Bob" << "000,00;Bob;312;98;0;";
-    QTest::newRow("half away") << 1 << 8 << "Bob" << "000,13;Bob;312;98;8;"; // 0.125
+    QTest::newRow("Anne") << 2451 << 12 << "Anne"
+                          << "204,25;Anne;312;98;12;";
+    QTest::newRow("45.5") << 91 << 2 << "Bob"
+                          << "045,50;Bob;312;98;2;";
+    QTest::newRow("7") << 21 << 3 << "Bob"
+                       << "007,00;Bob;312;98;3;";
+    QTest::newRow("no game") << 0 << 0 << "Bob"
+                             << "000,00;Bob;312;98;0;";
+    QTest::newRow("half away") << 1 << 8 << "Bob"
+                               << "000,13;Bob;312;98;8;"; // 0.125
 }
 
 void RankingTest::sortString()
@@ -126,11 +134,13 @@ void RankingTest::rows_data()
     QTest::addColumn<QString>("totalTip");
     const int fr = QLocale::French, en = QLocale::English;
     QTest::newRow("example, French") << kExample << fr
-                                     << QStringList{"1|Anne|312|98|204|12", "2|Bob|290|120|195|20", "3|Chloé|120|80|97|3"}
+                                     << QStringList{"1|Anne|312|98|204|12", "2|Bob|290|120|195|20",
+                                                    "3|Chloé|120|80|97|3"}
                                      << QStringList{tip("204,25"), tip("195,00"), tip("97,00")}
                                      << "|Tous les joueurs :|312|80|190|35" << tip("189,77");
     QTest::newRow("example, English") << kExample << en
-                                      << QStringList{"1|Anne|312|98|204|12", "2|Bob|290|120|195|20", "3|Chloé|120|80|97|3"}
+                                      << QStringList{"1|Anne|312|98|204|12", "2|Bob|290|120|195|20",
+                                                     "3|Chloé|120|80|97|3"}
                                       << QStringList{tip("204.25"), tip("195.00"), tip("97.00")}
                                       << "|Tous les joueurs :|312|80|190|35" << tip("189.77");
     QTest::newRow("same two-decimal average: later name first")
@@ -143,20 +153,22 @@ void RankingTest::rows_data()
         << QStringList{tip("100,00"), tip("98,50"), tip("7,00")} << "|Tous les joueurs :|100|7|76|4" << tip("76,00");
     QTest::newRow("halves to even") << QList<P>{{"Gil", 409, 2, 210, 199}, {"Hugo", 411, 2, 211, 200}} << fr
                                     << QStringList{"1|Hugo|211|200|206|2", "2|Gil|210|199|204|2"}
-                                    << QStringList{tip("205,50"), tip("204,50")}
-                                    << "|Tous les joueurs :|211|199|205|4" << tip("205,00");
+                                    << QStringList{tip("205,50"), tip("204,50")} << "|Tous les joueurs :|211|199|205|4"
+                                    << tip("205,00");
     QTest::newRow("a player without games")
         << QList<P>{{"Ivan", 0, 0, 0, 0}, {"Jade", 500, 2, 260, 240}} << en
         << QStringList{"1|Jade|260|240|250|2", "2|Ivan|0|0|0|0"} << QStringList{tip("250.00"), tip("0.00")}
         << "|Tous les joueurs :|260|0|250|2" << tip("250.00");
     QTest::newRow("equal averages: a name before its shorter form")
-        << QList<P>{{"Jean", 300, 2, 160, 140}, {"Anne", 200, 2, 110, 90}, {"Jean Paul", 150, 1, 150, 150},
+        << QList<P>{{"Jean", 300, 2, 160, 140},
+                    {"Anne", 200, 2, 110, 90},
+                    {"Jean Paul", 150, 1, 150, 150},
                     {"Anne-Lise", 100, 1, 100, 100}}
         << fr
         << QStringList{"1|Jean Paul|150|150|150|1", "2|Jean|160|140|150|2", "3|Anne-Lise|100|100|100|1",
                        "4|Anne|110|90|100|2"}
-        << QStringList{tip("150,00"), tip("150,00"), tip("100,00"), tip("100,00")}
-        << "|Tous les joueurs :|160|90|125|6" << tip("125,00");
+        << QStringList{tip("150,00"), tip("150,00"), tip("100,00"), tip("100,00")} << "|Tous les joueurs :|160|90|125|6"
+        << tip("125,00");
     QTest::newRow("names with ; and &")
         << QList<P>{{"Jo;12", 300, 2, 160, 140}, {"Tom&jerry", 100, 1, 100, 100}, {"Jo", 300, 2, 170, 130}} << fr
         << QStringList{"1|Jo;12|160|140|150|2", "2|Jo|170|130|150|2", "3|Tom&jerry|100|100|100|1"}
@@ -293,7 +305,9 @@ void RankingTest::quinxPercentage_data()
     const QString head = QStringLiteral("NOMBRE DE QUINX") + CRLF + CRLF;
     QTest::newRow("Anne 3 in 12") << kExample << 1 << head + "Anne : 3 en 12 parties (25%)";
     QTest::newRow("totals") << kExample << 0 << head + "Tous les joueurs : 5 en 35 parties (14%)";
-    const QList<P> few{{"Anne", 500, 2, 260, 240, 3}, {"Bob", 200, 1, 200, 200, 0}, {"Carl", 0, 0, 0, 0, 0},
+    const QList<P> few{{"Anne", 500, 2, 260, 240, 3},
+                       {"Bob", 200, 1, 200, 200, 0},
+                       {"Carl", 0, 0, 0, 0, 0},
                        {"Dora", 1600, 8, 210, 190, 1}};
     QTest::newRow("over a hundred") << few << 1 << head + "Anne : 3 en 2 parties (150%)";
     QTest::newRow("one game") << few << 3 << head + "Bob : 0 en 1 partie (0%)";
@@ -337,8 +351,8 @@ void RankingTest::infoBoxAndIcon()
     QCOMPARE(b.msg.boxes.size(), 1);
     QCOMPARE(b.msg.boxes.first().title, QStringLiteral("Petits trucs sympas..."));
     QCOMPARE(b.msg.boxes.first().text,
-             QStringLiteral("Un clic sur le nombre de jeux = le nombre de quinx sortis et le pourcentage") + CRLF
-                 + CRLF + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
+             QStringLiteral("Un clic sur le nombre de jeux = le nombre de quinx sortis et le pourcentage") + CRLF + CRLF
+                 + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
     QCOMPARE(b.msg.boxes.first().icon, BoxIcon::None);
 }
 

@@ -45,10 +45,9 @@ void writeTable(Env &env, bool best, const QList<Row> &rows)
 // Fills categories 1 to last, one turn each, with the turns of a 276-point game.
 void playSheet(Env &env, int last)
 {
-    const QList<QList<int>> turns{{1, 1, 1, 2, 4}, {2, 2, 2, 1, 4}, {3, 3, 3, 1, 4}, {4, 4, 4, 1, 2},
-                                  {5, 5, 5, 1, 2}, {6, 6, 6, 1, 2}, {6, 6, 6, 5, 5}, {1, 2, 3, 4, 5},
-                                  {2, 2, 3, 3, 3}, {4, 4, 4, 4, 1}, {5, 5, 5, 5, 5}, {6, 6, 5, 5, 4},
-                                  {1, 1, 2, 2, 3}};
+    const QList<QList<int>> turns{{1, 1, 1, 2, 4}, {2, 2, 2, 1, 4}, {3, 3, 3, 1, 4}, {4, 4, 4, 1, 2}, {5, 5, 5, 1, 2},
+                                  {6, 6, 6, 1, 2}, {6, 6, 6, 5, 5}, {1, 2, 3, 4, 5}, {2, 2, 3, 3, 3}, {4, 4, 4, 4, 1},
+                                  {5, 5, 5, 5, 5}, {6, 6, 5, 5, 4}, {1, 1, 2, 2, 3}};
     for (int c = 1; c <= last; ++c) {
         env.random.queueFaces(turns[c - 1]);
         env.app->game.lanceDes();
@@ -57,13 +56,13 @@ void playSheet(Env &env, int last)
 }
 
 // Plays one whole ordinary game worth 276 points (one five of a kind, no bonus).
-void playGame(Env &env) { playSheet(env, 13); }
+void playGame(Env &env)
+{
+    playSheet(env, 13);
+}
 
 struct Panel : Env {
-    Panel()
-    {
-        startWith({"Anne"});
-    }
+    Panel() { startWith({"Anne"}); }
     FormModel &m() { return app->main; }
     RecordsPanel &rp() { return app->records; }
     QStringList column(const char *base, int rows = 10)
@@ -435,7 +434,7 @@ void RecordsTest::extremes_data()
     QTest::addColumn<int>("quinx");
     QTest::addColumn<bool>("inProgress");
     QTest::addColumn<int>("filled");
-    QTest::addColumn<int>("total"); // score on the sheet
+    QTest::addColumn<int>("total");     // score on the sheet
     QTest::addColumn<QString>("title"); // empty: no box
     QTest::addColumn<QString>("text");
     const QString dashes27(27, '-'), dashes31(31, '-');
@@ -444,7 +443,9 @@ void RecordsTest::extremes_data()
                + QString::number(max) + QStringLiteral(" points") + CRLF + QStringLiteral(" Mini : ")
                + QString::number(min) + QStringLiteral(" points") + CRLF + CRLF + CRLF;
     };
-    auto quinx = [&](const QString &tail) { return QStringLiteral("Nombre de Quinx : ") + CRLF + dashes31 + CRLF + tail; };
+    auto quinx = [&](const QString &tail) {
+        return QStringLiteral("Nombre de Quinx : ") + CRLF + dashes31 + CRLF + tail;
+    };
     const QString series = QStringLiteral(" Cette série :");
     const QList<int> eight{200, 150, 300, 180, 220, 210, 190, 205};
     QTest::newRow("1 in 8 games") << eight << 1 << false << 13 << 205 << series

@@ -88,10 +88,10 @@ void RulesTest::combinationCounts()
         quinx += scoreFor(Category::Quinx, f) > 0;
         brelan += scoreFor(Category::Brelan, f) > 0;
     }
-    QCOMPARE(suite, 240);        // two straights, 5! orders each
+    QCOMPARE(suite, 240); // two straights, 5! orders each
     QCOMPARE(quinx, 6);
-    QCOMPARE(carre, 6 + 6 * 5 * 5);          // five equal, or four and one other
-    QCOMPARE(full, 6 + 6 * 5 * 10);          // five equal, or three and a pair
+    QCOMPARE(carre, 6 + 6 * 5 * 5);                // five equal, or four and one other
+    QCOMPARE(full, 6 + 6 * 5 * 10);                // five equal, or three and a pair
     QCOMPARE(brelan, 6 + 150 + 300 + 6 * 10 * 20); // and three with two different others
 }
 
@@ -108,7 +108,8 @@ void RulesTest::sheetSums_data()
     QTest::newRow("new sheet") << QList<int>{F, F, F, F, F, F, F, F, F, F, F, F, F} << -1 << 0 << 0 << 0 << 0 << 1;
     QTest::newRow("a zero fills") << QList<int>{0, F, F, F, F, F, F, F, F, F, F, F, F} << -1 << 1 << 1 << 0 << 0 << 2;
     QTest::newRow("lower only") << QList<int>{F, F, F, F, F, F, 25, 30, F, 0, F, 28, F} << -1 << 4 << 0 << 0 << 83 << 1;
-    QTest::newRow("bonus won") << QList<int>{3, 6, 9, 12, 15, 24, F, F, F, F, F, F, F} << 40 << 6 << 6 << 69 << 109 << 7;
+    QTest::newRow("bonus won") << QList<int>{3, 6, 9, 12, 15, 24, F, F, F, F, F, F, F} << 40 << 6 << 6 << 69 << 109
+                               << 7;
     QTest::newRow("full sheet") << QList<int>{5, 10, 15, 20, 25, 30, 30, 30, 30, 40, 50, 30, 29} << 40 << 13 << 6 << 105
                                 << 384 << 0;
 }

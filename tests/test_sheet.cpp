@@ -9,10 +9,7 @@ using namespace quinx::test;
 namespace {
 
 struct Sheet : Env {
-    Sheet()
-    {
-        startWith({"Anne"});
-    }
+    Sheet() { startWith({"Anne"}); }
     FormModel &m() { return app->main; }
     Game &g() { return app->game; }
 };
@@ -57,10 +54,13 @@ void SheetTest::scores_data()
     QTest::newRow("quinx: suite") << quinx << 8 << 0 << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
     QTest::newRow("carré: full") << carre << 9 << 0 << QStringLiteral("Sans FULL, tu marqueras 0 point.");
     QTest::newRow("carré: carré") << carre << 10 << 40 << QString();
-    QTest::newRow("no suite 12346") << QList<int>{1, 2, 3, 4, 6} << 8 << 0 << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
-    QTest::newRow("no suite 13456") << QList<int>{1, 3, 4, 5, 6} << 8 << 0 << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
+    QTest::newRow("no suite 12346") << QList<int>{1, 2, 3, 4, 6} << 8 << 0
+                                    << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
+    QTest::newRow("no suite 13456") << QList<int>{1, 3, 4, 5, 6} << 8 << 0
+                                    << QStringLiteral("Sans SUITE, tu marqueras 0 point.");
     QTest::newRow("suite 62435") << QList<int>{6, 2, 4, 3, 5} << 8 << 30 << QString();
-    QTest::newRow("no brelan") << QList<int>{1, 1, 2, 2, 3} << 7 << 0 << QStringLiteral("Sans BRELAN, tu marqueras 0 point.");
+    QTest::newRow("no brelan") << QList<int>{1, 1, 2, 2, 3} << 7 << 0
+                               << QStringLiteral("Sans BRELAN, tu marqueras 0 point.");
     QTest::newRow("no quinx") << carre << 11 << 0 << QStringLiteral("Sans QUINX, tu marqueras 0 point.");
     QTest::newRow("maxi") << QList<int>{6, 6, 5, 4, 3} << 12 << 24 << QString();
     QTest::newRow("mini") << QList<int>{1, 1, 2, 2, 3} << 13 << 9 << QString();
@@ -131,12 +131,14 @@ void SheetTest::bonus_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("total");
-    QTest::newRow("63: two points missing") << QList<int>{3, 3, 3, 3, 3, 3} << "Bonus de 40 points"
+    QTest::newRow("63: two points missing")
+        << QList<int>{3, 3, 3, 3, 3, 3} << "Bonus de 40 points"
         << "Avec un SOUS-TOTAL de 63\r\n   il te manque 2 points\r\n   pour gagner le bonus." << 63;
-    QTest::newRow("64: one point missing") << QList<int>{4, 3, 3, 3, 3, 3} << "Bonus de 40 points"
+    QTest::newRow("64: one point missing")
+        << QList<int>{4, 3, 3, 3, 3, 3} << "Bonus de 40 points"
         << "Avec un SOUS-TOTAL de 64\r\n   il te manque 1 point\r\n   pour gagner le bonus." << 64;
     QTest::newRow("65 at the sixth") << QList<int>{5, 3, 3, 3, 3, 3} << "BONUS DE POINTS"
-        << "Bravo, tu gagnes le bonus de 40 points" << 105;
+                                     << "Bravo, tu gagnes le bonus de 40 points" << 105;
 }
 
 void SheetTest::bonus()
@@ -169,25 +171,30 @@ void SheetTest::bonus()
 
 void SheetTest::maxiMini_data()
 {
-    QTest::addColumn<int>("first");     // category filled first
+    QTest::addColumn<int>("first"); // category filled first
     QTest::addColumn<QList<int>>("firstDice");
     QTest::addColumn<QList<int>>("secondDice");
     QTest::addColumn<QString>("title"); // of the information box, empty when accepted
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("total");
-    QTest::newRow("mini 28 then maxi 29") << 13 << QList<int>{6, 6, 6, 6, 4} << QList<int>{6, 6, 6, 6, 5}
-                                          << QString() << QString() << 57;
-    QTest::newRow("maxi 20 then mini 20") << 12 << QList<int>{4, 4, 4, 4, 4} << QList<int>{4, 4, 4, 4, 4}
-        << "Alors ça c'est balot Anne !"
-        << "Ton score MINI est égal à ton score MAXI !\r\n\r\nZéro au MINI et tu perds les 20 points de ton score MAXI." << 0;
-    QTest::newRow("maxi 20 then mini 21") << 12 << QList<int>{4, 4, 4, 4, 4} << QList<int>{5, 4, 4, 4, 4}
-        << "Anne ! Qu'as-tu fait !" << "Zéro au MINI et tu perds les 20 points de ton score MAXI." << 0;
-    QTest::newRow("mini 25 then maxi 24") << 13 << QList<int>{5, 5, 5, 5, 5} << QList<int>{4, 5, 5, 5, 5}
-        << "Aïe aïe aïe Anne !"
-        << "Ton score MAXI est inférieur à ton score MINI !\r\n\r\nZéro au MAXI et tu perds les 25 points de ton score MINI." << 0;
-    QTest::newRow("mini 25 then maxi 25") << 13 << QList<int>{5, 5, 5, 5, 5} << QList<int>{5, 5, 5, 5, 5}
-        << "Pas de chance Anne !"
-        << "Ton score MAXI est égal à ton score MINI !\r\n\r\nZéro au MAXI et tu perds les 25 points de ton score MINI." << 0;
+    QTest::newRow("mini 28 then maxi 29")
+        << 13 << QList<int>{6, 6, 6, 6, 4} << QList<int>{6, 6, 6, 6, 5} << QString() << QString() << 57;
+    QTest::newRow("maxi 20 then mini 20")
+        << 12 << QList<int>{4, 4, 4, 4, 4} << QList<int>{4, 4, 4, 4, 4} << "Alors ça c'est balot Anne !"
+        << "Ton score MINI est égal à ton score MAXI !\r\n\r\nZéro au MINI et tu perds les 20 points de ton score MAXI."
+        << 0;
+    QTest::newRow("maxi 20 then mini 21")
+        << 12 << QList<int>{4, 4, 4, 4, 4} << QList<int>{5, 4, 4, 4, 4} << "Anne ! Qu'as-tu fait !"
+        << "Zéro au MINI et tu perds les 20 points de ton score MAXI." << 0;
+    QTest::newRow("mini 25 then maxi 24")
+        << 13 << QList<int>{5, 5, 5, 5, 5} << QList<int>{4, 5, 5, 5, 5} << "Aïe aïe aïe Anne !"
+        << "Ton score MAXI est inférieur à ton score MINI !\r\n\r\nZéro au MAXI et tu perds les 25 points de ton score "
+           "MINI."
+        << 0;
+    QTest::newRow("mini 25 then maxi 25")
+        << 13 << QList<int>{5, 5, 5, 5, 5} << QList<int>{5, 5, 5, 5, 5} << "Pas de chance Anne !"
+        << "Ton score MAXI est égal à ton score MINI !\r\n\r\nZéro au MAXI et tu perds les 25 points de ton score MINI."
+        << 0;
 }
 
 void SheetTest::maxiMini()
@@ -219,10 +226,12 @@ void SheetTest::maxiMini()
     QCOMPARE(q.title, QStringLiteral("A T T E N T I O N   !"));
     const QString lost = QString::number(first == 12 ? env.g().sheet.maxiValue : env.g().sheet.miniValue);
     if (second == 13)
-        QCOMPARE(q.text, "Ton score MINI doit être inférieur à ton score MAXI.\r\nSi tu cliques sur OUI tu marqueras 0 et perdras les \r\n"
+        QCOMPARE(q.text, "Ton score MINI doit être inférieur à ton score MAXI.\r\nSi tu cliques sur OUI tu marqueras 0 "
+                         "et perdras les \r\n"
                              + lost + " points de ton score MAXI.         Es-tu d'accord ?");
     else
-        QCOMPARE(q.text, "Ton score MAXI doit être supérieur à ton score MINI.\r\nSi tu cliques sur OUI tu marqueras 0 et perdras les \r\n"
+        QCOMPARE(q.text, "Ton score MAXI doit être supérieur à ton score MINI.\r\nSi tu cliques sur OUI tu marqueras 0 "
+                         "et perdras les \r\n"
                              + lost + " points de ton score MINI.         Es-tu d'accord ?");
     QCOMPARE(env.msg.boxes[1].title, title);
     QCOMPARE(env.msg.boxes[1].text, text);
@@ -262,17 +271,24 @@ void SheetTest::sheetOnTheWindow_data()
     QTest::addColumn<QString>("bonusText");
     QTest::addColumn<QString>("total");
     const int F = -1;
-    QTest::newRow("new sheet") << QList<int>{F, F, F, F, F, F, F, F, F, F, F, F, F} << -1 << false << "" << "" << "0";
-    QTest::newRow("lower only") << QList<int>{F, F, F, F, F, F, 25, 0, F, F, 50, 28, F} << -1 << false << "" << ""
+    QTest::newRow("new sheet") << QList<int>{F, F, F, F, F, F, F, F, F, F, F, F, F} << -1 << false << ""
+                               << ""
+                               << "0";
+    QTest::newRow("lower only") << QList<int>{F, F, F, F, F, F, 25, 0, F, F, 50, 28, F} << -1 << false << ""
+                                << ""
                                 << "103";
-    QTest::newRow("a zero in the upper half") << QList<int>{F, 0, F, F, F, F, F, F, F, F, F, F, F} << -1 << false
-                                              << "0" << "" << "0";
-    QTest::newRow("bonus missed") << QList<int>{3, 6, 9, 12, 15, 18, F, F, F, F, F, F, F} << 0 << false << "63" << "0"
+    QTest::newRow("a zero in the upper half") << QList<int>{F, 0, F, F, F, F, F, F, F, F, F, F, F} << -1 << false << "0"
+                                              << ""
+                                              << "0";
+    QTest::newRow("bonus missed") << QList<int>{3, 6, 9, 12, 15, 18, F, F, F, F, F, F, F} << 0 << false << "63"
+                                  << "0"
                                   << "63";
-    QTest::newRow("bonus won") << QList<int>{5, 10, 15, 20, 15, F, 30, F, F, F, F, F, F} << 40 << false << "65" << "40"
+    QTest::newRow("bonus won") << QList<int>{5, 10, 15, 20, 15, F, 30, F, F, F, F, F, F} << 40 << false << "65"
+                               << "40"
                                << "135";
-    QTest::newRow("broken pair, nothing else") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << true
-                                               << "0" << "0" << "1";
+    QTest::newRow("broken pair, nothing else") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << true << "0"
+                                               << "0"
+                                               << "1";
 }
 
 // The sheet as the main window shows it: a score beside each filled category, whose button no

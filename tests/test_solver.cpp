@@ -236,8 +236,9 @@ private slots:
         const double expected = full.expectedScore();
         const Summary s = simulate(full, Level::Master, 3000, 7);
         const double error = s.deviation / std::sqrt(double(s.games));
-        QVERIFY2(std::abs(s.mean - expected) < 3 * error,
-                 qPrintable(QStringLiteral("mean %1, expected %2, standard error %3").arg(s.mean).arg(expected).arg(error)));
+        QVERIFY2(
+            std::abs(s.mean - expected) < 3 * error,
+            qPrintable(QStringLiteral("mean %1, expected %2, standard error %3").arg(s.mean).arg(expected).arg(error)));
     }
 
     void levelsOfTheComputerPlayers()
@@ -344,15 +345,15 @@ private slots:
             return cache::load(s, path);
         };
         QVERIFY(trusted(good));
-        QVERIFY(!trusted(good.left(good.size() - 8)));                 // truncated
-        QVERIFY(!trusted(good + QByteArray(8, '\0')));                  // too long
+        QVERIFY(!trusted(good.left(good.size() - 8))); // truncated
+        QVERIFY(!trusted(good + QByteArray(8, '\0'))); // too long
         QByteArray version = good;
         version[8] = char(version[8] + 1);
-        QVERIFY(!trusted(version));                                     // another version
+        QVERIFY(!trusted(version)); // another version
         QByteArray damaged = good;
         damaged[1000] = char(damaged[1000] ^ 0x10);
-        QVERIFY(!trusted(damaged));                                     // wrong checksum
-        QVERIFY(!trusted(QByteArray()));                                // empty
+        QVERIFY(!trusted(damaged));      // wrong checksum
+        QVERIFY(!trusted(QByteArray())); // empty
     }
 };
 

@@ -1,7 +1,7 @@
 // Tournaments without windows: the setup rules, the rounds, the standings and the lead gap.
+#include "platform/Text.h"
 #include "support/Fakes.h"
 #include "tournament_play.h"
-#include "platform/Text.h"
 
 #include <QtTest>
 
@@ -10,7 +10,10 @@ using namespace quinx::test;
 
 namespace {
 
-Tournament &tour(Env &env) { return env.app->tournament; }
+Tournament &tour(Env &env)
+{
+    return env.app->tournament;
+}
 
 // Opens the setup from the menu and types these names and this number of manches.
 void setUpTournament(Env &env, const QStringList &names, int rounds)
@@ -78,12 +81,18 @@ void TournamentTest::typedNamesAreNormalised_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("hyphen") << "anne-sophie" << "Anne-Sophie";
-    QTest::newRow("space and hyphen") << "jean paul-marie" << "Jean Paul-Marie";
-    QTest::newRow("capitals lowered") << "JULIE" << "Julie";
-    QTest::newRow("only first of each") << "a-b-c d e" << "A-B-c D e";
-    QTest::newRow("separator last") << "luc-" << "Luc-";
-    QTest::newRow("accent") << "élodie" << "Élodie";
+    QTest::newRow("hyphen") << "anne-sophie"
+                            << "Anne-Sophie";
+    QTest::newRow("space and hyphen") << "jean paul-marie"
+                                      << "Jean Paul-Marie";
+    QTest::newRow("capitals lowered") << "JULIE"
+                                      << "Julie";
+    QTest::newRow("only first of each") << "a-b-c d e"
+                                        << "A-B-c D e";
+    QTest::newRow("separator last") << "luc-"
+                                    << "Luc-";
+    QTest::newRow("accent") << "élodie"
+                            << "Élodie";
 }
 
 void TournamentTest::typedNamesAreNormalised()
@@ -192,16 +201,23 @@ void TournamentTest::overlongNameOffersTwelveLetters()
 void TournamentTest::customGameCount_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("rounds");     // 0: not started
-    QTest::addColumn<QString>("title");  // the box shown, empty for none but the start
-    QTest::addColumn<QString>("left");   // text left in the entry when not started
-    QTest::newRow("leading zeros") << "007" << 7 << "" << "";
-    QTest::newRow("largest") << "32767" << 32767 << "" << "";
-    QTest::newRow("letter") << "7a" << 0 << "Doucement sur le clavier !" << "";
-    QTest::newRow("empty") << "" << 0 << "" << "";
-    QTest::newRow("zero refused") << "000" << 0 << "Nombre de parties" << "";
-    QTest::newRow("overflow") << "40000" << 0 << "Erreur n° 6" << "40000";
-    QTest::newRow("long overflow") << "99999999999999999999" << 0 << "Erreur n° 6" << "99999999999999999999";
+    QTest::addColumn<int>("rounds");    // 0: not started
+    QTest::addColumn<QString>("title"); // the box shown, empty for none but the start
+    QTest::addColumn<QString>("left");  // text left in the entry when not started
+    QTest::newRow("leading zeros") << "007" << 7 << ""
+                                   << "";
+    QTest::newRow("largest") << "32767" << 32767 << ""
+                             << "";
+    QTest::newRow("letter") << "7a" << 0 << "Doucement sur le clavier !"
+                            << "";
+    QTest::newRow("empty") << "" << 0 << ""
+                           << "";
+    QTest::newRow("zero refused") << "000" << 0 << "Nombre de parties"
+                                  << "";
+    QTest::newRow("overflow") << "40000" << 0 << "Erreur n° 6"
+                              << "40000";
+    QTest::newRow("long overflow") << "99999999999999999999" << 0 << "Erreur n° 6"
+                                   << "99999999999999999999";
 }
 
 void TournamentTest::customGameCount()
@@ -262,9 +278,10 @@ void TournamentTest::startAnnouncesAndColoursTheSheet()
     QCOMPARE(env.sound.files().last(), QStringLiteral("TOURNOI.WAV"));
     const Box &b = env.msg.boxes.last();
     QCOMPARE(b.title, QStringLiteral("Ta tatataaa !!!!"));
-    QCOMPARE(b.text, QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  1 manche, 2 joueurs.") + CRLF
-                         + CRLF + QStringLiteral("ZOÉ, à toi l'honneur !"));
-    QCOMPARE(m.caption(), QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 1          Joueur 1 sur 2 : ZOÉ"));
+    QCOMPARE(b.text, QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  1 manche, 2 joueurs.")
+                         + CRLF + CRLF + QStringLiteral("ZOÉ, à toi l'honneur !"));
+    QCOMPARE(m.caption(),
+             QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 1          Joueur 1 sur 2 : ZOÉ"));
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Zoé"));
     QCOMPARE(env.app->s.currentPlayerRecord, 1);
     QCOMPARE(m.text("grpScore"), QStringLiteral("Feuille de Score de ZOÉ"));
@@ -299,8 +316,8 @@ void TournamentTest::twoParticipantsOneManche()
 
     const int a = playScriptedGame(env, 20);
     QCOMPARE(boxesTitled(env, kTour).size(), 1);
-    QCOMPARE(boxesTitled(env, kTour).last().text, QStringLiteral("ANNE : %1 points").arg(a) + CRLF + CRLF
-                                                       + QStringLiteral("Joueur suivant : BRUNO"));
+    QCOMPARE(boxesTitled(env, kTour).last().text,
+             QStringLiteral("ANNE : %1 points").arg(a) + CRLF + CRLF + QStringLiteral("Joueur suivant : BRUNO"));
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Bruno"));
     QCOMPARE(env.app->main.caption(),
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 1          Joueur 2 sur 2 : BRUNO"));
@@ -331,7 +348,8 @@ void TournamentTest::twoParticipantsOneManche()
 
     // The scores panel and the exact average.
     t.standingsNameClick(2);
-    QCOMPARE(f.get("lisJeux").items, QStringList({"      ANNE", "   ------------------------", QStringLiteral("   1 - %1").arg(a)}));
+    QCOMPARE(f.get("lisJeux").items,
+             QStringList({"      ANNE", "   ------------------------", QStringLiteral("   1 - %1").arg(a)}));
     QVERIFY(f.isVisible("lisJeux") && f.isVisible("cmdScores") && f.isVisible("etiScores"));
     QCOMPARE(env.sound.files().last(), QStringLiteral("PLOP.WAV"));
     t.standingsHideScores();
@@ -420,35 +438,34 @@ void TournamentTest::standingsOrderingAndRounding_data()
     QTest::addColumn<QList<int>>("totals");
     QTest::addColumn<int>("manches");
     QTest::addColumn<QStringList>("order");
-    QTest::addColumn<QStringList>("shown");  // whole-number averages, by rank
-    QTest::addColumn<QString>("tooltip");    // of rank 1
+    QTest::addColumn<QStringList>("shown"); // whole-number averages, by rank
+    QTest::addColumn<QString>("tooltip");   // of rank 1
     QTest::addColumn<int>("tied");
     QTest::newRow("45.50 below 245.50") << QStringList{"Anne", "Bruno"} << QList<int>{91, 491} << 2
-                                         << QStringList{"Bruno", "Anne"} << QStringList{"246", "46"}
-                                         << " Moyenne exacte :  245.50 " << 0;
+                                        << QStringList{"Bruno", "Anne"} << QStringList{"246", "46"}
+                                        << " Moyenne exacte :  245.50 " << 0;
     QTest::newRow("9.00 below 245.00") << QStringList{"Anne", "Bruno"} << QList<int>{9, 245} << 1
-                                        << QStringList{"Bruno", "Anne"} << QStringList{"245", "9"}
-                                        << " Moyenne exacte :  245.00 " << 0;
+                                       << QStringList{"Bruno", "Anne"} << QStringList{"245", "9"}
+                                       << " Moyenne exacte :  245.00 " << 0;
     QTest::newRow("halves to even") << QStringList{"Anne", "Bruno"} << QList<int>{489, 491} << 2
                                     << QStringList{"Bruno", "Anne"} << QStringList{"246", "244"}
                                     << " Moyenne exacte :  245.50 " << 0;
     QTest::newRow("three decimals") << QStringList{"Anne", "Bruno", "Chloé"} << QList<int>{137, 136, 20} << 3
                                     << QStringList{"Anne", "Bruno", "Chloé"} << QStringList{"46", "45", "7"}
                                     << " Moyenne exacte :  045.67 " << 0;
-    QTest::newRow("tie reverse order, any case") << QStringList{"bruno", "Anne", "Zoé"} << QList<int>{200, 200, 150} << 1
-                                                 << QStringList{"bruno", "Anne", "Zoé"} << QStringList{"200", "200", "150"}
-                                                 << " Moyenne exacte :  200.00 " << 2;
+    QTest::newRow("tie reverse order, any case")
+        << QStringList{"bruno", "Anne", "Zoé"} << QList<int>{200, 200, 150} << 1 << QStringList{"bruno", "Anne", "Zoé"}
+        << QStringList{"200", "200", "150"} << " Moyenne exacte :  200.00 " << 2;
     QTest::newRow("three tied") << QStringList{"Anne", "Zoé", "Marc", "Léa"} << QList<int>{300, 300, 300, 100} << 2
                                 << QStringList{"Zoé", "Marc", "Anne", "Léa"} << QStringList{"150", "150", "150", "50"}
                                 << " Moyenne exacte :  150.00 " << 3;
     QTest::newRow("semicolon in a name") << QStringList{"Al;z", "Al", "B"} << QList<int>{100, 100, 100} << 1
                                          << QStringList{"B", "Al;z", "Al"} << QStringList{"100", "100", "100"}
                                          << " Moyenne exacte :  100.00 " << 3;
-    QTest::newRow("a name and its longer form") << QStringList{"Jean", "Jean Paul", "Anne", "Anne-Marie"}
-                                                << QList<int>{200, 200, 100, 100} << 1
-                                                << QStringList{"Jean Paul", "Jean", "Anne-Marie", "Anne"}
-                                                << QStringList{"200", "200", "100", "100"}
-                                                << " Moyenne exacte :  200.00 " << 2;
+    QTest::newRow("a name and its longer form")
+        << QStringList{"Jean", "Jean Paul", "Anne", "Anne-Marie"} << QList<int>{200, 200, 100, 100} << 1
+        << QStringList{"Jean Paul", "Jean", "Anne-Marie", "Anne"} << QStringList{"200", "200", "100", "100"}
+        << " Moyenne exacte :  200.00 " << 2;
 }
 
 void TournamentTest::standingsOrderingAndRounding()
@@ -529,8 +546,8 @@ void TournamentTest::leadGapMessages()
     setUpTournament(env, {"Anne", "Bruno"}, 2);
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral(" Calmos ! "));
-    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore") + CRLF
-                                            + QStringLiteral("de score."));
+    QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore")
+                                            + CRLF + QStringLiteral("de score."));
     const int a1 = playScriptedGame(env, 10);
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("   Courage Bruno !"));
@@ -570,8 +587,9 @@ void TournamentTest::zeroGameCountsOne()
     env.playTurn({6, 6, 6, 6, 6}, Category::Mini); // Mini above the Maxi of 0: scored 0
     const QList<Box> zero = boxesTitled(env, QStringLiteral("         SCORE DE ANNE = 0 "));
     QCOMPARE(zero.size(), 1);
-    QCOMPARE(zero.first().text, QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
-                                    + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+    QCOMPARE(zero.first().text,
+             QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
+                 + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
     QCOMPARE(t.st.totalScores[0], 1);
     QCOMPARE(t.st.gameScores[0][0], 1);
     QCOMPARE(boxesTitled(env, kTour).last().text.left(10), QStringLiteral("ANNE : 1 p"));

@@ -36,7 +36,8 @@ const advisor::Solver &table()
 constexpr quint64 kDiceSeed = 2024;
 constexpr quint64 kChoiceSeed = 11;
 
-template <typename T = QWidget> T *child(QWidget *w, const QString &name)
+template <typename T = QWidget>
+T *child(QWidget *w, const QString &name)
 {
     return w ? w->findChild<T *>(name) : nullptr;
 }
@@ -78,7 +79,10 @@ QList<int> expectedScores(const QList<Level> &games, quint64 seed)
     return scores;
 }
 
-int levelIndex(Level l) { return l == Level::Master ? 0 : l == Level::Skilled ? 1 : 2; }
+int levelIndex(Level l)
+{
+    return l == Level::Master ? 0 : l == Level::Skilled ? 1 : 2;
+}
 
 // The setup window, once up: this many participants, the roster players, the computers, then the
 // number of manches from its button.
@@ -229,8 +233,7 @@ void TournamentComputersTest::personAgainstEachLevel()
     QCOMPARE(label(s, idx("etiMoy", ar)), QString::number(anne));
     QVERIFY(child(s, idx("imaOrdi", cr))->isVisible());
     QVERIFY(!child(s, idx("imaOrdi", ar))->isVisible());
-    QCOMPARE(child(s, idx("etiNom", cr))->toolTip(),
-             QStringLiteral("L'ordinateur, niveau ") + name.mid(5));
+    QCOMPARE(child(s, idx("etiNom", cr))->toolTip(), QStringLiteral("L'ordinateur, niveau ") + name.mid(5));
     QCOMPARE(env.dataBytes(), t.before);
 }
 
@@ -245,12 +248,13 @@ void TournamentComputersTest::computersOnly()
     const QStringList expectedNames{"Ordi Maître", "Ordi Habile", "Ordi Débutant", "Ordi Débutant 2"};
     queueSeededDice(env, kDiceSeed, 8);
     QStringList provisional;
-    whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); }, [&] {
-        StandingsWindow *s = currentStandingsWindow();
-        for (int r = 1; r <= 4; ++r)
-            provisional << label(s, idx("etiNom", r)) + '=' + label(s, idx("etiMoy", r));
-        click(child(s, "cmdOK")); // the standings wait for someone, computers or not
-    });
+    whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); },
+           [&] {
+               StandingsWindow *s = currentStandingsWindow();
+               for (int r = 1; r <= 4; ++r)
+                   provisional << label(s, idx("etiNom", r)) + '=' + label(s, idx("etiMoy", r));
+               click(child(s, "cmdOK")); // the standings wait for someone, computers or not
+           });
     t.w->action("mnuTournoi")->trigger();
     QCOMPARE(names, expectedNames);
 
@@ -320,8 +324,8 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     QVERIFY(computers.stopRequested());
     QVERIFY(!env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")));
     t.w->render();
-    QCOMPARE(label(t.w.get(), "etiOrdi"),
-             QStringLiteral("Ordi Débutant finit son tour,") + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter."));
+    QCOMPARE(label(t.w.get(), "etiOrdi"), QStringLiteral("Ordi Débutant finit son tour,") + CRLF
+                                              + QStringLiteral("puis le tournoi pourra s'arrêter."));
 
     // The turn ends with its entry, then the question comes.
     QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 240000);
@@ -408,15 +412,16 @@ void TournamentComputersTest::tableReadFirstWhenNotReady()
     t.optionsComputer(Level::Beginner); // no table needed: nothing is prepared yet
     QVERIFY(!env.app->advisor.isReady());
     QSignalSpy ready(&env.app->advisor, &advisor::Advisor::ready);
-    t.optionsComputer(Level::Master);   // starts reading the table while the setup goes on
+    t.optionsComputer(Level::Master); // starts reading the table while the setup goes on
     queueSeededDice(env, kDiceSeed, 2);
     t.optionsNbreJx(0);
     QVERIFY(computers.playing());
     QTRY_VERIFY_WITH_TIMEOUT(ready.count() == 1, 240000);
     QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.turnIndex == 2, 240000);
     QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.currentRound == 2, 240000);
-    QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{expectedScores({Level::Beginner}, kDiceSeed)[0]},
-                                                                      {expectedScores({Level::Beginner, Level::Master}, kDiceSeed)[1]}}));
+    QCOMPARE(env.app->tournament.st.gameScores,
+             (QList<QList<qint32>>{{expectedScores({Level::Beginner}, kDiceSeed)[0]},
+                                   {expectedScores({Level::Beginner, Level::Master}, kDiceSeed)[1]}}));
 }
 
 QTEST_MAIN(TournamentComputersTest)

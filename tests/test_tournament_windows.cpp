@@ -7,15 +7,15 @@
 #include "tournament_windows.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
-#include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QtTest>
 
 using namespace quinx;
@@ -23,13 +23,20 @@ using namespace quinx::test;
 
 namespace {
 
-template <typename T = QWidget> T *child(QWidget *w, const QString &name)
+template <typename T = QWidget>
+T *child(QWidget *w, const QString &name)
 {
     return w ? w->findChild<T *>(name) : nullptr;
 }
 
-QColor back(QWidget *w) { return w->palette().color(QPalette::Window); }
-QColor fore(QWidget *w) { return w->palette().color(QPalette::WindowText); }
+QColor back(QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+QColor fore(QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
 
 // Pictures of the windows for a person to look at, only when QUINX_SHOT_DIR names a folder.
 void shot(QWidget *w, const char *name)
@@ -80,7 +87,8 @@ void arrangeSetup(const QList<int> &rosterButtons, const QStringList &typed, int
             o->render();
             shot(o, "options_tab1");
             QTest::keyClick(txt, Qt::Key_Return); // Enter presses "Enregistrer"
-            QVERIFY2(!txt->isVisible(), qPrintable(o->focusWidget() ? o->focusWidget()->objectName() : QString("none")));
+            QVERIFY2(!txt->isVisible(),
+                     qPrintable(o->focusWidget() ? o->focusWidget()->objectName() : QString("none")));
         }
         QCOMPARE(tabs->currentIndex(), 2);
         if (seen)
@@ -125,7 +133,8 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     QCoreApplication::processEvents();
     QVERIFY(!currentOptionsWindow());
     w.render();
-    QCOMPARE(w.windowTitle(), QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 2          Joueur 1 sur 3 : ANNE"));
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 2          Joueur 1 sur 3 : ANNE"));
     QCOMPARE(back(child(&w, "etiNbre(4)")), QColor(0xFF, 0xDD, 0xDD));
     QCOMPARE(back(child(&w, "grpScore")), QColor(0xFF, 0x80, 0x80));
     QVERIFY(child(&w, "imaCible")->isVisible());

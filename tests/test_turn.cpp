@@ -139,8 +139,8 @@ void TurnTest::menusAreLockedDuringTheTurn()
     env.startWith({"Anne"});
     FormModel &m = env.app->main;
     env.throwDice({1, 2, 3, 4, 6});
-    for (const char *e : {"mnuScore", "mnuTournoi", "mnuFinTournoi2", "mnuChange", "mnuNewPlayer", "mnuClear",
-                          "mnuReset", "mnuLisez"})
+    for (const char *e :
+         {"mnuScore", "mnuTournoi", "mnuFinTournoi2", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset", "mnuLisez"})
         QVERIFY2(!m.isEnabled(QString::fromUtf8(e)), e);
     QVERIFY(!m.isVisible(QStringLiteral("mnuGénéral2")));
     QVERIFY(!m.isVisible("mnuChange2"));

@@ -33,13 +33,13 @@ inline int playScriptedGame(Env &env, int maxi, bool scratchQuinx = false)
         const int o1 = c % 6 + 1, o2 = (c + 1) % 6 + 1;
         turn({c, o1, o1, o2, o2}, faceCategory(c)); // c points
     }
-    turn({3, 3, 3, 1, 2}, Category::Brelan);                                    // 12
-    turn({1, 2, 3, 4, 5}, Category::Suite);                                     // 30
-    turn({2, 2, 3, 3, 3}, Category::Full);                                      // 30
-    turn({4, 4, 4, 4, 1}, Category::Carre);                                     // 40
+    turn({3, 3, 3, 1, 2}, Category::Brelan);                                                     // 12
+    turn({1, 2, 3, 4, 5}, Category::Suite);                                                      // 30
+    turn({2, 2, 3, 3, 3}, Category::Full);                                                       // 30
+    turn({4, 4, 4, 4, 1}, Category::Carre);                                                      // 40
     turn(scratchQuinx ? QList<int>{1, 2, 4, 5, 5} : QList<int>{6, 6, 6, 6, 6}, Category::Quinx); // 50 or 0
     turn(diceOfSum(maxi), Category::Maxi);
-    turn({1, 1, 2, 2, 3}, Category::Mini);                                      // 9
+    turn({1, 1, 2, 2, 3}, Category::Mini); // 9
     return (scratchQuinx ? 142 : 192) + maxi;
 }
 

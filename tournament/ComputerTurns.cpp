@@ -3,10 +3,10 @@
 
 #include "advisor/Advisor.h"
 #include "engine/Core.h"
-#include "tournament/Tournament.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "tournament/Tournament.h"
 
 #include <QRandomGenerator>
 
@@ -204,12 +204,8 @@ void ComputerTurns::playOneStep()
         decide();
         break;
     }
-    case Kind::Toggle:
-        g.basculeDe(act.value);
-        break;
-    case Kind::Enter:
-        g.entreCategorie(Category(act.value), EntryMode::ByComputer);
-        break;
+    case Kind::Toggle: g.basculeDe(act.value); break;
+    case Kind::Enter: g.entreCategorie(Category(act.value), EntryMode::ByComputer); break;
     }
 }
 
@@ -244,7 +240,8 @@ void ComputerTurns::showStatus()
     if (m_waitingForTable)
         text = QStringLiteral("%1 se prépare à jouer...").arg(who);
     else if (m_stopRequested)
-        text = QStringLiteral("%1 finit son tour,").arg(who) + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter.");
+        text =
+            QStringLiteral("%1 finit son tour,").arg(who) + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter.");
     else if (m_instant)
         text = QStringLiteral("%1 joue.").arg(who);
     else

@@ -11,8 +11,8 @@
 #include <QString>
 #include <QTimer>
 
-#include <deque>
 #include "engine/MainNames.h"
+#include <deque>
 
 #include <functional>
 #include <memory>

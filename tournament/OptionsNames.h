@@ -36,18 +36,31 @@ extern const QString txtNom;
 extern const QString cmdOrdi;
 // The computer levels' menu and its three entries.
 extern const QString mnuOrdi;
-inline QString mnuOrdiLevel(int i) { return idx("mnuOrdi", i); }
-inline QString cmdNbre(int i) { return idx("cmdNbre", i); }
-inline QString cmdNbreJx(int i) { return idx("cmdNbreJx", i); }
-inline QString cmdPlayer(int i) { return idx("cmdPlayer", i); }
+inline QString mnuOrdiLevel(int i)
+{
+    return idx("mnuOrdi", i);
+}
+inline QString cmdNbre(int i)
+{
+    return idx("cmdNbre", i);
+}
+inline QString cmdNbreJx(int i)
+{
+    return idx("cmdNbreJx", i);
+}
+inline QString cmdPlayer(int i)
+{
+    return idx("cmdPlayer", i);
+}
 
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{cmdOrdi, mnuOrdi, mnuOrdiLevel(0), mnuOrdiLevel(1), mnuOrdiLevel(2),
-        Label1, cmdCancel, cmdNbAutre, cmdNewPlayer, cmdRefresh, etiTab0, etiTab1, icoTab0, icoTab1a,
-        icoTab1b, icoTab2a, icoTab2b, icoTab2c, imgCorner, imgLeft, lisNom, tab0, tab1, tab2, tbTournoi, txtNbreJx,
-        txtNom};
+    QStringList n{
+        cmdOrdi,      mnuOrdi,    mnuOrdiLevel(0), mnuOrdiLevel(1), mnuOrdiLevel(2), Label1,   cmdCancel, cmdNbAutre,
+        cmdNewPlayer, cmdRefresh, etiTab0,         etiTab1,         icoTab0,         icoTab1a, icoTab1b,  icoTab2a,
+        icoTab2b,     icoTab2c,   imgCorner,       imgLeft,         lisNom,          tab0,     tab1,      tab2,
+        tbTournoi,    txtNbreJx,  txtNom};
     for (int i = 2; i <= 8; ++i)
         n << cmdNbre(i);
     for (int i = 0; i <= 7; ++i)

@@ -93,13 +93,15 @@ void Tournament::askToStop()
     a.s.gameInProgress = false;
     computers.stop();
     setSheetColours(false);
-    for (const QString &e : {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
+    for (const QString &e :
+         {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
         m.setEnabled(e, true);
     m.setVisible(frmMain::mnuChange2, true);
     m.setVisible(frmMain::mnuGeneral2, true);
     m.setVisible(frmMain::mnuFinTournoi2, false);
     m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
-    for (const QString &c : {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::imaCible})
+    for (const QString &c :
+         {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::imaCible})
         m.setVisible(c, false);
     retourJeuNormal();
 }
@@ -132,7 +134,7 @@ void Tournament::TournoiEndGame()
         st.turnIndex = 1;
         ++st.currentRound;
         a.msg.say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.participantCount)) + QStringLiteral(" : ")
-                                                   + QString::number(score) + QStringLiteral(" points"));
+                                                        + QString::number(score) + QStringLiteral(" points"));
         TournoiAfficheTableau();
     }
 
@@ -170,8 +172,8 @@ qint32 Tournament::finalScore()
     // Nobody leaves with nothing.
     if (a.game.sheet.scoreTotal() == 0) {
         a.msg.say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
-            QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
-                + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+                  QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
+                      + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.sheet.giveOnePoint();
         a.main.setText(frmMain::etiScore(0), QStringLiteral("1"));
     }
@@ -204,10 +206,10 @@ void Tournament::passSheetOn(qint32 score)
     if (st.turnIndex == 1) {
         st.standingsPending = true;
     } else {
-        a.msg.say(QStringLiteral(" T O U R N O I"),
-            upperName(st.name(st.turnIndex - 1)) + QStringLiteral(" : ") + QString::number(score)
-                + QStringLiteral(" points") + CRLF + CRLF + QStringLiteral("Joueur suivant : ")
-                + upperName(st.name(st.turnIndex)));
+        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.turnIndex - 1)) + QStringLiteral(" : ")
+                                                        + QString::number(score) + QStringLiteral(" points") + CRLF
+                                                        + CRLF + QStringLiteral("Joueur suivant : ")
+                                                        + upperName(st.name(st.turnIndex)));
     }
     a.main.setCaption(titreTournoi());
 }
@@ -287,9 +289,10 @@ void Tournament::showProvisionalTitle(int completedRounds)
     FormModel &f = standings;
     const int k = completedRounds;
     f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
-                 + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString())
-                 + QStringLiteral(" sur ") + QString::number(st.roundCount));
-    f.setText(frmTournoi::etiInfo, QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
+                 + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" sur ")
+                 + QString::number(st.roundCount));
+    f.setText(frmTournoi::etiInfo,
+              QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
 }
 
 void Tournament::fillSortLists(const QList<StandingRow> &rows)
@@ -297,8 +300,8 @@ void Tournament::fillSortLists(const QList<StandingRow> &rows)
     FormModel &f = standings;
     QStringList sortStrings;
     for (const StandingRow &r : rows)
-        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';'
-                           + QString::number(r.worst) + ';';
+        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';' + QString::number(r.worst)
+                           + ';';
     f(frmTournoi::lisGood).items = sortStrings;
     std::reverse(sortStrings.begin(), sortStrings.end());
     f(frmTournoi::lisClassMoy).items = sortStrings;
@@ -307,9 +310,8 @@ void Tournament::fillSortLists(const QList<StandingRow> &rows)
 void Tournament::countTiedLeaders(const QList<StandingRow> &rows)
 {
     if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths) {
-        st.tiedLeaderCount = int(std::count_if(rows.begin(), rows.end(), [&](const StandingRow &r) {
-            return r.hundredths == rows[0].hundredths;
-        }));
+        st.tiedLeaderCount = int(std::count_if(
+            rows.begin(), rows.end(), [&](const StandingRow &r) { return r.hundredths == rows[0].hundredths; }));
     }
 }
 
@@ -330,9 +332,10 @@ QList<long long> Tournament::showStandingRows(const QList<StandingRow> &rows)
         const int p = participantNamed(row.name);
         const std::optional<advisor::Level> level = st.computerLevel(p);
         f.setVisible(frmTournoi::imaOrdi(r), level.has_value());
-        f(frmTournoi::etiNom(r)).tooltip = level ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*level))
-                                            : QStringLiteral("");
-        f(frmTournoi::etiMoy(r)).tooltip = QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
+        f(frmTournoi::etiNom(r)).tooltip =
+            level ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*level)) : QStringLiteral("");
+        f(frmTournoi::etiMoy(r)).tooltip =
+            QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
     }
     return shown;
 }
@@ -342,12 +345,14 @@ void Tournament::imaCibleClick()
     const qint32 t = st.total(st.turnIndex);
     const QString name = a.s.currentPlayerName;
     if (t == st.leadTotal && st.leadTotal != 0) {
-        a.msg.say(QStringLiteral("   Continue ") + name + QStringLiteral(" !"), QStringLiteral("C'est toi qui es en tête."));
+        a.msg.say(QStringLiteral("   Continue ") + name + QStringLiteral(" !"),
+                  QStringLiteral("C'est toi qui es en tête."));
         return;
     }
     if (t == st.leadTotal) {
-        a.msg.say(QStringLiteral(" Calmos ! "), QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore")
-                                               + CRLF + QStringLiteral("de score."));
+        a.msg.say(QStringLiteral(" Calmos ! "), QStringLiteral("Joue d'abord") + CRLF
+                                                    + QStringLiteral("il n'y a pas encore") + CRLF
+                                                    + QStringLiteral("de score."));
         return;
     }
     QString text;

@@ -4,10 +4,10 @@
 #include "advisor/Play.h"
 #include "engine/Game.h"
 #include "platform/FormModel.h"
+#include "tournament/ComputerTurns.h"
 #include "tournament/OptionsNames.h"
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
-#include "tournament/ComputerTurns.h"
 
 #include <QHash>
 #include <QList>
@@ -21,7 +21,8 @@
 namespace quinx {
 
 // Calls a window hook when one is installed (the rules also run without any window).
-template <typename F, typename... A> void call(const F &f, A &&...args)
+template <typename F, typename... A>
+void call(const F &f, A &&...args)
 {
     if (f)
         f(std::forward<A>(args)...);
@@ -41,11 +42,11 @@ struct TournamentState {
     int turnIndex = 0;
     QList<qint32> bestScores;
     QList<qint32> worstScores;
-    QList<qint32> totalScores;        // 32 bits: long tournaments cannot overflow
-    QList<QList<qint32>> gameScores;  // [participant][manche]
+    QList<qint32> totalScores;       // 32 bits: long tournaments cannot overflow
+    QList<QList<qint32>> gameScores; // [participant][manche]
     qint32 leadTotal = 0;
-    bool standingsPending = false;    // a manche has ended and the standings prepared the next game
-    int tiedLeaderCount = 0;          // participants tied for first place, 0 when the leader is alone
+    bool standingsPending = false; // a manche has ended and the standings prepared the next game
+    int tiedLeaderCount = 0;       // participants tied for first place, 0 when the leader is alone
 
     // The level of each computer participant, by position; nothing for a person.
     QList<std::optional<advisor::Level>> computerLevels;
@@ -71,11 +72,11 @@ QList<StandingRow> rankParticipants(const TournamentState &st, int completedRoun
 
 // Window operations the rules need; the windows fill these in. Unset ones are skipped.
 struct TournamentViews {
-    std::function<void(bool modal)> showOptions;   // frmOptions; a modal one returns when it has closed
+    std::function<void(bool modal)> showOptions; // frmOptions; a modal one returns when it has closed
     std::function<void()> closeOptions;
     std::function<void(bool modal)> showStandings; // frmTournoi; a modal one returns when it has closed
     std::function<void()> closeStandings;
-    std::function<void()> showTrophy;              // frmTrophée beside the standings moved to the right
+    std::function<void()> showTrophy; // frmTrophée beside the standings moved to the right
     std::function<void()> closeTrophy;
     std::function<void()> centreStandings;
     std::function<void(bool shown)> showMain;
@@ -230,6 +231,5 @@ private:
     Core &a;
     advisor::Advisor &m_advisor;
 };
-
 
 } // namespace quinx

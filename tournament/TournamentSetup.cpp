@@ -18,7 +18,10 @@ constexpr int kOtherTop = 2040;
 constexpr int kOtherEntryTop = 1680;
 constexpr int kMaxTypedName = 12;
 
-QString cmdPlayer(int i) { return frmOptions::cmdPlayer(i); }
+QString cmdPlayer(int i)
+{
+    return frmOptions::cmdPlayer(i);
+}
 } // namespace
 
 const std::array<int, 8> &Tournament::gameCounts()
@@ -113,7 +116,7 @@ void Tournament::optionsNbre(int k)
     FormModel &f = options;
     st.participantCount = k;
     f.setText(frmOptions::etiTab1, QStringLiteral("Clique sur les noms des ") + QString::number(k)
-                             + QStringLiteral(" joueurs qui vont s'affronter !"));
+                                       + QStringLiteral(" joueurs qui vont s'affronter !"));
     f.setText(frmOptions::etiTab0, QStringLiteral("Nombre de joueurs : ") + QString::number(k));
     f.setVisible(frmOptions::lisNom, true);
     tabSelectable[1] = true;
@@ -156,7 +159,7 @@ void Tournament::optionsNewPlayer()
     if (isComputerName(*name)) {
         // The names of the computer's players are theirs alone.
         a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
-                                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+                   QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
         selectTypedNameAgain();
         return;
     }
@@ -169,7 +172,7 @@ void Tournament::optionsNewPlayer()
     }
     if (f.get(frmOptions::lisNom).items.contains(*name)) {
         a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
-                                 QStringLiteral("... car ce prénom est déjà inscrit."));
+                   QStringLiteral("... car ce prénom est déjà inscrit."));
         selectTypedNameAgain();
         return;
     }
@@ -200,10 +203,10 @@ std::optional<QString> Tournament::typedName()
     QString name = normaliseName(typed);
     if (name.size() > kMaxTypedName) {
         const QString first = name.left(kMaxTypedName);
-        const bool yes = a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
-                                                QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres")
-                                                    + CRLF + CRLF + QStringLiteral("Est-ce que ") + first
-                                                    + QStringLiteral(" te convient ?"));
+        const bool yes =
+            a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
+                         QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres") + CRLF + CRLF
+                             + QStringLiteral("Est-ce que ") + first + QStringLiteral(" te convient ?"));
         if (!yes) {
             f.setText(frmOptions::txtNom, QString());
             f.setFocus(frmOptions::txtNom);
@@ -244,7 +247,7 @@ void Tournament::checkCompte()
     optionsTab = 2;
     f(frmOptions::tbTournoi);
     f.setText(frmOptions::etiTab1, QStringLiteral("Les prénoms des ") + QString::number(st.participantCount)
-                             + QStringLiteral(" joueurs sont sans la liste"));
+                                       + QStringLiteral(" joueurs sont sans la liste"));
     f.setText(frmOptions::txtNom, QString());
     for (int i = 0; i < 8; ++i)
         f.setEnabled(cmdPlayer(i), false);
@@ -355,9 +358,8 @@ std::optional<int> Tournament::typedGameCount()
     const int count = digits.toInt();
     if (count == 0) {
         // A tournament without a single manche could not rank anybody.
-        tell(QStringLiteral("Nombre de parties"),
-             QStringLiteral("Un tournoi compte au moins une manche.") + CRLF
-                 + QStringLiteral("Inscris un nombre de parties supérieur à 0."));
+        tell(QStringLiteral("Nombre de parties"), QStringLiteral("Un tournoi compte au moins une manche.") + CRLF
+                                                      + QStringLiteral("Inscris un nombre de parties supérieur à 0."));
         f.setText(frmOptions::txtNbreJx, QString());
         f.setFocus(frmOptions::txtNbreJx);
         return std::nullopt;
@@ -432,7 +434,8 @@ void Tournament::setTournamentMenus()
     m.setVisible(frmMain::mnuGeneral2, false);
     m.setVisible(frmMain::mnuChange2, false);
     m.setVisible(frmMain::mnuFinTournoi2, true);
-    for (const QString &e : {frmMain::mnuChange, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset, frmMain::mnuScore})
+    for (const QString &e :
+         {frmMain::mnuChange, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset, frmMain::mnuScore})
         m.setEnabled(e, false);
     m.setVisible(frmMain::imaCible, true);
     m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
@@ -443,11 +446,11 @@ void Tournament::announceStart(int n)
     const QStringList &names = st.participantNames;
     a.joueSon(SoundId::Tournoi, false);
     a.msg.info(QStringLiteral("Ta tatataaa !!!!"),
-                             QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
-                                 + QString::number(st.roundCount) + QStringLiteral(" manche")
-                                 + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ")
-                                 + QString::number(n) + QStringLiteral(" joueurs.") + CRLF + CRLF
-                                 + upperName(names.value(0)) + QStringLiteral(", à toi l'honneur !"));
+               QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
+                   + QString::number(st.roundCount) + QStringLiteral(" manche")
+                   + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ") + QString::number(n)
+                   + QStringLiteral(" joueurs.") + CRLF + CRLF + upperName(names.value(0))
+                   + QStringLiteral(", à toi l'honneur !"));
 }
 
 void Tournament::clearTables(int n)
@@ -466,7 +469,8 @@ void Tournament::showTournamentSheet()
     m.setEnabled(frmMain::cmdLancer, true);
     m.setEnabled(frmMain::mnuNew, false);
     m.setVisible(frmMain::mnuNew2, false);
-    for (const QString &c : {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
+    for (const QString &c :
+         {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
         m.setVisible(c, false);
 }
 

@@ -30,7 +30,8 @@ void clearRow(FormModel &f, int r)
     place.text = QString::number(r);
     place.visible = true;
     place.fore = colour;
-    for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
+    for (const QString &name :
+         {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
         f.setText(name, QString());
     f(frmTournoi::etiMoy(r)).tooltip = QString();
     f.setFore(frmTournoi::etiNom(r), colour);
@@ -113,7 +114,8 @@ QStringList Tournament::getPointsTournoi(int p) const
     QStringList lines;
     const QList<qint32> scores = st.gameScores.value(p - 1);
     for (int r = 1; r <= st.currentRound - 1; ++r)
-        lines << QStringLiteral("   ") + QString::number(r) + QStringLiteral(" - ") + QString::number(scores.value(r - 1));
+        lines << QStringLiteral("   ") + QString::number(r) + QStringLiteral(" - ")
+                     + QString::number(scores.value(r - 1));
     return lines;
 }
 
@@ -150,15 +152,16 @@ void Tournament::standingsAverageClick(int i)
     if (p == 0)
         return;
     const int games = st.currentRound - 1;
-    a.msg.say(QStringLiteral("Moyenne exacte :"),
-        name + QStringLiteral(" : ") + formatAverage(st.total(p), games, a.s.decimalSeparator) + QStringLiteral(" points."));
+    a.msg.say(QStringLiteral("Moyenne exacte :"), name + QStringLiteral(" : ")
+                                                      + formatAverage(st.total(p), games, a.s.decimalSeparator)
+                                                      + QStringLiteral(" points."));
 }
 
 void Tournament::standingsInfoClick()
 {
     a.msg.say(QStringLiteral("Petits trucs sympas..."),
-        QStringLiteral("Un clic sur le prénom = les scores du joueur") + CRLF + CRLF
-            + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
+              QStringLiteral("Un clic sur le prénom = les scores du joueur") + CRLF + CRLF
+                  + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
 }
 
 void Tournament::standingsContinue()
@@ -254,7 +257,8 @@ void Tournament::cleanTournoi()
         f.setVisible(c, false);
     for (int r = 1; r <= st.participantCount && r <= 8; ++r) {
         f.setVisible(frmTournoi::etiplace(r), false);
-        for (const QString &name : {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
+        for (const QString &name :
+             {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
             f.setText(name, QString());
         f.setVisible(frmTournoi::imaOrdi(r), false);
         f.setFore(frmTournoi::etiNom(r), kWindowText);

@@ -28,18 +28,36 @@ extern const QString lisClassMoy;
 extern const QString lisGood;
 extern const QString lisJeux;
 // The computer mark beside a participant's name, rows 1 to 8.
-inline QString imaOrdi(int i) { return idx("imaOrdi", i); }
-inline QString etiBest(int i) { return idx("etiBest", i); }
-inline QString etiMoy(int i) { return idx("etiMoy", i); }
-inline QString etiNom(int i) { return idx("etiNom", i); }
-inline QString etiPire(int i) { return idx("etiPire", i); }
-inline QString etiplace(int i) { return idx("etiplace", i); }
+inline QString imaOrdi(int i)
+{
+    return idx("imaOrdi", i);
+}
+inline QString etiBest(int i)
+{
+    return idx("etiBest", i);
+}
+inline QString etiMoy(int i)
+{
+    return idx("etiMoy", i);
+}
+inline QString etiNom(int i)
+{
+    return idx("etiNom", i);
+}
+inline QString etiPire(int i)
+{
+    return idx("etiPire", i);
+}
+inline QString etiplace(int i)
+{
+    return idx("etiplace", i);
+}
 
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{Label2, Label3, Label4, Label6, Label7, cmdFin, cmdNew, cmdOK, cmdRetour, cmdScores, etiIconInfo,
-        etiInfo, etiScores, lisClassMoy, lisGood, lisJeux};
+    QStringList n{Label2,    Label3,    Label4,      Label6,  Label7,    cmdFin,      cmdNew,  cmdOK,
+                  cmdRetour, cmdScores, etiIconInfo, etiInfo, etiScores, lisClassMoy, lisGood, lisJeux};
     for (int i = 1; i <= 8; ++i)
         n << etiBest(i);
     for (int i = 1; i <= 8; ++i)

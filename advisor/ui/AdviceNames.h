@@ -7,18 +7,24 @@
 namespace quinx::frmConseil {
 
 extern const QString window;
-extern const QString etiConseil; // the advice in one line
+extern const QString etiConseil;   // the advice in one line
 extern const QString etiEsperance; // its expected final score
-extern const QString lstChoix; // every choice, best first
-extern const QString etiCalcul; // while the table is computed
+extern const QString lstChoix;     // every choice, best first
+extern const QString etiCalcul;    // while the table is computed
 extern const QString prgCalcul;
 extern const QString cmdFermer;
 
 // Every control of the panel.
-inline QStringList all() { return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer}; }
+inline QStringList all()
+{
+    return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer};
+}
 
 // On the main window: the mark around a die to keep, and around the category to enter now.
-inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }
+inline QString imaGarde(int die)
+{
+    return QStringLiteral("imaGarde(%1)").arg(die);
+}
 extern const QString imaCase;
 
 // Menu entries

@@ -29,7 +29,10 @@ constexpr int kMarkColour = 0xFF7A00; // apart from the kept die's #00C0C0 and t
 constexpr int kCells = 0x80FFFF;
 constexpr int kFrames = 0x00C0C0;
 
-QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
+QColor rgb(int v)
+{
+    return QColor::fromRgb(QRgb(0xFF000000u | quint32(v)));
+}
 
 QLabel *plainLabel(QWidget *parent, const QString &name, double pt, bool bold)
 {
@@ -167,8 +170,8 @@ void AdvicePanel::showAdvice(const advisor::Moment &m, const std::vector<advisor
     QFont bold = m_list->font();
     bold.setBold(true);
     for (const advisor::Choice &c : list) {
-        auto *item = new QTreeWidgetItem(m_list, {advisor::choiceText(c, m), advisor::scoreText(c.expected),
-                                                  advisor::costText(best, c.expected)});
+        auto *item = new QTreeWidgetItem(
+            m_list, {advisor::choiceText(c, m), advisor::scoreText(c.expected), advisor::costText(best, c.expected)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         if (m_list->topLevelItemCount() == 1)
@@ -328,7 +331,8 @@ void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &
             return;
         m_categoryMark->setParent(button->parentWidget());
         m_categoryMark->setGeometry(button->geometry().adjusted(-4, -4, 4, 4));
-        m_categoryMark->setAccessibleName(QStringLiteral("Conseil : marquer en %1").arg(advisor::categoryName(best.category)));
+        m_categoryMark->setAccessibleName(
+            QStringLiteral("Conseil : marquer en %1").arg(advisor::categoryName(best.category)));
         m_categoryMark->show();
         m_categoryMark->raise();
         m_category = best.category;
@@ -361,6 +365,9 @@ std::array<bool, 5> AdviceCommand::markedDice() const
     return out;
 }
 
-int AdviceCommand::markedCategory() const { return m_categoryMark->isHidden() ? 0 : m_category; }
+int AdviceCommand::markedCategory() const
+{
+    return m_categoryMark->isHidden() ? 0 : m_category;
+}
 
 } // namespace quinx

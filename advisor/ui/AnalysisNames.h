@@ -8,10 +8,10 @@ namespace quinx::frmAnalyse {
 
 extern const QString window;
 extern const QString etiTitre;
-extern const QString lstTours; // the turns, one row per throw
+extern const QString lstTours;  // the turns, one row per throw
 extern const QString etiDepart; // expected score at the start
 extern const QString etiPertes; // sum of the expected losses
-extern const QString etiFinal; // the final score
+extern const QString etiFinal;  // the final score
 extern const QString etiChance; // the share of luck
 extern const QString picGraphe; // the chart
 extern const QString cmdFermer;
@@ -24,8 +24,8 @@ inline QStringList all()
 }
 
 // Series of the chart
-extern const QString serieJoueur; // the player's path
-extern const QString serieMaitre; // the best choice's expectation
+extern const QString serieJoueur;  // the player's path
+extern const QString serieMaitre;  // the best choice's expectation
 extern const QString serieErreurs; // the costliest decisions
 
 } // namespace quinx::frmAnalyse

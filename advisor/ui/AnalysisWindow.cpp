@@ -38,8 +38,10 @@ constexpr int kFrames = 0x00C0C0;
 constexpr int kGrey = 0x808080;
 const QColor kCostly(0xC0, 0x20, 0x10);
 
-QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
-
+QColor rgb(int v)
+{
+    return QColor::fromRgb(QRgb(0xFF000000u | quint32(v)));
+}
 
 QString facesText(const Faces &faces)
 {
@@ -49,7 +51,10 @@ QString facesText(const Faces &faces)
     return out.join(QLatin1Char(' '));
 }
 
-QString lossText(double loss) { return loss <= 0 ? QStringLiteral("0") : advisor::scoreText(loss); }
+QString lossText(double loss)
+{
+    return loss <= 0 ? QStringLiteral("0") : advisor::scoreText(loss);
+}
 
 QString signedText(double v)
 {
@@ -173,8 +178,8 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
         grid->addWidget(value, r, 1);
         ++r;
     }
-    auto *note = new QLabel(QStringLiteral("La chance : ton score final moins ce que tes choix laissaient espérer."),
-                            totals);
+    auto *note =
+        new QLabel(QStringLiteral("La chance : ton score final moins ce que tes choix laissaient espérer."), totals);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setFont(uiFont(8.25, false));
@@ -210,7 +215,8 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
 
     resize(width + 470, 700);
     if (const QScreen *screen = parent ? parent->screen() : nullptr)
-        resize(qMin(width + 470, screen->availableGeometry().width() - 20), qMin(700, screen->availableGeometry().height() - 40));
+        resize(qMin(width + 470, screen->availableGeometry().width() - 20),
+               qMin(700, screen->availableGeometry().height() - 40));
     m_turns->setFocus();
 }
 
@@ -301,7 +307,8 @@ void AnalysisCommand::request()
         if (m_pending)
             return;
         m_pending = true;
-        auto *wait = new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w.widget());
+        auto *wait =
+            new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w.widget());
         wait->setObjectName(frmCalcul::window);
         wait->setWindowTitle(QStringLiteral("Analyse de la partie"));
         wait->setWindowIcon(gameIcon());

@@ -11,11 +11,11 @@ class QWidget;
 namespace quinx::advisor {
 
 struct ChartData {
-    double start = 0;            // expected final score of the empty sheet
-    std::vector<double> played;  // expected final score after each decision made
-    std::vector<double> best;    // expected final score of the best choice at each decision
-    std::vector<int> costliest;  // indexes (into played) of the decisions that cost most
-    QStringList labels;          // a short name of each decision: "T3 L2"
+    double start = 0;           // expected final score of the empty sheet
+    std::vector<double> played; // expected final score after each decision made
+    std::vector<double> best;   // expected final score of the best choice at each decision
+    std::vector<int> costliest; // indexes (into played) of the decisions that cost most
+    QStringList labels;         // a short name of each decision: "T3 L2"
 };
 
 // The entry point of the module.

@@ -11,13 +11,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QLibrary>
 #include <QLibraryInfo>
-#include <QTranslator>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <chrono>
 
@@ -199,7 +199,10 @@ bool QtShell::open(const QString &target)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
-QtRandom::QtRandom() { seedFromClock(); }
+QtRandom::QtRandom()
+{
+    seedFromClock();
+}
 
 double QtRandom::next()
 {

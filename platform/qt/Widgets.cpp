@@ -3,18 +3,18 @@
 #include "platform/qt/Accessibility.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QPushButton>
-#include <QStyleOptionButton>
 #include <QAccessible>
 #include <QAction>
-#include <QMetaMethod>
+#include <QApplication>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QImageReader>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace quinx {
 
@@ -28,7 +28,10 @@ QFont uiFont(double points, bool bold, bool underline)
     return f;
 }
 
-ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { installAccessibility(); }
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
+{
+    installAccessibility();
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent *e)
 {
@@ -75,7 +78,10 @@ void ClickLabel::setAccessibleChecked(bool on)
     QAccessible::updateAccessibility(&ev);
 }
 
-bool ClickLabel::answersClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
+bool ClickLabel::answersClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked));
+}
 
 ShapeWidget::ShapeWidget(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
@@ -128,7 +134,8 @@ private:
         // A button disabled only through its frame (a category between two turns) keeps its raised
         // look; one disabled itself is flat in its colour, or a shade darker when disabled means
         // "used" (a filled category).
-        const bool raised = (b.state & QStyle::State_Enabled) || (w->parentWidget() && w->isEnabledTo(w->parentWidget()));
+        const bool raised =
+            (b.state & QStyle::State_Enabled) || (w->parentWidget() && w->isEnabledTo(w->parentWidget()));
         if (!raised && w->property(kUsedWhenDisabled).toBool())
             face = face.darker(115);
         const bool down = b.state & QStyle::State_Sunken;
@@ -254,7 +261,10 @@ QIcon gameIcon()
     QGuiApplication::setWindowIcon(icon);
     return icon;
 }
-QIcon disguiseIcon() { return QIcon(QStringLiteral(":/pictures/icon_disguise.svg")); }
+QIcon disguiseIcon()
+{
+    return QIcon(QStringLiteral(":/pictures/icon_disguise.svg"));
+}
 
 FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(root), m_model(model)
 {
@@ -262,7 +272,10 @@ FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(
     connect(model, &FormModel::changed, this, &FormBinder::render);
 }
 
-void FormBinder::addAction(QAction *action) { m_cache.insert(action->objectName(), action); }
+void FormBinder::addAction(QAction *action)
+{
+    m_cache.insert(action->objectName(), action);
+}
 
 QObject *FormBinder::find(const QString &name)
 {
@@ -311,8 +324,8 @@ void FormBinder::render()
                     lab->setText(c.text);
                 else if (lab->property("picture").toString() != c.picture) {
                     lab->setProperty("picture", c.picture);
-                    lab->setPixmap(QPixmap(c.picture).scaled(lab->size(), Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation));
+                    lab->setPixmap(
+                        QPixmap(c.picture).scaled(lab->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
                 }
             } else if (auto *btn = qobject_cast<QAbstractButton *>(w)) {
                 btn->setText(literalCaption(c.text)); // a name's "&" is shown, never an accelerator
@@ -333,10 +346,14 @@ void FormBinder::render()
                 w->setToolTip(c.tooltip);
             if (c.x != kUnset || c.y != kUnset || c.w != kUnset || c.h != kUnset) {
                 QRect g = w->geometry();
-                if (c.x != kUnset) g.moveLeft(tw(c.x));
-                if (c.y != kUnset) g.moveTop(tw(c.y));
-                if (c.w != kUnset) g.setWidth(tw(c.w));
-                if (c.h != kUnset) g.setHeight(tw(c.h));
+                if (c.x != kUnset)
+                    g.moveLeft(tw(c.x));
+                if (c.y != kUnset)
+                    g.moveTop(tw(c.y));
+                if (c.w != kUnset)
+                    g.setWidth(tw(c.w));
+                if (c.h != kUnset)
+                    g.setHeight(tw(c.h));
                 w->setGeometry(g);
             }
             w->setEnabled(c.enabled);

@@ -95,14 +95,12 @@ NomWindow::NomWindow(Players &players, std::function<void()> openHelp)
     QLabel *complet = label(this, frmNom::etiComplet, Qt::AlignHCenter);
     setTextColour(complet, 0x000000);
     label(this, frmNom::etiNewPlayer, Qt::AlignRight);
-    connect(button(this, frmNom::cmdNewPlayer), &QPushButton::clicked, this,
-            [this] { m_players.clickNewPlayer(); });
+    connect(button(this, frmNom::cmdNewPlayer), &QPushButton::clicked, this, [this] { m_players.clickNewPlayer(); });
     connect(button(this, frmNom::cmdClear), &QPushButton::clicked, this, [this] { m_players.clickClear(); });
     label(this, frmNom::etiReset, Qt::AlignRight);
     connect(button(this, frmNom::cmdReset), &QPushButton::clicked, this, [this] { m_players.clickReset(); });
     connect(button(this, frmNom::cmdExit), &QPushButton::clicked, this, [this] { m_players.clickExit(); });
-    connect(button(this, frmNom::cmdAnnule), &QPushButton::clicked, this,
-            [this] { m_players.clickAnnule(); });
+    connect(button(this, frmNom::cmdAnnule), &QPushButton::clicked, this, [this] { m_players.clickAnnule(); });
 
     // The window sees the keys before its controls.
     installEventFilter(this);
@@ -127,9 +125,9 @@ void NomWindow::updateSpokenNames()
         auto *b = findChild<QPushButton *>(frmNom::cmdNom(n));
         QString name = m.text(frmNom::cmdNom(n));
         name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-        setSpokenName(b, name.isEmpty() ? QStringLiteral("Place libre")
-                                        : QStringLiteral("%1, meilleur score %2")
-                                              .arg(name, m.text(frmNom::etiMaxiscore(n - 1))));
+        setSpokenName(b, name.isEmpty()
+                             ? QStringLiteral("Place libre")
+                             : QStringLiteral("%1, meilleur score %2").arg(name, m.text(frmNom::etiMaxiscore(n - 1))));
     }
 }
 
@@ -174,7 +172,10 @@ void NomWindow::showEvent(QShowEvent *e)
 
 // ---------------------------------------------------------------- frmInscription
 
-QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890 - kFrameH)); }
+QSize InscriptionWindow::clientSize()
+{
+    return QSize(tw(2400 - kFrameW), tw(1890 - kFrameH));
+}
 
 InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialogFlags), m_players(players)
 {
@@ -202,8 +203,7 @@ InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialo
     });
 
     connect(button(this, frmInscription::cmdOK), &QPushButton::clicked, this, [this] { m_players.clickOK(); });
-    connect(button(this, frmInscription::Command1), &QPushButton::clicked, this,
-            [this] { m_players.clickCancel(); });
+    connect(button(this, frmInscription::Command1), &QPushButton::clicked, this, [this] { m_players.clickCancel(); });
 
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
@@ -350,6 +350,9 @@ void DesktopPlayerWindows::enableMain(bool on)
     }
 }
 
-void DesktopPlayerWindows::quit() { QCoreApplication::quit(); }
+void DesktopPlayerWindows::quit()
+{
+    QCoreApplication::quit();
+}
 
 } // namespace quinx

@@ -71,8 +71,7 @@ class DesktopPlayerWindows : public PlayerWindows {
 public:
     DesktopPlayerWindows(Players &players, GameWindowPlace &game, std::function<void()> openHelp)
         : m_players(players), m_game(game), m_openHelp(std::move(openHelp))
-    {
-    }
+    {}
     ~DesktopPlayerWindows() override;
 
     void showNom() override;

@@ -1,12 +1,12 @@
 #include "AboutDialog.h"
 
-#include "shell/App.h"
 #include "platform/qt/Widgets.h"
+#include "shell/App.h"
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"
 
-#include <QMouseEvent>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -52,7 +52,10 @@ void fitFont(QLabel *l, double points)
     l->setFont(f);
 }
 
-QRect twipsRect(const QRect &px) { return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15); }
+QRect twipsRect(const QRect &px)
+{
+    return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
+}
 
 } // namespace
 
@@ -138,8 +141,8 @@ void PatDialog::mousePressEvent(QMouseEvent *e)
 
 void PatDialog::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool background = m_pressOnBackground && e->button() == Qt::LeftButton
-                            && !childAt(e->position().toPoint()) && rect().contains(e->position().toPoint());
+    const bool background = m_pressOnBackground && e->button() == Qt::LeftButton && !childAt(e->position().toPoint())
+                            && rect().contains(e->position().toPoint());
     m_pressOnBackground = false;
     if (background) {
         hideAgain();
@@ -178,7 +181,10 @@ AboutDialog::AboutDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m
     }
 }
 
-AboutDialog::~AboutDialog() { delete m_pat; }
+AboutDialog::~AboutDialog()
+{
+    delete m_pat;
+}
 
 void AboutDialog::build()
 {
@@ -221,7 +227,10 @@ void AboutDialog::build()
     connect(mail, &ClickLabel::clicked, this, [this] { m_logic.clickEmail(); });
 }
 
-void AboutDialog::render() { m_binder->render(); }
+void AboutDialog::render()
+{
+    m_binder->render();
+}
 
 void AboutDialog::openPat(bool modal)
 {

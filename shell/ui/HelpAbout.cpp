@@ -1,5 +1,5 @@
-#include "shell/App.h"
 #include "engine/MainNames.h"
+#include "shell/App.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/Attach.h"
 #include "shell/ui/HelpDialog.h"

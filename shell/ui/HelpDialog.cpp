@@ -1,8 +1,8 @@
 #include "HelpDialog.h"
 
-#include "shell/App.h"
 #include "platform/qt/Widgets.h"
 #include "shell/AideNames.h"
+#include "shell/App.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -115,12 +115,18 @@ void HelpDialog::build()
                        twRect(1200, 0, 4440, 270));
     setBackColour(hint, 0xFFFFE0);
     hint->setFrameShape(QFrame::Box);
-    connect(hint, &ClickLabel::clicked, this, [this] { m_logic.showHelp(frmAide::Label4); after(); });
+    connect(hint, &ClickLabel::clicked, this, [this] {
+        m_logic.showHelp(frmAide::Label4);
+        after();
+    });
 
     buildDice();
 
     auto *lancer = button(this, frmAide::cmdLancer, QStringLiteral("Lancer"), twRect(1680, 2880, 855, 855));
-    connect(lancer, &QPushButton::clicked, this, [this] { m_logic.showHelp(frmAide::cmdLancer); after(); });
+    connect(lancer, &QPushButton::clicked, this, [this] {
+        m_logic.showHelp(frmAide::cmdLancer);
+        after();
+    });
 
     auto *essai = label(this, frmAide::etiLancerDe, QStringLiteral("Essai n°"), twRect(1560, 3750, 1095, 255));
     setTextColour(essai, 0x0000FF);
@@ -146,7 +152,8 @@ void HelpDialog::build()
     for (QLabel *l : {static_cast<QLabel *>(hint), static_cast<QLabel *>(essai), static_cast<QLabel *>(total)})
         fitFont(l, 8.25);
 
-    for (const QString &name : {frmAide::etiLancerDe, frmAide::etiPointsde, frmAide::Label1, frmAide::etiDe, frmAide::etiLast}) {
+    for (const QString &name :
+         {frmAide::etiLancerDe, frmAide::etiPointsde, frmAide::Label1, frmAide::etiDe, frmAide::etiLast}) {
         const QString element = name;
         connect(findChild<ClickLabel *>(element), &ClickLabel::clicked, this, [this, element] {
             m_logic.showHelp(element);
@@ -158,9 +165,15 @@ void HelpDialog::build()
 
     auto *bases = button(this, frmAide::Command3, QStringLiteral("Bases du Jeu"), twRect(720, 4440, 1455, 375));
     setBackColour(bases, 0xFFFFE0);
-    connect(bases, &QPushButton::clicked, this, [this] { m_logic.clickBases(); after(); });
+    connect(bases, &QPushButton::clicked, this, [this] {
+        m_logic.clickBases();
+        after();
+    });
     auto *file = button(this, frmAide::cmdAide, QStringLiteral("Fichier Aide"), twRect(3120, 4560, 1335, 375));
-    connect(file, &QPushButton::clicked, this, [this] { m_logic.clickHelpFile(); after(); });
+    connect(file, &QPushButton::clicked, this, [this] {
+        m_logic.clickHelpFile();
+        after();
+    });
     auto *ok = button(this, frmAide::cmdOK, QStringLiteral("OK"), twRect(4680, 4560, 1335, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -187,7 +200,10 @@ void HelpDialog::buildDice()
     for (int i = 0; i < 5; ++i) {
         const QRect box = twRect(kDiePlaces[i].x(), kDiePlaces[i].y(), kDieSize, kDieSize);
         auto *area = label(this, frmAide::FondDe(i), QString(), box);
-        connect(area, &ClickLabel::clicked, this, [this, i] { m_logic.clickDie(i); after(); });
+        connect(area, &ClickLabel::clicked, this, [this, i] {
+            m_logic.clickDie(i);
+            after();
+        });
         auto *shape = new ShapeWidget(ShapeWidget::RoundedSquare, this);
         shape->setObjectName(frmAide::FormeDe(i));
         shape->setGeometry(box);
@@ -225,10 +241,10 @@ void HelpDialog::buildScoreSheet()
         cells.append({frmAide::cmdNbre(n), QString::number(n), 0, n - 1});
     cells.append({frmAide::cmdSubtotal, QStringLiteral("Sous-total"), 0, 6});
     cells.append({frmAide::cmdBonus, QStringLiteral("Bonus"), 0, 7});
-    const std::pair<QString, const char *> right[7] = {
-        {frmAide::cmdBrelan, "Brelan"},  {frmAide::cmdSuite, "Suite 30"}, {frmAide::cmdFull, "Full 30"},
-        {frmAide::cmdCarre, "Carré 40"}, {frmAide::cmdQuinx, "Quinx 50"}, {frmAide::cmdMaxi, "Maxi"},
-        {frmAide::cmdMini, "Mini"}};
+    const std::pair<QString, const char *> right[7] = {{frmAide::cmdBrelan, "Brelan"},  {frmAide::cmdSuite, "Suite 30"},
+                                                       {frmAide::cmdFull, "Full 30"},   {frmAide::cmdCarre, "Carré 40"},
+                                                       {frmAide::cmdQuinx, "Quinx 50"}, {frmAide::cmdMaxi, "Maxi"},
+                                                       {frmAide::cmdMini, "Mini"}};
     for (int r = 0; r < 7; ++r)
         cells.append({right[r].first, QString::fromUtf8(right[r].second), 1, r});
 
@@ -266,9 +282,12 @@ void HelpDialog::buildBases()
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(twRect(120, tops[i], 2655, heights[i]));
     }
-    auto *ok = button(frame, frmAide::cmdOKBases, QStringLiteral("OK pour les bases du jeu"),
-                      twRect(240, 3840, 2415, 420));
-    connect(ok, &QPushButton::clicked, this, [this] { m_logic.clickOKBases(); after(); });
+    auto *ok =
+        button(frame, frmAide::cmdOKBases, QStringLiteral("OK pour les bases du jeu"), twRect(240, 3840, 2415, 420));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_logic.clickOKBases();
+        after();
+    });
     frame->raise();
 }
 
@@ -286,7 +305,10 @@ void HelpDialog::render()
     setFixedSize(clientSizeFor(m_logic.height));
 }
 
-void HelpDialog::after() { render(); }
+void HelpDialog::after()
+{
+    render();
+}
 
 void HelpDialog::reject()
 {
@@ -303,8 +325,8 @@ void HelpDialog::mousePressEvent(QMouseEvent *e)
 
 void HelpDialog::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool background = m_pressOnBackground && e->button() == Qt::LeftButton
-                            && !childAt(e->position().toPoint()) && rect().contains(e->position().toPoint());
+    const bool background = m_pressOnBackground && e->button() == Qt::LeftButton && !childAt(e->position().toPoint())
+                            && rect().contains(e->position().toPoint());
     m_pressOnBackground = false;
     if (background) {
         m_logic.showHelp(frmAide::form);

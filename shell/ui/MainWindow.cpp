@@ -1,11 +1,11 @@
 #include "MainWindow.h"
 
-#include "shell/App.h"
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
+#include "shell/App.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/Attach.h"
 #include "stats/ui/RecordsPanelView.h"
@@ -13,8 +13,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -53,10 +53,8 @@ struct DiePlace {
     int shapeX, shapeY, areaX, areaY, areaSize, pipX, pipY;
 };
 constexpr DiePlace kDice[5] = {
-    {-240, 240, 240, 240, 2535, 480, 570},
-    {3720, 1440, 4080, 1440, 2655, 4440, 1770},
-    {480, 3600, 840, 3600, 2655, 1200, 3930},
-    {3960, 4560, 4320, 4560, 2655, 4680, 4890},
+    {-240, 240, 240, 240, 2535, 480, 570},    {3720, 1440, 4080, 1440, 2655, 4440, 1770},
+    {480, 3600, 840, 3600, 2655, 1200, 3930}, {3960, 4560, 4320, 4560, 2655, 4680, 4890},
     {-120, 6840, 240, 6840, 2655, 600, 7170},
 };
 
@@ -132,8 +130,9 @@ void MainWindow::updateSpokenNames()
             pips += m.isVisible(frmMain::Rond(k, i)) ? 1 : 0;
         const bool kept = m.get(frmMain::FormeDe(i)).back == kKeptDie;
         const QString face = pips >= 1 && pips <= 6 ? QString::fromUtf8(kFaces[pips]) : QStringLiteral("vide");
-        setSpokenName(area, QStringLiteral("Dé %1 : %2, %3").arg(i + 1).arg(face, kept ? QStringLiteral("gardé")
-                                                                                       : QStringLiteral("libre")));
+        setSpokenName(area, QStringLiteral("Dé %1 : %2, %3")
+                                .arg(i + 1)
+                                .arg(face, kept ? QStringLiteral("gardé") : QStringLiteral("libre")));
         area->setAccessibleChecked(kept);
     }
     for (int c = 1; c <= 13; ++c) {
@@ -143,8 +142,9 @@ void MainWindow::updateSpokenNames()
         const QString score = m.text(frmMain::etiNbre(c));
         QString state = QStringLiteral("libre");
         if (!score.isEmpty())
-            state = score + (score == QLatin1String("0") || score == QLatin1String("1") ? QStringLiteral(" point")
-                                                                                       : QStringLiteral(" points"));
+            state = score
+                    + (score == QLatin1String("0") || score == QLatin1String("1") ? QStringLiteral(" point")
+                                                                                  : QStringLiteral(" points"));
         setSpokenName(b, b->text() + QStringLiteral(" : ") + state);
     }
 }
@@ -203,7 +203,8 @@ void MainWindow::buildGameArea()
     connect(lancer, &QPushButton::clicked, this, [this] { a.game.lanceDes(); });
     addContextTarget(lancer);
 
-    addContextTarget(label(c, frmMain::etiLancerDe, 5700, 9480, 1380, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
+    addContextTarget(
+        label(c, frmMain::etiLancerDe, 5700, 9480, 1380, 330, 12, true, Qt::AlignRight | Qt::AlignVCenter));
     for (int i = 1; i <= 3; ++i)
         label(c, "", 7080, 9450, 330, 360, 13.5)->setObjectName(frmMain::etiEssai(i));
     addContextTarget(label(c, frmMain::etiTotalDes, 2760, 9600, 1815, 270, 9.75, true, Qt::AlignCenter));
@@ -243,7 +244,8 @@ void MainWindow::buildScoreSheet()
         v->setObjectName(frmMain::etiNbre(c));
         v->setFrameShape(QFrame::Box);
     }
-    label(sheet, frmMain::Label17, 1920, 3840, 700, 240, 8.25, true, Qt::AlignCenter)->setText(QStringLiteral("________"));
+    label(sheet, frmMain::Label17, 1920, 3840, 700, 240, 8.25, true, Qt::AlignCenter)
+        ->setText(QStringLiteral("________"));
     label(sheet, frmMain::Label18, 360, 4155, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
         ->setText(QStringLiteral("Sous-total"));
     auto *sub = label(sheet, frmMain::etiSubtotal, 1920, 4155, 700, 360, 12, true, Qt::AlignCenter);
@@ -266,7 +268,8 @@ void MainWindow::buildScoreSheet()
     auto *pic = new QWidget(sheet);
     pic->setObjectName(frmMain::picScore);
     pic->setGeometry(twRect(360, 5760, 5055, 495));
-    auto *actuel = label(pic, frmMain::etiScoreActuel, 120, 60, 2760, 375, 9.75, true, Qt::AlignRight | Qt::AlignVCenter);
+    auto *actuel =
+        label(pic, frmMain::etiScoreActuel, 120, 60, 2760, 375, 9.75, true, Qt::AlignRight | Qt::AlignVCenter);
     addContextTarget(actuel);
     label(pic, frmMain::etiScore(0), 3120, 60, 1215, 375, 12, true, Qt::AlignCenter);
     label(sheet, frmMain::etiMaxiScore, 0, 6330, 5775, 300, 9.75, true, Qt::AlignCenter);
@@ -301,9 +304,7 @@ void MainWindow::buildMenus()
         m_actions.insert(e.name, act);
     }
 
-    auto on = [this](const QString &name, auto fn) {
-        connect(m_actions.value(name), &QAction::triggered, this, fn);
-    };
+    auto on = [this](const QString &name, auto fn) { connect(m_actions.value(name), &QAction::triggered, this, fn); };
     on(frmMain::mnuNew, [this] { a.game.newGameCommand(); });
     on(frmMain::mnuNew2, [this] { a.game.newGameCommand(); });
     on(frmMain::mnuSuggere, [this] {
@@ -339,8 +340,7 @@ bool MainWindow::eventFilter(QObject *o, QEvent *e)
         auto *target = qobject_cast<QWidget *>(o);
         // A press that a child passed up (a category button, say) is not one on the element itself.
         const bool onItself = target && !target->childAt(me->position().toPoint());
-        if (me->button() == Qt::RightButton && onItself
-            && (o == m_client || o->property("quinxContext").toBool())) {
+        if (me->button() == Qt::RightButton && onItself && (o == m_client || o->property("quinxContext").toBool())) {
             render();
             m_context->popup(me->globalPosition().toPoint());
             return true;
@@ -398,7 +398,10 @@ void MainWindow::closeEvent(QCloseEvent *e)
         e->ignore();
 }
 
-MainWindowPlace::~MainWindowPlace() { delete m_window.data(); }
+MainWindowPlace::~MainWindowPlace()
+{
+    delete m_window.data();
+}
 
 GameWindowHost &MainWindowPlace::make()
 {

@@ -1,7 +1,7 @@
 #include "Startup.h"
 
-#include "shell/App.h"
 #include "players/ui/PlayerWindowsUi.h"
+#include "shell/App.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "advisor/TableCache.h"
-#include "shell/App.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPlatform.h"
+#include "shell/App.h"
 #include "shell/ui/Startup.h"
 
 #include <QApplication>

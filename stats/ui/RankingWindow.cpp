@@ -139,7 +139,10 @@ void RankingWindow::showEvent(QShowEvent *e)
     ranking.load();
 }
 
-void RankingWindow::reject() { closeToGame(); }
+void RankingWindow::reject()
+{
+    closeToGame();
+}
 
 void RankingWindow::closeToGame()
 {

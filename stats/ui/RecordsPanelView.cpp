@@ -71,7 +71,8 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
         makeLabel(grp, frmMain::etiScore(r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
     }
     ClickLabel *pire = makePicture(grp, frmMain::imaPire, 360, 5280);
-    pire->setAccessibleName(QStringLiteral("Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
+    pire->setAccessibleName(
+        QStringLiteral("Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
     // A double click toggles once more after its first click.
     QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });
     QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });
@@ -94,8 +95,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     list->setFont(uiFont(8.25));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(list, &QListWidget::itemClicked, w, [&rp] { rp.lisTempClick(); });
-    auto *moyTitre = makeLabel(pic, frmMain::etiMoyTitre, twRect(2760, 120, 2400, 480), 8.25, true,
-                               Qt::AlignCenter);
+    auto *moyTitre = makeLabel(pic, frmMain::etiMoyTitre, twRect(2760, 120, 2400, 480), 8.25, true, Qt::AlignCenter);
     moyTitre->setWordWrap(true);
     auto *moy = makeLabel(pic, frmMain::etiMoy, twRect(2640, 720, 2520, 420), 13.5, true, Qt::AlignCenter);
     QObject::connect(moyTitre, &ClickLabel::clicked, w, [&rp] { rp.seriesExtremes(); });
@@ -106,8 +106,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     QObject::connect(okTemp, &QPushButton::clicked, w, [&rp] { rp.okTempClick(); });
 
     // The starting average below the score sheet.
-    auto *depart = makeLabel(c, frmMain::etiMoyDepart, twRect(8280, 7080, 5775, 255), 8.25, true,
-                             Qt::AlignCenter);
+    auto *depart = makeLabel(c, frmMain::etiMoyDepart, twRect(8280, 7080, 5775, 255), 8.25, true, Qt::AlignCenter);
     depart->setFrameShape(QFrame::Box);
     QObject::connect(depart, &ClickLabel::clicked, w, [&rp] { rp.etiMoyDepartClick(); });
 

@@ -1,14 +1,14 @@
 #pragma once
 // Scripted stand-ins for the desktop services: every box, sound and shell call is recorded in
 // order; questions are answered and dice thrown from a script.
-#include "shell/App.h"
 #include "platform/Platform.h"
+#include "shell/App.h"
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -114,7 +114,8 @@ ScoreSheet sheetOf(int filled, int total);
 
 // Runs body once the window that find() looks for is up: a modal window runs its own loop, and
 // whatever spins events before that loop must not find it missing. Gives up after ten seconds.
-template <typename Find, typename Body> void whenUp(Find find, Body body)
+template <typename Find, typename Body>
+void whenUp(Find find, Body body)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);

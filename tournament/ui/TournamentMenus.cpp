@@ -34,10 +34,8 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            break;
-        default:
-            return false;
+        case QEvent::KeyRelease: break;
+        default: return false;
         }
         if (!m_computers.playing())
             return false;
@@ -95,8 +93,8 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     auto *icon = new QLabel(panel);
     icon->setObjectName(frmMain::imaOrdiJoue);
     icon->setGeometry(twRect(120, 120, 840, 840));
-    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/computer.svg")).scaled(icon->size(), Qt::KeepAspectRatio,
-                                                                              Qt::SmoothTransformation));
+    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/computer.svg"))
+                        .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto *text = new QLabel(panel);
     text->setObjectName(ComputerTurns::etiOrdi);
     text->setGeometry(twRect(1080, 60, 4575, 600));

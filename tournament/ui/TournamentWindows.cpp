@@ -79,7 +79,10 @@ QSize screenSize(QWidget *w)
 
 // ---------------------------------------------------------------- frmOptions
 
-QSize OptionsWindow::clientSize() { return QSize(tw(9060 - kFrameW), tw(qMax(5055 - kFrameH, 4635))); }
+QSize OptionsWindow::clientSize()
+{
+    return QSize(tw(9060 - kFrameW), tw(qMax(5055 - kFrameH, 4635)));
+}
 
 OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openHelp, QWidget *parent)
     : QDialog(parent, kFixedFlags), m_t(tournament), m_openHelp(std::move(openHelp))
@@ -156,9 +159,8 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
             sync();
         });
     }
-    connect(ordi, &QPushButton::clicked, this, [ordi, levels] {
-        levels->popup(ordi->mapToGlobal(QPoint(0, ordi->height())));
-    });
+    connect(ordi, &QPushButton::clicked, this,
+            [ordi, levels] { levels->popup(ordi->mapToGlobal(QPoint(0, ordi->height()))); });
     // "Nouveau Prénom" needs a little more than 1500 twips in bold: the button and its entry box
     // are widened about the same centre.
     QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, 3000, 1680, 375));
@@ -254,9 +256,15 @@ void OptionsWindow::sync()
     }
 }
 
-void OptionsWindow::reject() { m_t.optionsCancel(); }
+void OptionsWindow::reject()
+{
+    m_t.optionsCancel();
+}
 
-void OptionsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
+void OptionsWindow::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+}
 
 void OptionsWindow::keyPressEvent(QKeyEvent *e)
 {
@@ -301,7 +309,10 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
     const struct {
         QString name;
         int x, w;
-    } titles[] = {{frmTournoi::Label6, 120, 600}, {frmTournoi::Label7, 1080, 1300}, {frmTournoi::Label2, 2520, 1560}, {frmTournoi::Label3, 4200, 1200},
+    } titles[] = {{frmTournoi::Label6, 120, 600},
+                  {frmTournoi::Label7, 1080, 1300},
+                  {frmTournoi::Label2, 2520, 1560},
+                  {frmTournoi::Label3, 4200, 1200},
                   {frmTournoi::Label4, 5640, 1200}};
     for (const auto &c : titles)
         label(this, c.name, twRect(c.x, 120, c.w, 255));
@@ -347,8 +358,8 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
     }
 
     // The bottom line.
-    ClickLabel *info = picture(this, frmTournoi::etiIconInfo, QStringLiteral(":/pictures/info.svg"),
-                               twRect(120, 4380, 480, 480));
+    ClickLabel *info =
+        picture(this, frmTournoi::etiIconInfo, QStringLiteral(":/pictures/info.svg"), twRect(120, 4380, 480, 480));
     connect(info, &ClickLabel::clicked, this, [this] { m_t.standingsInfoClick(); });
     ClickLabel *next = label(this, frmTournoi::etiInfo, twRect(1500, 4470, 3000, 300), 8.25, true, Qt::AlignCenter);
     next->setFrameShape(QFrame::Box);
@@ -381,7 +392,10 @@ void StandingsWindow::render()
     }
 }
 
-void StandingsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
+void StandingsWindow::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+}
 
 void StandingsWindow::reject()
 {
@@ -411,7 +425,10 @@ bool StandingsWindow::eventFilter(QObject *o, QEvent *e)
 
 // ---------------------------------------------------------------- frmTrophée
 
-QSize TrophyWindow::clientSize() { return QSize(tw(1935), tw(3195)); }
+QSize TrophyWindow::clientSize()
+{
+    return QSize(tw(1935), tw(3195));
+}
 
 TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(parent, kFixedFlags), m_t(tournament)
 {
@@ -420,8 +437,8 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     setFont(uiFont(8.25));
     setBackColour(this, 0xFF8080);
     setFixedSize(clientSize());
-    ClickLabel *img = picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"),
-                              twRect(240, 120, 1380, 2250));
+    ClickLabel *img =
+        picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"), twRect(240, 120, 1380, 2250));
     connect(img, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
     ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
     setBackColour(win, Tournament::kStandingsBack);
@@ -430,11 +447,18 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     render();
 }
 
-void TrophyWindow::render() { m_binder->render(); }
+void TrophyWindow::render()
+{
+    m_binder->render();
+}
 
-void TrophyWindow::reject() {}
+void TrophyWindow::reject()
+{}
 
-void TrophyWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
+void TrophyWindow::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+}
 
 void TrophyWindow::mouseReleaseEvent(QMouseEvent *e)
 {
@@ -461,8 +485,7 @@ void discard(QDialog *w)
 DesktopTournamentViews::DesktopTournamentViews(Tournament &tournament, GameWindowHost &game,
                                                std::function<void()> openHelp, QObject *parent)
     : QObject(parent), m_t(tournament), m_game(game), m_gameWidget(&game.widget()), m_openHelp(std::move(openHelp))
-{
-}
+{}
 
 DesktopTournamentViews::~DesktopTournamentViews()
 {

@@ -4,12 +4,12 @@
 #include "advisor/ui/ChartData.h"
 
 #include <QChart>
-#include <QCursor>
-#include <QLocale>
-#include <QToolTip>
 #include <QChartView>
+#include <QCursor>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ using namespace quinx;
 
 namespace {
 
-const QColor kFrame(0x00, 0xC0, 0xC0); // the sheet's frames
+const QColor kFrame(0x00, 0xC0, 0xC0);  // the sheet's frames
 const QColor kPlayer(0x00, 0x00, 0xFF); // the game's blue
 const QColor kMaster(0x00, 0x80, 0x40);
 const QColor kCostly(0xE0, 0x30, 0x20);

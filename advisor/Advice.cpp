@@ -100,15 +100,9 @@ QString choiceText(const Choice &c, const Moment &m)
     return QStringLiteral("Marquer en %1 : %2").arg(name, pointsText(own));
 }
 
-QString scoreText(double value)
-{
-    return QLocale().toString(value, 'f', 1);
-}
+QString scoreText(double value) { return QLocale().toString(value, 'f', 1); }
 
-QString expectationText(double value)
-{
-    return QStringLiteral("Espérance finale : %1").arg(scoreText(value));
-}
+QString expectationText(double value) { return QStringLiteral("Espérance finale : %1").arg(scoreText(value)); }
 
 QString costText(double best, double value)
 {

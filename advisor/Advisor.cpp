@@ -7,8 +7,7 @@
 
 namespace quinx::advisor {
 
-Advisor::Advisor(QObject *parent) : QObject(parent)
-{}
+Advisor::Advisor(QObject *parent) : QObject(parent) {}
 
 const Solver &Advisor::solver() const
 {

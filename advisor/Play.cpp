@@ -89,8 +89,7 @@ DiceFlags keepFlags(const Faces &faces, const DiceCounts &keep, const DiceFlags 
     return flags;
 }
 
-Player::Player(const Solver &solver, Level level, uint64_t seed) : m_solver(solver), m_level(level), m_rng(seed)
-{}
+Player::Player(const Solver &solver, Level level, uint64_t seed) : m_solver(solver), m_level(level), m_rng(seed) {}
 
 void Player::startTurn(const SheetState &s, int total)
 {

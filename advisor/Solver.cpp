@@ -108,16 +108,10 @@ int upperSumOf(uint16_t mask)
     return s;
 }
 
-bool upperComplete(uint16_t mask)
-{
-    return (mask & 0x3F) == 0x3F;
-}
+bool upperComplete(uint16_t mask) { return (mask & 0x3F) == 0x3F; }
 
 // Whether exactly one of Maxi and Mini is filled: its value then matters.
-bool pairHalfFilled(uint16_t mask)
-{
-    return bool(mask & bit(kMaxi)) != bool(mask & bit(kMini));
-}
+bool pairHalfFilled(uint16_t mask) { return bool(mask & bit(kMaxi)) != bool(mask & bit(kMini)); }
 
 // The three steps of a turn over a block of lanes, given the value of every final throw in
 // e3[kFirstThrow..]: expected values of keeps before the third throw (e3), best choice with one
@@ -171,15 +165,9 @@ void turnFromFinal(T *e3, T *b2, T *e2, T *b1, int w, double *out, const double 
 
 } // namespace
 
-const std::vector<Multiset> &multisets()
-{
-    return tables().sets;
-}
+const std::vector<Multiset> &multisets() { return tables().sets; }
 
-int multisetIndex(const DiceCounts &n)
-{
-    return tables().indexByKey[keyOf(n)];
-}
+int multisetIndex(const DiceCounts &n) { return tables().indexByKey[keyOf(n)]; }
 
 DiceCounts countsOf(const std::array<int, 5> &faces)
 {

@@ -30,10 +30,7 @@ inline constexpr int kMini = quinx::number(quinx::Category::Mini);
 inline constexpr uint16_t kAllFilled = (1u << kCategories) - 1;
 
 // Bit of category c (1..13) in a mask of filled categories.
-constexpr uint16_t bit(int c)
-{
-    return uint16_t(1u << (c - 1));
-}
+constexpr uint16_t bit(int c) { return uint16_t(1u << (c - 1)); }
 
 // The five dice of a throw as face counts: counts[f] dice show face f (1..6); counts[0] unused.
 using DiceCounts = std::array<uint8_t, 7>;

@@ -105,15 +105,9 @@ bool DataFile::writeBytes(int n, const QByteArray &bytes)
     return ok;
 }
 
-bool DataFile::writeRecord(int n, const DataRecord &r)
-{
-    return writeBytes(n, r.toBytes());
-}
+bool DataFile::writeRecord(int n, const DataRecord &r) { return writeBytes(n, r.toBytes()); }
 
-bool DataFile::writeZeroRecord(int n)
-{
-    return writeBytes(n, QByteArray(DataRecord::Size, '\0'));
-}
+bool DataFile::writeZeroRecord(int n) { return writeBytes(n, QByteArray(DataRecord::Size, '\0')); }
 
 void DataFile::begin()
 {

@@ -35,10 +35,7 @@ constexpr char16_t kHighBytes[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2
                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QChar fromCp1252(uchar b)
-{
-    return b >= 0x80 && b < 0xA0 ? QChar(kHighBytes[b - 0x80]) : QChar(b);
-}
+QChar fromCp1252(uchar b) { return b >= 0x80 && b < 0xA0 ? QChar(kHighBytes[b - 0x80]) : QChar(b); }
 
 // The byte of a character, or -1 when Windows-1252 cannot hold it.
 int toCp1252(QChar c)

@@ -15,24 +15,12 @@ inline constexpr std::array<Category, kCategoryCount> kCategories{
     Category::Suite, Category::Full, Category::Carre, Category::Quinx,  Category::Maxi, Category::Mini};
 
 // Number of the category's button, 1 to 13.
-constexpr int number(Category c)
-{
-    return int(c);
-}
+constexpr int number(Category c) { return int(c); }
 // The category of a face 1 to 6.
-constexpr Category faceCategory(int face)
-{
-    return Category(face);
-}
+constexpr Category faceCategory(int face) { return Category(face); }
 // One of the six face categories, whose scores make the subtotal.
-constexpr bool isUpper(Category c)
-{
-    return number(c) <= 6;
-}
+constexpr bool isUpper(Category c) { return number(c) <= 6; }
 // The face a face category counts, 1 to 6.
-constexpr int faceOf(Category c)
-{
-    return number(c);
-}
+constexpr int faceOf(Category c) { return number(c); }
 
 } // namespace quinx

@@ -2,10 +2,7 @@
 
 namespace quinx {
 
-Core::Core(const Platform &platform) : services(platform)
-{
-    game.initMainModel();
-}
+Core::Core(const Platform &platform) : services(platform) { game.initMainModel(); }
 
 void Core::focusBackToMain()
 {

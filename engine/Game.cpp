@@ -51,10 +51,7 @@ const QList<int> &pattern(int face, int o)
 }
 
 // A uniform draw in [0, 1) from the random service; 0 without one.
-double rnd(RandomService *random)
-{
-    return random ? random->next() : 0.0;
-}
+double rnd(RandomService *random) { return random ? random->next() : 0.0; }
 
 } // namespace
 
@@ -297,14 +294,8 @@ void Game::afficheDes()
 
 // ---------------------------------------------------------------- the score sheet
 
-void Game::focusCategory(Category c)
-{
-    a.main.setFocus(cmdNbre(c));
-}
-void Game::focusBidon()
-{
-    a.main.setFocus(cmdBidon);
-}
+void Game::focusCategory(Category c) { a.main.setFocus(cmdNbre(c)); }
+void Game::focusBidon() { a.main.setFocus(cmdBidon); }
 
 void Game::entreCategorie(Category c, EntryMode mode)
 {
@@ -482,10 +473,7 @@ void Game::stopAnnonce()
     a.main.setText(etiDommage, QString());
 }
 
-void Game::CheckBigOnes()
-{
-    applyAnnouncement(rules::CheckBigOnes(sheet, dice.compteFaces(), a.s.suggestionsOn == 1));
-}
+void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(sheet, dice.compteFaces(), a.s.suggestionsOn == 1)); }
 
 void Game::applyAnnouncement(const rules::Announcement &an)
 {

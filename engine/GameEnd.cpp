@@ -58,10 +58,7 @@ QString Game::titreJeu() const
            + QStringLiteral("         Jeu n° ") + QString::number(a.s.gameNumber);
 }
 
-QString Game::averageText(qint32 total, int games) const
-{
-    return formatAverage(total, games, a.s.decimalSeparator);
-}
+QString Game::averageText(qint32 total, int games) const { return formatAverage(total, games, a.s.decimalSeparator); }
 
 void Game::nouveauJeu()
 {

@@ -13,23 +13,11 @@ namespace quinx::frmMain {
 extern const QString form;
 
 // The dice area
-inline QString FormeDe(int die)
-{
-    return idx("FormeDé", die);
-}
-inline QString FondDe(int die)
-{
-    return idx("FondDé", die);
-}
+inline QString FormeDe(int die) { return idx("FormeDé", die); }
+inline QString FondDe(int die) { return idx("FondDé", die); }
 // Pip place k (1 to 9, in rows from the top left) of a die.
-inline QString Rond(int k, int die)
-{
-    return QStringLiteral("Rond%1(%2)").arg(k).arg(die);
-}
-inline QString etiEssai(int throwNumber)
-{
-    return idx("etiEssai", throwNumber);
-}
+inline QString Rond(int k, int die) { return QStringLiteral("Rond%1(%2)").arg(k).arg(die); }
+inline QString etiEssai(int throwNumber) { return idx("etiEssai", throwNumber); }
 extern const QString cmdLancer;
 extern const QString etiLancerDe;
 extern const QString etiTotalDes;
@@ -40,22 +28,10 @@ extern const QString etiDommage;
 extern const QString frmMainClient;
 
 // The score sheet
-inline QString cmdNbre(int n)
-{
-    return idx("cmdNbre", n);
-}
-inline QString etiNbre(int n)
-{
-    return idx("etiNbre", n);
-}
-inline QString cmdNbre(Category c)
-{
-    return cmdNbre(number(c));
-}
-inline QString etiNbre(Category c)
-{
-    return etiNbre(number(c));
-}
+inline QString cmdNbre(int n) { return idx("cmdNbre", n); }
+inline QString etiNbre(int n) { return idx("etiNbre", n); }
+inline QString cmdNbre(Category c) { return cmdNbre(number(c)); }
+inline QString etiNbre(Category c) { return etiNbre(number(c)); }
 extern const QString grpScore;
 extern const QString grp6;
 extern const QString grp7;
@@ -80,18 +56,9 @@ extern const QString etiScore0;
 
 // The records panel
 // Rows 1 to 10 of the best and worst tables; etiScore(0) is the sheet's total.
-inline QString etiPlace(int row)
-{
-    return idx("etiPlace", row);
-}
-inline QString etiPlayer(int row)
-{
-    return idx("etiPlayer", row);
-}
-inline QString etiScore(int row)
-{
-    return idx("etiScore", row);
-}
+inline QString etiPlace(int row) { return idx("etiPlace", row); }
+inline QString etiPlayer(int row) { return idx("etiPlayer", row); }
+inline QString etiScore(int row) { return idx("etiScore", row); }
 extern const QString grpBest;
 extern const QString cmdOKBest;
 extern const QString cmdTemp;

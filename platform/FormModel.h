@@ -81,9 +81,6 @@ private:
 };
 
 // Name of an element of a control array, "cmdNbre(3)".
-inline QString idx(const char *base, int i)
-{
-    return QString::fromUtf8(base) + '(' + QString::number(i) + ')';
-}
+inline QString idx(const char *base, int i) { return QString::fromUtf8(base) + '(' + QString::number(i) + ')'; }
 
 } // namespace quinx

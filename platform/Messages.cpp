@@ -28,9 +28,6 @@ BriefBoxes::BriefBoxes(Messages &messages, bool brief) : m_messages(messages), m
     m_messages.m_brief = brief;
 }
 
-BriefBoxes::~BriefBoxes()
-{
-    m_messages.m_brief = m_saved;
-}
+BriefBoxes::~BriefBoxes() { m_messages.m_brief = m_saved; }
 
 } // namespace quinx

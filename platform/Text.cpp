@@ -58,10 +58,7 @@ long long roundHalfEven(double value)
     return static_cast<long long>(std::nearbyint(value)); // default rounding mode: to nearest, ties to even
 }
 
-QString upperName(const QString &name)
-{
-    return QLocale().toUpper(name);
-}
+QString upperName(const QString &name) { return QLocale().toUpper(name); }
 
 int collateNames(const QString &a, const QString &b)
 {

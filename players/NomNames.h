@@ -19,14 +19,8 @@ extern const QString cmdReset;
 extern const QString etiComplet;
 extern const QString etiNewPlayer;
 extern const QString etiReset;
-inline QString cmdNom(int i)
-{
-    return idx("cmdNom", i);
-}
-inline QString etiMaxiscore(int i)
-{
-    return idx("etiMaxiscore", i);
-}
+inline QString cmdNom(int i) { return idx("cmdNom", i); }
+inline QString etiMaxiscore(int i) { return idx("etiMaxiscore", i); }
 
 // Every control of the window.
 inline QStringList all()

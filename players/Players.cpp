@@ -21,14 +21,8 @@ namespace {
 constexpr int kEmptySlot = 0x00C0C0;
 constexpr int kPlayerSlot = 0xFFE0C0;
 
-QString cmdNom(int n)
-{
-    return frmNom::cmdNom(n);
-}
-QString etiMaxiscore(int n)
-{
-    return frmNom::etiMaxiscore(n);
-}
+QString cmdNom(int n) { return frmNom::cmdNom(n); }
+QString etiMaxiscore(int n) { return frmNom::etiMaxiscore(n); }
 
 // Puts a control in the given state as a whole (the change counter is kept so the window sees it).
 void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled, int x, int y, int w,
@@ -197,10 +191,7 @@ bool Players::lockHolderAlive(const QString &lockPath)
     return QFileInfo(target).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-void Players::unlockSingleInstance()
-{
-    m_lock.reset();
-}
+void Players::unlockSingleInstance() { m_lock.reset(); }
 
 void Players::findFolders()
 {

@@ -15,10 +15,7 @@ const QString Contact::email = QStringLiteral("quinx@example.org");
 
 // ---- frmPat ----------------------------------------------------------------------------------
 
-PatGame::PatGame(App &app) : a(app)
-{
-    places = startPlaces();
-}
+PatGame::PatGame(App &app) : a(app) { places = startPlaces(); }
 
 const std::array<QPoint, 6> &PatGame::startPlaces()
 {
@@ -84,8 +81,7 @@ void PatGame::clickBackground()
 
 // ---- frmApropos ------------------------------------------------------------------------------
 
-AboutWindow::AboutWindow(App &app) : a(app)
-{}
+AboutWindow::AboutWindow(App &app) : a(app) {}
 
 AboutWindow::~AboutWindow() = default;
 
@@ -133,10 +129,7 @@ bool AboutWindow::openPat()
     return created;
 }
 
-void AboutWindow::patClosed()
-{
-    m.setVisible(frmApropos::picAdresse, true);
-}
+void AboutWindow::patClosed() { m.setVisible(frmApropos::picAdresse, true); }
 
 void AboutWindow::clickOK()
 {

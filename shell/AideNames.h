@@ -39,23 +39,11 @@ extern const QString etiLast;
 extern const QString etiPointsde;
 extern const QString grpBases;
 extern const QString grpScore;
-inline QString FondDe(int i)
-{
-    return idx("FondDé", i);
-}
-inline QString FormeDe(int i)
-{
-    return idx("FormeDé", i);
-}
-inline QString cmdNbre(int i)
-{
-    return idx("cmdNbre", i);
-}
+inline QString FondDe(int i) { return idx("FondDé", i); }
+inline QString FormeDe(int i) { return idx("FormeDé", i); }
+inline QString cmdNbre(int i) { return idx("cmdNbre", i); }
 // Pip place k (1 to 9, in rows from the top left) of a die.
-inline QString Rond(int k, int die)
-{
-    return QStringLiteral("Rond%1(%2)").arg(k).arg(die);
-}
+inline QString Rond(int k, int die) { return QStringLiteral("Rond%1(%2)").arg(k).arg(die); }
 
 // Every control of the window.
 inline QStringList all()

@@ -48,8 +48,7 @@ const HelpText kTexts[] = {
 
 } // namespace
 
-HelpWindow::HelpWindow(App &app) : a(app)
-{}
+HelpWindow::HelpWindow(App &app) : a(app) {}
 
 const QStringList &HelpWindow::elements()
 {
@@ -146,10 +145,7 @@ void HelpWindow::clickOKBases()
     m.setFocus(frmAide::cmdOK);
 }
 
-void HelpWindow::clickHelpFile()
-{
-    a.shell.ouvreAide();
-}
+void HelpWindow::clickHelpFile() { a.shell.ouvreAide(); }
 
 void HelpWindow::keyReleased(int keyCode)
 {

@@ -23,10 +23,7 @@ void MainShell::initMainModel()
     }
 }
 
-void MainShell::load()
-{
-    a.loadSwitches();
-}
+void MainShell::load() { a.loadSwitches(); }
 
 void MainShell::toggleSuggestions()
 {

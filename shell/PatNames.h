@@ -14,10 +14,7 @@ extern const QString form;
 extern const QString etiPat;
 extern const QString etiPat2;
 extern const QString timDes;
-inline QString picDes(int i)
-{
-    return idx("picDés", i);
-}
+inline QString picDes(int i) { return idx("picDés", i); }
 
 // Every control of the window.
 inline QStringList all()

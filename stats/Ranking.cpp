@@ -14,30 +14,12 @@ namespace quinx {
 
 namespace {
 
-QString nom(int i)
-{
-    return frmTableau::etiNom(i);
-}
-QString moy(int i)
-{
-    return frmTableau::etiMoy(i);
-}
-QString jeux(int i)
-{
-    return frmTableau::etiNbJeux(i);
-}
-QString best(int i)
-{
-    return frmTableau::etiBest(i);
-}
-QString pire(int i)
-{
-    return frmTableau::etiPire(i);
-}
-QString placeName(int i)
-{
-    return frmTableau::etiplace(i);
-}
+QString nom(int i) { return frmTableau::etiNom(i); }
+QString moy(int i) { return frmTableau::etiMoy(i); }
+QString jeux(int i) { return frmTableau::etiNbJeux(i); }
+QString best(int i) { return frmTableau::etiBest(i); }
+QString pire(int i) { return frmTableau::etiPire(i); }
+QString placeName(int i) { return frmTableau::etiplace(i); }
 
 // The average part of a sort string, read back as a number.
 double sortAverage(const QString &sortString)
@@ -216,10 +198,7 @@ void Ranking::open()
     afficheTableau();
 }
 
-void Ranking::load()
-{
-    a.joueSon(SoundId::Info, false);
-}
+void Ranking::load() { a.joueSon(SoundId::Info, false); }
 
 void Ranking::afficheTableau()
 {

@@ -21,18 +21,9 @@ constexpr int kKept = 0x00C0C0;
 const QString kLastThrowTip = QStringLiteral(" Voir le dernier lancer de dés ");
 const QString kTop10Tip = QStringLiteral(" Voir les 10 meilleurs scores ");
 
-QString player(int r)
-{
-    return frmMain::etiPlayer(r);
-}
-QString score(int r)
-{
-    return frmMain::etiScore(r);
-}
-QString place(int r)
-{
-    return frmMain::etiPlace(r);
-}
+QString player(int r) { return frmMain::etiPlayer(r); }
+QString score(int r) { return frmMain::etiScore(r); }
+QString place(int r) { return frmMain::etiPlace(r); }
 
 // A text read as a number the way the old runtime did: leading number, either separator, else 0.
 double readNumber(const QString &text)

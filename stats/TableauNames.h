@@ -22,30 +22,12 @@ extern const QString Line2;
 extern const QString cmdOK;
 extern const QString etiIconInfo;
 extern const QString etiInfo1;
-inline QString etiBest(int i)
-{
-    return idx("etiBest", i);
-}
-inline QString etiMoy(int i)
-{
-    return idx("etiMoy", i);
-}
-inline QString etiNbJeux(int i)
-{
-    return idx("etiNbJeux", i);
-}
-inline QString etiNom(int i)
-{
-    return idx("etiNom", i);
-}
-inline QString etiPire(int i)
-{
-    return idx("etiPire", i);
-}
-inline QString etiplace(int i)
-{
-    return idx("etiplace", i);
-}
+inline QString etiBest(int i) { return idx("etiBest", i); }
+inline QString etiMoy(int i) { return idx("etiMoy", i); }
+inline QString etiNbJeux(int i) { return idx("etiNbJeux", i); }
+inline QString etiNom(int i) { return idx("etiNom", i); }
+inline QString etiPire(int i) { return idx("etiPire", i); }
+inline QString etiplace(int i) { return idx("etiplace", i); }
 
 // Every control of the window.
 inline QStringList all()

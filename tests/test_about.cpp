@@ -58,10 +58,7 @@ struct About {
     }
 };
 
-QRect dieRect(const QPoint &place)
-{
-    return QRect(place, QSize(PatGame::DieSize, PatGame::DieSize));
-}
+QRect dieRect(const QPoint &place) { return QRect(place, QSize(PatGame::DieSize, PatGame::DieSize)); }
 const QRect kPatArea(0, 0, PatGame::Width, PatGame::Height);
 
 } // namespace

@@ -131,10 +131,7 @@ void CombinationsTest::suggestion()
     QCOMPARE(env.app->main.focus().isEmpty() ? QStringLiteral("-") : env.app->main.focus(), focus);
 }
 
-void CombinationsTest::suggestionRule_data()
-{
-    suggestion_data();
-}
+void CombinationsTest::suggestionRule_data() { suggestion_data(); }
 
 // The same table through the rules alone: the focus the third throw leaves.
 void CombinationsTest::suggestionRule()

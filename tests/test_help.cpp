@@ -18,10 +18,7 @@ using namespace quinx::test;
 
 namespace {
 
-QString lines3(const QString &a, const QString &b, const QString &c)
-{
-    return a + CRLF + b + CRLF + c;
-}
+QString lines3(const QString &a, const QString &b, const QString &c) { return a + CRLF + b + CRLF + c; }
 
 // A help window over a game of "Anne", shown without waiting.
 struct Help {

@@ -121,14 +121,8 @@ QList<Player> eight()
     return p;
 }
 
-QByteArray playerPart(const QByteArray &file, int record)
-{
-    return file.mid((record - 1) * 34, 21);
-}
-QByteArray otherParts(const QByteArray &file, int record)
-{
-    return file.mid((record - 1) * 34 + 21, 13);
-}
+QByteArray playerPart(const QByteArray &file, int record) { return file.mid((record - 1) * 34, 21); }
+QByteArray otherParts(const QByteArray &file, int record) { return file.mid((record - 1) * 34 + 21, 13); }
 
 QByteArray newFile()
 {

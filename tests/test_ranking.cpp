@@ -67,10 +67,7 @@ struct Board : Env {
 
 const QList<P> kExample{{"Anne", 2451, 12, 312, 98, 3}, {"Bob", 3900, 20, 290, 120, 2}, {"Chloé", 291, 3, 120, 80, 0}};
 
-QString tip(const QString &avg)
-{
-    return QStringLiteral(" Moyenne exacte :  ") + avg + QStringLiteral(" ");
-}
+QString tip(const QString &avg) { return QStringLiteral(" Moyenne exacte :  ") + avg + QStringLiteral(" "); }
 
 } // namespace
 

@@ -56,10 +56,7 @@ void playSheet(Env &env, int last)
 }
 
 // Plays one whole ordinary game worth 276 points (one five of a kind, no bonus).
-void playGame(Env &env)
-{
-    playSheet(env, 13);
-}
+void playGame(Env &env) { playSheet(env, 13); }
 
 struct Panel : Env {
     Panel() { startWith({"Anne"}); }

@@ -48,10 +48,7 @@ int expectedScore(Category c, Faces f)
     }
 }
 
-QString text(const Faces &f)
-{
-    return QStringLiteral("%1%2%3%4%5").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]).arg(f[4]);
-}
+QString text(const Faces &f) { return QStringLiteral("%1%2%3%4%5").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]).arg(f[4]); }
 
 } // namespace
 

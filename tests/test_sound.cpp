@@ -10,10 +10,7 @@ using namespace quinx;
 using namespace quinx::test;
 
 namespace {
-QString soundPath(const char *name)
-{
-    return QStringLiteral(QUINX_SOURCE_DIR "/assets/sounds/") + name;
-}
+QString soundPath(const char *name) { return QStringLiteral(QUINX_SOURCE_DIR "/assets/sounds/") + name; }
 
 quint32 le(const QByteArray &b, int at, int n)
 {

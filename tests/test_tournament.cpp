@@ -10,10 +10,7 @@ using namespace quinx::test;
 
 namespace {
 
-Tournament &tour(Env &env)
-{
-    return env.app->tournament;
-}
+Tournament &tour(Env &env) { return env.app->tournament; }
 
 // Opens the setup from the menu and types these names and this number of manches.
 void setUpTournament(Env &env, const QStringList &names, int rounds)

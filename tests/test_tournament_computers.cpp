@@ -79,10 +79,7 @@ QList<int> expectedScores(const QList<Level> &games, quint64 seed)
     return scores;
 }
 
-int levelIndex(Level l)
-{
-    return l == Level::Master ? 0 : l == Level::Skilled ? 1 : 2;
-}
+int levelIndex(Level l) { return l == Level::Master ? 0 : l == Level::Skilled ? 1 : 2; }
 
 // The setup window, once up: this many participants, the roster players, the computers, then the
 // number of manches from its button.

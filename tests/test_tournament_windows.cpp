@@ -29,14 +29,8 @@ T *child(QWidget *w, const QString &name)
     return w ? w->findChild<T *>(name) : nullptr;
 }
 
-QColor back(QWidget *w)
-{
-    return w->palette().color(QPalette::Window);
-}
-QColor fore(QWidget *w)
-{
-    return w->palette().color(QPalette::WindowText);
-}
+QColor back(QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor fore(QWidget *w) { return w->palette().color(QPalette::WindowText); }
 
 // Pictures of the windows for a person to look at, only when QUINX_SHOT_DIR names a folder.
 void shot(QWidget *w, const char *name)

@@ -58,10 +58,7 @@ bool ComputerTurns::playing() const
            && st.isComputer(st.turnIndex);
 }
 
-bool ComputerTurns::needsTable() const
-{
-    return m_player && m_player->level() != advisor::Level::Beginner;
-}
+bool ComputerTurns::needsTable() const { return m_player && m_player->level() != advisor::Level::Beginner; }
 
 void ComputerTurns::gameSetUp()
 {

@@ -36,22 +36,10 @@ extern const QString txtNom;
 extern const QString cmdOrdi;
 // The computer levels' menu and its three entries.
 extern const QString mnuOrdi;
-inline QString mnuOrdiLevel(int i)
-{
-    return idx("mnuOrdi", i);
-}
-inline QString cmdNbre(int i)
-{
-    return idx("cmdNbre", i);
-}
-inline QString cmdNbreJx(int i)
-{
-    return idx("cmdNbreJx", i);
-}
-inline QString cmdPlayer(int i)
-{
-    return idx("cmdPlayer", i);
-}
+inline QString mnuOrdiLevel(int i) { return idx("mnuOrdi", i); }
+inline QString cmdNbre(int i) { return idx("cmdNbre", i); }
+inline QString cmdNbreJx(int i) { return idx("cmdNbreJx", i); }
+inline QString cmdPlayer(int i) { return idx("cmdPlayer", i); }
 
 // Every control of the window.
 inline QStringList all()

@@ -18,10 +18,7 @@ constexpr int kOtherTop = 2040;
 constexpr int kOtherEntryTop = 1680;
 constexpr int kMaxTypedName = 12;
 
-QString cmdPlayer(int i)
-{
-    return frmOptions::cmdPlayer(i);
-}
+QString cmdPlayer(int i) { return frmOptions::cmdPlayer(i); }
 } // namespace
 
 const std::array<int, 8> &Tournament::gameCounts()

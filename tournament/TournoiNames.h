@@ -28,30 +28,12 @@ extern const QString lisClassMoy;
 extern const QString lisGood;
 extern const QString lisJeux;
 // The computer mark beside a participant's name, rows 1 to 8.
-inline QString imaOrdi(int i)
-{
-    return idx("imaOrdi", i);
-}
-inline QString etiBest(int i)
-{
-    return idx("etiBest", i);
-}
-inline QString etiMoy(int i)
-{
-    return idx("etiMoy", i);
-}
-inline QString etiNom(int i)
-{
-    return idx("etiNom", i);
-}
-inline QString etiPire(int i)
-{
-    return idx("etiPire", i);
-}
-inline QString etiplace(int i)
-{
-    return idx("etiplace", i);
-}
+inline QString imaOrdi(int i) { return idx("imaOrdi", i); }
+inline QString etiBest(int i) { return idx("etiBest", i); }
+inline QString etiMoy(int i) { return idx("etiMoy", i); }
+inline QString etiNom(int i) { return idx("etiNom", i); }
+inline QString etiPire(int i) { return idx("etiPire", i); }
+inline QString etiplace(int i) { return idx("etiplace", i); }
 
 // Every control of the window.
 inline QStringList all()

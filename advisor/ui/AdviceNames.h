@@ -15,16 +15,10 @@ extern const QString prgCalcul;
 extern const QString cmdFermer;
 
 // Every control of the panel.
-inline QStringList all()
-{
-    return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer};
-}
+inline QStringList all() { return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer}; }
 
 // On the main window: the mark around a die to keep, and around the category to enter now.
-inline QString imaGarde(int die)
-{
-    return QStringLiteral("imaGarde(%1)").arg(die);
-}
+inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }
 extern const QString imaCase;
 
 // Menu entries

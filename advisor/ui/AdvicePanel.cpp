@@ -29,10 +29,7 @@ constexpr int kMarkColour = 0xFF7A00; // apart from the kept die's #00C0C0 and t
 constexpr int kCells = 0x80FFFF;
 constexpr int kFrames = 0x00C0C0;
 
-QColor rgb(int v)
-{
-    return QColor::fromRgb(QRgb(0xFF000000u | quint32(v)));
-}
+QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
 
 QLabel *plainLabel(QWidget *parent, const QString &name, double pt, bool bold)
 {
@@ -365,9 +362,6 @@ std::array<bool, 5> AdviceCommand::markedDice() const
     return out;
 }
 
-int AdviceCommand::markedCategory() const
-{
-    return m_categoryMark->isHidden() ? 0 : m_category;
-}
+int AdviceCommand::markedCategory() const { return m_categoryMark->isHidden() ? 0 : m_category; }
 
 } // namespace quinx

@@ -38,10 +38,7 @@ constexpr int kFrames = 0x00C0C0;
 constexpr int kGrey = 0x808080;
 const QColor kCostly(0xC0, 0x20, 0x10);
 
-QColor rgb(int v)
-{
-    return QColor::fromRgb(QRgb(0xFF000000u | quint32(v)));
-}
+QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
 
 QString facesText(const Faces &faces)
 {
@@ -51,10 +48,7 @@ QString facesText(const Faces &faces)
     return out.join(QLatin1Char(' '));
 }
 
-QString lossText(double loss)
-{
-    return loss <= 0 ? QStringLiteral("0") : advisor::scoreText(loss);
-}
+QString lossText(double loss) { return loss <= 0 ? QStringLiteral("0") : advisor::scoreText(loss); }
 
 QString signedText(double v)
 {

@@ -138,10 +138,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 
 } // namespace
 
-void installAccessibility()
-{
-    QAccessible::installFactory(factory);
-}
+void installAccessibility() { QAccessible::installFactory(factory); }
 
 InputHold::InputHold()
 {

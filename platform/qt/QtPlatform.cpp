@@ -199,10 +199,7 @@ bool QtShell::open(const QString &target)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
-QtRandom::QtRandom()
-{
-    seedFromClock();
-}
+QtRandom::QtRandom() { seedFromClock(); }
 
 double QtRandom::next()
 {
@@ -215,10 +212,7 @@ void QtRandom::seedFromClock()
     m_gen.seed(quint64(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
-QString QtFolders::appDataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
+QString QtFolders::appDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
 QString QtFolders::programFolder()
 {

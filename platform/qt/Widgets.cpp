@@ -28,10 +28,7 @@ QFont uiFont(double points, bool bold, bool underline)
     return f;
 }
 
-ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
-{
-    installAccessibility();
-}
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { installAccessibility(); }
 
 void ClickLabel::mousePressEvent(QMouseEvent *e)
 {
@@ -78,10 +75,7 @@ void ClickLabel::setAccessibleChecked(bool on)
     QAccessible::updateAccessibility(&ev);
 }
 
-bool ClickLabel::answersClicks() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked));
-}
+bool ClickLabel::answersClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
 
 ShapeWidget::ShapeWidget(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
@@ -261,10 +255,7 @@ QIcon gameIcon()
     QGuiApplication::setWindowIcon(icon);
     return icon;
 }
-QIcon disguiseIcon()
-{
-    return QIcon(QStringLiteral(":/pictures/icon_disguise.svg"));
-}
+QIcon disguiseIcon() { return QIcon(QStringLiteral(":/pictures/icon_disguise.svg")); }
 
 FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(root), m_model(model)
 {
@@ -272,10 +263,7 @@ FormBinder::FormBinder(QWidget *root, FormModel *model) : QObject(root), m_root(
     connect(model, &FormModel::changed, this, &FormBinder::render);
 }
 
-void FormBinder::addAction(QAction *action)
-{
-    m_cache.insert(action->objectName(), action);
-}
+void FormBinder::addAction(QAction *action) { m_cache.insert(action->objectName(), action); }
 
 QObject *FormBinder::find(const QString &name)
 {

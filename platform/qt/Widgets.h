@@ -14,14 +14,8 @@ class QAction;
 namespace quinx {
 
 // 15 twips make one pixel at 96 dpi.
-inline int tw(int twips)
-{
-    return qRound(twips / 15.0);
-}
-inline QRect twRect(int x, int y, int w, int h)
-{
-    return QRect(tw(x), tw(y), tw(w), tw(h));
-}
+inline int tw(int twips) { return qRound(twips / 15.0); }
+inline QRect twRect(int x, int y, int w, int h) { return QRect(tw(x), tw(y), tw(w), tw(h)); }
 
 // "MS Sans Serif" maps to the system's sans-serif face.
 QFont uiFont(double points, bool bold = true, bool underline = false);

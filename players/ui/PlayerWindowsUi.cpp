@@ -172,10 +172,7 @@ void NomWindow::showEvent(QShowEvent *e)
 
 // ---------------------------------------------------------------- frmInscription
 
-QSize InscriptionWindow::clientSize()
-{
-    return QSize(tw(2400 - kFrameW), tw(1890 - kFrameH));
-}
+QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890 - kFrameH)); }
 
 InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialogFlags), m_players(players)
 {
@@ -350,9 +347,6 @@ void DesktopPlayerWindows::enableMain(bool on)
     }
 }
 
-void DesktopPlayerWindows::quit()
-{
-    QCoreApplication::quit();
-}
+void DesktopPlayerWindows::quit() { QCoreApplication::quit(); }
 
 } // namespace quinx

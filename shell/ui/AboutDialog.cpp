@@ -52,10 +52,7 @@ void fitFont(QLabel *l, double points)
     l->setFont(f);
 }
 
-QRect twipsRect(const QRect &px)
-{
-    return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
-}
+QRect twipsRect(const QRect &px) { return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15); }
 
 } // namespace
 
@@ -181,10 +178,7 @@ AboutDialog::AboutDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m
     }
 }
 
-AboutDialog::~AboutDialog()
-{
-    delete m_pat;
-}
+AboutDialog::~AboutDialog() { delete m_pat; }
 
 void AboutDialog::build()
 {
@@ -227,10 +221,7 @@ void AboutDialog::build()
     connect(mail, &ClickLabel::clicked, this, [this] { m_logic.clickEmail(); });
 }
 
-void AboutDialog::render()
-{
-    m_binder->render();
-}
+void AboutDialog::render() { m_binder->render(); }
 
 void AboutDialog::openPat(bool modal)
 {

@@ -305,10 +305,7 @@ void HelpDialog::render()
     setFixedSize(clientSizeFor(m_logic.height));
 }
 
-void HelpDialog::after()
-{
-    render();
-}
+void HelpDialog::after() { render(); }
 
 void HelpDialog::reject()
 {

@@ -398,10 +398,7 @@ void MainWindow::closeEvent(QCloseEvent *e)
         e->ignore();
 }
 
-MainWindowPlace::~MainWindowPlace()
-{
-    delete m_window.data();
-}
+MainWindowPlace::~MainWindowPlace() { delete m_window.data(); }
 
 GameWindowHost &MainWindowPlace::make()
 {

@@ -139,10 +139,7 @@ void RankingWindow::showEvent(QShowEvent *e)
     ranking.load();
 }
 
-void RankingWindow::reject()
-{
-    closeToGame();
-}
+void RankingWindow::reject() { closeToGame(); }
 
 void RankingWindow::closeToGame()
 {

@@ -75,10 +75,7 @@ void FakeRandom::queueFaces(const QList<int> &faces)
     }
 }
 
-void FakeRandom::queueFaces(std::initializer_list<int> faces)
-{
-    queueFaces(QList<int>(faces));
-}
+void FakeRandom::queueFaces(std::initializer_list<int> faces) { queueFaces(QList<int>(faces)); }
 
 Env::Env()
 {
@@ -91,20 +88,11 @@ Env::Env()
     QDir().mkpath(app->s.dataFolder);
 }
 
-Env::~Env()
-{
-    app.reset();
-}
+Env::~Env() { app.reset(); }
 
-Platform Env::services()
-{
-    return {&msg, &sound, &shell, &random, &folders};
-}
+Platform Env::services() { return {&msg, &sound, &shell, &random, &folders}; }
 
-QString Env::dataPath() const
-{
-    return app->dataPath();
-}
+QString Env::dataPath() const { return app->dataPath(); }
 
 void Env::openData()
 {

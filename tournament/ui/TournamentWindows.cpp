@@ -79,10 +79,7 @@ QSize screenSize(QWidget *w)
 
 // ---------------------------------------------------------------- frmOptions
 
-QSize OptionsWindow::clientSize()
-{
-    return QSize(tw(9060 - kFrameW), tw(qMax(5055 - kFrameH, 4635)));
-}
+QSize OptionsWindow::clientSize() { return QSize(tw(9060 - kFrameW), tw(qMax(5055 - kFrameH, 4635))); }
 
 OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openHelp, QWidget *parent)
     : QDialog(parent, kFixedFlags), m_t(tournament), m_openHelp(std::move(openHelp))
@@ -256,15 +253,9 @@ void OptionsWindow::sync()
     }
 }
 
-void OptionsWindow::reject()
-{
-    m_t.optionsCancel();
-}
+void OptionsWindow::reject() { m_t.optionsCancel(); }
 
-void OptionsWindow::closeEvent(QCloseEvent *e)
-{
-    e->ignore();
-}
+void OptionsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 
 void OptionsWindow::keyPressEvent(QKeyEvent *e)
 {
@@ -392,10 +383,7 @@ void StandingsWindow::render()
     }
 }
 
-void StandingsWindow::closeEvent(QCloseEvent *e)
-{
-    e->ignore();
-}
+void StandingsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 
 void StandingsWindow::reject()
 {
@@ -425,10 +413,7 @@ bool StandingsWindow::eventFilter(QObject *o, QEvent *e)
 
 // ---------------------------------------------------------------- frmTrophée
 
-QSize TrophyWindow::clientSize()
-{
-    return QSize(tw(1935), tw(3195));
-}
+QSize TrophyWindow::clientSize() { return QSize(tw(1935), tw(3195)); }
 
 TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(parent, kFixedFlags), m_t(tournament)
 {
@@ -447,18 +432,11 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     render();
 }
 
-void TrophyWindow::render()
-{
-    m_binder->render();
-}
+void TrophyWindow::render() { m_binder->render(); }
 
-void TrophyWindow::reject()
-{}
+void TrophyWindow::reject() {}
 
-void TrophyWindow::closeEvent(QCloseEvent *e)
-{
-    e->ignore();
-}
+void TrophyWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 
 void TrophyWindow::mouseReleaseEvent(QMouseEvent *e)
 {

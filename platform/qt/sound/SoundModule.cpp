@@ -17,10 +17,7 @@ struct Player {
 } // namespace
 
 // A new player, to be freed by quinx_sound_close.
-extern "C" Q_DECL_EXPORT void *quinx_sound_open()
-{
-    return new Player;
-}
+extern "C" Q_DECL_EXPORT void *quinx_sound_open() { return new Player; }
 
 // Stops the sound this player is playing and starts this one; false when it cannot be played.
 extern "C" Q_DECL_EXPORT bool quinx_sound_start(void *handle, const QString &path)
@@ -42,7 +39,4 @@ extern "C" Q_DECL_EXPORT bool quinx_sound_start(void *handle, const QString &pat
 }
 
 // Frees the player and its effects (while the application still runs).
-extern "C" Q_DECL_EXPORT void quinx_sound_close(void *handle)
-{
-    delete static_cast<Player *>(handle);
-}
+extern "C" Q_DECL_EXPORT void quinx_sound_close(void *handle) { delete static_cast<Player *>(handle); }

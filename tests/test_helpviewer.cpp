@@ -3,8 +3,10 @@
 // from the sources of the CHM, its links, its index filter, and F1 bringing it back.
 #include "engine/MainNames.h"
 #include "platform/Text.h"
+#include "shell/AideNames.h"
 #include "shell/HelpBook.h"
 #include "shell/VisionneuseNames.h"
+#include "shell/ui/HelpDialog.h"
 #include "shell/ui/HelpViewerWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
@@ -53,7 +55,8 @@ struct Help : Env {
     QTextBrowser *page() const { return child<QTextBrowser>(frmVisionneuse::txtPage); }
     QString pageName() const { return page()->source().fileName(); }
     void press(const QString &button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
-    // Clicks the link of the page that leads to href, as a reader would.
+    // Clicks the link of the page that leads to href, as a reader would: through the window system,
+    // where a modal window would hold the click.
     bool clickLink(const QString &href)
     {
         QTextBrowser *b = page();
@@ -67,7 +70,8 @@ struct Help : Env {
                 c.setPosition(f.position() + f.length() / 2);
                 b->setTextCursor(c);
                 b->ensureCursorVisible();
-                QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->cursorRect(c).center() + QPoint(2, 0));
+                const QPoint at = b->viewport()->mapTo(window(), b->cursorRect(c).center() + QPoint(2, 0));
+                QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, at);
                 return true;
             }
         return false;
@@ -92,6 +96,7 @@ private slots:
     void linksOpenPagesHereAndAddressesOnTheDesktop();
     void indexFilterIgnoresCaseAndAccents();
     void f1AgainBringsTheViewerToTheFront();
+    void viewerOpenedFromAModalWindowTakesInput();
 };
 
 void HelpViewerTest::helpGoesWhereItCanBeShown_data()
@@ -250,7 +255,9 @@ void HelpViewerTest::f1AgainBringsTheViewerToTheFront()
 
     first->showMinimized();
     w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(h.shell.asked.size(), 2);
     QCOMPARE(h.window(), first); // the same window, on the page it was showing
     QVERIFY(first->isVisible() && !first->isMinimized());
     QCOMPARE(h.pageName(), QStringLiteral("tour.html"));
@@ -263,6 +270,27 @@ void HelpViewerTest::f1AgainBringsTheViewerToTheFront()
     QVERIFY(h.window() && h.window()->isVisible());
     QCOMPARE(h.pageName(), QStringLiteral("index.html"));
     QVERIFY(h.msg.boxes.isEmpty());
+}
+
+// The interactive help is modal: the viewer it opens must not be held by it.
+void HelpViewerTest::viewerOpenedFromAModalWindowTakesInput()
+{
+    Help h;
+    h.shell.handler = false;
+    h.startWith({QStringLiteral("Anne")});
+    HelpDialog dlg(*h.app);
+    QString shown;
+    whenUp([&dlg] { return dlg.isVisible() ? &dlg : nullptr; },
+           [&] {
+               QTest::mouseClick(dlg.findChild<QPushButton *>(frmAide::cmdAide), Qt::LeftButton);
+               if (h.window() && QTest::qWaitForWindowExposed(h.window())) {
+                   h.clickLink(QStringLiteral("tour.html"));
+                   shown = h.pageName();
+               }
+               dlg.reject();
+           });
+    dlg.exec();
+    QCOMPARE(shown, QStringLiteral("tour.html"));
 }
 
 QTEST_MAIN(HelpViewerTest)

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,7 +113,7 @@ void HelpViewerWindow::build()
     split->addWidget(m_page);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({300, 700});
+    split->setSizes({340, 660});
 
     connect(m_back, &QPushButton::clicked, m_page, &QTextBrowser::backward);
     connect(m_forward, &QPushButton::clicked, m_page, &QTextBrowser::forward);
@@ -133,6 +133,7 @@ void HelpViewerWindow::build()
         if (m_index->count() > 0)
             openIndexItem(m_index->item(0));
     });
+    m_filter->installEventFilter(this); // the down arrow goes on to the keywords found
     connect(m_index, &QListWidget::itemClicked, this, &HelpViewerWindow::openIndexItem);
     connect(m_index, &QListWidget::itemActivated, this, &HelpViewerWindow::openIndexItem);
 
@@ -144,6 +145,16 @@ void HelpViewerWindow::build()
     move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+bool HelpViewerWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_filter && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Down
+        && m_index->count() > 0) {
+        m_index->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void HelpViewerWindow::fillContents()
 {
     m_contents->clear();
@@ -153,6 +164,7 @@ void HelpViewerWindow::fillContents()
         parents.resize(depth);
         auto *item = depth == 0 ? new QTreeWidgetItem(m_contents) : new QTreeWidgetItem(parents.last());
         item->setText(0, e.name);
+        item->setToolTip(0, e.name); // a long title does not fit the pane
         item->setData(0, kLocalRole, e.local);
         parents << item;
     }
@@ -164,6 +176,7 @@ void HelpViewerWindow::fillIndex()
     m_index->clear();
     for (const HelpEntry &e : m_book.indexMatching(m_filter->text())) {
         auto *item = new QListWidgetItem(e.name, m_index);
+        item->setToolTip(e.name);
         item->setData(kLocalRole, e.local);
     }
     if (m_index->count() > 0)

@@ -31,6 +31,9 @@ public:
     // The page shown, as an address.
     QUrl page() const;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void build();
     void fillContents();

@@ -166,7 +166,7 @@ HelpBook HelpBook::load(const QString &folder)
         // A sub-keyword carries the name of its keyword: "Tournoi, arrêter".
         QStringList parents;
         for (HelpEntry e : readSitemap(readAll(book.m_folder + indexFile))) {
-            parents.resize(e.depth);
+            parents.resize(qMin<qsizetype>(e.depth, parents.size()));
             parents << e.name;
             e.name = parents.join(QStringLiteral(", "));
             e.depth = 0;

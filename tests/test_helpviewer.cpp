@@ -92,6 +92,7 @@ class HelpViewerTest : public QObject {
 private slots:
     void helpGoesWhereItCanBeShown_data();
     void helpGoesWhereItCanBeShown();
+    void sitemapNestingAndCharacterReferences();
     void contentsAndIndexComeFromTheSources();
     void linksOpenPagesHereAndAddressesOnTheDesktop();
     void indexFilterIgnoresCaseAndAccents();
@@ -134,6 +135,26 @@ void HelpViewerTest::helpGoesWhereItCanBeShown()
     } else {
         QVERIFY(h.msg.boxes.isEmpty());
     }
+}
+
+// The sitemap lists as HTML Help writes them: unclosed items, nested lists after their item,
+// properties that are not entries, references in the values, a Windows-1252 copy.
+void HelpViewerTest::sitemapNestingAndCharacterReferences()
+{
+    const QByteArray hhc =
+        "<HTML><HEAD><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "</HEAD><BODY><OBJECT type=\"text/site properties\"><param name=\"x\" value=\"y\"></OBJECT>"
+        "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Le tournoi\">"
+        "<param name=\"Local\" value=\"tournoi.html\"></OBJECT>"
+        "<UL><LI><object type='text/sitemap'><PARAM NAME=Name VALUE=\"Arr\xeater &amp; reprendre\">"
+        "<param name=\"Local\" value=\"tournoi.html#arret\"></object></UL>"
+        "<!-- <LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"cach\xe9\"></OBJECT> -->"
+        "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"&#201;cart\">"
+        "<param name=\"Local\" value=\"tournoi.html#ecart\"></OBJECT></UL></BODY></HTML>";
+    const QList<HelpEntry> expected{{QStringLiteral("Le tournoi"), QStringLiteral("tournoi.html"), 0},
+                                    {QStringLiteral("Arrêter & reprendre"), QStringLiteral("tournoi.html#arret"), 1},
+                                    {QStringLiteral("Écart"), QStringLiteral("tournoi.html#ecart"), 0}};
+    QCOMPARE(HelpBook::readSitemap(hhc), expected);
 }
 
 void HelpViewerTest::contentsAndIndexComeFromTheSources()

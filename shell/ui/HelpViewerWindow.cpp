@@ -197,7 +197,9 @@ void HelpViewerWindow::openIndexItem(QListWidgetItem *item)
 
 void HelpViewerWindow::showTopic(const QString &topic)
 {
-    const QUrl url = m_book.pageUrl(topic);
+    QUrl url = m_book.pageUrl(topic);
+    if (m_book.linkKind(url) != HelpLink::Page && m_page->source().isEmpty())
+        url = m_book.pageUrl(QString()); // a window just opened shows at least the default page
     if (m_book.linkKind(url) == HelpLink::Page)
         m_page->setSource(url);
 }

@@ -37,6 +37,14 @@ public:
     virtual ~ShellService() = default;
     // Opens a local document (absolute path) or a URL ("http://", "mailto:") with the desktop's handler.
     virtual bool open(const QString &target) = 0;
+    // Whether the desktop has a program registered for this local document's type. Opening a
+    // document reports success as soon as a helper starts, even when nothing can show it; this asks
+    // beforehand. A shell that cannot tell answers yes and leaves it to open().
+    virtual bool canOpen(const QString &path)
+    {
+        Q_UNUSED(path);
+        return true;
+    }
 };
 
 class RandomService {

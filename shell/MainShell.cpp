@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "shell/App.h"
+#include "shell/HelpBook.h"
 #include "shell/MenuTable.h"
 
 namespace quinx {
@@ -58,11 +59,19 @@ bool MainShell::queryUnload()
                         BoxIcon::None, true);
 }
 
-void MainShell::ouvreAide()
+void MainShell::ouvreAide(const QString &topic)
 {
     const QString doc = a.s.programFolder + QStringLiteral("AIDE.CHM");
-    if (a.services.shell && a.services.shell->open(doc))
+    ShellService *desktop = a.services.shell;
+    if (desktop && desktop->canOpen(doc) && desktop->open(doc))
         return;
+    if (m_viewer) {
+        const HelpBook book = HelpBook::load(HelpBook::folderIn(a.s.programFolder));
+        if (book.isValid()) {
+            m_viewer->showBook(book, topic);
+            return;
+        }
+    }
     a.msg.info(kGameTitle, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.") + CRLF
                                + QStringLiteral("Il a probablement été renommé, déplacé ou effacé."));
 }

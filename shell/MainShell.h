@@ -6,6 +6,7 @@
 namespace quinx {
 
 class App;
+class HelpViewer;
 
 class MainShell {
 public:
@@ -26,11 +27,16 @@ public:
     // QueryUnload: true when the window may close.
     bool queryUnload();
 
-    // Opens AIDE.CHM through the desktop shell, or says it could not.
-    void ouvreAide();
+    // The help document: AIDE.CHM in the desktop's viewer when one is registered for it, else the
+    // same pages in the program's own viewer, else the box that says it could not be opened. A
+    // topic ("page.html#anchor") is where the program's own viewer opens; none keeps its page.
+    void ouvreAide(const QString &topic = QString());
+    // The program's own help window; none in a program without windows.
+    void setHelpViewer(HelpViewer *viewer) { m_viewer = viewer; }
 
 private:
     App &a;
+    HelpViewer *m_viewer = nullptr;
 };
 
 extern const QString kGameTitle; // "Quinx"

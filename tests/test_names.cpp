@@ -12,8 +12,10 @@
 #include "shell/AideNames.h"
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"
+#include "shell/VisionneuseNames.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/HelpDialog.h"
+#include "shell/ui/HelpViewerWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "stats/TableauNames.h"
 #include "stats/ui/RankingWindow.h"
@@ -43,7 +45,8 @@ QSet<QString> namedChildren(QObject *window)
         // Controls: widgets, menu entries and timers; helper objects that only carry a name are not.
         if (!o->isWidgetType() && !qobject_cast<QAction *>(o) && !qobject_cast<QTimer *>(o))
             continue;
-        if (!n.isEmpty() && !n.startsWith(QLatin1String("qt_")) && !qtOwn.contains(n))
+        if (!n.isEmpty() && !n.startsWith(QLatin1String("qt_")) && !n.startsWith(QLatin1String("_q_"))
+            && !qtOwn.contains(n))
             names.insert(n);
     }
     return names;
@@ -97,6 +100,8 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     compare(&trophy, frmTrophee::form, frmTrophee::all());
     HelpDialog help(a);
     compare(&help, frmAide::form, frmAide::all());
+    HelpViewerWindow viewer(HelpBook::load(QStringLiteral(QUINX_SOURCE_DIR "/assets/help/src")), nullptr);
+    compare(&viewer, frmVisionneuse::form, frmVisionneuse::all());
     AboutDialog about(a);
     compare(&about, frmApropos::form, frmApropos::all());
     about.openPat(false);

@@ -5,4 +5,10 @@ cd "$(dirname "$0")/.."
 tools/deps.sh dpkg-dev
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-pkg --target package
-ls build-pkg/quinx_*.deb
+deb="$(ls -t build-pkg/quinx_*.deb | head -n 1)"
+# F1 needs AIDE.CHM, or the pages it is compiled from for the game's own viewer.
+contents="$(dpkg-deb -c "$deb")"
+for f in AIDE.CHM aide/aide.hhp aide/sommaire.hhc aide/index.hhk aide/index.html; do
+    grep -q "/usr/share/quinx/$f\$" <<<"$contents" || { echo "package.sh: $f missing from $deb" >&2; exit 1; }
+done
+echo "$deb"

@@ -14,7 +14,10 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -197,6 +200,63 @@ bool QtShell::open(const QString &target)
     if (!QFileInfo(target).isFile())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+}
+
+namespace {
+
+// The desktop file of an application id: "a-b.desktop" may also lie in a folder "a/b.desktop".
+bool desktopFileExists(const QString &id)
+{
+    QString candidate = id;
+    for (;;) {
+        if (!QStandardPaths::locate(QStandardPaths::ApplicationsLocation, candidate).isEmpty())
+            return true;
+        const qsizetype dash = candidate.indexOf(QLatin1Char('-'));
+        if (dash < 0)
+            return false;
+        candidate[dash] = QLatin1Char('/');
+    }
+}
+
+// The default applications `xdg-mime` names for a MIME type; none when there is no xdg-mime.
+QStringList defaultApplications(const QString &mimeType)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return {};
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return {};
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+    return QString::fromUtf8(query.readAllStandardOutput()).split(separators, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+bool QtShell::canOpen(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    if (!type.isValid() || type.isDefault())
+        return false;
+    // Programs may register the type under one of its older names (application/x-chm).
+    for (const QString &name : QStringList{type.name()} + type.aliases()) {
+        for (const QString &id : defaultApplications(name))
+            if (desktopFileExists(id))
+                return true;
+    }
+    return false;
+#else
+    return true; // elsewhere the answer of open() is all the desktop tells
+#endif
 }
 
 QtRandom::QtRandom() { seedFromClock(); }

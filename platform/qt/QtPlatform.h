@@ -39,6 +39,10 @@ private:
 class QtShell : public ShellService {
 public:
     bool open(const QString &target) override;
+    // On a freedesktop system: the document's MIME type (and its aliases) from the MIME database,
+    // the default program `xdg-mime query default` names for it, and that program's .desktop file
+    // in the XDG data folders. Without xdg-mime nothing can be known, and the answer is no.
+    bool canOpen(const QString &path) override;
 };
 
 class QtRandom : public RandomService {

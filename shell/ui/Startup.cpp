@@ -2,6 +2,7 @@
 
 #include "players/ui/PlayerWindowsUi.h"
 #include "shell/App.h"
+#include "shell/ui/HelpViewerWindow.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QCoreApplication>
@@ -10,15 +11,20 @@ namespace quinx {
 
 bool startProgram(App &a)
 {
+    // The help pages' own window, for a desktop without a program for AIDE.CHM (made at its first use).
+    auto *help = new DesktopHelpViewer(a.services.shell);
+    a.shell.setHelpViewer(help);
     // The player-selection window comes first; the game window is made when a player is chosen.
     auto *game = new MainWindowPlace(a);
     auto *windows = new DesktopPlayerWindows(a.players, *game, [&a] { a.shell.ouvreAide(); });
     a.players.setWindows(windows);
     // The windows go before the program's state does.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&a, windows, game] {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&a, windows, game, help] {
         a.players.setWindows(nullptr);
         delete windows;
         delete game;
+        a.shell.setHelpViewer(nullptr);
+        delete help;
     });
     return a.players.startProgram();
 }

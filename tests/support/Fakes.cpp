@@ -57,6 +57,12 @@ bool FakeShell::open(const QString &target)
     return result;
 }
 
+bool FakeShell::canOpen(const QString &path)
+{
+    asked << path;
+    return handler;
+}
+
 double FakeRandom::next()
 {
     if (values.empty())

@@ -50,8 +50,11 @@ public:
 class FakeShell : public ShellService {
 public:
     bool open(const QString &target) override;
+    bool canOpen(const QString &path) override;
     QStringList opened;
     bool result = true;
+    QStringList asked;   // the documents canOpen was asked about
+    bool handler = true; // a program is registered for every document
 };
 
 class FakeRandom : public RandomService {

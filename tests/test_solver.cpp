@@ -5,10 +5,12 @@
 #include "advisor/Solver.h"
 #include "advisor/TableCache.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -310,7 +312,7 @@ private slots:
             QVERIFY(advisor.isReady());
             QVERIFY(progress.size() > 2);
             QCOMPARE(progress.last().first().toInt(), 100);
-            QCOMPARE(advisor.solver().table(), full.table());
+            QVERIFY(std::ranges::equal(advisor.solver().table(), full.table()));
         }
         QVERIFY(QFile::exists(path));
         Advisor again;
@@ -325,12 +327,17 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("solver.bin"));
-        Solver fresh;
-        QVERIFY(!cache::load(fresh, path)); // missing
-        QVERIFY(cache::save(full, path));
-        QVERIFY(cache::load(fresh, path));
-        QCOMPARE(fresh.table(), full.table());
-        QVERIFY(fresh.complete());
+        {
+            Solver fresh;
+            QVERIFY(!cache::load(fresh, path)); // missing
+            QVERIFY(cache::save(full, path));
+            QVERIFY(cache::load(fresh, path));
+            QVERIFY(std::ranges::equal(fresh.table(), full.table()));
+            QVERIFY(fresh.complete());
+            // Writing the file again leaves whole the table read from the old one.
+            QVERIFY(cache::save(full, path));
+            QVERIFY(std::ranges::equal(fresh.table(), full.table()));
+        }
 
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -354,6 +361,38 @@ private slots:
         damaged[1000] = char(damaged[1000] ^ 0x10);
         QVERIFY(!trusted(damaged));      // wrong checksum
         QVERIFY(!trusted(QByteArray())); // empty
+    }
+
+    // What stands at the cache's path and cannot be used is replaced by the next table written
+    // there, or the table would be computed again at every run.
+    void cacheReplacesWhatItCannotUse_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a table of the first format") << QStringLiteral("version 1");
+        QTest::newRow("a damaged table") << QStringLiteral("damaged");
+    }
+    void cacheReplacesWhatItCannotUse()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("solver.bin"));
+        if (what == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QVERIFY(cache::save(full, path));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(what == QStringLiteral("version 1") ? 8 : 5000);
+            f.write(what == QStringLiteral("version 1") ? QByteArray("\x01\0\0\0", 4) : QByteArray("\xff", 1));
+        }
+        Solver s;
+        QVERIFY(!cache::load(s, path));
+        QVERIFY(cache::save(full, path));
+        QVERIFY(cache::load(s, path));
+        QVERIFY(std::ranges::equal(s.table(), full.table()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("solver.bin")}); // nothing left beside it
     }
 };
 

@@ -1,9 +1,11 @@
 // The solver against a plain recursion over the dice, the simulated play of the computer players,
-// and the cache of the table.
+// and the cache of the table. The whole table is the one the test run made once
+// (support/SolverTable.h); the sub-games below tie it to the recursion.
 #include "advisor/Advisor.h"
 #include "advisor/Play.h"
 #include "advisor/Solver.h"
 #include "advisor/TableCache.h"
+#include "support/SolverTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,7 +168,11 @@ class TestSolver : public QObject {
     Solver full;
 
 private slots:
-    void initTestCase() { full.compute(0, 2); }
+    void initTestCase()
+    {
+        full = quinx::test::solverTable();
+        QVERIFY(full.complete());
+    }
 
     void subGamesMatchThePlainRecursion_data()
     {
@@ -299,27 +305,27 @@ private slots:
 
     void advisorComputesInTheBackgroundThenReadsItsCache()
     {
+        // Computing the whole table to its end and writing the file is the test run's own setup
+        // (tests/solver_table.cpp, through an Advisor); here it starts and is left unfinished.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cache/solver.bin"));
         {
             Advisor advisor;
             advisor.setCachePath(path);
             QSignalSpy progress(&advisor, &Advisor::progress);
-            QSignalSpy ready(&advisor, &Advisor::ready);
             advisor.prepare();
             QVERIFY(!advisor.isReady()); // the caller goes on meanwhile
-            QVERIFY(ready.wait(60000));
-            QVERIFY(advisor.isReady());
-            QVERIFY(progress.size() > 2);
-            QCOMPARE(progress.last().first().toInt(), 100);
-            QVERIFY(std::ranges::equal(advisor.solver().table(), full.table()));
+            QTRY_VERIFY_WITH_TIMEOUT(progress.size() > 2, 60000);
+            QVERIFY(!advisor.isReady());
         }
-        QVERIFY(QFile::exists(path));
+        QVERIFY(!QFile::exists(path)); // an unfinished table is never written
+        QVERIFY(cache::save(full, path));
         Advisor again;
         again.setCachePath(path);
         QSignalSpy ready(&again, &Advisor::ready);
         again.prepare();
         QVERIFY(ready.wait(5000));
+        QVERIFY(std::ranges::equal(again.solver().table(), full.table()));
         QCOMPARE(again.solver().expectedScore(), full.expectedScore());
     }
 

@@ -78,8 +78,11 @@ void printTimings(const Solver &solver)
         if (out.startsWith(kFirstReadLine))
             loads.push_back(out.mid(int(sizeof kFirstReadLine)).trimmed().split(' ').front().toDouble());
     }
-    std::printf("table read from cache in: %.1f ms (first read in a fresh process, median of %zu)\n", median(loads),
-                loads.size());
+    if (loads.empty())
+        std::printf("table read from cache in: not measured (no fresh process read it)\n");
+    else
+        std::printf("table read from cache in: %.1f ms (first read in a fresh process, median of %zu)\n", median(loads),
+                    loads.size());
 
     SeededDice dice(1);
     std::vector<double> advice;

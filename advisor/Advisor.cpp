@@ -20,8 +20,7 @@ void Advisor::adopt(const Solver &computed)
 {
     if (m_started || !computed.complete())
         return;
-    solver();
-    m_solver->setTable(computed.table());
+    m_solver = std::make_unique<Solver>(computed); // shares the table, copies none of it
     m_started = true;
     m_ready = true;
 }

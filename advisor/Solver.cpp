@@ -267,14 +267,24 @@ long Solver::indexOf(const SheetState &s) const
 double Solver::value(const SheetState &s) const
 {
     const long i = indexOf(s);
-    return i < 0 || size_t(i) >= m_values.size() ? 0.0 : m_values[size_t(i)];
+    return i < 0 || size_t(i) >= m_valueCount ? 0.0 : m_values[size_t(i)];
 }
 
 bool Solver::setTable(std::vector<double> values)
 {
     if (values.size() != m_stateCount)
         return false;
-    m_values = std::move(values);
+    auto owned = std::make_shared<const std::vector<double>>(std::move(values));
+    return setTable(std::span<const double>(*owned), owned);
+}
+
+bool Solver::setTable(std::span<const double> values, std::shared_ptr<const void> owner)
+{
+    if (values.size() != m_stateCount)
+        return false;
+    m_storage = std::move(owner);
+    m_values = values.data();
+    m_valueCount = values.size();
     m_complete = true;
     return true;
 }
@@ -289,7 +299,7 @@ void Solver::solveMask(uint16_t mask, Solver::Real *scratch, double *vals) const
 {
     const Layout &lay = m_layout[mask];
     const int lanes = lay.nu * lay.nm;
-    double *out = const_cast<double *>(m_values.data()) + lay.offset;
+    double *out = const_cast<double *>(m_values) + lay.offset; // the table compute() made
     if (mask == kAllFilled) {
         std::fill(out, out + lanes, 0.0);
         return;
@@ -313,7 +323,7 @@ void Solver::solveMask(uint16_t mask, Solver::Real *scratch, double *vals) const
                 continue;
             const uint16_t next = uint16_t(mask | bit(c));
             const Layout &nl = m_layout[next];
-            const double *nv = m_values.data() + nl.offset;
+            const double *nv = m_values + nl.offset;
             for (int l = 0; l < w; ++l) {
                 const int lane = begin + l;
                 const int mi = lane / lay.nu;
@@ -388,7 +398,11 @@ void Solver::compute(uint16_t base, int threads, const std::function<void(double
                      const std::atomic<bool> *cancel)
 {
     m_complete = false;
-    m_values.assign(m_stateCount, 0.0);
+    // A table of its own, never one shared with a copy or read from a file.
+    auto owned = std::make_shared<std::vector<double>>(m_stateCount, 0.0);
+    m_values = owned->data();
+    m_valueCount = owned->size();
+    m_storage = std::move(owned);
     threads = std::max(1, threads);
     // Masks by number of filled categories, most filled first: each needs only those after it.
     std::array<std::vector<uint16_t>, kCategories + 1> levels;

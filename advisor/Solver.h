@@ -19,6 +19,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace quinx::advisor {
@@ -75,9 +77,12 @@ public:
     double expectedScore() const { return value(SheetState{}); }
 
     bool complete() const { return m_complete; }
-    // The raw table, for the cache.
-    const std::vector<double> &table() const { return m_values; }
+    // The raw table, for the cache. Copies of a solver share it: a copy costs no table.
+    std::span<const double> table() const { return {m_values, m_valueCount}; }
     bool setTable(std::vector<double> values);
+    // Takes values that live elsewhere (a cache file mapped into memory), kept alive by `owner`
+    // for as long as this solver or a copy of it reads them.
+    bool setTable(std::span<const double> values, std::shared_ptr<const void> owner);
     size_t stateCount() const { return m_stateCount; }
 
     // The values of one turn from a state, in the order of its decisions.
@@ -117,7 +122,9 @@ private:
     int laneOf(uint16_t mask, int upper, int mmValue) const;
     std::array<Layout, 1 << kCategories> m_layout{};
     size_t m_stateCount = 0;
-    std::vector<double> m_values; // empty until computed or loaded
+    std::shared_ptr<const void> m_storage; // what holds the values: empty until computed or loaded
+    const double *m_values = nullptr;
+    size_t m_valueCount = 0;
     bool m_complete = false;
 };
 

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
+#include <bit>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 namespace quinx::advisor::cache {
 
@@ -23,19 +26,45 @@ struct Header {
     quint64 count;
     quint64 checksum;
 };
-static_assert(sizeof(Header) == 32);
+static_assert(sizeof(Header) == 32); // keeps the values that follow aligned in a mapped file
 
-quint64 checksumOf(const std::vector<double> &values)
+// The rounds of xxHash64 over the values as 64-bit words, in four independent lanes: one pass at
+// the speed of memory, where a single chain of multiplications waits on each one.
+constexpr quint64 kP1 = 0x9E3779B185EBCA87ull, kP2 = 0xC2B2AE3D27D4EB4Full, kP3 = 0x165667B19E3779F9ull,
+                  kP4 = 0x85EBCA77C2B2AE63ull;
+
+quint64 mixIn(quint64 acc, quint64 word) { return std::rotl(acc + word * kP2, 31) * kP1; }
+
+quint64 wordAt(const double *v)
 {
-    quint64 h = 0xCBF29CE484222325ull;
-    for (double v : values) {
-        quint64 w;
-        std::memcpy(&w, &v, sizeof w);
-        h = (h ^ w) * 0x100000001B3ull;
-        h ^= h >> 29;
-    }
-    return h;
+    quint64 w;
+    std::memcpy(&w, v, sizeof w);
+    return w;
 }
+
+quint64 checksumOf(std::span<const double> values)
+{
+    const double *v = values.data();
+    const size_t n = values.size();
+    quint64 lane[4] = {kP1 + kP2, kP2, 0, 0 - kP1};
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; ++k)
+            lane[k] = mixIn(lane[k], wordAt(v + i + k));
+    quint64 h = std::rotl(lane[0], 1) + std::rotl(lane[1], 7) + std::rotl(lane[2], 12) + std::rotl(lane[3], 18);
+    for (quint64 l : lane)
+        h = (h ^ mixIn(0, l)) * kP1 + kP4;
+    h += quint64(n) * sizeof(double);
+    for (; i < n; ++i)
+        h = std::rotl(h ^ mixIn(0, wordAt(v + i)), 27) * kP1 + kP4;
+    h ^= h >> 33;
+    h *= kP2;
+    h ^= h >> 29;
+    h *= kP3;
+    return h ^ (h >> 32);
+}
+
+std::filesystem::path fsPath(const QString &path) { return std::filesystem::path(path.toStdU16String()); }
 
 } // namespace
 
@@ -46,31 +75,35 @@ QString defaultPath()
 
 bool load(Solver &solver, const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // The mapping lives as long as the file object, which the solver keeps while it reads the table.
+    auto file = std::make_shared<QFile>(path);
+    const qint64 size = qint64(sizeof(Header) + solver.stateCount() * sizeof(double));
+    if (!file->open(QIODevice::ReadOnly) || file->size() != size)
+        return false;
+    const uchar *bytes = file->map(0, size);
+    if (!bytes)
         return false;
     Header h{};
-    if (f.read(reinterpret_cast<char *>(&h), sizeof h) != qint64(sizeof h))
-        return false;
+    std::memcpy(&h, bytes, sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion || h.valueSize != sizeof(double)
         || h.count != solver.stateCount())
         return false;
-    std::vector<double> values(h.count);
-    const qint64 bytes = qint64(h.count * sizeof(double));
-    if (f.read(reinterpret_cast<char *>(values.data()), bytes) != bytes || !f.atEnd())
-        return false;
+    const std::span<const double> values(reinterpret_cast<const double *>(bytes + sizeof h), h.count);
     if (checksumOf(values) != h.checksum)
         return false;
-    return solver.setTable(std::move(values));
+    return solver.setTable(values, std::move(file));
 }
 
 bool save(const Solver &solver, const QString &path)
 {
     if (!solver.complete())
         return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    QDir().mkpath(target.absolutePath());
+    // A new file beside the old one, renamed over it once whole. Never written in place: the old
+    // file may be mapped by this or another run, and it may be one we cannot open at all.
+    QTemporaryFile next(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!next.open())
         return false;
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
@@ -79,10 +112,20 @@ bool save(const Solver &solver, const QString &path)
     h.count = solver.table().size();
     h.checksum = checksumOf(solver.table());
     const qint64 bytes = qint64(h.count * sizeof(double));
-    if (f.write(reinterpret_cast<const char *>(&h), sizeof h) != qint64(sizeof h)
-        || f.write(reinterpret_cast<const char *>(solver.table().data()), bytes) != bytes)
+    if (next.write(reinterpret_cast<const char *>(&h), sizeof h) != qint64(sizeof h)
+        || next.write(reinterpret_cast<const char *>(solver.table().data()), bytes) != bytes || !next.flush())
         return false;
-    return f.commit();
+    next.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    next.close();
+    std::error_code error;
+    std::filesystem::rename(fsPath(next.fileName()), fsPath(path), error);
+    // A folder in the file's place cannot be renamed over; an empty one is taken away.
+    if (error && target.isDir() && QDir().rmdir(path))
+        std::filesystem::rename(fsPath(next.fileName()), fsPath(path), error);
+    if (error)
+        return false; // the temporary file goes with `next`
+    next.setAutoRemove(false);
+    return true;
 }
 
 } // namespace quinx::advisor::cache

@@ -1,6 +1,6 @@
 // The master's advice during a turn and the analysis of a finished game, through the main window
-// with scripted dice. The solver's table is computed once for the whole process and handed to each
-// program with Advisor::adopt.
+// with scripted dice. The solver's table is made once per test run (support/SolverTable.h), read once
+// for the whole process and handed to each program with Advisor::adopt.
 #include "advisor/Advice.h"
 #include "advisor/TableCache.h"
 #include "advisor/ui/AdviceNames.h"
@@ -10,6 +10,7 @@
 #include "engine/MainNames.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
+#include "support/SolverTable.h"
 #include "tournament_play.h"
 
 #include <QAction>
@@ -89,7 +90,7 @@ std::vector<Choice> expectedChoices(const Game &g)
 class AdviceTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { table().compute(0, 2); }
+    void initTestCase() { table() = test::solverTable(); }
     void offeredOnlyAfterAThrowOfAnOrdinaryGame();
     void panelListsTheChoicesAndMarksTheDice_data();
     void panelListsTheChoicesAndMarksTheDice();

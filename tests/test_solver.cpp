@@ -1,14 +1,18 @@
 // The solver against a plain recursion over the dice, the simulated play of the computer players,
-// and the cache of the table.
+// and the cache of the table. The whole table is the one the test run made once
+// (support/SolverTable.h); the sub-games below tie it to the recursion.
 #include "advisor/Advisor.h"
 #include "advisor/Play.h"
 #include "advisor/Solver.h"
 #include "advisor/TableCache.h"
+#include "support/SolverTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -164,7 +168,11 @@ class TestSolver : public QObject {
     Solver full;
 
 private slots:
-    void initTestCase() { full.compute(0, 2); }
+    void initTestCase()
+    {
+        full = quinx::test::solverTable();
+        QVERIFY(full.complete());
+    }
 
     void subGamesMatchThePlainRecursion_data()
     {
@@ -297,27 +305,27 @@ private slots:
 
     void advisorComputesInTheBackgroundThenReadsItsCache()
     {
+        // Computing the whole table to its end and writing the file is the test run's own setup
+        // (tests/solver_table.cpp, through an Advisor); here it starts and is left unfinished.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cache/solver.bin"));
         {
             Advisor advisor;
             advisor.setCachePath(path);
             QSignalSpy progress(&advisor, &Advisor::progress);
-            QSignalSpy ready(&advisor, &Advisor::ready);
             advisor.prepare();
             QVERIFY(!advisor.isReady()); // the caller goes on meanwhile
-            QVERIFY(ready.wait(60000));
-            QVERIFY(advisor.isReady());
-            QVERIFY(progress.size() > 2);
-            QCOMPARE(progress.last().first().toInt(), 100);
-            QCOMPARE(advisor.solver().table(), full.table());
+            QTRY_VERIFY_WITH_TIMEOUT(progress.size() > 2, 60000);
+            QVERIFY(!advisor.isReady());
         }
-        QVERIFY(QFile::exists(path));
+        QVERIFY(!QFile::exists(path)); // an unfinished table is never written
+        QVERIFY(cache::save(full, path));
         Advisor again;
         again.setCachePath(path);
         QSignalSpy ready(&again, &Advisor::ready);
         again.prepare();
         QVERIFY(ready.wait(5000));
+        QVERIFY(std::ranges::equal(again.solver().table(), full.table()));
         QCOMPARE(again.solver().expectedScore(), full.expectedScore());
     }
 
@@ -325,12 +333,17 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("solver.bin"));
-        Solver fresh;
-        QVERIFY(!cache::load(fresh, path)); // missing
-        QVERIFY(cache::save(full, path));
-        QVERIFY(cache::load(fresh, path));
-        QCOMPARE(fresh.table(), full.table());
-        QVERIFY(fresh.complete());
+        {
+            Solver fresh;
+            QVERIFY(!cache::load(fresh, path)); // missing
+            QVERIFY(cache::save(full, path));
+            QVERIFY(cache::load(fresh, path));
+            QVERIFY(std::ranges::equal(fresh.table(), full.table()));
+            QVERIFY(fresh.complete());
+            // Writing the file again leaves whole the table read from the old one.
+            QVERIFY(cache::save(full, path));
+            QVERIFY(std::ranges::equal(fresh.table(), full.table()));
+        }
 
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -354,6 +367,38 @@ private slots:
         damaged[1000] = char(damaged[1000] ^ 0x10);
         QVERIFY(!trusted(damaged));      // wrong checksum
         QVERIFY(!trusted(QByteArray())); // empty
+    }
+
+    // What stands at the cache's path and cannot be used is replaced by the next table written
+    // there, or the table would be computed again at every run.
+    void cacheReplacesWhatItCannotUse_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a table of the first format") << QStringLiteral("version 1");
+        QTest::newRow("a damaged table") << QStringLiteral("damaged");
+    }
+    void cacheReplacesWhatItCannotUse()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("solver.bin"));
+        if (what == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QVERIFY(cache::save(full, path));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(what == QStringLiteral("version 1") ? 8 : 5000);
+            f.write(what == QStringLiteral("version 1") ? QByteArray("\x01\0\0\0", 4) : QByteArray("\xff", 1));
+        }
+        Solver s;
+        QVERIFY(!cache::load(s, path));
+        QVERIFY(cache::save(full, path));
+        QVERIFY(cache::load(s, path));
+        QVERIFY(std::ranges::equal(s.table(), full.table()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("solver.bin")}); // nothing left beside it
     }
 };
 

@@ -1,11 +1,13 @@
 // Computer participants in tournaments, played through the windows with scripted dice: against a
 // person at each level, among themselves, in the standings, with the data file untouched, and
-// stopped between two turns. The solver's table is computed once for the whole test process.
+// stopped between two turns. The solver's table is made once per test run (support/SolverTable.h) and
+// read once for the whole test process.
 #include "advisor/Play.h"
 #include "advisor/TableCache.h"
 #include "platform/Text.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
+#include "support/SolverTable.h"
 #include "tournament_play.h"
 #include "tournament_windows.h"
 
@@ -23,15 +25,7 @@ using advisor::Level;
 
 namespace {
 
-const advisor::Solver &table()
-{
-    static const advisor::Solver solver = [] {
-        advisor::Solver s;
-        s.compute(0, 2);
-        return s;
-    }();
-    return solver;
-}
+const advisor::Solver &table() { return test::solverTable(); }
 
 constexpr quint64 kDiceSeed = 2024;
 constexpr quint64 kChoiceSeed = 11;

@@ -12,9 +12,12 @@ if [ $# -gt 0 ] && [ "$1" != "--" ]; then QUINX=$1; shift; fi
 [ -x "$QUINX" ] || { echo "no game at $QUINX: build it first (cmake --build build-tests --target quinx)" >&2; exit 2; }
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "at-spi2-core is missing" >&2; exit 2; }
 
+# A home of its own, removed at the end: the game's data, the solver's cache and whatever the
+# desktop pieces keep never touch the user's own folders.
 DATA=$(mktemp -d)
 trap 'rm -rf "$DATA"' EXIT
-export XDG_DATA_HOME=$DATA QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUINX
+mkdir -p "$DATA/home" "$DATA/data" "$DATA/cache"
+export HOME=$DATA/home XDG_DATA_HOME=$DATA/data XDG_CACHE_HOME=$DATA/cache QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUINX
 export A11Y_ARGS="$*"
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- sh -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null & BUS=$!

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Solver benchmark: builds the Release quinx-solver and prints the medians of several builds of the
-# whole table (wall time on two workers, peak memory), the time to read it from a cache file, the
-# time of one piece of advice, and the expected final score of an empty sheet.
+# whole table (wall time on two workers, peak memory), the time of the first read of it from a cache
+# file (as the game reads it once per run: the median of seven fresh processes, each reading once),
+# the time of one piece of advice, and the expected final score of an empty sheet.
 # Usage: tools/bench_solver.sh [runs]      (default 5)
-# Targets: the table in under 3 s on two cores, read from the cache in under 100 ms, each piece of
+# Targets: the table in under 3 s on two cores, first read from the cache in under 100 ms, each piece of
 # advice under 1 ms, under 64 MiB while computing.
 set -euo pipefail
 cd "$(dirname "$0")/.."

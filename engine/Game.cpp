@@ -147,8 +147,12 @@ void Game::showDice()
 
 // ---------------------------------------------------------------- the turn and the dice
 
-void Game::lanceDes()
+bool Game::computerPlays() const { return a.s.tournamentActive && m_tournament && m_tournament->computerPlays(); }
+
+void Game::lanceDes(Hand hand)
 {
+    if (hand == Hand::Person && computerPlays())
+        return;
     FormModel &m = a.main;
     a.joueSon(SoundId::Lancer, false);
     m.setEnabled(grp6, true);
@@ -228,8 +232,10 @@ void Game::enterLastCategory()
         writeQuinx();
 }
 
-void Game::basculeDe(int i)
+void Game::basculeDe(int i, Hand hand)
 {
+    if (hand == Hand::Person && computerPlays())
+        return;
     if (i < 0 || i > 4 || dice.throwNumber == 1)
         return;
     dice.kept[i] = !dice.kept[i];
@@ -300,6 +306,8 @@ void Game::focusBidon() { a.main.setFocus(cmdBidon); }
 void Game::entreCategorie(Category c, EntryMode mode)
 {
     if (number(c) < 1 || number(c) > kCategoryCount || !sheet.isFree(c))
+        return;
+    if (mode == EntryMode::ByPlayer && computerPlays())
         return;
     bool entered = false;
     if (isUpper(c))

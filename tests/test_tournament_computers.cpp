@@ -9,6 +9,7 @@
 #include "tournament_play.h"
 #include "tournament_windows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -171,6 +172,8 @@ private slots:
     void computersOnly();
     void stopAskedDuringAComputerTurn_data();
     void stopAskedDuringAComputerTurn();
+    void personsMovesRefusedDuringAComputerTurn_data();
+    void personsMovesRefusedDuringAComputerTurn();
     void namesAndCountInTheSetup();
     void tableReadFirstWhenNotReady();
 };
@@ -347,6 +350,64 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
         QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
     }
     QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn_data()
+{
+    QTest::addColumn<bool>("accessible");
+    QTest::newRow("clicks") << false;
+    QTest::newRow("screen reader's presses") << true;
+}
+
+void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
+{
+    // Whatever way a person's press comes, the game is the computer's while it plays: no throw, no
+    // die, no entry (nor the question before a 0) for it, and its own count of throws stays right.
+    QFETCH(bool, accessible);
+    Table t({"Anne"});
+    Env &env = t.env;
+    ComputerTurns &computers = env.app->tournament.computers;
+    computers.pauseMs = 200;
+    arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
+    t.w->action("mnuTournoi")->trigger();
+    queueSeededDice(env, kDiceSeed, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
+    QVERIFY(computers.playing());
+    t.w->render();
+    // The computer holds its next step while the person presses (a screen reader's press on a
+    // button clicks it a moment later).
+    const std::function<bool()> canStep = computers.canStep;
+    computers.canStep = [] { return false; };
+
+    const Dice before = env.app->game.dice;
+    const int boxes = int(env.msg.boxes.size());
+    const int throws = int(env.sound.files().count(QStringLiteral("LANCER.WAV")));
+    for (const QString &name : {idx("cmdNbre", 8), idx("cmdNbre", 1), idx("FondDé", 0), QStringLiteral("cmdLancer"),
+                                QStringLiteral("cmdLancer"), QStringLiteral("cmdLancer")}) {
+        QWidget *w = child(t.w.get(), name);
+        QVERIFY(w);
+        if (accessible)
+            QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QTest::qWait(150);
+    }
+    QVERIFY(computers.playing());
+    QCOMPARE(env.msg.boxes.size(), boxes);
+    QCOMPARE(env.app->game.sheet.filledCount(), 0);
+    QCOMPARE(env.app->game.dice.throwNumber, before.throwNumber);
+    QCOMPARE(env.app->game.dice.kept, before.kept);
+    QCOMPARE(env.app->game.dice.value, before.value);
+    QCOMPARE(int(env.sound.files().count(QStringLiteral("LANCER.WAV"))), throws);
+
+    // Its game goes on to the score it makes alone.
+    computers.canStep = canStep;
+    computers.setInstant(true);
+    StandingsWindow *s = t.finalStandings();
+    QVERIFY(s && s->isVisible());
+    const QList<int> scores = expectedScores({Level::Beginner, Level::Beginner}, kDiceSeed);
+    QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
 }
 
 void TournamentComputersTest::namesAndCountInTheSetup()

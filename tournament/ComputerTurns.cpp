@@ -191,7 +191,7 @@ void ComputerTurns::playOneStep()
     case Kind::Throw: {
         const quint64 game = m_game;
         const int filled = g.sheet.filledCount();
-        g.lanceDes();
+        g.lanceDes(Hand::Computer);
         ++m_throwsDone;
         if (game != m_game || g.sheet.filledCount() != filled || !g.dice.onTable)
             return; // the last category was entered by the third throw itself
@@ -201,7 +201,7 @@ void ComputerTurns::playOneStep()
         decide();
         break;
     }
-    case Kind::Toggle: g.basculeDe(act.value); break;
+    case Kind::Toggle: g.basculeDe(act.value, Hand::Computer); break;
     case Kind::Enter: g.entreCategorie(Category(act.value), EntryMode::ByComputer); break;
     }
 }

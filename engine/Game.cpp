@@ -225,10 +225,13 @@ void Game::afterThirdThrow()
 
 void Game::enterLastCategory()
 {
+    // The end of a tournament's game may stop the tournament: its five of a kind is still none of
+    // the player's.
+    const bool tournament = a.s.tournamentActive;
     if (const std::optional<Category> c = sheet.firstFree())
         entreCategorie(*c, EntryMode::Automatic);
     // A five of a kind in this throw still counts, though nothing is announced.
-    if (dice.compteFaces().quinx() && !a.s.tournamentActive)
+    if (dice.compteFaces().quinx() && !tournament)
         writeQuinx();
 }
 

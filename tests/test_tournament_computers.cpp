@@ -172,6 +172,8 @@ private slots:
     void computersOnly();
     void stopAskedDuringAComputerTurn_data();
     void stopAskedDuringAComputerTurn();
+    void stopAskedDuringAComputersLastTurn_data();
+    void stopAskedDuringAComputersLastTurn();
     void personsMovesRefusedDuringAComputerTurn_data();
     void personsMovesRefusedDuringAComputerTurn();
     void namesAndCountInTheSetup();
@@ -248,9 +250,12 @@ void TournamentComputersTest::computersOnly()
     const QStringList expectedNames{"Ordi Maître", "Ordi Habile", "Ordi Débutant", "Ordi Débutant 2"};
     queueSeededDice(env, kDiceSeed, 8);
     QStringList provisional;
+    bool panelBehindStandings = true;
     whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); },
            [&] {
                StandingsWindow *s = currentStandingsWindow();
+               t.w->render();
+               panelBehindStandings = child(t.w.get(), "picOrdi")->isVisible();
                for (int r = 1; r <= 4; ++r)
                    provisional << label(s, idx("etiNom", r)) + '=' + label(s, idx("etiMoy", r));
                click(child(s, "cmdOK")); // the standings wait for someone, computers or not
@@ -278,6 +283,7 @@ void TournamentComputersTest::computersOnly()
     for (const auto &r : first)
         wantProvisional << r.second + '=' + QString::number(int(r.first));
     QCOMPARE(provisional, wantProvisional);
+    QVERIFY(!panelBehindStandings); // the game that ended is no one's any more
     for (int r = 1; r <= 4; ++r) {
         QCOMPARE(label(s, idx("etiNom", r)), ranking[r - 1].second);
         QCOMPARE(label(s, idx("etiMoy", r)), QString::number(roundHalfEven(ranking[r - 1].first)));
@@ -349,6 +355,57 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
         const QList<int> scores = expectedScores({Level::Beginner, Level::Master}, kDiceSeed);
         QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
     }
+    QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::stopAskedDuringAComputersLastTurn_data() { stopAskedDuringAComputerTurn_data(); }
+
+void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
+{
+    // The question comes as soon as the computer's game ends, before the standings and the next game.
+    QFETCH(bool, yes);
+    Table t({"Anne"});
+    Env &env = t.env;
+    ComputerTurns &computers = env.app->tournament.computers;
+    Game &g = env.app->game;
+    computers.pauseMs = 0;
+    arrangeSetup(2, {0}, {Level::Beginner}, 1); // 2 manches
+    t.w->action("mnuTournoi")->trigger();
+    playScriptedGame(env, 20);
+    queueSeededDice(env, kDiceSeed, 1);
+    // The computer holds its steps once the first throw of its last turn is on the table.
+    const std::function<bool()> canStep = computers.canStep;
+    bool held = true;
+    computers.canStep = [&] { return !(held && g.sheet.filledCount() == 12 && g.dice.onTable) && canStep(); };
+    QTRY_VERIFY_WITH_TIMEOUT(g.sheet.filledCount() == 12 && g.dice.onTable, 240000);
+    QVERIFY(computers.playing());
+    t.w->render();
+    env.msg.answers = {yes};
+    t.w->action("mnuTournoi")->trigger();
+    QVERIFY(computers.stopRequested());
+    QStringList titlesAtStandings;
+    whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); },
+           [&] {
+               titlesAtStandings = env.msg.titles();
+               click(child(currentStandingsWindow(), "cmdOK"));
+           });
+    held = false;
+
+    QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 5000);
+    QVERIFY(!computers.stopRequested());
+    QCOMPARE(env.app->tournament.st.gameScores[1][0], expectedScores({Level::Beginner}, kDiceSeed)[0]);
+    if (yes) {
+        QVERIFY(!env.app->s.tournamentActive);
+        QCOMPARE(env.app->players.nomState, WinState::Shown);
+        QTest::qWait(50);
+        QVERIFY(!currentStandingsWindow());
+    } else {
+        QTRY_VERIFY(env.app->tournament.st.currentRound == 2 && !currentStandingsWindow());
+        QCOMPARE(titlesAtStandings.count(QStringLiteral("TOURNOI EN COURS")), 1);
+        QVERIFY(env.app->s.tournamentActive);
+        QVERIFY(!computers.playing());
+    }
+    QCOMPARE(env.msg.titles().count(QStringLiteral("TOURNOI EN COURS")), 1);
     QCOMPARE(env.dataBytes(), t.before);
 }
 

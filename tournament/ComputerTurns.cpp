@@ -78,6 +78,22 @@ void ComputerTurns::gameSetUp()
     schedule(m_instant ? 0 : pauseMs);
 }
 
+void ComputerTurns::gameEnded(bool lastOfTournament)
+{
+    if (!m_player)
+        return; // a person's game
+    m_player.reset();
+    m_actions.clear();
+    m_timer.stop();
+    const bool ask = m_stopRequested && !lastOfTournament;
+    m_stopRequested = false;
+    showStatus();
+    if (ask) {
+        BriefBoxes waiting(a.msg, false); // the question and what follows wait for the person
+        m_tournament.askToStop();
+    }
+}
+
 void ComputerTurns::stop()
 {
     m_player.reset();

@@ -23,7 +23,8 @@ public:
     // Caption and icon after a minimise: the disguise only after the boss key.
     bool bossMinimized = false;
 
-    // QueryUnload: true when the window may close.
+    // QueryUnload: true when the window may close. During a computer's game the question is about
+    // the tournament.
     bool queryUnload();
 
     // Opens AIDE.CHM through the desktop shell, or says it could not.

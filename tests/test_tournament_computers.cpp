@@ -174,6 +174,7 @@ private slots:
     void stopAskedDuringAComputerTurn();
     void stopAskedDuringAComputersLastTurn_data();
     void stopAskedDuringAComputersLastTurn();
+    void quitAskedDuringAComputersGame();
     void personsMovesRefusedDuringAComputerTurn_data();
     void personsMovesRefusedDuringAComputerTurn();
     void namesAndCountInTheSetup();
@@ -407,6 +408,32 @@ void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
     }
     QCOMPARE(env.msg.titles().count(QStringLiteral("TOURNOI EN COURS")), 1);
     QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::quitAskedDuringAComputersGame()
+{
+    // Quitting during a computer's game would leave the tournament, not a game of the person's.
+    Table t({"Anne"});
+    Env &env = t.env;
+    ComputerTurns &computers = env.app->tournament.computers;
+    computers.pauseMs = 200;
+    arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
+    t.w->action("mnuTournoi")->trigger();
+    queueSeededDice(env, kDiceSeed, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
+    QVERIFY(computers.playing());
+    const int boxes = int(env.msg.boxes.size());
+    env.msg.answers = {false};
+    t.w->action("mnuFin")->trigger(); // Ctrl+Q
+    QCOMPARE(env.msg.boxes.size(), boxes + 1);
+    const Box &q = env.msg.boxes.last();
+    QVERIFY(q.question);
+    QVERIFY(q.defaultNo);
+    QCOMPARE(q.title, QStringLiteral("TOURNOI EN COURS"));
+    QCOMPARE(q.text, QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                         + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"));
+    QVERIFY(t.w->isVisible());
+    QVERIFY(computers.playing());
 }
 
 void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn_data()

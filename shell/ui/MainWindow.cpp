@@ -372,10 +372,23 @@ void MainWindow::showEvent(QShowEvent *e)
     render();
 }
 
+void MainWindow::showAgain()
+{
+    // Once minimised, a window keeps its iconic start hint on X11 even after it was restored: hidden
+    // and mapped again, it would come back minimised. Hidden, it is made anew, in the normal state.
+    if (!isVisible() && m_iconicHint) {
+        m_iconicHint = false;
+        destroy();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
 void MainWindow::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::WindowStateChange) {
         if (isMinimized()) {
+            m_iconicHint = true;
             if (a.shell.bossMinimized) {
                 a.shell.bossMinimized = false;
                 a.main.setCaption(QStringLiteral("Dossiers Urgents"));

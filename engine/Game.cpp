@@ -147,8 +147,12 @@ void Game::showDice()
 
 // ---------------------------------------------------------------- the turn and the dice
 
-void Game::lanceDes()
+bool Game::computerPlays() const { return a.s.tournamentActive && m_tournament && m_tournament->computerPlays(); }
+
+void Game::lanceDes(Hand hand)
 {
+    if (hand == Hand::Person && computerPlays())
+        return;
     FormModel &m = a.main;
     a.joueSon(SoundId::Lancer, false);
     m.setEnabled(grp6, true);
@@ -221,15 +225,20 @@ void Game::afterThirdThrow()
 
 void Game::enterLastCategory()
 {
+    // The end of a tournament's game may stop the tournament: its five of a kind is still none of
+    // the player's.
+    const bool tournament = a.s.tournamentActive;
     if (const std::optional<Category> c = sheet.firstFree())
         entreCategorie(*c, EntryMode::Automatic);
     // A five of a kind in this throw still counts, though nothing is announced.
-    if (dice.compteFaces().quinx() && !a.s.tournamentActive)
+    if (dice.compteFaces().quinx() && !tournament)
         writeQuinx();
 }
 
-void Game::basculeDe(int i)
+void Game::basculeDe(int i, Hand hand)
 {
+    if (hand == Hand::Person && computerPlays())
+        return;
     if (i < 0 || i > 4 || dice.throwNumber == 1)
         return;
     dice.kept[i] = !dice.kept[i];
@@ -300,6 +309,8 @@ void Game::focusBidon() { a.main.setFocus(cmdBidon); }
 void Game::entreCategorie(Category c, EntryMode mode)
 {
     if (number(c) < 1 || number(c) > kCategoryCount || !sheet.isFree(c))
+        return;
+    if (mode == EntryMode::ByPlayer && computerPlays())
         return;
     bool entered = false;
     if (isUpper(c))

@@ -27,12 +27,17 @@ public:
     // The game on the sheet has ended. False when the standings take over: they set the next game
     // up themselves, and the sheet is left as it is.
     virtual bool gameEnded() = 0;
+    // A computer participant plays the game on the sheet: the game is its own until it ends.
+    virtual bool computerPlays() const = 0;
 };
 
 // Who fills a category: the player's click, or the third throw when one category is left (no
 // question is asked then, and no "ZERO.WAV" played), or a computer participant's choice (no
 // question either: the computer has weighed its 0; the sounds are those of a player's Yes).
 enum class EntryMode { ByPlayer, Automatic, ByComputer };
+
+// Whose hand throws the dice or keeps a die: while a computer participant plays, only its own.
+enum class Hand { Person, Computer };
 
 class Game : public QObject {
     Q_OBJECT
@@ -51,8 +56,10 @@ public:
     void initMainModel();
 
     // The turn and the dice
-    void lanceDes();
-    void basculeDe(int i);
+    // A person's throw or die is refused while a computer participant plays, whatever sent it (a
+    // click, a key, a screen reader's press).
+    void lanceDes(Hand hand = Hand::Person);
+    void basculeDe(int i, Hand hand = Hand::Person);
     void dessineDe(int i);
     void effaceDes();
     void finTour();
@@ -60,7 +67,7 @@ public:
     // Shows the dice area again: the dice, the dice-sum labels and the throw button, with the focus.
     void afficheDes();
 
-    // The score sheet
+    // The score sheet; a person's entry is refused while a computer participant plays.
     void entreCategorie(Category c, EntryMode mode = EntryMode::ByPlayer);
     void checkBonus();
 
@@ -91,6 +98,8 @@ public:
 
     // The tournament that plays on the sheet while one is active.
     void setTournament(TournamentPlay *t) { m_tournament = t; }
+    // A computer participant plays the game on the sheet.
+    bool computerPlays() const;
 
 signals:
     // An ordinary game (not a tournament's) has ended; its moves are in the record.

@@ -4,8 +4,10 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
+#include "players/ui/PlayerWindowsUi.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/MainWindow.h"
+#include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
 
 #include <QAccessible>
@@ -68,6 +70,8 @@ private slots:
     void quitAsksOnlyDuringAGame();
     void bossKeyDisguisesTheWindow_data();
     void bossKeyDisguisesTheWindow();
+    void shownAgainNeverMinimised_data();
+    void shownAgainNeverMinimised();
     void keysOneToFiveKeepTheDice();
     void doubleClickGivesOneClickAndOneDoubleClick();
     void spokenNamesAndRoles();
@@ -290,6 +294,49 @@ void MainWindowTest::bossKeyDisguisesTheWindow()
     env.w->showMinimized();
     env.sync();
     QCOMPARE(env.w->windowTitle(), caption);
+}
+
+void MainWindowTest::shownAgainNeverMinimised_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::newRow("the tournament's end") << "tournament";
+    QTest::newRow("the general ranking") << "ranking";
+    QTest::newRow("the choice of a player") << "players";
+}
+
+void MainWindowTest::shownAgainNeverMinimised()
+{
+    // Hidden after the boss key had minimised it, the game window comes back in its normal state
+    // wherever it is shown again: minimised, nobody would see it, and no computer would play.
+    QFETCH(QString, by);
+    Window env;
+    QTest::keyClick(env.w, Qt::Key_Delete);
+    QTRY_VERIFY(env.w->isMinimized());
+    if (by == QLatin1String("tournament")) {
+        env.app->tournament.views.showMain(false);
+        QVERIFY(!env.w->isVisible());
+        env.app->tournament.views.showMain(true);
+    } else if (by == QLatin1String("ranking")) {
+        RankingWindow *r = openRanking(*env.app, *env.w, {});
+        QVERIFY(!env.w->isVisible());
+        r->reject();
+    } else {
+        struct Place : GameWindowPlace {
+            MainWindow *w;
+            explicit Place(MainWindow *m) : w(m) {}
+            GameWindowHost *current() override { return w; }
+            GameWindowHost &make() override { return *w; }
+        } place(env.w);
+        DesktopPlayerWindows windows(env.app->players, place, {});
+        windows.hideMain();
+        QVERIFY(!env.w->isVisible());
+        windows.showMain();
+    }
+    env.sync();
+    QVERIFY(env.w->isVisible());
+    QVERIFY(!env.w->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(env.w));
+    QCOMPARE(env.w->windowTitle(), env.app->main.caption());
 }
 
 void MainWindowTest::keysOneToFiveKeepTheDice()

@@ -11,6 +11,7 @@
 #include "tournament_play.h"
 #include "tournament_windows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -165,6 +166,11 @@ private slots:
     void computersOnly();
     void stopAskedDuringAComputerTurn_data();
     void stopAskedDuringAComputerTurn();
+    void stopAskedDuringAComputersLastTurn_data();
+    void stopAskedDuringAComputersLastTurn();
+    void quitAskedDuringAComputersGame();
+    void personsMovesRefusedDuringAComputerTurn_data();
+    void personsMovesRefusedDuringAComputerTurn();
     void namesAndCountInTheSetup();
     void tableReadFirstWhenNotReady();
 };
@@ -239,9 +245,12 @@ void TournamentComputersTest::computersOnly()
     const QStringList expectedNames{"Ordi Maître", "Ordi Habile", "Ordi Débutant", "Ordi Débutant 2"};
     queueSeededDice(env, kDiceSeed, 8);
     QStringList provisional;
+    bool panelBehindStandings = true;
     whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); },
            [&] {
                StandingsWindow *s = currentStandingsWindow();
+               t.w->render();
+               panelBehindStandings = child(t.w.get(), "picOrdi")->isVisible();
                for (int r = 1; r <= 4; ++r)
                    provisional << label(s, idx("etiNom", r)) + '=' + label(s, idx("etiMoy", r));
                click(child(s, "cmdOK")); // the standings wait for someone, computers or not
@@ -269,6 +278,7 @@ void TournamentComputersTest::computersOnly()
     for (const auto &r : first)
         wantProvisional << r.second + '=' + QString::number(int(r.first));
     QCOMPARE(provisional, wantProvisional);
+    QVERIFY(!panelBehindStandings); // the game that ended is no one's any more
     for (int r = 1; r <= 4; ++r) {
         QCOMPARE(label(s, idx("etiNom", r)), ranking[r - 1].second);
         QCOMPARE(label(s, idx("etiMoy", r)), QString::number(roundHalfEven(ranking[r - 1].first)));
@@ -341,6 +351,141 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
         QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
     }
     QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::stopAskedDuringAComputersLastTurn_data() { stopAskedDuringAComputerTurn_data(); }
+
+void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
+{
+    // The question comes as soon as the computer's game ends, before the standings and the next game.
+    QFETCH(bool, yes);
+    Table t({"Anne"});
+    Env &env = t.env;
+    ComputerTurns &computers = env.app->tournament.computers;
+    Game &g = env.app->game;
+    computers.pauseMs = 0;
+    arrangeSetup(2, {0}, {Level::Beginner}, 1); // 2 manches
+    t.w->action("mnuTournoi")->trigger();
+    playScriptedGame(env, 20);
+    queueSeededDice(env, kDiceSeed, 1);
+    // The computer holds its steps once the first throw of its last turn is on the table.
+    const std::function<bool()> canStep = computers.canStep;
+    bool held = true;
+    computers.canStep = [&] { return !(held && g.sheet.filledCount() == 12 && g.dice.onTable) && canStep(); };
+    QTRY_VERIFY_WITH_TIMEOUT(g.sheet.filledCount() == 12 && g.dice.onTable, 240000);
+    QVERIFY(computers.playing());
+    t.w->render();
+    env.msg.answers = {yes};
+    t.w->action("mnuTournoi")->trigger();
+    QVERIFY(computers.stopRequested());
+    QStringList titlesAtStandings;
+    whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); },
+           [&] {
+               titlesAtStandings = env.msg.titles();
+               click(child(currentStandingsWindow(), "cmdOK"));
+           });
+    held = false;
+
+    QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 5000);
+    QVERIFY(!computers.stopRequested());
+    QCOMPARE(env.app->tournament.st.gameScores[1][0], expectedScores({Level::Beginner}, kDiceSeed)[0]);
+    if (yes) {
+        QVERIFY(!env.app->s.tournamentActive);
+        QCOMPARE(env.app->players.nomState, WinState::Shown);
+        QTest::qWait(50);
+        QVERIFY(!currentStandingsWindow());
+    } else {
+        QTRY_VERIFY(env.app->tournament.st.currentRound == 2 && !currentStandingsWindow());
+        QCOMPARE(titlesAtStandings.count(QStringLiteral("TOURNOI EN COURS")), 1);
+        QVERIFY(env.app->s.tournamentActive);
+        QVERIFY(!computers.playing());
+    }
+    QCOMPARE(env.msg.titles().count(QStringLiteral("TOURNOI EN COURS")), 1);
+    QCOMPARE(env.dataBytes(), t.before);
+}
+
+void TournamentComputersTest::quitAskedDuringAComputersGame()
+{
+    // Quitting during a computer's game would leave the tournament, not a game of the person's.
+    Table t({"Anne"});
+    Env &env = t.env;
+    ComputerTurns &computers = env.app->tournament.computers;
+    computers.pauseMs = 200;
+    arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
+    t.w->action("mnuTournoi")->trigger();
+    queueSeededDice(env, kDiceSeed, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
+    QVERIFY(computers.playing());
+    const int boxes = int(env.msg.boxes.size());
+    env.msg.answers = {false};
+    t.w->action("mnuFin")->trigger(); // Ctrl+Q
+    QCOMPARE(env.msg.boxes.size(), boxes + 1);
+    const Box &q = env.msg.boxes.last();
+    QVERIFY(q.question);
+    QVERIFY(q.defaultNo);
+    QCOMPARE(q.title, QStringLiteral("TOURNOI EN COURS"));
+    QCOMPARE(q.text, QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                         + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"));
+    QVERIFY(t.w->isVisible());
+    QVERIFY(computers.playing());
+}
+
+void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn_data()
+{
+    QTest::addColumn<bool>("accessible");
+    QTest::newRow("clicks") << false;
+    QTest::newRow("screen reader's presses") << true;
+}
+
+void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
+{
+    // Whatever way a person's press comes, the game is the computer's while it plays: no throw, no
+    // die, no entry (nor the question before a 0) for it, and its own count of throws stays right.
+    QFETCH(bool, accessible);
+    Table t({"Anne"});
+    Env &env = t.env;
+    ComputerTurns &computers = env.app->tournament.computers;
+    computers.pauseMs = 200;
+    arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
+    t.w->action("mnuTournoi")->trigger();
+    queueSeededDice(env, kDiceSeed, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
+    QVERIFY(computers.playing());
+    t.w->render();
+    // The computer holds its next step while the person presses (a screen reader's press on a
+    // button clicks it a moment later).
+    const std::function<bool()> canStep = computers.canStep;
+    computers.canStep = [] { return false; };
+
+    const Dice before = env.app->game.dice;
+    const int boxes = int(env.msg.boxes.size());
+    const int throws = int(env.sound.files().count(QStringLiteral("LANCER.WAV")));
+    for (const QString &name : {idx("cmdNbre", 8), idx("cmdNbre", 1), idx("FondDé", 0), QStringLiteral("cmdLancer"),
+                                QStringLiteral("cmdLancer"), QStringLiteral("cmdLancer")}) {
+        QWidget *w = child(t.w.get(), name);
+        QVERIFY(w);
+        if (accessible)
+            QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QTest::qWait(150);
+    }
+    QVERIFY(computers.playing());
+    QCOMPARE(env.msg.boxes.size(), boxes);
+    QCOMPARE(env.app->game.sheet.filledCount(), 0);
+    QCOMPARE(env.app->game.dice.throwNumber, before.throwNumber);
+    QCOMPARE(env.app->game.dice.kept, before.kept);
+    QCOMPARE(env.app->game.dice.value, before.value);
+    QCOMPARE(int(env.sound.files().count(QStringLiteral("LANCER.WAV"))), throws);
+
+    // Its game goes on to the score it makes alone.
+    computers.canStep = canStep;
+    computers.setInstant(true);
+    StandingsWindow *s = t.finalStandings();
+    QVERIFY(s && s->isVisible());
+    const QList<int> scores = expectedScores({Level::Beginner, Level::Beginner}, kDiceSeed);
+    QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
 }
 
 void TournamentComputersTest::namesAndCountInTheSetup()

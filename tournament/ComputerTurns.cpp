@@ -78,6 +78,22 @@ void ComputerTurns::gameSetUp()
     schedule(m_instant ? 0 : pauseMs);
 }
 
+void ComputerTurns::gameEnded(bool lastOfTournament)
+{
+    if (!m_player)
+        return; // a person's game
+    m_player.reset();
+    m_actions.clear();
+    m_timer.stop();
+    const bool ask = m_stopRequested && !lastOfTournament;
+    m_stopRequested = false;
+    showStatus();
+    if (ask) {
+        BriefBoxes waiting(a.msg, false); // the question and what follows wait for the person
+        m_tournament.askToStop();
+    }
+}
+
 void ComputerTurns::stop()
 {
     m_player.reset();
@@ -191,7 +207,7 @@ void ComputerTurns::playOneStep()
     case Kind::Throw: {
         const quint64 game = m_game;
         const int filled = g.sheet.filledCount();
-        g.lanceDes();
+        g.lanceDes(Hand::Computer);
         ++m_throwsDone;
         if (game != m_game || g.sheet.filledCount() != filled || !g.dice.onTable)
             return; // the last category was entered by the third throw itself
@@ -201,7 +217,7 @@ void ComputerTurns::playOneStep()
         decide();
         break;
     }
-    case Kind::Toggle: g.basculeDe(act.value); break;
+    case Kind::Toggle: g.basculeDe(act.value, Hand::Computer); break;
     case Kind::Enter: g.entreCategorie(Category(act.value), EntryMode::ByComputer); break;
     }
 }

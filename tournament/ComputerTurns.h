@@ -52,6 +52,10 @@ public:
 
     // A participant's game has been set up on the sheet: a computer starts playing it.
     void gameSetUp();
+    // The game on the sheet has ended and its score is recorded. After a computer's game its panel
+    // goes, and a stop asked for during its last turn is asked now, before any other game (unless
+    // that game was the tournament's last).
+    void gameEnded(bool lastOfTournament);
     // The tournament has ended or stopped.
     void stop();
     // A computer's game is on the sheet.

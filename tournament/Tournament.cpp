@@ -127,6 +127,9 @@ void Tournament::TournoiEndGame()
     showGameOver();
     const qint32 score = finalScore();
     recordScore(p, score);
+    computers.gameEnded(p == st.participantCount && st.currentRound == st.roundCount);
+    if (!a.s.tournamentActive)
+        return; // stopped at the end of a computer's game
 
     // Next participant, or the end of the manche with its standings.
     ++st.turnIndex;

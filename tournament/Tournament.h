@@ -121,6 +121,7 @@ public:
     QString participantName() const override { return st.participantNames.value(st.turnIndex - 1); }
     int participantTurn() const override { return st.turnIndex; }
     bool gameEnded() override;
+    bool computerPlays() const override { return computers.playing(); }
     void TournoiAfficheTableau();
     void imaCibleClick();
     // Sheet cells and frames in the tournament colours or back in the ordinary ones.

@@ -24,6 +24,9 @@ public:
     virtual void render() = 0;
     // Elements over which a right-button press opens the context menu.
     virtual void addContextTarget(QWidget *w) = 0;
+    // Shows the window, hidden or not yet shown, in its normal state: never minimised, even after
+    // the boss key had minimised it. Every place that shows the game window again uses it.
+    virtual void showAgain() = 0;
 };
 
 // Where the game window is, for the windows that come before it (the choice of a player): it is

@@ -328,7 +328,7 @@ void DesktopPlayerWindows::showMain()
 {
     GameWindowHost &w = m_game.make();
     w.render();
-    w.widget().showNormal();
+    w.showAgain();
     w.widget().activateWindow();
 }
 

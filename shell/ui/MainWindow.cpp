@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace quinx {
@@ -372,10 +373,29 @@ void MainWindow::showEvent(QShowEvent *e)
     render();
 }
 
+void MainWindow::showAgain()
+{
+    // Once minimised, a window keeps its iconic start hint on X11 even after it was restored: hidden
+    // and mapped again, it would come back minimised. Hidden, it is made anew, in the normal state.
+    const bool remade = !isVisible() && m_iconicHint;
+    if (remade) {
+        m_iconicHint = false;
+        destroy(true, false); // the windows over it (the advice panel, say) stay as they are
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    if (remade) {
+        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isWindow() && w->windowHandle())
+                w->windowHandle()->setTransientParent(windowHandle());
+    }
+}
+
 void MainWindow::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::WindowStateChange) {
         if (isMinimized()) {
+            m_iconicHint = true;
             if (a.shell.bossMinimized) {
                 a.shell.bossMinimized = false;
                 a.main.setCaption(QStringLiteral("Dossiers Urgents"));

@@ -31,6 +31,7 @@ public:
     void render() override;
     // Elements over which a right-button press opens the context menu.
     void addContextTarget(QWidget *w) override;
+    void showAgain() override;
 
     // Client size in pixels; the outer size is 14160 x 10260 twips.
     static QSize clientSize();
@@ -55,6 +56,8 @@ private:
     FormBinder *m_binder = nullptr;
     QHash<QString, QAction *> m_actions;
     bool m_centred = false;
+    // Minimised since its native window was made: the window system would map it iconic again.
+    bool m_iconicHint = false;
 };
 
 // The program's one game window: made when a player is first chosen, deleted when it is closed

@@ -148,7 +148,7 @@ void RankingWindow::closeToGame()
     m_closing = true;
     ranking.close();
     if (m_game && m_gameWidget) {
-        m_gameWidget->show();
+        m_game->showAgain();
         m_game->render();
         m_gameWidget->activateWindow();
     }

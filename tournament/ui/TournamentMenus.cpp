@@ -19,9 +19,10 @@ namespace quinx {
 
 namespace {
 
-// While a computer plays, the game area is its own: a person's key or click there only makes it
-// play its next step at once. The menus stay reachable (the stop waits for the end of the turn),
-// and so does the context menu.
+// While a computer plays, the game area is its own (the game itself refuses a person's throw, die
+// or entry, however it comes): a person's key or click there only makes it play its next step at
+// once. The menus stay reachable (the stop waits for the end of the turn), and so does the context
+// menu.
 class ComputerTurnGuard : public QObject {
 public:
     ComputerTurnGuard(QWidget &w, ComputerTurns &computers) : QObject(&w), m_window(w), m_computers(computers) {}

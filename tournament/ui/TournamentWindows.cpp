@@ -610,9 +610,12 @@ void DesktopTournamentViews::showMain(bool shown)
 {
     if (!m_gameWidget)
         return;
-    m_gameWidget->setVisible(shown);
-    if (shown)
+    if (shown) {
+        m_game.showAgain();
         m_game.render();
+    } else {
+        m_gameWidget->hide();
+    }
 }
 
 } // namespace quinx

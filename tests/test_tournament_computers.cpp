@@ -172,6 +172,8 @@ private slots:
     void stopAskedDuringAComputerTurn_data();
     void stopAskedDuringAComputerTurn();
     void namesAndCountInTheSetup();
+    void typedNamesBeginningWithOrdi_data();
+    void typedNamesBeginningWithOrdi();
     void tableReadFirstWhenNotReady();
 };
 
@@ -369,12 +371,12 @@ void TournamentComputersTest::namesAndCountInTheSetup()
                  QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
         QVERIFY(f.get("lisNom").items.isEmpty());
     }
-    f.setText("txtNom", QStringLiteral("ordinette"));
+    f.setText("txtNom", QStringLiteral("bordi"));
     t.optionsNewPlayer();
-    QCOMPARE(f.get("lisNom").items, QStringList({"Ordinette"}));
+    QCOMPARE(f.get("lisNom").items, QStringList({"Bordi"}));
     // One person and one computer make a tournament.
     t.optionsComputer(Level::Skilled);
-    QCOMPARE(f.get("lisNom").items, QStringList({"Ordinette", "Ordi Habile"}));
+    QCOMPARE(f.get("lisNom").items, QStringList({"Bordi", "Ordi Habile"}));
     QCOMPARE(t.optionsTab, 2);
     QVERIFY(!f.isEnabled("cmdOrdi"));
     t.optionsComputer(Level::Master); // the count is reached
@@ -386,6 +388,49 @@ void TournamentComputersTest::namesAndCountInTheSetup()
     t.optionsRefresh();
     QVERIFY(f.isEnabled("cmdOrdi"));
     QVERIFY(t.chosenComputers.isEmpty());
+}
+
+void TournamentComputersTest::typedNamesBeginningWithOrdi_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Ordi") << "Ordi" << true;
+    QTest::newRow("ordi") << "ordi" << true;
+    QTest::newRow("Ordinateur") << "Ordinateur" << true;
+    QTest::newRow("Ordi-Bob") << "Ordi-Bob" << true;
+    QTest::newRow("ORDI DÉBUTANT") << "ORDI DÉBUTANT" << true;
+    QTest::newRow("a computer's name after a space") << " ordi maître" << true;
+    QTest::newRow("Bordi") << "Bordi" << false;
+    QTest::newRow("Ordo") << "Ordo" << false;
+    QTest::newRow("Or-Di") << "Or-Di" << false;
+}
+
+void TournamentComputersTest::typedNamesBeginningWithOrdi()
+{
+    // What the box says is what is refused: every typed name that begins with « Ordi ».
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    Env env;
+    env.startWith({});
+    Tournament &t = env.app->tournament;
+    FormModel &f = t.options;
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(2);
+    t.optionsNewPlayer();
+    f.setText("txtNom", typed);
+    t.optionsNewPlayer();
+    if (refused) {
+        QVERIFY(!env.msg.boxes.isEmpty()); // after the twelve letters' question for a longer name
+        QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
+        QCOMPARE(env.msg.boxes.last().text,
+                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        QVERIFY(f.get("lisNom").items.isEmpty());
+        QVERIFY(f.isVisible("txtNom")); // the entry stays open for another name
+    } else {
+        QVERIFY(env.msg.boxes.isEmpty());
+        QCOMPARE(f.get("lisNom").items, QStringList{Tournament::normaliseName(typed)});
+    }
 }
 
 void TournamentComputersTest::tableReadFirstWhenNotReady()

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -174,6 +175,7 @@ private slots:
     void namesAndCountInTheSetup();
     void typedNamesBeginningWithOrdi_data();
     void typedNamesBeginningWithOrdi();
+    void computerNamesFitTheScoresPanel();
     void tableReadFirstWhenNotReady();
 };
 
@@ -430,6 +432,56 @@ void TournamentComputersTest::typedNamesBeginningWithOrdi()
     } else {
         QVERIFY(env.msg.boxes.isEmpty());
         QCOMPARE(f.get("lisNom").items, QStringList{Tournament::normaliseName(typed)});
+    }
+}
+
+void TournamentComputersTest::computerNamesFitTheScoresPanel()
+{
+    // The computers' names are the longest of the standings: in capitals at the head of the scores
+    // panel, "ORDI DÉBUTANT 2" is not cut, even beside the scroll bar of a long tournament.
+    Env env;
+    env.startWith({});
+    Tournament &t = env.app->tournament;
+    TournamentState &st = t.st;
+    const QList<Level> levels{Level::Beginner, Level::Beginner, Level::Master, Level::Skilled};
+    st.participantCount = int(levels.size());
+    st.roundCount = 15;
+    st.currentRound = 16; // the final standings: nothing shown modally
+    for (int p = 0; p < levels.size(); ++p) {
+        st.participantNames << Tournament::computerName(levels[p], p == 0 ? 1 : 2);
+        st.computerLevels << levels[p];
+        st.gameScores << QList<qint32>(st.roundCount, 188 + p);
+        st.totalScores << st.roundCount * (188 + p);
+        st.bestScores << 188 + p;
+        st.worstScores << 188 + p;
+    }
+    QVERIFY(st.participantNames.contains(QStringLiteral("Ordi Débutant 2")));
+    t.TournoiAfficheTableau();
+    StandingsWindow s(t, {});
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto *list = child<QListWidget>(&s, "lisJeux");
+    QVERIFY(list);
+    for (int r = 1; r <= st.participantCount; ++r) {
+        click(child(&s, idx("etiNom", r)));
+        s.render();
+        QCoreApplication::processEvents();
+        QVERIFY(list->isVisible());
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        // An item's text is drawn inside a margin on either side of the list's viewport.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        const QFontMetrics metrics(list->font());
+        QCOMPARE(list->item(0)->text(), QStringLiteral("      ") + upperName(label(&s, idx("etiNom", r))));
+        for (int i = 0; i < list->count(); ++i) {
+            const QString line = list->item(i)->text();
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(QStringLiteral("\"%1\": %2 pixels in %3")
+                                                                             .arg(line)
+                                                                             .arg(metrics.horizontalAdvance(line))
+                                                                             .arg(room)));
+        }
+        if (st.name(2) == label(&s, idx("etiNom", r)))
+            shot(&s, "standings_scores_computer");
     }
 }
 

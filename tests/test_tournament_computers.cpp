@@ -475,10 +475,9 @@ void TournamentComputersTest::computerNamesFitTheScoresPanel()
         QCOMPARE(list->item(0)->text(), QStringLiteral("      ") + upperName(label(&s, idx("etiNom", r))));
         for (int i = 0; i < list->count(); ++i) {
             const QString line = list->item(i)->text();
-            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(QStringLiteral("\"%1\": %2 pixels in %3")
-                                                                             .arg(line)
-                                                                             .arg(metrics.horizontalAdvance(line))
-                                                                             .arg(room)));
+            const int width = metrics.horizontalAdvance(line);
+            QVERIFY2(width <= room,
+                     qPrintable(QStringLiteral("\"%1\": %2 pixels in %3").arg(line).arg(width).arg(room)));
         }
         if (st.name(2) == label(&s, idx("etiNom", r)))
             shot(&s, "standings_scores_computer");

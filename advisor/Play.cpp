@@ -102,14 +102,27 @@ void Player::startTurn(const SheetState &s, int total)
 Choice Player::decide(const Faces &faces, int throwsDone)
 {
     if (m_level == Level::Beginner) {
-        // The most frequent face (the highest of equals) is kept while throws remain; then the
-        // category that gives most at once is entered.
+        // A Suite, Full, Carré or Quinx already made and still free is entered at once (the one
+        // that gives most); otherwise the most frequent face (the lowest of equals: a beginner
+        // does not weigh the faces) is kept while throws remain; then the category that gives
+        // most at once is entered.
         const DiceCounts n = countsOf(faces);
         Choice ch;
         if (throwsDone < 3) {
+            int madePoints = 0;
+            for (const Category c : {Category::Quinx, Category::Carre, Category::Full, Category::Suite}) {
+                const int points = m_state.isFilled(number(c)) ? 0 : categoryScore(number(c), n);
+                if (points > madePoints) {
+                    ch.enter = true;
+                    ch.category = number(c);
+                    madePoints = points;
+                }
+            }
+            if (ch.enter)
+                return ch;
             int best = 1;
             for (int f = 2; f <= 6; ++f)
-                if (n[f] >= n[best])
+                if (n[f] > n[best])
                     best = f;
             ch.keep[best] = n[best];
             return ch;

@@ -19,6 +19,7 @@
 using namespace quinx::advisor;
 
 Q_DECLARE_METATYPE(SheetState)
+Q_DECLARE_METATYPE(quinx::Faces)
 
 namespace {
 
@@ -258,6 +259,48 @@ private slots:
         QVERIFY2(beginner.mean > 170 && beginner.mean < 190, qPrintable(QString::number(beginner.mean)));
         // The same seed plays the same games.
         QCOMPARE(simulate(full, Level::Skilled, 50, 5).mean, simulate(full, Level::Skilled, 50, 5).mean);
+    }
+
+    void beginnerEntersAMadeCombination_data()
+    {
+        QTest::addColumn<SheetState>("state");
+        QTest::addColumn<Faces>("faces");
+        QTest::addColumn<int>("category"); // 0: throws again, keeping the most frequent face
+        QTest::addColumn<int>("kept");
+        const SheetState empty;
+        QTest::newRow("a Suite at the first throw") << empty << Faces{1, 5, 3, 2, 4} << 8 << 0;
+        QTest::newRow("the high Suite") << empty << Faces{6, 2, 5, 3, 4} << 8 << 0;
+        QTest::newRow("a Full") << empty << Faces{2, 5, 2, 5, 5} << 9 << 0;
+        QTest::newRow("a Carré") << empty << Faces{3, 3, 6, 3, 3} << 10 << 0;
+        QTest::newRow("a Quinx, not its Carré nor its Full") << empty << Faces{4, 4, 4, 4, 4} << 11 << 0;
+        QTest::newRow("a Carré, the Quinx taken")
+            << sheet({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) << Faces{4, 4, 4, 4, 4} << 10 << 0;
+        QTest::newRow("a Suite already taken")
+            << sheet({1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}) << Faces{1, 5, 3, 2, 4} << 0 << 1;
+        QTest::newRow("a Full already taken")
+            << sheet({1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}) << Faces{6, 2, 6, 2, 6} << 0 << 3;
+        QTest::newRow("nothing made") << empty << Faces{1, 5, 5, 2, 4} << 0 << 2;
+    }
+    void beginnerEntersAMadeCombination()
+    {
+        QFETCH(SheetState, state);
+        QFETCH(Faces, faces);
+        QFETCH(int, category);
+        QFETCH(int, kept);
+        Player beginner(full, Level::Beginner, 1);
+        for (int throwsDone = 1; throwsDone <= 2; ++throwsDone) {
+            beginner.startTurn(state, 0);
+            const Choice ch = beginner.decide(faces, throwsDone);
+            QCOMPARE(ch.enter, category != 0);
+            if (ch.enter) {
+                QCOMPARE(ch.category, category);
+            } else {
+                int count = 0;
+                for (int f = 1; f <= 6; ++f)
+                    count += ch.keep[f];
+                QCOMPARE(count, kept);
+            }
+        }
     }
 
     void analysisOfAPlayedGame()

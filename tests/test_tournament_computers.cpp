@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -172,6 +173,9 @@ private slots:
     void personsMovesRefusedDuringAComputerTurn_data();
     void personsMovesRefusedDuringAComputerTurn();
     void namesAndCountInTheSetup();
+    void typedNamesBeginningWithOrdi_data();
+    void typedNamesBeginningWithOrdi();
+    void computerNamesFitTheScoresPanel();
     void tableReadFirstWhenNotReady();
 };
 
@@ -508,12 +512,12 @@ void TournamentComputersTest::namesAndCountInTheSetup()
                  QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
         QVERIFY(f.get("lisNom").items.isEmpty());
     }
-    f.setText("txtNom", QStringLiteral("ordinette"));
+    f.setText("txtNom", QStringLiteral("bordi"));
     t.optionsNewPlayer();
-    QCOMPARE(f.get("lisNom").items, QStringList({"Ordinette"}));
+    QCOMPARE(f.get("lisNom").items, QStringList({"Bordi"}));
     // One person and one computer make a tournament.
     t.optionsComputer(Level::Skilled);
-    QCOMPARE(f.get("lisNom").items, QStringList({"Ordinette", "Ordi Habile"}));
+    QCOMPARE(f.get("lisNom").items, QStringList({"Bordi", "Ordi Habile"}));
     QCOMPARE(t.optionsTab, 2);
     QVERIFY(!f.isEnabled("cmdOrdi"));
     t.optionsComputer(Level::Master); // the count is reached
@@ -525,6 +529,98 @@ void TournamentComputersTest::namesAndCountInTheSetup()
     t.optionsRefresh();
     QVERIFY(f.isEnabled("cmdOrdi"));
     QVERIFY(t.chosenComputers.isEmpty());
+}
+
+void TournamentComputersTest::typedNamesBeginningWithOrdi_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Ordi") << "Ordi" << true;
+    QTest::newRow("ordi") << "ordi" << true;
+    QTest::newRow("Ordinateur") << "Ordinateur" << true;
+    QTest::newRow("Ordi-Bob") << "Ordi-Bob" << true;
+    QTest::newRow("ORDI DÉBUTANT") << "ORDI DÉBUTANT" << true;
+    QTest::newRow("a computer's name after a space") << " ordi maître" << true;
+    QTest::newRow("Bordi") << "Bordi" << false;
+    QTest::newRow("Ordo") << "Ordo" << false;
+    QTest::newRow("Or-Di") << "Or-Di" << false;
+}
+
+void TournamentComputersTest::typedNamesBeginningWithOrdi()
+{
+    // What the box says is what is refused: every typed name that begins with « Ordi ».
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    Env env;
+    env.startWith({});
+    Tournament &t = env.app->tournament;
+    FormModel &f = t.options;
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(2);
+    t.optionsNewPlayer();
+    f.setText("txtNom", typed);
+    t.optionsNewPlayer();
+    if (refused) {
+        QVERIFY(!env.msg.boxes.isEmpty()); // after the twelve letters' question for a longer name
+        QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
+        QCOMPARE(env.msg.boxes.last().text,
+                 QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        QVERIFY(f.get("lisNom").items.isEmpty());
+        QVERIFY(f.isVisible("txtNom")); // the entry stays open for another name
+    } else {
+        QVERIFY(env.msg.boxes.isEmpty());
+        QCOMPARE(f.get("lisNom").items, QStringList{Tournament::normaliseName(typed)});
+    }
+}
+
+void TournamentComputersTest::computerNamesFitTheScoresPanel()
+{
+    // The computers' names are the longest of the standings: in capitals at the head of the scores
+    // panel, "ORDI DÉBUTANT 2" is not cut, even beside the scroll bar of a long tournament.
+    Env env;
+    env.startWith({});
+    Tournament &t = env.app->tournament;
+    TournamentState &st = t.st;
+    const QList<Level> levels{Level::Beginner, Level::Beginner, Level::Master, Level::Skilled};
+    st.participantCount = int(levels.size());
+    st.roundCount = 15;
+    st.currentRound = 16; // the final standings: nothing shown modally
+    for (int p = 0; p < levels.size(); ++p) {
+        st.participantNames << Tournament::computerName(levels[p], p == 0 ? 1 : 2);
+        st.computerLevels << levels[p];
+        st.gameScores << QList<qint32>(st.roundCount, 188 + p);
+        st.totalScores << st.roundCount * (188 + p);
+        st.bestScores << 188 + p;
+        st.worstScores << 188 + p;
+    }
+    QVERIFY(st.participantNames.contains(QStringLiteral("Ordi Débutant 2")));
+    t.TournoiAfficheTableau();
+    StandingsWindow s(t, {});
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto *list = child<QListWidget>(&s, "lisJeux");
+    QVERIFY(list);
+    for (int r = 1; r <= st.participantCount; ++r) {
+        click(child(&s, idx("etiNom", r)));
+        s.render();
+        QCoreApplication::processEvents();
+        QVERIFY(list->isVisible());
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        // An item's text is drawn inside a margin on either side of the list's viewport.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        const QFontMetrics metrics(list->font());
+        QCOMPARE(list->item(0)->text(), QStringLiteral("      ") + upperName(label(&s, idx("etiNom", r))));
+        for (int i = 0; i < list->count(); ++i) {
+            const QString line = list->item(i)->text();
+            const int width = metrics.horizontalAdvance(line);
+            QVERIFY2(width <= room,
+                     qPrintable(QStringLiteral("\"%1\": %2 pixels in %3").arg(line).arg(width).arg(room)));
+        }
+        if (st.name(2) == label(&s, idx("etiNom", r)))
+            shot(&s, "standings_scores_computer");
+    }
 }
 
 void TournamentComputersTest::tableReadFirstWhenNotReady()

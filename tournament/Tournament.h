@@ -154,7 +154,8 @@ public:
     // "Maître", "Habile", "Débutant".
     static QString levelName(advisor::Level level);
     // Names of computer participants: "Ordi Maître", then "Ordi Maître 2"... A typed name that
-    // begins with "Ordi " is refused, so that no person can take one.
+    // begins with "Ordi" in any case ("Ordi", "Ordinateur", "Ordi-Bob", after spaces too) is
+    // refused, as the box says, so that no person can pass for a computer.
     static QString computerName(advisor::Level level, int n);
     static bool isComputerName(const QString &name);
     static const std::array<int, 8> &gameCounts();

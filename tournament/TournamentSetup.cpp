@@ -270,7 +270,7 @@ QString Tournament::computerName(advisor::Level level, int n)
 
 bool Tournament::isComputerName(const QString &name)
 {
-    return name.startsWith(QStringLiteral("Ordi "), Qt::CaseInsensitive);
+    return name.trimmed().startsWith(QStringLiteral("Ordi"), Qt::CaseInsensitive);
 }
 
 void Tournament::optionsComputer(advisor::Level level)

@@ -325,19 +325,22 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
         connect(avg, &ClickLabel::clicked, this, [this, r] { m_t.standingsAverageClick(r); });
     }
 
-    // The scores panel, over the best and worst columns.
-    ClickLabel *scores = label(this, frmTournoi::etiScores, twRect(2640, 600, 1695, 240), 9.75, true, Qt::AlignCenter);
+    // The scores panel, over the best and worst columns, to the right edge of the worst scores
+    // (5250): at 1695 twips wide a computer's name in capitals, "ORDI DÉBUTANT 2", was cut.
+    constexpr int kScoresLeft = 2640, kScoresWidth = 5250 - kScoresLeft;
+    ClickLabel *scores =
+        label(this, frmTournoi::etiScores, twRect(kScoresLeft, 600, kScoresWidth, 240), 9.75, true, Qt::AlignCenter);
     setBackColour(scores, 0x008080);
     setTextColour(scores, 0xFFFFC0);
     connect(scores, &ClickLabel::clicked, this, [this] { m_t.standingsHideScores(); });
     auto *jeux = new QListWidget(this);
     jeux->setObjectName(frmTournoi::lisJeux);
-    jeux->setGeometry(twRect(2640, 840, 1695, 3180));
+    jeux->setGeometry(twRect(kScoresLeft, 840, kScoresWidth, 3180));
     jeux->setFont(uiFont(8.25, false));
     jeux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     jeux->setTextElideMode(Qt::ElideNone);
     jeux->viewport()->installEventFilter(this);
-    QPushButton *hide = button(this, frmTournoi::cmdScores, twRect(2640, 3960, 1695, 375));
+    QPushButton *hide = button(this, frmTournoi::cmdScores, twRect(kScoresLeft, 3960, kScoresWidth, 375));
     connect(hide, &QPushButton::clicked, this, [this] { m_t.standingsHideScores(); });
 
     // The hidden work lists of the ranking.

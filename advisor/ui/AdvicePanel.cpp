@@ -370,7 +370,7 @@ void AdviceCommand::placePanel()
     const QRect inner = game.geometry();
     QMargins decor(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                    frame.bottom() - inner.bottom());
-    if (m_panel->isVisible() && m_panel->frameGeometry() != m_panel->geometry()) {
+    if (m_panel->frameGeometry() != m_panel->geometry()) { // framed at an earlier opening
         const QRect pf = m_panel->frameGeometry(), pg = m_panel->geometry();
         decor =
             QMargins(pg.left() - pf.left(), pg.top() - pf.top(), pf.right() - pg.right(), pf.bottom() - pg.bottom());

@@ -23,11 +23,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace quinx {
 
@@ -67,11 +70,25 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &accessib
 }
 
 // The box shown while the master's table is read or computed before the first analysis: its
-// caption whole in its title bar, its line and its bar laid out and painted before the table
-// takes the processors.
-QDialog *waitBox(QWidget *parent)
+// caption whole in its title bar, its line and its bar laid out. It tells once it has been drawn,
+// so that the table's threads start after it and leave it on the screen, not a blank frame.
+class WaitBox : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::function<void()> onceDrawn;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QDialog::paintEvent(e);
+        if (auto drawn = std::exchange(onceDrawn, nullptr))
+            QTimer::singleShot(0, this, drawn);
+    }
+};
+
+WaitBox *waitBox(QWidget *parent)
 {
-    auto *box = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    auto *box = new WaitBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     box->setObjectName(frmCalcul::window);
     box->setWindowTitle(QStringLiteral("Analyse de la partie"));
     box->setWindowIcon(gameIcon());
@@ -337,14 +354,18 @@ void AnalysisCommand::request()
         if (m_pending)
             return;
         m_pending = true;
-        QDialog *wait = waitBox(&w.widget());
+        WaitBox *wait = waitBox(&w.widget());
         auto *bar = wait->findChild<QProgressBar *>(frmCalcul::prgCalcul);
         connect(&m_advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
         connect(&m_advisor, &advisor::Advisor::ready, wait, &QDialog::close);
+        // The table's threads start once the box is drawn (or soon, if the desktop never shows it).
+        const auto start = [this] {
+            if (m_pending)
+                m_advisor.prepare(); // once: it does nothing more while the table is under way
+        };
+        wait->onceDrawn = start;
+        QTimer::singleShot(500, this, start);
         wait->show();
-        // The box is drawn before the table's threads start.
-        wait->repaint();
-        m_advisor.prepare();
         return;
     }
     open();

@@ -259,6 +259,10 @@ void AdviceTest::panelFollowsTheGame()
     env.askAdvice();
     AdvicePanel *panel = env.advice()->panel();
     QVERIFY(panel && panel->isVisible());
+    // Opened whole on the screen, off the score sheet.
+    const QWidget *sheet = env.w->findChild<QWidget *>(frmMain::grpScore);
+    QVERIFY(panel->screen()->availableGeometry().contains(panel->frameGeometry()));
+    QVERIFY(!panel->frameGeometry().intersects(QRect(sheet->mapToGlobal(QPoint(0, 0)), sheet->size())));
     auto *list = panel->findChild<QTreeWidget *>(frmConseil::lstChoix);
     const auto shows = [&](const QString &header, const QString &line) {
         env.sync();

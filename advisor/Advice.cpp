@@ -58,6 +58,12 @@ QString categoryName(int category)
     return category >= 1 && category <= kCategories ? QString::fromUtf8(names[category]) : QString();
 }
 
+QString placeText(int category)
+{
+    return category <= 6 ? QStringLiteral("dans la %1").arg(categoryName(category))
+                         : QStringLiteral("en %1").arg(categoryName(category));
+}
+
 QString keepText(const DiceCounts &keep)
 {
     QStringList faces;
@@ -85,31 +91,35 @@ QString choiceText(const Choice &c, const Moment &m)
     }
     const DiceCounts n = countsOf(m.faces);
     const Entry e = enter(m.state, c.category, n);
-    const QString name = categoryName(c.category);
+    const QString where = placeText(c.category);
     if (c.category == kMaxi || c.category == kMini) {
         if (e.points < 0) {
             const QString other = categoryName(c.category == kMaxi ? kMini : kMaxi);
-            return QStringLiteral("Marquer en %1 : 0 point et perdre les %2 du %3")
-                .arg(name, pointsText(-e.points), other);
+            return QStringLiteral("Marquer %1 : 0 point et perdre les %2 du %3")
+                .arg(where, pointsText(-e.points), other);
         }
-        return QStringLiteral("Marquer en %1 : %2").arg(name, pointsText(e.points));
+        return QStringLiteral("Marquer %1 : %2").arg(where, pointsText(e.points));
     }
     const int own = categoryScore(c.category, n);
     if (e.points > own)
-        return QStringLiteral("Marquer en %1 : %2 et le bonus de %3").arg(name, pointsText(own)).arg(e.points - own);
-    return QStringLiteral("Marquer en %1 : %2").arg(name, pointsText(own));
+        return QStringLiteral("Marquer %1 : %2 et le bonus de %3").arg(where, pointsText(own)).arg(e.points - own);
+    return QStringLiteral("Marquer %1 : %2").arg(where, pointsText(own));
 }
 
 QString scoreText(double value) { return QLocale().toString(value, 'f', 1); }
 
 QString expectationText(double value) { return QStringLiteral("Espérance finale : %1").arg(scoreText(value)); }
 
+bool costsNothing(double loss) { return loss < 0.05; }
+
 QString costText(double best, double value)
 {
     const double cost = best - value;
-    if (cost < 0.05)
+    if (costsNothing(cost))
         return QString();
     return QStringLiteral("-%1").arg(scoreText(cost));
 }
+
+QString lossText(double loss) { return scoreText(costsNothing(loss) ? 0.0 : loss); }
 
 } // namespace quinx::advisor

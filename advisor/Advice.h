@@ -35,17 +35,25 @@ std::optional<Moment> momentOf(const Game &game, bool tournamentActive);
 // remains every distinct keep but "keep all five" (which is never better than the best entry).
 std::vector<Choice> adviceList(const Solver &solver, const Moment &m);
 
-// "Garder 5 5 5 et relancer", "Relancer les cinq dés", "Marquer en Brelan : 24 points".
+// "Garder 5 5 5 et relancer", "Relancer les cinq dés", "Marquer en Brelan : 24 points",
+// "Marquer dans la case 5 : 15 points".
 QString choiceText(const Choice &c, const Moment &m);
 // Name of a category as the advice says it: "case 5", "Brelan", "Maxi".
 QString categoryName(int category);
+// Where an entry goes: "dans la case 5", "en Brelan".
+QString placeText(int category);
 // The faces of a keep, highest first: "6 6 3".
 QString keepText(const DiceCounts &keep);
 // A score with one decimal and the locale's separator: "251,3".
 QString scoreText(double value);
 // "Espérance finale : 251,3"
 QString expectationText(double value);
+// Whether a loss of expected points shows as nothing at the precision of scoreText: the choice
+// is then as good as the best one, whatever the best one is.
+bool costsNothing(double loss);
 // What a choice costs against the best one: "-2,4", or "" for a choice as good as the best.
 QString costText(double best, double value);
+// Expected points lost by a choice, always with one decimal: "0,0", "2,4".
+QString lossText(double loss);
 
 } // namespace quinx::advisor

@@ -14,10 +14,12 @@
 #include "tournament_play.h"
 
 #include <QAction>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <QXYSeries>
 #include <QtTest>
@@ -95,8 +97,15 @@ private slots:
     void panelListsTheChoicesAndMarksTheDice_data();
     void panelListsTheChoicesAndMarksTheDice();
     void nextThrowClearsTheAdvice();
+    void panelFollowsTheGame();
+    void panelPlace_data();
+    void panelPlace();
+    void entriesSayWhereTheyGo_data();
+    void entriesSayWhereTheyGo();
     void waitsForTheTableThenAdvises();
     void analysisOfAWholeGame();
+    void lossesReadOneWay();
+    void analysisWaitsInAReadableBox();
 };
 
 void AdviceTest::offeredOnlyAfterAThrowOfAnOrdinaryGame()
@@ -136,12 +145,15 @@ void AdviceTest::panelListsTheChoicesAndMarksTheDice_data()
     QTest::addColumn<QList<QList<int>>>("keeps");  // dice kept before each throw
     QTest::addColumn<int>("filled");               // categories already filled (sheetOf)
     QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("releases"); // the advice lets kept dice go
     using L = QList<QList<int>>;
-    QTest::newRow("first throw, empty sheet") << L{{5, 2, 5, 1, 5}} << L{{}} << 0 << 0;
-    QTest::newRow("second throw, two fives kept") << L{{5, 2, 5, 1, 3}, {6, 5, 1}} << L{{}, {0, 2}} << 0 << 0;
-    QTest::newRow("first throw, a straight") << L{{3, 1, 4, 5, 2}} << L{{}} << 4 << 140;
+    QTest::newRow("first throw, empty sheet") << L{{5, 2, 5, 1, 5}} << L{{}} << 0 << 0 << false;
+    QTest::newRow("second throw, two fives kept") << L{{5, 2, 5, 1, 3}, {6, 5, 1}} << L{{}, {0, 2}} << 0 << 0 << false;
+    QTest::newRow("first throw, a straight") << L{{3, 1, 4, 5, 2}} << L{{}} << 4 << 140 << false;
     QTest::newRow("third throw: which category")
-        << L{{6, 6, 2, 1, 3}, {6, 4, 4}, {2, 2}} << L{{}, {0, 1}, {2}} << 6 << 160;
+        << L{{6, 6, 2, 1, 3}, {6, 4, 4}, {2, 2}} << L{{}, {0, 1}, {2}} << 6 << 160 << false;
+    QTest::newRow("second throw, two ones kept, then three sixes")
+        << L{{1, 1, 2, 3, 4}, {6, 6, 6}} << L{{}, {0, 1}} << 0 << 0 << true;
 }
 
 void AdviceTest::panelListsTheChoicesAndMarksTheDice()
@@ -150,6 +162,7 @@ void AdviceTest::panelListsTheChoicesAndMarksTheDice()
     QFETCH(QList<QList<int>>, keeps);
     QFETCH(int, filled);
     QFETCH(int, total);
+    QFETCH(bool, releases);
     Window env;
     if (filled)
         env.setSheet(sheetOf(filled, total));
@@ -187,12 +200,19 @@ void AdviceTest::panelListsTheChoicesAndMarksTheDice()
     QCOMPARE(panel->findChild<QLabel *>(frmConseil::etiEsperance)->text(),
              advisor::expectationText(want.front().expected));
 
-    // The marks: the dice to keep, or the category to enter.
+    // The marks: the dice to keep and the kept dice to release, or the category to enter.
     const Choice &best = want.front();
     const DiceFlags keep = best.enter ? DiceFlags{} : advisor::keepFlags(g.dice.value, best.keep, g.dice.kept);
     const std::array<bool, 5> marked = env.advice()->markedDice();
-    for (int i = 0; i < 5; ++i)
+    const std::array<bool, 5> released = env.advice()->releasedDice();
+    bool anyReleased = false;
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(marked[size_t(i)], keep[size_t(i)]);
+        QCOMPARE(released[size_t(i)], !best.enter && m.kept[size_t(i)] && !keep[size_t(i)]);
+        anyReleased = anyReleased || released[size_t(i)];
+        QCOMPARE(env.w->findChild<QWidget *>(frmConseil::imaLibere(i))->isVisible(), released[size_t(i)]);
+    }
+    QCOMPARE(anyReleased, releases);
     QCOMPARE(env.advice()->markedCategory(), best.enter ? best.category : 0);
     auto *mark = env.w->findChild<QWidget *>(
         best.enter ? frmConseil::imaCase
@@ -230,6 +250,117 @@ void AdviceTest::nextThrowClearsTheAdvice()
     QCOMPARE(env.advice()->markedCategory(), 0);
 }
 
+void AdviceTest::panelFollowsTheGame()
+{
+    // Whatever happened since the last F7, the panel tells where the game stands: the advice of
+    // the dice on the table, or why there is none and what to do.
+    Window env;
+    env.setSheet(sheetOf(11, 250)); // the cases 1 and 2 are left
+    env.throwDice({5, 5, 5, 1, 2});
+    env.askAdvice();
+    AdvicePanel *panel = env.advice()->panel();
+    QVERIFY(panel && panel->isVisible());
+    // Opened whole on the screen, off the score sheet.
+    const QWidget *sheet = env.w->findChild<QWidget *>(frmMain::grpScore);
+    QVERIFY(panel->screen()->availableGeometry().contains(panel->frameGeometry()));
+    QVERIFY(!panel->frameGeometry().intersects(QRect(sheet->mapToGlobal(QPoint(0, 0)), sheet->size())));
+    auto *list = panel->findChild<QTreeWidget *>(frmConseil::lstChoix);
+    const auto shows = [&](const QString &header, const QString &line) {
+        env.sync();
+        return panel->findChild<QLabel *>(frmConseil::etiConseil)->text() == header
+               && panel->findChild<QLabel *>(frmConseil::etiEsperance)->text() == line
+               && list->topLevelItemCount() == 0;
+    };
+    QVERIFY(list->topLevelItemCount() > 0);
+    env.app->game.entreCategorie(Category::Deux);
+    QVERIFY(
+        shows(QStringLiteral("Pas de conseil pour l'instant."), QStringLiteral("Lance les dés, puis appuie sur F7.")));
+    env.throwDice({1, 1, 1, 3, 4});
+    QVERIFY(shows(QStringLiteral("Les dés ont changé."), QStringLiteral("Appuie sur F7 pour un nouveau conseil.")));
+    env.askAdvice();
+    QVERIFY(list->topLevelItemCount() > 0);
+    env.app->game.entreCategorie(Category::Un); // the last category: the game ends
+    QVERIFY(!env.adviceOffered());
+    QVERIFY(shows(QStringLiteral("La partie est finie."), QStringLiteral("Appuie sur F8 pour son analyse.")));
+    env.app->s.tournamentActive = true;
+    env.app->main.setText(frmMain::etiAnnonce, QStringLiteral("x")); // any change of the window
+    QVERIFY(shows(QStringLiteral("Pas de conseil pendant un tournoi."),
+                  QStringLiteral("Le maître se tait jusqu'à la fin du tournoi.")));
+}
+
+void AdviceTest::panelPlace_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window"); // the game window's frame
+    QTest::addColumn<QRect>("sheet");
+    QTest::addColumn<QRect>("panel");  // where the panel's frame goes
+    QTest::addColumn<QPoint>("moved"); // where the game window's frame goes
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(489, 190, 941, 700)
+                                       << QRect(1042, 249, 385, 449) << QRect(1436, 190, 392, 382) << QPoint(489, 190);
+    QTest::newRow("room on the left only")
+        << QRect(0, 0, 1920, 1080) << QRect(970, 190, 941, 700) << QRect(1523, 249, 385, 449)
+        << QRect(572, 190, 392, 382) << QPoint(970, 190);
+    QTest::newRow("low on the screen: the panel rises to stay whole")
+        << QRect(0, 0, 1920, 1024) << QRect(489, 700, 941, 700) << QRect(1042, 759, 385, 449)
+        << QRect(1436, 642, 392, 382) << QPoint(489, 700);
+    QTest::newRow("room under it only") << QRect(0, 0, 1280, 1600) << QRect(169, 450, 941, 700)
+                                        << QRect(722, 509, 385, 449) << QRect(718, 1156, 392, 382) << QPoint(169, 450);
+    QTest::newRow("a narrower panel on the side")
+        << QRect(0, 0, 1600, 1024) << QRect(329, 152, 941, 700) << QRect(882, 211, 385, 449)
+        << QRect(1276, 152, 324, 382) << QPoint(329, 152);
+    QTest::newRow("1280 x 1024, centred: the game slides left")
+        << QRect(0, 0, 1280, 1024) << QRect(169, 152, 941, 700) << QRect(722, 211, 385, 449)
+        << QRect(947, 152, 333, 382) << QPoint(0, 152);
+    QTest::newRow("1366 x 768: the game slides just enough")
+        << QRect(0, 0, 1366, 768) << QRect(212, 34, 941, 700) << QRect(765, 93, 385, 449) << QRect(974, 34, 392, 382)
+        << QPoint(27, 34);
+    QTest::newRow("a second screen at the right of the first")
+        << QRect(1920, 0, 1280, 1024) << QRect(2089, 152, 941, 700) << QRect(2642, 211, 385, 449)
+        << QRect(2867, 152, 333, 382) << QPoint(1920, 152);
+    QTest::newRow("1024 x 768: over the game, left of the sheet")
+        << QRect(0, 0, 1024, 768) << QRect(41, 34, 941, 700) << QRect(594, 93, 385, 449) << QRect(196, 386, 392, 382)
+        << QPoint(41, 34);
+}
+
+void AdviceTest::panelPlace()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(QRect, sheet);
+    QFETCH(QRect, panel);
+    QFETCH(QPoint, moved);
+    const PanelPlace place = advicePanelPlace(screen, window, sheet, QSize(392, 382), QSize(302, 282));
+    QCOMPARE(place.panel, panel);
+    QCOMPARE(place.window, moved);
+    QVERIFY(screen.contains(place.panel));
+    QVERIFY(!place.panel.intersects(sheet.translated(moved - window.topLeft())));
+}
+
+void AdviceTest::entriesSayWhereTheyGo_data()
+{
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("case 5") << QList<int>{5, 5, 5, 1, 2} << 5 << QStringLiteral("Marquer dans la case 5 : 15 points");
+    QTest::newRow("case 1") << QList<int>{1, 2, 3, 4, 6} << 1 << QStringLiteral("Marquer dans la case 1 : 1 point");
+    QTest::newRow("Brelan") << QList<int>{5, 5, 5, 1, 2} << 7 << QStringLiteral("Marquer en Brelan : 18 points");
+}
+
+void AdviceTest::entriesSayWhereTheyGo()
+{
+    QFETCH(QList<int>, faces);
+    QFETCH(int, category);
+    QFETCH(QString, text);
+    advisor::Moment m;
+    for (int i = 0; i < 5; ++i)
+        m.faces[size_t(i)] = faces[i];
+    m.throwsDone = 3;
+    Choice c;
+    c.enter = true;
+    c.category = category;
+    QCOMPARE(advisor::choiceText(c, m), text);
+}
+
 void AdviceTest::waitsForTheTableThenAdvises()
 {
     // Without a table the command first reads (here from a cache file) or computes it, showing
@@ -253,6 +384,12 @@ void AdviceTest::waitsForTheTableThenAdvises()
     QTest::keyClick(&w, Qt::Key_F7);
     auto *cmd = w.findChild<AdviceCommand *>();
     QVERIFY(cmd->panel());
+    // One line says that the master is busy, over the bar.
+    QVERIFY(cmd->panel()->findChild<QWidget *>(frmConseil::prgCalcul)->isVisible());
+    QCOMPARE(cmd->panel()->findChild<QLabel *>(frmConseil::etiCalcul)->text(),
+             QStringLiteral("Le maître prépare ses tables : un instant..."));
+    QVERIFY(cmd->panel()->findChild<QLabel *>(frmConseil::etiCalcul)->isVisible());
+    QVERIFY(!cmd->panel()->findChild<QLabel *>(frmConseil::etiConseil)->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(env.app->advisor.isReady(), 30000);
     QTRY_VERIFY(!cmd->panel()->findChild<QWidget *>(frmConseil::prgCalcul)->isVisible());
     const std::vector<Choice> want = expectedChoices(env.app->game);
@@ -314,8 +451,7 @@ void AdviceTest::analysisOfAWholeGame()
     for (int t = 0; t < 13; ++t)
         for (int k = 0; k < turns->topLevelItem(t)->childCount(); ++k) {
             const advisor::Decision &d = a.decisions[size_t(row++)];
-            QCOMPARE(turns->topLevelItem(t)->child(k)->text(4),
-                     d.loss > 0 ? advisor::scoreText(d.loss) : QStringLiteral("0"));
+            QCOMPARE(turns->topLevelItem(t)->child(k)->text(4), advisor::scoreText(d.loss < 0.05 ? 0 : d.loss));
         }
     QCOMPARE(row, 15);
     QVERIFY(a.decisions[12].loss > 10); // the Mini instead of the Quinx
@@ -339,12 +475,108 @@ void AdviceTest::analysisOfAWholeGame()
     QCOMPARE(path->count(), 16);
     QCOMPARE(path->at(0).y(), a.expectedAtStart);
     QCOMPARE(path->at(15).y(), double(a.finalScore));
+    // Its axis names the thirteen turns, each over its decisions: the first turn's three throws,
+    // then one decision a turn.
+    auto *axis = qobject_cast<QCategoryAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    QStringList numbers;
+    for (int t = 1; t <= 13; ++t)
+        numbers << QString::number(t);
+    QCOMPARE(axis->categoriesLabels(), numbers);
+    QCOMPARE(axis->startValue(), 0.5);
+    QCOMPARE(axis->endValue(QStringLiteral("1")), 3.5);
+    QCOMPARE(axis->endValue(QStringLiteral("2")), 4.5);
+    QCOMPARE(axis->endValue(QStringLiteral("13")), 15.5);
     auto *costly = static_cast<QXYSeries *>(view->chart()->series()[2]);
     QVERIFY(costly->count() >= 1 && costly->count() <= 3);
     const std::vector<int> marked = AnalysisWindow::costliest(a);
     QVERIFY(std::find(marked.begin(), marked.end(), 12) != marked.end());
     QCOMPARE(turns->topLevelItem(10)->child(0)->foreground(4).color(), QColor(0xC0, 0x20, 0x10));
     win->close();
+}
+
+void AdviceTest::lossesReadOneWay()
+{
+    // A loss shows with one decimal, "0.0" for nothing; a choice that costs nothing at that
+    // precision is "le même" as the master's, even when the master's differs by a hair.
+    GameRecord record;
+    record.playerName = QStringLiteral("Anne");
+    TurnRecord turn;
+    turn.throws = {{{}, {1, 2, 3, 4, 6}},
+                   {{true, true, true, true, false}, {1, 2, 3, 4, 4}},
+                   {{true, true, true, true, false}, {1, 2, 3, 4, 5}}};
+    turn.category = Category::Suite;
+    turn.score = 30;
+    record.turns = {turn};
+    record.finalScore = 30;
+    advisor::Analysis a;
+    const auto keep = [](std::initializer_list<int> faces) {
+        Choice c;
+        for (int f : faces)
+            ++c.keep[size_t(f)];
+        return c;
+    };
+    const auto entry = [](int category) {
+        Choice c;
+        c.enter = true;
+        c.category = category;
+        return c;
+    };
+    a.decisions = {{1, 1, keep({1, 2, 3, 4}), keep({1, 2, 3, 4}), 0.0},
+                   {1, 2, keep({1, 2, 3, 4}), keep({2, 3, 4}), 0.03},
+                   {1, 3, entry(8), entry(9), 2.46}};
+    a.expectedAtStart = 250;
+    a.totalLoss = 2.49;
+    a.finalScore = 30;
+    AnalysisWindow win(a, record, nullptr, nullptr);
+    QTreeWidgetItem *row = win.findChild<QTreeWidget *>(frmAnalyse::lstTours)->topLevelItem(0);
+    QCOMPARE(row->child(0)->text(3), QStringLiteral("le même"));
+    QCOMPARE(row->child(0)->text(4), QStringLiteral("0.0"));
+    QCOMPARE(row->child(1)->text(3), QStringLiteral("le même"));
+    QCOMPARE(row->child(1)->text(4), QStringLiteral("0.0"));
+    QCOMPARE(row->child(2)->text(3), QStringLiteral("Marquer en Full : 0 point"));
+    QCOMPARE(row->child(2)->text(4), QStringLiteral("2.5"));
+    QCOMPARE(row->text(4), QStringLiteral("2.5"));
+}
+
+void AdviceTest::analysisWaitsInAReadableBox()
+{
+    // The first analysis waits for the master's table in a box whose title bar holds its caption
+    // and whose line and bar are laid out inside it.
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"));
+    const QString cache = env.dir.path() + QStringLiteral("/table.bin");
+    QVERIFY(advisor::cache::save(table(), cache));
+    env.app->advisor.setCachePath(cache);
+    MainWindow w(*env.app);
+    env.app->shell.load();
+    env.startGame(1);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int c = 1; c <= 13; ++c)
+        env.playTurn({1, 2, 3, 4, 6}, Category(c));
+    QCoreApplication::processEvents();
+    w.render();
+    QVERIFY(!env.app->advisor.isReady());
+    w.action(frmConseil::mnuAnalyse)->trigger();
+    auto *box = w.findChild<QDialog *>(frmCalcul::window);
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Analyse de la partie"));
+    QFont title = QGuiApplication::font();
+    title.setBold(true);
+    QVERIFY(box->width() >= QFontMetrics(title).horizontalAdvance(box->windowTitle()) + 100);
+    auto *text = box->findChild<QLabel *>(frmCalcul::etiCalcul);
+    auto *bar = box->findChild<QProgressBar *>(frmCalcul::prgCalcul);
+    QVERIFY(text && bar);
+    QCOMPARE(text->text(), QStringLiteral("Le maître étudie ta partie..."));
+    for (QWidget *part : {static_cast<QWidget *>(text), static_cast<QWidget *>(bar)}) {
+        QVERIFY(part->isVisible());
+        QVERIFY(box->rect().contains(part->geometry()));
+        QVERIFY(part->width() >= part->sizeHint().width() && part->height() >= part->sizeHint().height());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(w.findChild<AnalysisCommand *>()->window(), 30000);
+    QTRY_VERIFY(!w.findChild<QDialog *>(frmCalcul::window));
 }
 
 QTEST_MAIN(AdviceTest)

@@ -83,7 +83,7 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     // The advice lays its marks on the game window (they are named by the advice's header).
     QStringList mainNames = frmMain::all();
     for (int die = 0; die < 5; ++die)
-        mainNames << frmConseil::imaGarde(die);
+        mainNames << frmConseil::imaGarde(die) << frmConseil::imaLibere(die);
     mainNames << frmConseil::imaCase;
     compare(&main, frmMain::form, mainNames);
     NomWindow nom(a.players, {});

@@ -17,8 +17,10 @@ extern const QString cmdFermer;
 // Every control of the panel.
 inline QStringList all() { return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer}; }
 
-// On the main window: the mark around a die to keep, and around the category to enter now.
+// On the main window: the mark around a die to keep, around a kept die to release, and around the
+// category to enter now.
 inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }
+inline QString imaLibere(int die) { return QStringLiteral("imaLibère(%1)").arg(die); }
 extern const QString imaCase;
 
 // Menu entries

@@ -25,7 +25,8 @@ using namespace frmConseil;
 
 namespace {
 
-constexpr int kMarkColour = 0xFF7A00; // apart from the kept die's #00C0C0 and the free die's #80FFFF
+constexpr int kMarkColour = 0xFF7A00;    // apart from the kept die's #00C0C0 and the free die's #80FFFF
+constexpr int kReleaseColour = 0xD0006F; // and apart from the mark of a die to keep
 constexpr int kCells = 0x80FFFF;
 constexpr int kFrames = 0x00C0C0;
 
@@ -45,7 +46,7 @@ QLabel *plainLabel(QWidget *parent, const QString &name, double pt, bool bold)
 
 // ---------------------------------------------------------------- the marks
 
-AdviceMark::AdviceMark(QWidget *parent) : QWidget(parent)
+AdviceMark::AdviceMark(QWidget *parent, Kind kind) : QWidget(parent), m_kind(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -57,11 +58,27 @@ void AdviceMark::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(rgb(kMarkColour), 3));
     p.setBrush(Qt::NoBrush);
     const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     const double radius = qMin(r.width(), r.height()) / 8.0;
+    if (m_kind == Kind::Take) {
+        p.setPen(QPen(rgb(kMarkColour), 3));
+        p.drawRoundedRect(r, radius, radius);
+        return;
+    }
+    QPen dashes(rgb(kReleaseColour), 3, Qt::DashLine, Qt::FlatCap);
+    p.setPen(dashes);
     p.drawRoundedRect(r, radius, radius);
+    // A cross on a white disc at the top right corner: this die goes back on the table.
+    const double d = qMax(14.0, r.width() / 6.0);
+    const QRectF disc(r.right() - d - 1, r.top() + 1, d, d);
+    p.setPen(QPen(rgb(kReleaseColour), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(disc);
+    const QRectF x = disc.adjusted(d * 0.3, d * 0.3, -d * 0.3, -d * 0.3);
+    p.setPen(QPen(rgb(kReleaseColour), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(x.topLeft(), x.bottomRight());
+    p.drawLine(x.topRight(), x.bottomLeft());
 }
 
 // ---------------------------------------------------------------- the panel
@@ -128,10 +145,8 @@ AdvicePanel::AdvicePanel(QWidget *parent)
     layout->addWidget(close, 0, Qt::AlignRight);
 
     setTabOrder(m_list, close);
-    resize(390, 360);
-    showProgress(0);
-    m_progressText->hide();
-    m_progress->hide();
+    resize(preferredSize());
+    showIdle(Idle::BetweenTurns);
 }
 
 void AdvicePanel::keyPressEvent(QKeyEvent *e)
@@ -144,21 +159,34 @@ void AdvicePanel::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+void AdvicePanel::clearList()
+{
+    if (m_list->topLevelItemCount() == 0)
+        return;
+    m_list->clear();
+    // The rows go at once, even while the game window keeps the event loop busy (a sound that
+    // plays to its end, a question after an entry).
+    m_list->viewport()->update();
+}
+
 void AdvicePanel::showProgress(int percent)
 {
-    m_advice->setText(QStringLiteral("Un instant, le maître réfléchit..."));
-    m_expected->clear();
+    // One line says that the master is busy: the one over the bar.
+    m_advice->hide();
+    m_expected->hide();
     m_progressText->show();
     m_progress->show();
     m_progress->setValue(percent);
-    m_list->clear();
+    clearList();
 }
 
 void AdvicePanel::showAdvice(const advisor::Moment &m, const std::vector<advisor::Choice> &list)
 {
     m_progressText->hide();
     m_progress->hide();
-    m_list->clear();
+    m_advice->show();
+    m_expected->show();
+    clearList();
     if (list.empty())
         return;
     const double best = list.front().expected;
@@ -178,17 +206,30 @@ void AdvicePanel::showAdvice(const advisor::Moment &m, const std::vector<advisor
     m_list->setCurrentItem(m_list->topLevelItem(0));
 }
 
-void AdvicePanel::showStale(bool decisionOpen)
+void AdvicePanel::showIdle(Idle why)
 {
     m_progressText->hide();
     m_progress->hide();
-    m_list->clear();
-    if (decisionOpen) {
+    m_advice->show();
+    m_expected->show();
+    clearList();
+    switch (why) {
+    case Idle::DiceChanged:
         m_advice->setText(QStringLiteral("Les dés ont changé."));
         m_expected->setText(QStringLiteral("Appuie sur F7 pour un nouveau conseil."));
-    } else {
+        break;
+    case Idle::BetweenTurns:
         m_advice->setText(QStringLiteral("Pas de conseil pour l'instant."));
         m_expected->setText(QStringLiteral("Lance les dés, puis appuie sur F7."));
+        break;
+    case Idle::GameOver:
+        m_advice->setText(QStringLiteral("La partie est finie."));
+        m_expected->setText(QStringLiteral("Appuie sur F8 pour son analyse."));
+        break;
+    case Idle::Tournament:
+        m_advice->setText(QStringLiteral("Pas de conseil pendant un tournoi."));
+        m_expected->setText(QStringLiteral("Le maître se tait jusqu'à la fin du tournoi."));
+        break;
     }
 }
 
@@ -201,6 +242,8 @@ AdviceCommand::AdviceCommand(GameWindowHost &window, Core &core, advisor::Adviso
     for (int i = 0; i < 5; ++i) {
         m_dieMarks[size_t(i)] = new AdviceMark(client);
         m_dieMarks[size_t(i)]->setObjectName(imaGarde(i));
+        m_releaseMarks[size_t(i)] = new AdviceMark(client, AdviceMark::Kind::Release);
+        m_releaseMarks[size_t(i)]->setObjectName(imaLibere(i));
     }
     m_categoryMark = new AdviceMark(client);
     m_categoryMark->setObjectName(imaCase);
@@ -245,30 +288,101 @@ void AdviceCommand::refresh()
         clearMarks();
         m_advised.reset();
         m_pending = false;
-        if (m_panel)
-            m_panel->showStale(open);
     }
+    showState();
+}
+
+void AdviceCommand::showState()
+{
+    if (!m_panel || m_pending || (m_advised && *m_advised == keyNow()))
+        return; // nothing to show yet, or the progress or the advice of these very dice
+    using Idle = AdvicePanel::Idle;
+    if (a.s.tournamentActive)
+        m_panel->showIdle(Idle::Tournament);
+    else if (a.game.sheet.filledCount() >= kCategoryCount)
+        m_panel->showIdle(Idle::GameOver);
+    else if (advisor::momentOf(a.game, false))
+        m_panel->showIdle(Idle::DiceChanged);
+    else
+        m_panel->showIdle(Idle::BetweenTurns);
+}
+
+PanelPlace advicePanelPlace(const QRect &screen, const QRect &window, const QRect &sheet, const QSize &panel,
+                            const QSize &least)
+{
+    constexpr int gap = 6;
+    const int height = qMin(panel.height(), screen.height());
+    // Level with the game window's top, pushed up to stay on the screen.
+    const int sideTop = qMax(screen.top(), qMin(window.top(), screen.bottom() + 1 - height));
+    const int roomRight = screen.right() - window.right() - gap;
+    const int roomLeft = window.left() - screen.left() - gap;
+    const auto right = [&](const QRect &w, int width) { return QRect(w.right() + 1 + gap, sideTop, width, height); };
+    const auto left = [&](int width) { return QRect(window.left() - gap - width, sideTop, width, height); };
+
+    if (roomRight >= panel.width())
+        return {right(window, panel.width()), window.topLeft()};
+    if (roomLeft >= panel.width())
+        return {left(panel.width()), window.topLeft()};
+    // Under or over the game window, at its right, under or over the sheet.
+    const int width = qMin(panel.width(), screen.width());
+    const int underLeft = qMax(screen.left(), qMin(window.right() + 1 - width, screen.right() + 1 - width));
+    if (screen.bottom() - window.bottom() - gap >= panel.height())
+        return {QRect(underLeft, window.bottom() + 1 + gap, width, panel.height()), window.topLeft()};
+    if (window.top() - screen.top() - gap >= panel.height())
+        return {QRect(underLeft, window.top() - gap - panel.height(), width, panel.height()), window.topLeft()};
+    // A narrower panel on the side with more room.
+    if (qMax(roomRight, roomLeft) >= least.width())
+        return roomRight >= roomLeft ? PanelPlace{right(window, roomRight), window.topLeft()}
+                                     : PanelPlace{left(roomLeft), window.topLeft()};
+    // The game window slides left just enough for the panel at its right.
+    const int room = screen.width() - window.width() - gap;
+    if (room >= least.width()) {
+        const int narrowed = qMin(panel.width(), room);
+        QRect moved = window;
+        moved.moveLeft(qMin(window.left(), screen.right() + 1 - narrowed - gap - window.width()));
+        return {right(moved, narrowed), moved.topLeft()};
+    }
+    // A small screen: over the game window, left of the sheet, at the bottom of the screen.
+    const int narrowed = qMax(1, qMin(panel.width(), sheet.left() - gap - screen.left()));
+    return {QRect(qMax(screen.left(), sheet.left() - gap - narrowed), screen.bottom() + 1 - height, narrowed, height),
+            window.topLeft()};
 }
 
 AdvicePanel *AdviceCommand::ensurePanel()
 {
     if (!m_panel) {
         m_panel = new AdvicePanel(&w.widget());
-        // Beside the game window when the screen has room, else under the score sheet, over the
-        // part of the window that stays empty during a turn.
-        const QRect frame = w.widget().frameGeometry();
-        const QRect screen = w.widget().screen() ? w.widget().screen()->availableGeometry() : QRect();
-        QPoint at(frame.right() + 8, frame.top() + 40);
-        if (!screen.isNull() && at.x() + m_panel->frameGeometry().width() > screen.right()) {
-            const QWidget *sheet = w.client()->findChild<QWidget *>(frmMain::grpScore);
-            const int top = sheet ? sheet->mapToGlobal(QPoint(0, sheet->height())).y() + 12 : frame.center().y();
-            at = QPoint(frame.right() - m_panel->width() - 16, top);
-            at.setY(qMax(screen.top(), qMin(at.y(), screen.bottom() - m_panel->frameGeometry().height() - 30)));
-        }
-        m_panel->move(at);
         connect(m_panel, &QDialog::finished, this, [this] { clearMarks(); });
     }
     return m_panel;
+}
+
+void AdviceCommand::placePanel()
+{
+    QWidget &game = w.widget();
+    const QScreen *screen = game.screen();
+    const auto *sheet = w.client()->findChild<QWidget *>(frmMain::grpScore);
+    if (!screen || !sheet)
+        return;
+    // The panel's title bar and borders: its own once the desktop has framed it, else the game
+    // window's (the same desktop frames both).
+    const QRect frame = game.frameGeometry();
+    const QRect inner = game.geometry();
+    QMargins decor(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                   frame.bottom() - inner.bottom());
+    if (m_panel->frameGeometry() != m_panel->geometry()) { // framed at an earlier opening
+        const QRect pf = m_panel->frameGeometry(), pg = m_panel->geometry();
+        decor =
+            QMargins(pg.left() - pf.left(), pg.top() - pf.top(), pf.right() - pg.right(), pf.bottom() - pg.bottom());
+    }
+    const QSize extra(decor.left() + decor.right(), decor.top() + decor.bottom());
+    const PanelPlace place =
+        advicePanelPlace(screen->availableGeometry(), frame, QRect(sheet->mapToGlobal(QPoint(0, 0)), sheet->size()),
+                         AdvicePanel::preferredSize() + extra, AdvicePanel::leastSize() + extra);
+    if (place.window != frame.topLeft())
+        game.move(place.window);
+    m_panel->resize(place.panel.size() - extra);
+    m_panel->move(place.panel.topLeft());
 }
 
 void AdviceCommand::request()
@@ -278,6 +392,8 @@ void AdviceCommand::request()
         return;
     AdvicePanel *panel = ensurePanel();
     const bool again = panel->isVisible() && m_advised == keyNow();
+    if (!panel->isVisible())
+        placePanel(); // beside the game window where it stands now
     panel->show();
     if (again) {
         // F7 a second time on the same advice: the keyboard goes to the panel.
@@ -299,8 +415,8 @@ void AdviceCommand::giveAdvice()
 {
     const std::optional<advisor::Moment> m = advisor::momentOf(a.game, a.s.tournamentActive);
     if (!m || !m_advisor.isReady()) {
-        if (m_panel)
-            m_panel->showStale(false);
+        m_advised.reset();
+        showState();
         return;
     }
     const std::vector<advisor::Choice> list = advisor::adviceList(m_advisor.solver(), *m);
@@ -314,6 +430,8 @@ void AdviceCommand::giveAdvice()
 void AdviceCommand::clearMarks()
 {
     for (AdviceMark *mark : m_dieMarks)
+        mark->hide();
+    for (AdviceMark *mark : m_releaseMarks)
         mark->hide();
     m_categoryMark->hide();
     m_category = 0;
@@ -329,15 +447,17 @@ void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &
         m_categoryMark->setParent(button->parentWidget());
         m_categoryMark->setGeometry(button->geometry().adjusted(-4, -4, 4, 4));
         m_categoryMark->setAccessibleName(
-            QStringLiteral("Conseil : marquer en %1").arg(advisor::categoryName(best.category)));
+            QStringLiteral("Conseil : marquer %1").arg(advisor::placeText(best.category)));
         m_categoryMark->show();
         m_categoryMark->raise();
         m_category = best.category;
         return;
     }
+    // The dice to keep, and the dice kept now that the advice throws again.
     const DiceFlags keep = advisor::keepFlags(m.faces, best.keep, m.kept);
     for (int i = 0; i < 5; ++i) {
-        if (!keep[size_t(i)])
+        const bool release = m.kept[size_t(i)] && !keep[size_t(i)];
+        if (!keep[size_t(i)] && !release)
             continue;
         auto *shape = w.client()->findChild<QWidget *>(frmMain::FormeDe(i));
         if (!shape)
@@ -346,9 +466,10 @@ void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &
         const QRect g = shape->geometry();
         const int side = qMin(g.width(), g.height());
         const QRect square(g.x() + (g.width() - side) / 2, g.y() + (g.height() - side) / 2, side, side);
-        AdviceMark *mark = m_dieMarks[size_t(i)];
+        AdviceMark *mark = release ? m_releaseMarks[size_t(i)] : m_dieMarks[size_t(i)];
         mark->setGeometry(square.adjusted(-5, -5, 5, 5));
-        mark->setAccessibleName(QStringLiteral("Conseil : garder ce %1").arg(m.faces[size_t(i)]));
+        mark->setAccessibleName(release ? QStringLiteral("Conseil : libérer ce %1").arg(m.faces[size_t(i)])
+                                        : QStringLiteral("Conseil : garder ce %1").arg(m.faces[size_t(i)]));
         mark->show();
         mark->raise();
     }
@@ -359,6 +480,14 @@ std::array<bool, 5> AdviceCommand::markedDice() const
     std::array<bool, 5> out{};
     for (int i = 0; i < 5; ++i)
         out[size_t(i)] = !m_dieMarks[size_t(i)]->isHidden();
+    return out;
+}
+
+std::array<bool, 5> AdviceCommand::releasedDice() const
+{
+    std::array<bool, 5> out{};
+    for (int i = 0; i < 5; ++i)
+        out[size_t(i)] = !m_releaseMarks[size_t(i)]->isHidden();
     return out;
 }
 

@@ -24,26 +24,41 @@ namespace advisor {
 class Advisor;
 }
 
-// A thin outline laid over a die or a category button; transparent for the mouse.
+// A thin outline laid over a die or a category button; transparent for the mouse. A die to release
+// is outlined with dashes of another colour, and crossed at its corner.
 class AdviceMark : public QWidget {
     Q_OBJECT
 public:
-    explicit AdviceMark(QWidget *parent);
+    enum class Kind { Take, Release };
+    AdviceMark(QWidget *parent, Kind kind = Kind::Take);
 
 protected:
     void paintEvent(QPaintEvent *) override;
+
+private:
+    Kind m_kind;
 };
 
 class AdvicePanel : public QDialog {
     Q_OBJECT
 public:
+    // Where the game stands when the panel holds no advice for the dice on the table.
+    enum class Idle {
+        DiceChanged,  // a decision is open, the advice (if any) was for other dice
+        BetweenTurns, // no dice to decide on
+        GameOver,     // the sheet is full
+        Tournament,   // no advice in a tournament
+    };
     explicit AdvicePanel(QWidget *parent);
+    // Inner sizes: the one it takes where it has room, and the least that still reads well.
+    static QSize preferredSize() { return {390, 360}; }
+    static QSize leastSize() { return {300, 260}; }
     // The table is being computed: percent done.
     void showProgress(int percent);
     // The advice for this decision: the choices best first.
     void showAdvice(const advisor::Moment &m, const std::vector<advisor::Choice> &list);
-    // The dice have changed since the advice, or no decision is open.
-    void showStale(bool decisionOpen);
+    // No advice for what is on the table: says why and what to do.
+    void showIdle(Idle why);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -54,7 +69,19 @@ private:
     QLabel *m_progressText = nullptr;
     QProgressBar *m_progress = nullptr;
     QTreeWidget *m_list = nullptr;
+    void clearList();
 };
+
+// Where the advice panel goes, all rectangles being window frames in screen coordinates: beside
+// the game window on a side where the screen has room for it, at worst narrowed down to `least`;
+// else beside it once the game window has slid aside to make that room; on a screen too small for
+// both, over the game window's left part. Never over the score sheet, always whole on the screen.
+struct PanelPlace {
+    QRect panel;
+    QPoint window; // where the game window's frame goes (where it is, unless it makes room)
+};
+PanelPlace advicePanelPlace(const QRect &screen, const QRect &window, const QRect &sheet, const QSize &panel,
+                            const QSize &least);
 
 // The command and its marks, held by the main window.
 class AdviceCommand : public QObject {
@@ -64,8 +91,10 @@ public:
     // F7: prepares the solver when needed, then marks the dice and opens the panel.
     void request();
     AdvicePanel *panel() const { return m_panel; }
-    // The marks on the main window, for tests: the dice marked, the category marked (0: none).
+    // The marks on the main window, for tests: the dice marked to keep, the kept dice marked to
+    // release, the category marked (0: none).
     std::array<bool, 5> markedDice() const;
+    std::array<bool, 5> releasedDice() const;
     int markedCategory() const;
 
 private:
@@ -73,15 +102,20 @@ private:
     using Key = std::tuple<size_t, size_t, bool, bool, Faces>;
     Key keyNow() const;
     void refresh();
+    // Brings the panel to the game's state when it holds no advice for it.
+    void showState();
     void giveAdvice();
     void clearMarks();
     void placeMarks(const advisor::Moment &m, const advisor::Choice &best);
     AdvicePanel *ensurePanel();
+    // Puts the panel beside the game window as it stands on the screen now.
+    void placePanel();
     GameWindowHost &w;
     Core &a;
     advisor::Advisor &m_advisor;
     QPointer<AdvicePanel> m_panel;
     std::array<AdviceMark *, 5> m_dieMarks{};
+    std::array<AdviceMark *, 5> m_releaseMarks{};
     AdviceMark *m_categoryMark = nullptr;
     int m_category = 0;
     std::optional<Key> m_advised; // the position the marks and the panel speak of

@@ -22,5 +22,7 @@ const QString serieErreurs = QStringLiteral("serieErreurs");
 namespace quinx::frmCalcul {
 
 const QString window = QStringLiteral("frmCalcul");
+const QString etiCalcul = QStringLiteral("etiCalcul");
+const QString prgCalcul = QStringLiteral("prgCalcul");
 
 } // namespace quinx::frmCalcul

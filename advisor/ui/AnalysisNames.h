@@ -34,5 +34,9 @@ namespace quinx::frmCalcul {
 
 // The box that shows the preparation of the master's table before the analysis opens.
 extern const QString window;
+extern const QString etiCalcul; // what the master does
+extern const QString prgCalcul; // how far he is
+
+inline QStringList all() { return {etiCalcul, prgCalcul}; }
 
 } // namespace quinx::frmCalcul

@@ -11,21 +11,26 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibrary>
 #include <QLocale>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace quinx {
 
@@ -48,8 +53,6 @@ QString facesText(const Faces &faces)
     return out.join(QLatin1Char(' '));
 }
 
-QString lossText(double loss) { return loss <= 0 ? QStringLiteral("0") : advisor::scoreText(loss); }
-
 QString signedText(double v)
 {
     return v > 0.05 ? QStringLiteral("+%1").arg(advisor::scoreText(v)) : advisor::scoreText(v);
@@ -64,6 +67,54 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QString &accessib
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAccessibleName(accessible);
     return l;
+}
+
+// The box shown while the master's table is read or computed before the first analysis: its
+// caption whole in its title bar, its line and its bar laid out. It tells once it has been drawn,
+// so that the table's threads start after it and leave it on the screen, not a blank frame.
+class WaitBox : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::function<void()> onceDrawn;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QDialog::paintEvent(e);
+        if (auto drawn = std::exchange(onceDrawn, nullptr))
+            QTimer::singleShot(0, this, drawn);
+    }
+};
+
+WaitBox *waitBox(QWidget *parent)
+{
+    auto *box = new WaitBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    box->setObjectName(frmCalcul::window);
+    box->setWindowTitle(QStringLiteral("Analyse de la partie"));
+    box->setWindowIcon(gameIcon());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setFont(uiFont(8.25, false));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(16, 14, 16, 16);
+    layout->setSpacing(10);
+    auto *text = new QLabel(QStringLiteral("Le maître étudie ta partie..."), box);
+    text->setObjectName(frmCalcul::etiCalcul);
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    auto *bar = new QProgressBar(box);
+    bar->setObjectName(frmCalcul::prgCalcul);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setAccessibleName(QStringLiteral("Préparation de l'analyse"));
+    layout->addWidget(bar);
+    // Room for the caption in the title bar: its text in the title font, with the icon and the
+    // buttons around it.
+    QFont title = QGuiApplication::font();
+    title.setBold(true);
+    const int captionWidth = QFontMetrics(title).horizontalAdvance(box->windowTitle()) + 120;
+    box->setFixedSize(box->sizeHint().expandedTo(QSize(qMax(captionWidth, 320), 0)));
+    return box;
 }
 
 } // namespace
@@ -86,7 +137,7 @@ std::vector<int> AnalysisWindow::costliest(const advisor::Analysis &analysis)
 {
     std::vector<int> order;
     for (size_t i = 0; i < analysis.decisions.size(); ++i)
-        if (analysis.decisions[i].loss >= 0.05)
+        if (!advisor::costsNothing(analysis.decisions[i].loss))
             order.push_back(int(i));
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
         return analysis.decisions[size_t(x)].loss > analysis.decisions[size_t(y)].loss;
@@ -185,6 +236,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     for (const advisor::Decision &d : analysis.decisions) {
         data.played.push_back(d.played.expected);
         data.best.push_back(d.best.expected);
+        data.turns.push_back(d.turn);
         data.labels << QStringLiteral("Tour %1, lancer %2").arg(d.turn).arg(d.throwsDone);
     }
     data.costliest = marked;
@@ -250,8 +302,9 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
             m.faces = t.throws[k].faces;
             m.throwsDone = int(k) + 1;
             item->setText(2, advisor::choiceText(d.played, m));
-            item->setText(3, d.loss > 0 ? advisor::choiceText(d.best, m) : QStringLiteral("le même"));
-            item->setText(4, lossText(d.loss));
+            item->setText(3,
+                          advisor::costsNothing(d.loss) ? QStringLiteral("le même") : advisor::choiceText(d.best, m));
+            item->setText(4, advisor::lossText(d.loss));
             item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
             turnLoss += d.loss;
             if (std::find(marked.begin(), marked.end(), found->second) != marked.end())
@@ -269,7 +322,7 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
                 state = e.next;
             }
         }
-        turn->setText(4, analysed ? lossText(turnLoss) : QStringLiteral("-"));
+        turn->setText(4, analysed ? advisor::lossText(turnLoss) : QStringLiteral("-"));
         turn->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
         turn->setFont(4, bold);
     }
@@ -301,18 +354,18 @@ void AnalysisCommand::request()
         if (m_pending)
             return;
         m_pending = true;
-        auto *wait =
-            new QProgressDialog(QStringLiteral("Le maître étudie ta partie..."), QString(), 0, 100, &w.widget());
-        wait->setObjectName(frmCalcul::window);
-        wait->setWindowTitle(QStringLiteral("Analyse de la partie"));
-        wait->setWindowIcon(gameIcon());
-        wait->setAttribute(Qt::WA_DeleteOnClose);
-        wait->setMinimumDuration(0);
-        wait->setAutoClose(true);
-        connect(&m_advisor, &advisor::Advisor::progress, wait, &QProgressDialog::setValue);
-        connect(&m_advisor, &advisor::Advisor::ready, wait, &QProgressDialog::close);
+        WaitBox *wait = waitBox(&w.widget());
+        auto *bar = wait->findChild<QProgressBar *>(frmCalcul::prgCalcul);
+        connect(&m_advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
+        connect(&m_advisor, &advisor::Advisor::ready, wait, &QDialog::close);
+        // The table's threads start once the box is drawn (or soon, if the desktop never shows it).
+        const auto start = [this] {
+            if (m_pending)
+                m_advisor.prepare(); // once: it does nothing more while the table is under way
+        };
+        wait->onceDrawn = start;
+        QTimer::singleShot(500, this, start);
         wait->show();
-        m_advisor.prepare();
         return;
     }
     open();

@@ -15,6 +15,7 @@ struct ChartData {
     std::vector<double> played; // expected final score after each decision made
     std::vector<double> best;   // expected final score of the best choice at each decision
     std::vector<int> costliest; // indexes (into played) of the decisions that cost most
+    std::vector<int> turns;     // the turn (1..13) of each decision
     QStringList labels;         // a short name of each decision: "T3 L2"
 };
 

@@ -3,6 +3,7 @@
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/ChartData.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
@@ -68,14 +69,16 @@ extern "C" Q_DECL_EXPORT QWidget *quinx_analysis_chart(const advisor::ChartData 
     chart->addSeries(player);
     chart->addSeries(costly);
 
-    auto *x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Décisions de la partie"));
-    x->setRange(0, std::max<double>(1, double(d.played.size())));
-    x->setLabelFormat(QStringLiteral("%d"));
-    const size_t n = d.played.size();
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(0);
-    x->setTickInterval(n <= 20 ? 2 : n <= 50 ? 5 : 10);
+    // The decisions run along the axis one step apart (the start at 0); the axis names the turns,
+    // each over the steps of its throws, with a line between two turns.
+    auto *x = new QCategoryAxis;
+    x->setTitleText(QStringLiteral("Tours de la partie"));
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    x->setStartValue(0.5);
+    for (size_t i = 0; i < d.turns.size(); ++i)
+        if (i + 1 == d.turns.size() || d.turns[i + 1] != d.turns[i]) // the turn's last decision
+            x->append(QString::number(d.turns[i]), double(i) + 1.5);
+    x->setRange(0, std::max(1.0, double(d.played.size()) + 0.5));
     x->setGridLineColor(kFrame.lighter(150));
     auto *y = new QValueAxis;
     y->setTitleText(QStringLiteral("Score final espéré"));

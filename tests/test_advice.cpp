@@ -233,6 +233,15 @@ void AdviceTest::nextThrowClearsTheAdvice()
     env.app->game.basculeDe(0); // the player's own keeps leave the advice in place
     env.sync();
     QVERIFY(env.advice()->markedDice() != (std::array<bool, 5>{}));
+    // A die kept that the advice throws again is marked to release at once, and no more once let go.
+    QVERIFY(!env.advice()->markedDice()[3]);
+    env.app->game.basculeDe(3);
+    env.sync();
+    QCOMPARE(env.advice()->releasedDice(), (std::array<bool, 5>{false, false, false, true, false}));
+    env.app->game.basculeDe(3);
+    env.sync();
+    QCOMPARE(env.advice()->releasedDice(), (std::array<bool, 5>{}));
+    QVERIFY(env.advice()->markedDice() != (std::array<bool, 5>{}));
     env.throwDice({4, 4, 4, 4});
     env.sync();
     QCOMPARE(env.advice()->markedDice(), (std::array<bool, 5>{}));

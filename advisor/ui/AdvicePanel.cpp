@@ -289,6 +289,13 @@ void AdviceCommand::refresh()
         m_advised.reset();
         m_pending = false;
     }
+    // The same throw with another die kept or released: the advice stands, its marks follow the
+    // dice (a die just kept that the advice throws again is marked to release).
+    if (m_best && m_advised && *m_advised == keyNow()) {
+        const std::optional<advisor::Moment> m = advisor::momentOf(a.game, a.s.tournamentActive);
+        if (m && m->kept != m_markedKept)
+            placeMarks(*m, *m_best);
+    }
     showState();
 }
 
@@ -435,11 +442,14 @@ void AdviceCommand::clearMarks()
         mark->hide();
     m_categoryMark->hide();
     m_category = 0;
+    m_best.reset();
 }
 
 void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &best)
 {
     clearMarks();
+    m_best = best;
+    m_markedKept = m.kept;
     if (best.enter) {
         auto *button = w.client()->findChild<QWidget *>(frmMain::cmdNbre(Category(best.category)));
         if (!button)

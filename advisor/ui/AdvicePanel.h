@@ -118,8 +118,10 @@ private:
     std::array<AdviceMark *, 5> m_releaseMarks{};
     AdviceMark *m_categoryMark = nullptr;
     int m_category = 0;
-    std::optional<Key> m_advised; // the position the marks and the panel speak of
-    bool m_pending = false;       // asked while the table was being computed
+    std::optional<Key> m_advised;          // the position the marks and the panel speak of
+    std::optional<advisor::Choice> m_best; // the advice marked on the dice, while it holds
+    DiceFlags m_markedKept{};              // the dice kept when the marks were placed
+    bool m_pending = false;                // asked while the table was being computed
 };
 
 } // namespace quinx

@@ -50,12 +50,15 @@ QString MainShell::normalCaption() const
 
 bool MainShell::queryUnload()
 {
-    if (!a.s.gameInProgress)
-        return true;
-    return a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
-                        QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                            + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
-                        BoxIcon::None, true);
+    if (a.s.gameInProgress
+        && !a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
+                         QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                             + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
+                         BoxIcon::None, true))
+        return false;
+    // What is not saved yet is tried once more, and the player hears what would be lost.
+    a.saving.beforeQuit();
+    return true;
 }
 
 void MainShell::ouvreAide()

@@ -23,7 +23,7 @@ public:
     // Caption and icon after a minimise: the disguise only after the boss key.
     bool bossMinimized = false;
 
-    // QueryUnload: true when the window may close.
+    // QueryUnload: true when the window may close (the scores not saved yet are tried once more).
     bool queryUnload();
 
     // Opens AIDE.CHM through the desktop shell, or says it could not.

@@ -1,5 +1,6 @@
 // Safety of the data file: writes that fail, changes interrupted at every write, a start without
 // the single-instance lock, damaged counts and awkward names. Every case looks at the file's bytes.
+// (What the player is told while saving fails, and the faults of whole runs: test_saving.)
 #include "support/Fakes.h"
 
 #include "stats/Ranking.h"
@@ -98,8 +99,8 @@ class DataSafetyTest : public QObject {
 private slots:
     void interruptedAtEveryWrite_data();
     void interruptedAtEveryWrite();
-    void failedWriteNeverLeaks_data();
-    void failedWriteNeverLeaks();
+    void failedWriteStaysPending_data();
+    void failedWriteStaysPending();
     void startWithoutTheLock_data();
     void startWithoutTheLock();
     void newPlayerNeverTakesANamedRecord_data();
@@ -155,23 +156,28 @@ void DataSafetyTest::interruptedAtEveryWrite()
     }
 }
 
-void DataSafetyTest::failedWriteNeverLeaks_data()
+void DataSafetyTest::failedWriteStaysPending_data()
 {
     QTest::addColumn<bool>("sizeLimit"); // a real file size limit, or the gate refusing the writes
     QTest::newRow("file size limit") << true;
     QTest::newRow("refused writes") << false;
 }
 
-void DataSafetyTest::failedWriteNeverLeaks()
+void DataSafetyTest::failedWriteStaysPending()
 {
     QFETCH(bool, sizeLimit);
     // The file that the same changes give on a disk that never lacked room.
+    const auto changes = [](Roster &x) {
+        x.app->data.writeRecord(15, DataRecord{});
+        x.app->data.update(4, [](DataRecord &y) { y.quinxCount = 77; });
+        x.carryOut(Change::GameEnd);
+    };
     QByteArray expectedEnd;
     {
         Roster ref;
         ref.prepare(Change::GameEnd);
+        changes(ref);
         ref.app->data.update(2, [](DataRecord &y) { y.quinxCount = 5; });
-        ref.carryOut(Change::GameEnd);
         expectedEnd = ref.dataBytes();
     }
     Roster r;
@@ -183,31 +189,32 @@ void DataSafetyTest::failedWriteNeverLeaks()
         bool full = true;
         if (!sizeLimit)
             r.app->data.writeGate = [&full](DataFile::WriteStep) { return !full; };
-        // A record past the end, a record inside the file and a whole game end: none gets in.
+        // A record past the end, a record inside the file and a whole game end: none gets in, and
+        // none is lost.
         QVERIFY(!r.app->data.writeRecord(15, DataRecord{}));
         r.app->data.update(4, [](DataRecord &x) { x.quinxCount = 77; });
         r.carryOut(Change::GameEnd);
+        QCOMPARE(r.dataBytes(), before);
+        QCOMPARE(r.app->data.saveStatus().problem, SaveProblem::DiskFull);
+        QVERIFY(r.app->data.hasPending());
         limit.lift();
         full = false;
         r.app->data.writeGate = nullptr;
     }
     QCOMPARE(r.app->s.seriesCount, 1); // the game went on
-    QCOMPARE(r.dataBytes(), before);
-    // Room again: a later write lands whole at its own place, and nothing of the failed ones with it.
+    QCOMPARE(r.app->data.readRecord(4).quinxCount, qint16(77));
+    // Room again: the next change puts everything in place at once, as on a disk that never
+    // lacked room; nothing is written twice or at a wrong place.
     r.app->data.update(2, [](DataRecord &y) { y.quinxCount = 5; });
-    QByteArray expected = before;
-    expected[34 + 19] = 5;
-    QCOMPARE(r.dataBytes(), expected);
-    // The next game end gives the file of the disk that never lacked room.
-    r.app->game.newGameCommand();
-    for (int cat = 1; cat <= 13; ++cat)
-        r.playTurn({2, 2, 2, 3, 3}, Category(cat));
     QCOMPARE(r.dataBytes(), expectedEnd);
+    QVERIFY(!r.app->data.hasPending());
+    QCOMPARE(QDir(r.app->s.dataFolder).entryList(QDir::Files), QStringList{DataFile::fileName()});
 }
 
 void DataSafetyTest::startWithoutTheLock_data()
 {
-    QTest::addColumn<bool>("readOnlyFolder"); // else a folder stands where the lock file would go
+    // Else a folder stands where the lock file would go: the game runs and saves as ever.
+    QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<bool>("withFile");
     QTest::newRow("read-only folder with a file") << true << true;
     QTest::newRow("read-only folder without a file") << true << false;
@@ -237,7 +244,7 @@ void DataSafetyTest::startWithoutTheLock()
     QVERIFY(env.app->players.startProgram());
     QCOMPARE(env.app->s.dataFolder, folder);
     QVERIFY(!env.msg.titles().contains(QStringLiteral("Allo Houston...")));
-    // The roster is shown from the file; nothing is ever written.
+    // The roster is shown from the file; in a read-only folder nothing is ever written.
     QCOMPARE(env.app->players.nom.text(QStringLiteral("cmdNom(1)")), withFile ? QStringLiteral("Anne") : QString());
     if (withFile) {
         env.app->players.clickNom(2);
@@ -251,6 +258,11 @@ void DataSafetyTest::startWithoutTheLock()
     }
     env.app->players.remiseAZero();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!readOnlyFolder) {
+        // A lock that cannot be written does not stop the saving: the reset went in.
+        QCOMPARE(setup.dataBytes().size(), 170);
+        return;
+    }
     QCOMPARE(setup.dataBytes(), before);
     QCOMPARE(QFile::exists(setup.dataPath()), withFile);
 }

@@ -5,9 +5,15 @@
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A file that reaches the size the system allows fails its write (the game keeps the change
+    // and tries again) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quinx"));
     QApplication::setApplicationVersion(QStringLiteral("4.0.0"));

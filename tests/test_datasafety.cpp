@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace quinx;
@@ -67,27 +65,6 @@ struct Roster : Env {
         case Change::Reset: app->players.remiseAZero(); break;
         }
     }
-};
-
-// The file size limit of this process, put back whatever happens.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift()
-    {
-        if (ok)
-            setrlimit(RLIMIT_FSIZE, &saved);
-        ok = false;
-    }
-    rlimit saved{};
-    bool ok = false;
 };
 
 } // namespace
@@ -302,6 +279,12 @@ void DataSafetyTest::names_data()
                                               "cd")
                             << QString();
     QTest::newRow("delete") << QStringLiteral("Abc\x7F") << QString();
+    // The C1 controls, even the five that Windows-1252 keeps as themselves: invisible in a name.
+    for (const char16_t c1 : {0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9F})
+        QTest::addRow("U+%04X", unsigned(c1)) << QStringLiteral("Ab") + QChar(c1) + QStringLiteral("cd") << QString();
+    // An accent typed or pasted as a combining mark is composed into the accented letter.
+    QTest::newRow("decomposed accent") << QStringLiteral("zoe\u0301") << QStringLiteral("Zo\u00E9");
+    QTest::newRow("decomposed capital") << QStringLiteral("E\u0301lodie") << QStringLiteral("\u00C9lodie");
     QTest::newRow("semicolon") << QStringLiteral("jo;12") << QStringLiteral("Jo;12");
     QTest::newRow("ampersand") << QStringLiteral("tom&jerry") << QStringLiteral("Tom&jerry");
 }
@@ -310,7 +293,7 @@ void DataSafetyTest::names()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    QCOMPARE(DataRecord::isStorable(typed), !stored.isEmpty());
+    QCOMPARE(DataRecord::isStorable(typed.normalized(QString::NormalizationForm_C)), !stored.isEmpty());
     Env env;
     env.openData();
     env.addPlayer(1, QStringLiteral("Ab"));
@@ -322,9 +305,10 @@ void DataSafetyTest::names()
         return;
     }
     QCOMPARE(env.app->data.readRecord(2).playerName, stored);
+    QCOMPARE(env.dataBytes().mid(DataRecord::Size, 9), DataRecord::encodeName(stored));
     QCOMPARE(env.app->data.playerCountInFile(), 2);
     // It reads back as typed and is a name of its own for the duplicate check.
-    env.app->players.inscTextChanged(stored);
+    env.app->players.inscTextChanged(typed);
     env.app->players.clickOK();
     QCOMPARE(env.app->data.playerCountInFile(), 2);
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Pas de chance ") + stored + QStringLiteral("..."));

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
+#include <utility>
 
 namespace quinx {
 
@@ -271,30 +272,31 @@ bool DataFile::openOrCreate(const QString &path)
         saveNow();
         return !wasOnDisk && m_onDisk;
     }
+    // The steps below pass through several states: the listener hears of the last one only.
+    const SaveStatus before = m_status;
+    std::function<void()> listener = std::exchange(onSaveStatus, nullptr);
     m_path = path;
     removeLeftovers();
+    bool created = false;
     if (fichierExiste(path)) {
         open(path);
         if (!m_unreadable) {
             // A folder that cannot be written is told at the start, before anything is lost.
             // (Room on the disk is not judged from an empty file: the next save tells.)
             const bool readOnly = probeFolder() == SaveProblem::ReadOnly;
-            SaveStatus s = m_status;
-            s.problem = readOnly ? SaveProblem::ReadOnly : SaveProblem::None;
-            s.readOnlyAtStart = readOnly;
-            setStatus(s);
+            m_status.problem = readOnly ? SaveProblem::ReadOnly : SaveProblem::None;
+            m_status.readOnlyAtStart = readOnly;
         }
-        return false;
+    } else {
+        open(path);
+        m_image = initialImage(9);
+        m_status.pending = true;
+        created = saveNow();
+        m_status.readOnlyAtStart = m_status.problem == SaveProblem::ReadOnly;
     }
-    open(path);
-    m_image = initialImage(9);
-    SaveStatus s = m_status;
-    s.pending = true;
-    setStatus(s);
-    const bool created = saveNow();
-    s = m_status;
-    s.readOnlyAtStart = s.problem == SaveProblem::ReadOnly;
-    setStatus(s);
+    onSaveStatus = std::move(listener);
+    if (m_status != before && onSaveStatus)
+        onSaveStatus();
     return created;
 }
 

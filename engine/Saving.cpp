@@ -74,17 +74,16 @@ void Saving::onStatus()
     else if (!st.pending)
         m_timer.stop();
 
-    if (st.problem == SaveProblem::ReadOnly && st.readOnlyAtStart) {
+    // Each notice is said once: a later failure of the same kind changes nothing on screen.
+    const bool landed = m_wasPending && !st.pending && st.problem == SaveProblem::None;
+    m_wasPending = st.pending;
+    if (st.problem == SaveProblem::ReadOnly && st.readOnlyAtStart)
         setNotice(SaveNotice::ReadOnlyStart, st.problem);
-    } else if (st.problem != SaveProblem::None && (st.pending || st.readOnlyAtStart)) {
-        // Said once: a later failure of the same kind changes nothing on screen.
-        if (m_notice != SaveNotice::ReadOnlyStart)
-            setNotice(SaveNotice::Failing, st.problem);
-    } else if (!st.pending && (m_notice == SaveNotice::Failing || m_notice == SaveNotice::ReadOnlyStart)) {
+    else if (st.problem != SaveProblem::None && st.pending)
+        setNotice(SaveNotice::Failing, st.problem);
+    else if (landed && (m_notice == SaveNotice::Failing || m_notice == SaveNotice::ReadOnlyStart)) {
         setNotice(SaveNotice::SavedAgain, SaveProblem::None);
         m_savedTimer.start();
-    } else if (!st.pending && st.problem == SaveProblem::None && m_notice != SaveNotice::SavedAgain) {
-        setNotice(SaveNotice::None, SaveProblem::None);
     }
 }
 

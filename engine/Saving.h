@@ -59,6 +59,7 @@ private:
     Messages &m_msg;
     QTimer m_timer;
     QTimer m_savedTimer;
+    bool m_wasPending = false;
     SaveNotice m_notice = SaveNotice::None;
     SaveProblem m_problem = SaveProblem::None;
 };

@@ -25,5 +25,7 @@ int main(int argc, char *argv[])
     app.advisor.setCachePath(quinx::advisor::cache::defaultPath());
     if (!quinx::startProgram(app))
         return 0;
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    app.data.saveNow(); // a last attempt for whatever is still pending
+    return code;
 }

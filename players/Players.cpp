@@ -69,8 +69,13 @@ Players::Players(Core &app) : a(app)
 {
     initNomModel();
     initInscModel();
-    m_savingLine = QObject::connect(&a.saving, &Saving::noticeChanged, &a.saving,
-                                    [this] { nom.setText(frmNom::etiSauvegarde, a.saving.noticeText()); });
+    m_savingLine = QObject::connect(&a.saving, &Saving::noticeChanged, &a.saving, [this] {
+        nom.setText(frmNom::etiSauvegarde, a.saving.noticeText());
+        // The disk takes writes again: the single-instance lock that could not be written at the
+        // start is taken now, so that a second start is refused from here on.
+        if (a.saving.notice() == SaveNotice::SavedAgain && m_lockMissing)
+            takeLockLate();
+    });
 }
 
 Players::~Players() { QObject::disconnect(m_savingLine); }
@@ -157,6 +162,7 @@ bool Players::lockSingleInstance()
     QString folder = a.s.dataFolder;
     if (folder.isEmpty())
         folder = QDir::tempPath() + '/';
+    m_lockMissing = false;
     m_lock = std::make_unique<QLockFile>(folder + lockName());
     m_lock->setStaleLockTime(0); // held for the whole run; only a dead holder's lock is taken over
     if (m_lock->tryLock(0))
@@ -167,6 +173,7 @@ bool Players::lockSingleInstance()
         return false;
     // No other instance runs, yet the lock cannot be written (a read-only or full folder): the game
     // runs. Whether the scores can be saved is the data file's own matter, told by its saving line.
+    m_lockMissing = true;
     return true;
 }
 
@@ -191,7 +198,24 @@ bool Players::lockHolderAlive(const QString &lockPath)
     return QFileInfo(target).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-void Players::unlockSingleInstance() { m_lock.reset(); }
+void Players::unlockSingleInstance()
+{
+    m_lock.reset();
+    m_lockMissing = false;
+}
+
+void Players::takeLockLate()
+{
+    QString folder = a.s.dataFolder;
+    if (folder.isEmpty())
+        folder = QDir::tempPath() + '/';
+    auto lock = std::make_unique<QLockFile>(folder + lockName());
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return;
+    m_lock = std::move(lock);
+    m_lockMissing = false;
+}
 
 void Players::findFolders()
 {

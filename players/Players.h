@@ -104,6 +104,8 @@ public:
     void remiseAZero();
 
 private:
+    // Takes the single-instance lock that could not be written at the start, when it can be now.
+    void takeLockLate();
     // The program's folder and the data folder (created when missing).
     void findFolders();
     void choosePlayer(int index);
@@ -138,6 +140,7 @@ private:
     PlayerWindows m_none;
     PlayerWindows *m_win = &m_none;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_lockMissing = false; // the lock could not be written at the start
     QMetaObject::Connection m_savingLine;
 };
 

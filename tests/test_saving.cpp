@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace quinx;
@@ -31,7 +32,7 @@ struct Fault {
     void on()
     {
         if (m_way == Way::SizeLimit) {
-            m_limit = std::make_unique<FileSizeLimit>(100);
+            m_limit = std::make_unique<FileSizeLimit>(50); // the lock file does not fit either
             QVERIFY(m_limit->ok);
         } else {
             m_env.app->data.writeGate = [](DataFile::WriteStep) { return false; };
@@ -138,14 +139,18 @@ void SavingTest::fullAtFirstStartThenRoom()
     QVERIFY(!QFile::exists(env.dataPath()));
     QCOMPARE(env.msg.titles(), boxesExpected); // no box for the saving
     QVERIFY(env.app->saving.retrying());
+    const QString lock = env.app->s.dataFolder + Players::lockName();
+    QCOMPARE(QFile::exists(lock), way == Way::Gate);
 
-    // Room again: the timer's next attempt puts the whole run on disk, with nothing from the player.
+    // Room again: the timer's next attempt puts the whole run on disk, with nothing from the player,
+    // and the single-instance lock is taken at last.
     full.off();
     env.app->saving.retry();
     QCOMPARE(env.dataBytes(), expected);
     QVERIFY(!env.app->saving.retrying());
     QCOMPARE(gameLine(env), kSaved);
     QCOMPARE(selectionLine(env), kSaved);
+    QVERIFY(QFile::exists(lock));
     QCOMPARE(QDir(env.app->s.dataFolder).entryList({DataFile::fileName() + '*'}, QDir::Files),
              QStringList{DataFile::fileName()});
 }
@@ -191,8 +196,11 @@ void SavingTest::fullInTheMiddleThenRoom()
         fileWithAnne(ref);
         before = ref.dataBytes();
     }
+    QSignalSpy told(&env.app->saving, &Saving::noticeChanged);
     run(env, &full);
-    // The file is the one before the disk filled; the game holds everything; the player was told.
+    // The file is the one before the disk filled; the game holds everything; the player was told,
+    // once for all the failed saves.
+    QCOMPARE(told.count(), 1);
     QCOMPARE(env.dataBytes(), before);
     QCOMPARE(memoryImage(env, expected.size()), expected);
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Bob"));
@@ -205,6 +213,7 @@ void SavingTest::fullInTheMiddleThenRoom()
     QCOMPARE(env.dataBytes(), expected);
     QCOMPARE(memoryImage(env, expected.size()), env.dataBytes());
     QCOMPARE(gameLine(env), kSaved);
+    QCOMPARE(told.count(), 2);
 }
 
 void SavingTest::readOnlyFolder_data()

@@ -1,7 +1,12 @@
 #include "DataFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <cerrno>
 #include <utility>
 
 namespace quinx {
@@ -25,106 +30,96 @@ bool fichierExiste(const QString &path)
     return fi.exists() && fi.isFile();
 }
 
-void DataFile::openFile()
+bool DataFile::isLeftoverName(const QString &name)
 {
-    if (m_file.isOpen())
-        m_file.close();
-    m_file.setFileName(m_path);
-    // Unbuffered: a write that fails leaves nothing behind to be written later at another place.
-    // An existing file only: the file is made whole by the creation, never grown from nothing.
-    const QIODevice::OpenMode existing = QIODevice::ExistingOnly | QIODevice::Unbuffered;
-    if (m_readOnly || !m_file.open(QIODevice::ReadWrite | existing))
-        m_file.open(QIODevice::ReadOnly | existing); // a read-only file can still be shown
+    // QSaveFile's temporary files: the file's name, a dot and six letters or digits.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(fileName())
+                                                                                + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    return pattern.match(name).hasMatch();
+}
+
+void DataFile::setStatus(const SaveStatus &status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    if (onSaveStatus)
+        onSaveStatus();
 }
 
 void DataFile::open(const QString &path)
 {
-    close();
+    m_depth = 0;
+    if (m_status.pending && path == m_path)
+        return; // the image is newer than the file
     m_path = path;
-    openFile();
+    m_image.clear();
+    m_onDisk = false;
+    m_unreadable = false;
+    if (fichierExiste(path)) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) {
+            m_image = f.readAll();
+            m_onDisk = f.error() == QFileDevice::NoError;
+        }
+        m_unreadable = !m_onDisk;
+        if (m_unreadable)
+            m_image.clear();
+    }
+    m_saved = m_image;
+    SaveStatus s = m_status;
+    s.pending = false;
+    s.problem = m_unreadable ? SaveProblem::Other : SaveProblem::None;
+    setStatus(s);
 }
 
 void DataFile::close()
 {
     m_depth = 0;
-    m_imageLoaded = false;
-    if (m_file.isOpen())
-        m_file.close();
-}
-
-void DataFile::reopen()
-{
-    if (!m_path.isEmpty())
-        openFile();
+    if (m_status.pending)
+        return; // never dropped: it lands as soon as the disk lets it
+    m_image.clear();
+    m_saved.clear();
+    m_onDisk = false;
 }
 
 void DataFile::remove(const QString &path)
 {
     close();
-    if (!m_readOnly)
-        QFile::remove(path);
+    QFile::remove(path);
 }
 
 DataRecord DataFile::readRecord(int n)
 {
-    QByteArray bytes;
-    const qint64 at = qint64(n - 1) * DataRecord::Size;
     if (n < 1)
-        return DataRecord::fromBytes(bytes);
-    if (m_imageLoaded)
-        bytes = m_image.mid(at, DataRecord::Size);
-    else if (m_file.isOpen() && m_file.seek(at))
-        bytes = m_file.read(DataRecord::Size);
-    return DataRecord::fromBytes(bytes);
+        return DataRecord::fromBytes(QByteArray());
+    return DataRecord::fromBytes(m_image.mid(qint64(n - 1) * DataRecord::Size, DataRecord::Size));
 }
 
 bool DataFile::writeBytes(int n, const QByteArray &bytes)
 {
-    if (n < 1 || bytes.size() != DataRecord::Size)
+    if (n < 1 || n > MaxRecord || bytes.size() != DataRecord::Size || m_path.isEmpty())
         return false;
     const qint64 at = qint64(n - 1) * DataRecord::Size;
-    if (m_depth > 0) {
-        // Inside a change: only the image changes; without an image nothing may be written.
-        if (!m_imageLoaded)
-            return false;
-        if (m_image.size() < at)
-            m_image.append(QByteArray(at - m_image.size(), '\0')); // records skipped over read as zero
-        m_image.replace(at, qMin<qint64>(DataRecord::Size, m_image.size() - at), bytes);
-        return true;
+    const QByteArray before = m_image;
+    if (m_image.size() < at)
+        m_image.append(QByteArray(at - m_image.size(), '\0')); // records skipped over read as zero
+    m_image.replace(at, qMin<qint64>(DataRecord::Size, m_image.size() - at), bytes);
+    if (m_image != before) {
+        SaveStatus s = m_status;
+        s.pending = true;
+        setStatus(s);
     }
-    if (!writable() || !passes(WriteStep::Record))
-        return false;
-    const qint64 sizeBefore = m_file.size();
-    bool ok = (sizeBefore >= at || m_file.resize(at)) && m_file.seek(at) && m_file.write(bytes) == bytes.size();
-    if (!ok) {
-        // Nothing of it stays: what a short write added to the end is cut off again.
-        if (m_file.size() > sizeBefore)
-            m_file.resize(sizeBefore);
-        reopen();
-    }
-    return ok;
+    if (m_depth > 0)
+        return false; // it reaches the disk with the whole change
+    return saveNow();
 }
 
 bool DataFile::writeRecord(int n, const DataRecord &r) { return writeBytes(n, r.toBytes()); }
 
 bool DataFile::writeZeroRecord(int n) { return writeBytes(n, QByteArray(DataRecord::Size, '\0')); }
 
-void DataFile::begin()
-{
-    if (m_depth++ > 0)
-        return;
-    m_imageLoaded = false;
-    if (!writable() || !m_file.seek(0))
-        return;
-    const qint64 size = m_file.size();
-    m_image = m_file.readAll();
-    if (m_image.size() != size) {
-        reopen();
-        return;
-    }
-    m_imageBefore = m_image;
-    m_imageLoaded = true;
-}
+void DataFile::begin() { ++m_depth; }
 
 bool DataFile::commit()
 {
@@ -132,55 +127,188 @@ bool DataFile::commit()
         return false;
     if (--m_depth > 0)
         return true;
-    if (!m_imageLoaded)
-        return false;
-    m_imageLoaded = false;
-    const QByteArray image = std::exchange(m_image, QByteArray());
-    if (image == m_imageBefore)
-        return true;
-    return replaceWith(image);
+    return saveNow();
 }
 
-bool DataFile::replaceWith(const QByteArray &image)
+bool DataFile::saveNow()
 {
-    if (m_readOnly || m_path.isEmpty())
+    if (!m_status.pending)
+        return true;
+    if (m_depth > 0 || m_path.isEmpty())
         return false;
-    bool ok = false;
-    {
-        // The new file is written beside the old one, flushed to disk and renamed over it, so the
-        // file on disk is at every moment either the old one or the new one. Unbuffered, so that a
-        // short write shows in the count here (a buffered one could be renamed over the old file cut short).
-        QSaveFile next(m_path);
-        if (passes(WriteStep::Image) && next.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-            && next.write(image) == image.size() && passes(WriteStep::Rename))
-            ok = next.commit();
-        else
-            next.cancelWriting();
+    SaveStatus s = m_status;
+    s.problem = m_unreadable ? SaveProblem::Other : replaceWith(m_image);
+    if (s.problem == SaveProblem::None) {
+        s.pending = false;
+        s.readOnlyAtStart = false;
+        m_saved = m_image;
+        m_onDisk = true;
     }
-    // The handle held until now names the replaced file: take the one now in place.
-    reopen();
-    return ok;
+    setStatus(s);
+    return !s.pending;
+}
+
+namespace {
+
+// What an errno of a failed step says about the disk.
+SaveProblem problemOf(int error, const QString &folder)
+{
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return SaveProblem::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return SaveProblem::ReadOnly;
+    default: break;
+    }
+    const QFileInfo dir(folder);
+    if (dir.isDir() && !dir.isWritable())
+        return SaveProblem::ReadOnly;
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() < 4096)
+        return SaveProblem::DiskFull;
+    return SaveProblem::Other;
+}
+
+} // namespace
+
+SaveProblem DataFile::replaceWith(const QByteArray &image)
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!passes(WriteStep::Image))
+        return gateRefusal;
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder); // the folder went away: made again, as at the start
+    // The new file is written beside the old one, flushed to disk and renamed over it, so the
+    // file on disk is at every moment either the old one or the new one. Unbuffered, so that a
+    // short write shows in the count here (a buffered one could be renamed over the old file cut
+    // short). The cause of a failure is taken at once, before another call can change it.
+    QSaveFile next(m_path);
+    errno = 0;
+    if (!next.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return problemOf(errno, folder);
+    errno = 0;
+    if (next.write(image) != image.size()) {
+        const int error = errno;
+        next.cancelWriting();
+        return problemOf(error, folder);
+    }
+    if (!passes(WriteStep::Rename)) {
+        next.cancelWriting();
+        return gateRefusal;
+    }
+    errno = 0;
+    if (!next.commit())
+        return problemOf(errno, folder);
+    return SaveProblem::None;
+}
+
+SaveProblem DataFile::probeFolder()
+{
+    if (!passes(WriteStep::Image))
+        return gateRefusal;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QSaveFile probe(m_path);
+    errno = 0;
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return problemOf(errno, folder);
+    probe.cancelWriting(); // the temporary file goes with it
+    return SaveProblem::None;
+}
+
+void DataFile::removeLeftovers()
+{
+    const QFileInfo file(m_path);
+    QDir dir = file.absoluteDir();
+    const QStringList names = dir.entryList({fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        if (isLeftoverName(name))
+            dir.remove(name);
+}
+
+PendingChanges DataFile::pendingChanges() const
+{
+    PendingChanges c;
+    if (!m_status.pending)
+        return c;
+    const auto rec = [](const QByteArray &image, int n) {
+        return DataRecord::fromBytes(image.mid(qint64(n - 1) * DataRecord::Size, DataRecord::Size));
+    };
+    const int countNow = clampCount(rec(m_image, 1).settingWord, MaxPlayers);
+    const int countSaved = clampCount(rec(m_saved, 1).settingWord, MaxPlayers);
+    QStringList savedNames;
+    qint64 savedGames = 0;
+    for (int n = 1; n <= countSaved; ++n) {
+        const DataRecord r = rec(m_saved, n);
+        savedNames << r.playerName.toUpper();
+        savedGames += r.gamesPlayed;
+    }
+    qint64 games = 0;
+    for (int n = 1; n <= countNow; ++n) {
+        const DataRecord r = rec(m_image, n);
+        games += r.gamesPlayed;
+        if (!r.playerName.isEmpty() && !savedNames.contains(r.playerName.toUpper()))
+            c.newPlayers << r.playerName;
+    }
+    c.removal = countNow - c.newPlayers.size() < countSaved || m_image.size() < m_saved.size();
+    if (!c.removal)
+        c.games = int(qMax<qint64>(0, games - savedGames));
+    c.settings = rec(m_image, 4).settingWord != rec(m_saved, 4).settingWord
+                 || rec(m_image, 5).settingWord != rec(m_saved, 5).settingWord;
+    c.other = c.games == 0 && c.newPlayers.isEmpty() && !c.removal && !c.settings;
+    return c;
 }
 
 bool DataFile::openOrCreate(const QString &path)
 {
-    close();
+    if (m_status.pending && path == m_path) {
+        // The image is newer than the file: nothing is read, the save is tried again.
+        m_depth = 0;
+        const bool wasOnDisk = m_onDisk;
+        saveNow();
+        return !wasOnDisk && m_onDisk;
+    }
+    // The steps below pass through several states: the listener hears of the last one only.
+    const SaveStatus before = m_status;
+    std::function<void()> listener = std::exchange(onSaveStatus, nullptr);
     m_path = path;
+    removeLeftovers();
     bool created = false;
-    if (!fichierExiste(path))
-        created = replaceWith(initialImage(9));
-    open(path);
+    if (fichierExiste(path)) {
+        open(path);
+        if (!m_unreadable) {
+            // A folder that cannot be written is told at the start, before anything is lost.
+            // (Room on the disk is not judged from an empty file: the next save tells.)
+            const bool readOnly = probeFolder() == SaveProblem::ReadOnly;
+            m_status.problem = readOnly ? SaveProblem::ReadOnly : SaveProblem::None;
+            m_status.readOnlyAtStart = readOnly;
+        }
+    } else {
+        open(path);
+        m_image = initialImage(9);
+        m_status.pending = true;
+        created = saveNow();
+        m_status.readOnlyAtStart = m_status.problem == SaveProblem::ReadOnly;
+    }
+    onSaveStatus = std::move(listener);
+    if (m_status != before && onSaveStatus)
+        onSaveStatus();
     return created;
 }
 
 void DataFile::rewriteForReset()
 {
     // The whole file at once: a crash leaves all the old data or the new empty file.
-    const QString path = m_path;
-    close();
-    m_path = path;
-    replaceWith(initialImage(5));
-    open(path);
+    m_depth = 0;
+    m_image = initialImage(5);
+    SaveStatus s = m_status;
+    s.pending = m_image != m_saved || !m_onDisk;
+    setStatus(s);
+    saveNow();
 }
 
 int DataFile::removePlayer(int slot)

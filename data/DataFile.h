@@ -1,27 +1,52 @@
 #pragma once
-// Owner of the open data file quinx.qxz: whole 34-byte records, read and written at once, no cache.
+// Owner of the data file quinx.qxz: whole 34-byte records, read and written at once.
 //
-// Safety of the players' history:
-// - the file is opened unbuffered; a record write lands whole at its own offset or not at all
-//   (a short write is undone), and a failed write is never replayed by a later one (the file is
-//   reopened after any failure);
-// - a change that spans several records (a game end, a new player, a removal, the creation and
-//   the reset of the file) is all or nothing: between begin() and commit() reads and writes go to
-//   an image of the file in memory, and commit() writes the new image beside the file, flushes it
-//   to disk and renames it over the old one. A crash at any moment leaves the old file or the new
-//   one, never a mix;
-// - in read-only mode (another cause than a running instance kept the single-instance lock from
-//   being taken) nothing is ever written.
-// Failures stay silent: the caller goes on as if the write had been done.
+// The whole file (680 bytes at most) is held in memory, and memory is the truth:
+// - every read comes from the image in memory, every change is made to it first;
+// - the image then reaches the disk all or nothing: written beside the file, flushed to disk and
+//   renamed over it, so that the file on disk is at every moment a whole earlier or current state,
+//   never a mix. A change that spans several records (a game end, a new player, a removal) goes
+//   between begin() and commit() and reaches the disk once, whole;
+// - a commit that fails leaves the change pending, not lost: the game goes on with the new state,
+//   and the next change, saveNow() (on a timer while something is pending) or the quit puts the
+//   whole image in place as soon as the disk lets it. A file that could not be created at the
+//   start is created the same way.
+// What the last attempt met is kept as typed state (saveStatus()); whoever shows it to the player
+// hears of every change of it through onSaveStatus.
 #include "DataRecord.h"
 
-#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 
 namespace quinx {
+
+// Why the image could not reach the disk.
+enum class SaveProblem {
+    None,
+    DiskFull, // no room left on the disk (or the size the system lets a file reach)
+    ReadOnly, // the data folder or the file cannot be written
+    Other,    // any other failure (a missing folder, a disk error)
+};
+
+struct SaveStatus {
+    bool pending = false;                    // memory holds changes that the file does not
+    SaveProblem problem = SaveProblem::None; // what the last attempt to write met
+    // The data folder was found read-only when the file was opened at the start.
+    bool readOnlyAtStart = false;
+    bool operator==(const SaveStatus &) const = default;
+};
+
+// What a pending image holds that the file on disk does not, as counts (for the box at quit).
+struct PendingChanges {
+    int games = 0;          // finished games not yet on disk
+    QStringList newPlayers; // players not yet on disk
+    bool removal = false;   // players removed (or the reset of all data)
+    bool settings = false;  // the sound or the suggestion switch
+    bool other = false;     // anything else (a five-of-a-kind count, the tables)
+};
 
 class DataFile {
 public:
@@ -30,23 +55,22 @@ public:
     static constexpr int TableRows = 10;
     static QString fileName() { return QStringLiteral("quinx.qxz"); }
 
-    // Opens an existing file for reading and writing (for reading only when it cannot be written).
-    // A missing file is not created here: openOrCreate makes it whole or not at all. Failures are silent.
+    // Reads the whole file into memory. A missing file reads as empty and is not created here:
+    // openOrCreate makes it whole or not at all. While changes are pending for the same path the
+    // image in memory is kept: it is newer than the file.
     void open(const QString &path);
+    // Forgets the image, unless changes are still pending (they are never dropped).
     void close();
-    bool isOpen() const { return m_file.isOpen(); }
+    // True when the file stands on disk (read at the opening, or written since).
+    bool isOpen() const { return m_onDisk; }
     QString path() const { return m_path; }
     // Deletes the file (closed first).
     void remove(const QString &path);
 
-    // Read-only mode: the file is only read, never created, changed or deleted.
-    void setReadOnly(bool on) { m_readOnly = on; }
-    bool isReadOnly() const { return m_readOnly; }
-
-    // Bytes beyond the end, or any read failure, read as zero.
+    // Bytes beyond the end read as zero.
     DataRecord readRecord(int n);
-    // Writes the whole record in one unbuffered write; writing past the end extends the file.
-    // False when the record did not reach the file (it is then not there at all).
+    // Puts the whole record into the image (past the end extends it; records skipped over read
+    // as zero) and, outside begin()/commit(), saves the image. True when the file on disk holds it.
     bool writeRecord(int n, const DataRecord &r);
     // Writes 34 zero bytes.
     bool writeZeroRecord(int n);
@@ -60,17 +84,27 @@ public:
         writeRecord(n, r);
     }
 
-    // All-or-nothing changes. Calls nest: the outermost commit() puts the whole change in place.
-    // commit() is false when the file was left as it was.
+    // All-or-nothing changes. Calls nest: the outermost commit() saves the whole change.
+    // commit() is false when the change is still pending (the file is then as it was).
     void begin();
     bool commit();
     bool inTransaction() const { return m_depth > 0; }
 
+    // Puts the image on disk when changes are pending. True when nothing is pending afterwards.
+    bool saveNow();
+    SaveStatus saveStatus() const { return m_status; }
+    bool hasPending() const { return m_status.pending; }
+    // What the pending image holds that the file does not.
+    PendingChanges pendingChanges() const;
+    // Called after every change of saveStatus().
+    std::function<void()> onSaveStatus;
+
     // The setting words of records 1 to 5.
     int playerCountInFile() { return readRecord(1).settingWord; }
 
-    // Creates the file with its nine first records when it does not exist, then opens it.
-    // Returns true when the file was created.
+    // Removes what an interrupted save left beside the file (its own temporary files only), then
+    // opens the file; creates it with its nine first records when it does not exist (the creation
+    // stays pending when the disk refuses it). Returns true when the file was created on disk.
     bool openOrCreate(const QString &path);
     // The reset of all data: the file becomes five zero records with both switches on.
     void rewriteForReset();
@@ -93,28 +127,32 @@ public:
     static qint16 saturate16(qint64 v) { return qint16(std::clamp<qint64>(v, INT16_MIN, INT16_MAX)); }
 
     // Every step that reaches the disk passes this gate first; a gate that answers false makes the
-    // step fail as a full disk would. Tests use it to stop the writes after the k-th one.
-    enum class WriteStep { Record, Image, Rename };
+    // step fail as `gateRefusal` says (a full disk unless told otherwise). Tests use it to stop the
+    // writes after the k-th one, or to stand for a read-only folder.
+    enum class WriteStep { Image, Rename };
     std::function<bool(WriteStep)> writeGate;
+    SaveProblem gateRefusal = SaveProblem::DiskFull;
+
+    // True for the names of the temporary files that a save makes beside the data file.
+    static bool isLeftoverName(const QString &name);
 
 private:
-    bool writable() const { return !m_readOnly && m_file.isOpen() && m_file.isWritable(); }
     bool passes(WriteStep step) const { return !writeGate || writeGate(step); }
     bool writeBytes(int n, const QByteArray &bytes);
-    // Puts a whole new file in place of the old one at m_path: written beside it, flushed to disk,
-    // renamed over it; the data file is then reopened.
-    bool replaceWith(const QByteArray &image);
-    // Closes and opens the file again: nothing of a failed write can stay behind.
-    void reopen();
-    void openFile();
+    // Puts this image in place of the file: written beside it, flushed to disk, renamed over it.
+    SaveProblem replaceWith(const QByteArray &image);
+    // Whether a file could be made in the data folder now (nothing is left behind).
+    SaveProblem probeFolder();
+    void removeLeftovers();
+    void setStatus(const SaveStatus &status);
 
-    QFile m_file;
     QString m_path;
-    bool m_readOnly = false;
+    QByteArray m_image; // the file as the program holds it
+    QByteArray m_saved; // the file as it stands on disk (as last read or written)
+    bool m_onDisk = false;
+    bool m_unreadable = false; // the file is there but could not be read: it is never replaced
     int m_depth = 0;
-    bool m_imageLoaded = false; // the image below stands for the file during a change
-    QByteArray m_image;
-    QByteArray m_imageBefore;
+    SaveStatus m_status;
 };
 
 // True when the path names an existing file (not a folder).

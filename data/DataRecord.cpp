@@ -83,9 +83,10 @@ QByteArray DataRecord::encodeName(const QString &name)
 
 bool DataRecord::isStorable(const QString &name)
 {
-    // A control character would cut the name (NUL) or break it over lines when shown.
+    // A control character would cut the name (NUL), break it over lines or hide in it unseen
+    // (the C1 controls U+0080 to U+009F, five of which Windows-1252 keeps as themselves).
     for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || toCp1252(c) < 0)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) || toCp1252(c) < 0)
             return false;
     return true;
 }

@@ -31,7 +31,7 @@ struct DataRecord {
     static QString decodeName(const char *nineBytes);
     static QByteArray encodeName(const QString &name);
     // True when every character of the name can be stored in Windows-1252 and none is a control
-    // character (below 0x20, or 0x7F).
+    // character (below 0x20, or 0x7F to 0x9F). The name is taken as it is: compose it first (NFC).
     static bool isStorable(const QString &name);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "engine/GameSession.h"
 #include "engine/MainNames.h"
+#include "engine/Saving.h"
 #include "engine/Sounds.h"
 #include "platform/FormModel.h"
 #include "platform/Messages.h"
@@ -36,6 +37,7 @@ public:
     GameSession s;
     DataFile data;
     FormModel main{frmMain::all()}; // frmMain
+    Saving saving{data, main, msg}; // the data file as the player sees it saved
     Sounds sounds{s, services.sound};
     Game game{*this};
     CoreEvents events;

@@ -9,6 +9,7 @@ const QString etiLancerDe = QStringLiteral("etiLancerDé");
 const QString etiTotalDes = QStringLiteral("etiTotalDés");
 const QString etiPointsde = QStringLiteral("etiPointsdé");
 const QString cmdBidon = QStringLiteral("cmdBidon");
+const QString etiSauvegarde = QStringLiteral("etiSauvegarde");
 const QString etiAnnonce = QStringLiteral("etiAnnonce");
 const QString etiDommage = QStringLiteral("etiDommage");
 const QString frmMainClient = QStringLiteral("frmMainClient");

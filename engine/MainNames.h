@@ -26,6 +26,8 @@ extern const QString cmdBidon;
 extern const QString etiAnnonce;
 extern const QString etiDommage;
 extern const QString frmMainClient;
+// The saving line: why the scores are not saved, or that they are again.
+extern const QString etiSauvegarde;
 
 // The score sheet
 inline QString cmdNbre(int n) { return idx("cmdNbre", n); }
@@ -136,7 +138,7 @@ inline QStringList all()
                   mnuOptions,     mnuTournoi,  sep4,         mnuReset,       sep5,           mnuSuggere,
                   sep9,           mnuSon,      sep6,         mnuBoss,        mnuAideTitre,   mnuLisez,
                   mnuAide,        sep7,        mnuAuteur,    mnuContextuel,  mnuNew2,        mnuBoss2,
-                  sep2,           mnuGeneral2, mnuChange2,   mnuFinTournoi2, mnuFin2};
+                  sep2,           mnuGeneral2, mnuChange2,   mnuFinTournoi2, mnuFin2,        etiSauvegarde};
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

@@ -12,5 +12,6 @@ const QString cmdReset = QStringLiteral("cmdReset");
 const QString etiComplet = QStringLiteral("etiComplet");
 const QString etiNewPlayer = QStringLiteral("etiNewPlayer");
 const QString etiReset = QStringLiteral("etiReset");
+const QString etiSauvegarde = QStringLiteral("etiSauvegarde");
 
 } // namespace quinx::frmNom

@@ -19,13 +19,16 @@ extern const QString cmdReset;
 extern const QString etiComplet;
 extern const QString etiNewPlayer;
 extern const QString etiReset;
+// The saving line: why the scores are not saved, or that they are again.
+extern const QString etiSauvegarde;
 inline QString cmdNom(int i) { return idx("cmdNom", i); }
 inline QString etiMaxiscore(int i) { return idx("etiMaxiscore", i); }
 
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{cmdAnnule, cmdClear, cmdExit, cmdNewPlayer, cmdReset, etiComplet, etiNewPlayer, etiReset};
+    QStringList n{cmdAnnule,  cmdClear,     cmdExit,  cmdNewPlayer, cmdReset,
+                  etiComplet, etiNewPlayer, etiReset, etiSauvegarde};
     for (int i = 1; i <= 8; ++i)
         n << cmdNom(i);
     for (int i = 0; i <= 7; ++i)

@@ -69,9 +69,16 @@ Players::Players(Core &app) : a(app)
 {
     initNomModel();
     initInscModel();
+    m_savingLine = QObject::connect(&a.saving, &Saving::noticeChanged, &a.saving, [this] {
+        nom.setText(frmNom::etiSauvegarde, a.saving.noticeText());
+        // The disk takes writes again: the single-instance lock that could not be written at the
+        // start is taken now, so that a second start is refused from here on.
+        if (a.saving.notice() == SaveNotice::SavedAgain && m_lockMissing)
+            takeLockLate();
+    });
 }
 
-Players::~Players() = default;
+Players::~Players() { QObject::disconnect(m_savingLine); }
 
 // ---------------------------------------------------------------- windows
 
@@ -155,7 +162,7 @@ bool Players::lockSingleInstance()
     QString folder = a.s.dataFolder;
     if (folder.isEmpty())
         folder = QDir::tempPath() + '/';
-    a.data.setReadOnly(false);
+    m_lockMissing = false;
     m_lock = std::make_unique<QLockFile>(folder + lockName());
     m_lock->setStaleLockTime(0); // held for the whole run; only a dead holder's lock is taken over
     if (m_lock->tryLock(0))
@@ -164,9 +171,9 @@ bool Players::lockSingleInstance()
     m_lock.reset();
     if (running)
         return false;
-    // No other instance runs, yet the lock cannot be taken (read-only or full folder): the roster
-    // is shown from the file and nothing is written during this run.
-    a.data.setReadOnly(true);
+    // No other instance runs, yet the lock cannot be written (a read-only or full folder): the game
+    // runs. Whether the scores can be saved is the data file's own matter, told by its saving line.
+    m_lockMissing = true;
     return true;
 }
 
@@ -191,7 +198,24 @@ bool Players::lockHolderAlive(const QString &lockPath)
     return QFileInfo(target).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-void Players::unlockSingleInstance() { m_lock.reset(); }
+void Players::unlockSingleInstance()
+{
+    m_lock.reset();
+    m_lockMissing = false;
+}
+
+void Players::takeLockLate()
+{
+    QString folder = a.s.dataFolder;
+    if (folder.isEmpty())
+        folder = QDir::tempPath() + '/';
+    auto lock = std::make_unique<QLockFile>(folder + lockName());
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return;
+    m_lock = std::move(lock);
+    m_lockMissing = false;
+}
 
 void Players::findFolders()
 {
@@ -268,6 +292,8 @@ void Players::initNomModel()
     place(m, frmNom::cmdReset, QStringLiteral("Remise à Zéro"), true, true, 5280, 5160, 2295, 495);
     place(m, frmNom::cmdExit, QStringLiteral("Quitter"), true, true, 480, 5160, 1215, 495);
     place(m, frmNom::cmdAnnule, QStringLiteral("Retour au Jeu"), false, true, 6120, 5160, 1695, 495);
+    // The saving line, under the bottom row of buttons.
+    place(m, frmNom::etiSauvegarde, a.saving.noticeText(), true, true, 240, 5730, 7665, 420);
 }
 
 void Players::afficheJoueurs()
@@ -401,6 +427,7 @@ void Players::clickNewPlayer()
 
 void Players::clickExit()
 {
+    a.saving.beforeQuit();
     closeNom();
     m_win->quit();
 }
@@ -695,8 +722,9 @@ void Players::clickOK()
 
 std::optional<QString> Players::acceptedName()
 {
-    // The name as typed, without the spaces around it; only what the data file can hold.
-    const QString typed = insc.text(frmInscription::txtNom).trimmed();
+    // The name as typed, composed (an accent typed or pasted as a letter and a combining mark
+    // becomes one character), without the spaces around it; only what the data file can hold.
+    const QString typed = insc.text(frmInscription::txtNom).normalized(QString::NormalizationForm_C).trimmed();
     if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
         inscTextChanged(QString());
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -59,7 +60,7 @@ public:
     // The whole start: single instance, set-up, frmNom shown. False when another instance runs.
     bool startProgram();
     // Takes the single-instance lock in the data folder; false when another running instance holds
-    // it. When the lock cannot be taken for another reason the data file goes read-only.
+    // it. A lock that cannot be written for another reason does not stop the start.
     bool lockSingleInstance();
     void unlockSingleInstance();
     // True when the process named in this lock file runs the program now.
@@ -103,6 +104,8 @@ public:
     void remiseAZero();
 
 private:
+    // Takes the single-instance lock that could not be written at the start, when it can be now.
+    void takeLockLate();
     // The program's folder and the data folder (created when missing).
     void findFolders();
     void choosePlayer(int index);
@@ -137,6 +140,8 @@ private:
     PlayerWindows m_none;
     PlayerWindows *m_win = &m_none;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_lockMissing = false; // the lock could not be written at the start
+    QMetaObject::Connection m_savingLine;
 };
 
 } // namespace quinx

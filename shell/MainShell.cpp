@@ -51,18 +51,24 @@ QString MainShell::normalCaption() const
 
 bool MainShell::queryUnload()
 {
-    if (!a.s.gameInProgress)
-        return true;
-    // A computer's game is none of the person's: what they would leave is the tournament.
-    if (a.tournament.computers.playing())
-        return a.msg.askYes(QStringLiteral("TOURNOI EN COURS"),
-                            QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                                + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"),
-                            BoxIcon::None, true);
-    return a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
-                        QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                            + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
-                        BoxIcon::None, true);
+    if (a.s.gameInProgress) {
+        // A computer's game is none of the person's: what they would leave is the tournament.
+        const bool leave =
+            a.tournament.computers.playing()
+                ? a.msg.askYes(QStringLiteral("TOURNOI EN COURS"),
+                               QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                                   + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"),
+                               BoxIcon::None, true)
+                : a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
+                               QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                                   + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
+                               BoxIcon::None, true);
+        if (!leave)
+            return false;
+    }
+    // What is not saved yet is tried once more, and the player hears what would be lost.
+    a.saving.beforeQuit();
+    return true;
 }
 
 void MainShell::ouvreAide(const QString &topic)

@@ -24,8 +24,8 @@ public:
     // Caption and icon after a minimise: the disguise only after the boss key.
     bool bossMinimized = false;
 
-    // QueryUnload: true when the window may close. During a computer's game the question is about
-    // the tournament.
+    // QueryUnload: true when the window may close (the scores not saved yet are tried once more).
+    // During a computer's game the question is about the tournament.
     bool queryUnload();
 
     // The help document: AIDE.CHM in the desktop's viewer when one is registered for it, else the

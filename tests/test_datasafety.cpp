@@ -1,5 +1,6 @@
 // Safety of the data file: writes that fail, changes interrupted at every write, a start without
 // the single-instance lock, damaged counts and awkward names. Every case looks at the file's bytes.
+// (What the player is told while saving fails, and the faults of whole runs: test_saving.)
 #include "support/Fakes.h"
 
 #include "stats/Ranking.h"
@@ -7,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace quinx;
@@ -68,27 +67,6 @@ struct Roster : Env {
     }
 };
 
-// The file size limit of this process, put back whatever happens.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift()
-    {
-        if (ok)
-            setrlimit(RLIMIT_FSIZE, &saved);
-        ok = false;
-    }
-    rlimit saved{};
-    bool ok = false;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -98,8 +76,8 @@ class DataSafetyTest : public QObject {
 private slots:
     void interruptedAtEveryWrite_data();
     void interruptedAtEveryWrite();
-    void failedWriteNeverLeaks_data();
-    void failedWriteNeverLeaks();
+    void failedWriteStaysPending_data();
+    void failedWriteStaysPending();
     void startWithoutTheLock_data();
     void startWithoutTheLock();
     void newPlayerNeverTakesANamedRecord_data();
@@ -155,23 +133,28 @@ void DataSafetyTest::interruptedAtEveryWrite()
     }
 }
 
-void DataSafetyTest::failedWriteNeverLeaks_data()
+void DataSafetyTest::failedWriteStaysPending_data()
 {
     QTest::addColumn<bool>("sizeLimit"); // a real file size limit, or the gate refusing the writes
     QTest::newRow("file size limit") << true;
     QTest::newRow("refused writes") << false;
 }
 
-void DataSafetyTest::failedWriteNeverLeaks()
+void DataSafetyTest::failedWriteStaysPending()
 {
     QFETCH(bool, sizeLimit);
     // The file that the same changes give on a disk that never lacked room.
+    const auto changes = [](Roster &x) {
+        x.app->data.writeRecord(15, DataRecord{});
+        x.app->data.update(4, [](DataRecord &y) { y.quinxCount = 77; });
+        x.carryOut(Change::GameEnd);
+    };
     QByteArray expectedEnd;
     {
         Roster ref;
         ref.prepare(Change::GameEnd);
+        changes(ref);
         ref.app->data.update(2, [](DataRecord &y) { y.quinxCount = 5; });
-        ref.carryOut(Change::GameEnd);
         expectedEnd = ref.dataBytes();
     }
     Roster r;
@@ -183,31 +166,32 @@ void DataSafetyTest::failedWriteNeverLeaks()
         bool full = true;
         if (!sizeLimit)
             r.app->data.writeGate = [&full](DataFile::WriteStep) { return !full; };
-        // A record past the end, a record inside the file and a whole game end: none gets in.
+        // A record past the end, a record inside the file and a whole game end: none gets in, and
+        // none is lost.
         QVERIFY(!r.app->data.writeRecord(15, DataRecord{}));
         r.app->data.update(4, [](DataRecord &x) { x.quinxCount = 77; });
         r.carryOut(Change::GameEnd);
+        QCOMPARE(r.dataBytes(), before);
+        QCOMPARE(r.app->data.saveStatus().problem, SaveProblem::DiskFull);
+        QVERIFY(r.app->data.hasPending());
         limit.lift();
         full = false;
         r.app->data.writeGate = nullptr;
     }
     QCOMPARE(r.app->s.seriesCount, 1); // the game went on
-    QCOMPARE(r.dataBytes(), before);
-    // Room again: a later write lands whole at its own place, and nothing of the failed ones with it.
+    QCOMPARE(r.app->data.readRecord(4).quinxCount, qint16(77));
+    // Room again: the next change puts everything in place at once, as on a disk that never
+    // lacked room; nothing is written twice or at a wrong place.
     r.app->data.update(2, [](DataRecord &y) { y.quinxCount = 5; });
-    QByteArray expected = before;
-    expected[34 + 19] = 5;
-    QCOMPARE(r.dataBytes(), expected);
-    // The next game end gives the file of the disk that never lacked room.
-    r.app->game.newGameCommand();
-    for (int cat = 1; cat <= 13; ++cat)
-        r.playTurn({2, 2, 2, 3, 3}, Category(cat));
     QCOMPARE(r.dataBytes(), expectedEnd);
+    QVERIFY(!r.app->data.hasPending());
+    QCOMPARE(QDir(r.app->s.dataFolder).entryList(QDir::Files), QStringList{DataFile::fileName()});
 }
 
 void DataSafetyTest::startWithoutTheLock_data()
 {
-    QTest::addColumn<bool>("readOnlyFolder"); // else a folder stands where the lock file would go
+    // Else a folder stands where the lock file would go: the game runs and saves as ever.
+    QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<bool>("withFile");
     QTest::newRow("read-only folder with a file") << true << true;
     QTest::newRow("read-only folder without a file") << true << false;
@@ -237,7 +221,7 @@ void DataSafetyTest::startWithoutTheLock()
     QVERIFY(env.app->players.startProgram());
     QCOMPARE(env.app->s.dataFolder, folder);
     QVERIFY(!env.msg.titles().contains(QStringLiteral("Allo Houston...")));
-    // The roster is shown from the file; nothing is ever written.
+    // The roster is shown from the file; in a read-only folder nothing is ever written.
     QCOMPARE(env.app->players.nom.text(QStringLiteral("cmdNom(1)")), withFile ? QStringLiteral("Anne") : QString());
     if (withFile) {
         env.app->players.clickNom(2);
@@ -251,6 +235,11 @@ void DataSafetyTest::startWithoutTheLock()
     }
     env.app->players.remiseAZero();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!readOnlyFolder) {
+        // A lock that cannot be written does not stop the saving: the reset went in.
+        QCOMPARE(setup.dataBytes().size(), 170);
+        return;
+    }
     QCOMPARE(setup.dataBytes(), before);
     QCOMPARE(QFile::exists(setup.dataPath()), withFile);
 }
@@ -290,6 +279,12 @@ void DataSafetyTest::names_data()
                                               "cd")
                             << QString();
     QTest::newRow("delete") << QStringLiteral("Abc\x7F") << QString();
+    // The C1 controls, even the five that Windows-1252 keeps as themselves: invisible in a name.
+    for (const char16_t c1 : {0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9F})
+        QTest::addRow("U+%04X", unsigned(c1)) << QStringLiteral("Ab") + QChar(c1) + QStringLiteral("cd") << QString();
+    // An accent typed or pasted as a combining mark is composed into the accented letter.
+    QTest::newRow("decomposed accent") << QStringLiteral("zoe\u0301") << QStringLiteral("Zo\u00E9");
+    QTest::newRow("decomposed capital") << QStringLiteral("E\u0301lodie") << QStringLiteral("\u00C9lodie");
     QTest::newRow("semicolon") << QStringLiteral("jo;12") << QStringLiteral("Jo;12");
     QTest::newRow("ampersand") << QStringLiteral("tom&jerry") << QStringLiteral("Tom&jerry");
 }
@@ -298,7 +293,7 @@ void DataSafetyTest::names()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    QCOMPARE(DataRecord::isStorable(typed), !stored.isEmpty());
+    QCOMPARE(DataRecord::isStorable(typed.normalized(QString::NormalizationForm_C)), !stored.isEmpty());
     Env env;
     env.openData();
     env.addPlayer(1, QStringLiteral("Ab"));
@@ -310,9 +305,10 @@ void DataSafetyTest::names()
         return;
     }
     QCOMPARE(env.app->data.readRecord(2).playerName, stored);
+    QCOMPARE(env.dataBytes().mid(DataRecord::Size, 9), DataRecord::encodeName(stored));
     QCOMPARE(env.app->data.playerCountInFile(), 2);
     // It reads back as typed and is a name of its own for the duplicate check.
-    env.app->players.inscTextChanged(stored);
+    env.app->players.inscTextChanged(typed);
     env.app->players.clickOK();
     QCOMPARE(env.app->data.playerCountInFile(), 2);
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Pas de chance ") + stored + QStringLiteral("..."));

@@ -147,6 +147,7 @@ private slots:
     void newPlayerFromTheWindow();
     void tooLongAndDuplicateNames();
     void typingKeepsToStorableCharacters();
+    void savingLineInBothWindows();
     void ampersandShownAsTyped();
     void newPlayerFromTheGame();
     void removalInTheWindow();
@@ -408,14 +409,57 @@ void PlayersTest::typingKeepsToStorableCharacters()
     r.typeName(QStringLiteral("Łu€ka"));
     auto *txt = r.win.inscription()->findChild<QLineEdit *>("txtNom");
     QCOMPARE(txt->text(), QStringLiteral("u€ka"));
-    // Control characters are refused however they come, pasted ones included.
-    for (const QString &pasted : {QStringLiteral("b\ncd"), QStringLiteral("b") + QChar(0) + QStringLiteral("cd"),
-                                  QStringLiteral("\t"), QStringLiteral("\x7F"), QStringLiteral("\x1B")}) {
+    // Control characters are refused however they come, pasted ones included, the invisible C1
+    // controls as well.
+    for (const QString &pasted :
+         {QStringLiteral("b\ncd"), QStringLiteral("b") + QChar(0) + QStringLiteral("cd"), QStringLiteral("\t"),
+          QStringLiteral("\x7F"), QStringLiteral("\x1B"), QString(QChar(0x81)), QString(QChar(0x9D))}) {
         txt->insert(pasted);
         QCOMPARE(txt->text(), QStringLiteral("u€ka"));
     }
+    // An accent pasted as a letter and a combining mark becomes the accented letter.
+    txt->insert(QStringLiteral("e\u0301"));
+    QCOMPARE(txt->text(), QStringLiteral("u€ka\u00E9"));
     r.clickInsc("cmdOK");
-    QCOMPARE(playerPart(r.env.dataBytes(), 1).left(9), QByteArray("U\x80ka     ", 9));
+    QCOMPARE(playerPart(r.env.dataBytes(), 1).left(9), QByteArray("U\x80ka\xE9    ", 9));
+}
+
+void PlayersTest::savingLineInBothWindows()
+{
+    const QString full =
+        QStringLiteral("Le disque est plein : tes scores ne sont pas encore enregistrés. Le jeu réessaie tout seul.");
+    const QString saved = QStringLiteral("Tout est de nouveau enregistré.");
+    Run r({{"Anne"}, {"Bob"}});
+    QVERIFY(r.start());
+    r.click("cmdNom(1)");
+    auto *line = r.place.window()->findChild<QLabel *>("etiSauvegarde");
+    QVERIFY(line && line->text().isEmpty());
+    // A change that cannot be saved: the line says why, and a screen reader hears it.
+    r.a.data.writeGate = [](DataFile::WriteStep) { return false; };
+    r.a.shell.toggleSound();
+    r.sync();
+    QCOMPARE(line->text(), full);
+    QCOMPARE(line->accessibleName(), full);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    // Inside the window, clear of every other control of the client area.
+    QWidget *client = r.place.window()->client();
+    QVERIFY(client->rect().contains(line->geometry()));
+    for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w == line || !w->isVisible() || !w->geometry().intersects(line->geometry()),
+                 qPrintable(w->objectName()));
+    QVERIFY(r.env.msg.boxes.isEmpty());
+    // The selection window shows it too.
+    r.a.players.changeCommand();
+    r.sync();
+    QCOMPARE(r.nomLabel("etiSauvegarde"), full);
+    // Room again.
+    r.a.data.writeGate = nullptr;
+    r.a.saving.retry();
+    r.sync();
+    QCOMPARE(r.nomLabel("etiSauvegarde"), saved);
+    QCOMPARE(line->text(), saved);
+    QCOMPARE(r.env.dataBytes().at(3 * 34 + 32), char(0)); // the sound switch, off
 }
 
 void PlayersTest::ampersandShownAsTyped()

@@ -239,6 +239,37 @@ void setSpokenName(QWidget *w, const QString &name)
         w->setAccessibleName(name);
 }
 
+QLabel *makeNoticeLine(QWidget *parent, const QString &name)
+{
+    auto *line = new QLabel(parent);
+    line->setObjectName(name);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setAccessibleName(QStringLiteral("Enregistrement des scores"));
+    return line;
+}
+
+void announceNoticeLine(QLabel *line)
+{
+    if (!line || line->property("announced").toString() == line->text())
+        return;
+    const QString before = line->property("announced").toString();
+    line->setProperty("announced", line->text());
+    // The name carries the news itself, so that a reader that speaks name changes says it; the
+    // description keeps it for whoever reads the line later.
+    setSpokenName(line, line->text().isEmpty() ? QStringLiteral("Enregistrement des scores") : line->text());
+    line->setAccessibleDescription(line->text());
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(line, 0, before, line->text());
+        QAccessible::updateAccessibility(&update);
+        if (!line->text().isEmpty()) {
+            QAccessibleEvent alert(line, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
+}
+
 QIcon gameIcon()
 {
     // Decoded once for the run and kept as the application's icon, which every window shares.

@@ -106,6 +106,13 @@ void setFlatButton(QWidget *button, bool usedWhenDisabled = false);
 // told of real changes only.
 void setSpokenName(QWidget *w, const QString &name);
 
+// A line that tells the player something without stopping the game (the saving line): plain
+// text, on two lines at most, in the window's own font.
+QLabel *makeNoticeLine(QWidget *parent, const QString &name);
+// Call after each render: when the line's text changed, a screen reader is told the new text
+// (its accessible name and description follow it, and the change is sent as a text update).
+void announceNoticeLine(QLabel *line);
+
 // The game's icon, which every window shows, and the disguise of the boss key.
 QIcon gameIcon();
 QIcon disguiseIcon();

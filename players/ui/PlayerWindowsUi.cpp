@@ -43,13 +43,22 @@ QLabel *label(QWidget *parent, const QString &name, Qt::Alignment align)
     return l;
 }
 
-// Only what the data file can hold: Windows-1252 characters, no control character.
+// Only what the data file can hold: Windows-1252 characters, no control character. What is typed
+// or pasted is composed first, so that a letter followed by a combining accent becomes the one
+// accented letter that the file can hold.
 class StorableValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
-        return DataRecord::isStorable(input) ? Acceptable : Invalid;
+        const QString composed = input.normalized(QString::NormalizationForm_C);
+        if (!DataRecord::isStorable(composed))
+            return Invalid;
+        if (composed != input) {
+            pos = qMax(0, pos - int(input.size() - composed.size()));
+            input = composed;
+        }
+        return Acceptable;
     }
 };
 
@@ -73,8 +82,8 @@ constexpr Qt::WindowFlags kDialogFlags =
 QSize NomWindow::clientSize()
 {
     // Outer 8145 x 5850 twips; the client area grows just enough to hold the bottom row of
-    // buttons (top 5160, 495 high).
-    return QSize(tw(8145 - kFrameW), tw(qMax(5850 - kFrameH, 5160 + 495 + 60)));
+    // buttons (top 5160, 495 high) and the saving line under it (top 5730, 420 high).
+    return QSize(tw(8145 - kFrameW), tw(qMax(5850 - kFrameH, 5730 + 420 + 60)));
 }
 
 NomWindow::NomWindow(Players &players, std::function<void()> openHelp)
@@ -101,6 +110,7 @@ NomWindow::NomWindow(Players &players, std::function<void()> openHelp)
     connect(button(this, frmNom::cmdReset), &QPushButton::clicked, this, [this] { m_players.clickReset(); });
     connect(button(this, frmNom::cmdExit), &QPushButton::clicked, this, [this] { m_players.clickExit(); });
     connect(button(this, frmNom::cmdAnnule), &QPushButton::clicked, this, [this] { m_players.clickAnnule(); });
+    m_savingLine = makeNoticeLine(this, frmNom::etiSauvegarde);
 
     // The window sees the keys before its controls.
     installEventFilter(this);
@@ -129,6 +139,7 @@ void NomWindow::updateSpokenNames()
                              ? QStringLiteral("Place libre")
                              : QStringLiteral("%1, meilleur score %2").arg(name, m.text(frmNom::etiMaxiscore(n - 1))));
     }
+    announceNoticeLine(m_savingLine);
 }
 
 bool NomWindow::eventFilter(QObject *o, QEvent *e)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 
 namespace quinx {
@@ -38,6 +39,7 @@ private:
     Players &m_players;
     std::function<void()> m_openHelp;
     FormBinder *m_binder = nullptr;
+    QLabel *m_savingLine = nullptr;
     bool m_canClose = false;
     bool m_centred = false;
 };

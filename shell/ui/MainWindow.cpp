@@ -72,8 +72,9 @@ MainWindow::~MainWindow() = default;
 QSize MainWindow::clientSize()
 {
     // Outer 14160 x 10260 twips less the borders and the title bar; the client area keeps room
-    // for the throw counter and the dice-sum caption at the bottom.
-    return QSize(tw(14160 - 60), tw(9900));
+    // for the throw counter and the dice-sum caption at the bottom, and below them a strip for
+    // the saving line (top 9930, 360 high).
+    return QSize(tw(14160 - 60), tw(9900 + 450));
 }
 
 MainWindow::MainWindow(App &app, QWidget *parent)
@@ -94,6 +95,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     buildGameArea();
     buildScoreSheet();
     buildMenus();
+    m_savingLine = makeNoticeLine(m_client, frmMain::etiSauvegarde);
     // Each subsystem adds its controls and commands; F1 in their windows opens the help document.
     const auto openHelp = [this] { a.shell.ouvreAide(); };
     attachRecordsPanel(*this, a, a.records, openHelp);
@@ -148,6 +150,7 @@ void MainWindow::updateSpokenNames()
                                                                                   : QStringLiteral(" points"));
         setSpokenName(b, b->text() + QStringLiteral(" : ") + state);
     }
+    announceNoticeLine(m_savingLine);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *e)

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace quinx {
@@ -53,6 +54,7 @@ private:
     App &a;
     QWidget *m_client = nullptr;
     QMenu *m_context = nullptr;
+    QLabel *m_savingLine = nullptr;
     FormBinder *m_binder = nullptr;
     QHash<QString, QAction *> m_actions;
     bool m_centred = false;

@@ -5,9 +5,15 @@
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A file that reaches the size the system allows fails its write (the game keeps the change
+    // and tries again) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quinx"));
     QApplication::setApplicationVersion(QStringLiteral("4.0.0"));
@@ -19,5 +25,7 @@ int main(int argc, char *argv[])
     app.advisor.setCachePath(quinx::advisor::cache::defaultPath());
     if (!quinx::startProgram(app))
         return 0;
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    app.data.saveNow(); // a last attempt for whatever is still pending
+    return code;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 
 namespace quinx::test {
 
@@ -174,6 +175,22 @@ void Env::setSheet(const ScoreSheet &sheet)
 {
     app->game.sheet = sheet;
     app->game.showSheet();
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+void FileSizeLimit::lift()
+{
+    if (ok)
+        setrlimit(RLIMIT_FSIZE, &saved);
+    ok = false;
 }
 
 ScoreSheet sheetOf(int filled, int total)

@@ -12,6 +12,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <sys/resource.h>
 
 namespace quinx::test {
 
@@ -109,6 +110,18 @@ public:
     void playTurn(std::initializer_list<int> faces, Category category);
     // Puts this sheet on the game, as the earlier turns of the game would have left it.
     void setSheet(const ScoreSheet &sheet);
+};
+
+// The file size limit of this process, put back whatever happens: a write past it fails as on a
+// full disk (SIGXFSZ is ignored, as the program does).
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    void lift();
+    rlimit saved{};
+    bool ok = false;
 };
 
 // A sheet with `filled` categories filled and this total: the categories with the highest scores

@@ -1,0 +1,131 @@
+#include "Saving.h"
+
+#include "engine/MainNames.h"
+#include "platform/FormModel.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+namespace quinx {
+
+Saving::Saving(DataFile &data, FormModel &mainModel, Messages &msg) : m_data(data), m_main(mainModel), m_msg(msg)
+{
+    m_timer.setInterval(RetryMs);
+    connect(&m_timer, &QTimer::timeout, this, &Saving::retry);
+    m_savedTimer.setSingleShot(true);
+    m_savedTimer.setInterval(SavedShownMs);
+    connect(&m_savedTimer, &QTimer::timeout, this, [this] {
+        if (m_notice == SaveNotice::SavedAgain)
+            setNotice(SaveNotice::None, SaveProblem::None);
+    });
+    m_data.onSaveStatus = [this] { onStatus(); };
+    Ctl &line = m_main(frmMain::etiSauvegarde);
+    // Under everything else, in a strip of its own at the bottom of the game window.
+    line.x = 240;
+    line.y = 9930;
+    line.w = 13620;
+    line.h = 360;
+}
+
+Saving::~Saving() { m_data.onSaveStatus = nullptr; }
+
+QString Saving::why(SaveProblem p)
+{
+    switch (p) {
+    case SaveProblem::DiskFull: return QStringLiteral("le disque est plein");
+    case SaveProblem::ReadOnly: return QStringLiteral("le dossier des scores est en lecture seule");
+    case SaveProblem::Other:
+    case SaveProblem::None: break;
+    }
+    return QStringLiteral("le disque refuse l'écriture");
+}
+
+QString Saving::noticeText() const
+{
+    switch (m_notice) {
+    case SaveNotice::None: break;
+    case SaveNotice::Failing: {
+        QString w = why(m_problem);
+        w[0] = w[0].toUpper();
+        return w + QStringLiteral(" : tes scores ne sont pas encore enregistrés. Le jeu réessaie tout seul.");
+    }
+    case SaveNotice::ReadOnlyStart:
+        return QStringLiteral("Le dossier des scores est en lecture seule : rien ne sera enregistré "
+                              "pendant cette séance de jeu.");
+    case SaveNotice::SavedAgain: return QStringLiteral("Tout est de nouveau enregistré.");
+    }
+    return QString();
+}
+
+void Saving::setNotice(SaveNotice n, SaveProblem p)
+{
+    if (n == m_notice && p == m_problem)
+        return;
+    m_notice = n;
+    m_problem = p;
+    m_main.setText(frmMain::etiSauvegarde, noticeText());
+    emit noticeChanged();
+}
+
+void Saving::onStatus()
+{
+    const SaveStatus st = m_data.saveStatus();
+    if (st.pending && !m_timer.isActive())
+        m_timer.start();
+    else if (!st.pending)
+        m_timer.stop();
+
+    // Each notice is said once: a later failure of the same kind changes nothing on screen.
+    const bool landed = m_wasPending && !st.pending && st.problem == SaveProblem::None;
+    m_wasPending = st.pending;
+    if (st.problem == SaveProblem::ReadOnly && st.readOnlyAtStart)
+        setNotice(SaveNotice::ReadOnlyStart, st.problem);
+    else if (st.problem != SaveProblem::None && st.pending)
+        setNotice(SaveNotice::Failing, st.problem);
+    else if (landed && (m_notice == SaveNotice::Failing || m_notice == SaveNotice::ReadOnlyStart)) {
+        setNotice(SaveNotice::SavedAgain, SaveProblem::None);
+        m_savedTimer.start();
+    }
+}
+
+void Saving::retry() { m_data.saveNow(); }
+
+QString Saving::lossText() const
+{
+    const PendingChanges c = m_data.pendingChanges();
+    QStringList parts;
+    if (c.removal)
+        parts << QStringLiteral("les joueurs retirés ou la remise à zéro");
+    if (c.games == 1)
+        parts << QStringLiteral("la dernière partie terminée");
+    else if (c.games > 1)
+        parts << QStringLiteral("les %1 dernières parties terminées").arg(c.games);
+    if (c.newPlayers.size() == 1)
+        parts << QStringLiteral("le nouveau joueur ") + c.newPlayers.first();
+    else if (c.newPlayers.size() > 1)
+        parts << QStringLiteral("les nouveaux joueurs ") + c.newPlayers.join(QStringLiteral(", "));
+    if (c.settings)
+        parts << QStringLiteral("les réglages du son et des suggestions");
+    if (c.other || parts.isEmpty())
+        parts << QStringLiteral("les derniers scores");
+    QString list = parts.takeLast();
+    if (!parts.isEmpty())
+        list = parts.join(QStringLiteral(", ")) + QStringLiteral(" et ") + list;
+    return list;
+}
+
+void Saving::beforeQuit()
+{
+    while (m_data.hasPending() && !m_data.saveNow()) {
+        const bool again =
+            m_msg.askYes(QStringLiteral("   Scores non enregistrés !"),
+                         QStringLiteral("Le jeu n'a pas pu enregistrer ") + lossText() + QStringLiteral(" : ")
+                             + why(m_data.saveStatus().problem) + QStringLiteral(".") + CRLF + CRLF
+                             + QStringLiteral("Si tu quittes maintenant, ce sera perdu.") + CRLF + CRLF
+                             + QStringLiteral("Veux-tu réessayer d'enregistrer ? (Non : quitter quand même)"),
+                         BoxIcon::Warning);
+        if (!again)
+            return;
+    }
+}
+
+} // namespace quinx

@@ -192,9 +192,14 @@ bool Players::lockHolderAlive(const QString &lockPath)
         return true;
     if (!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
         return false;
-    const QString target = exe.symLinkTarget();
+    QString target = exe.symLinkTarget();
     if (target.isEmpty())
         return true; // another user's process: it may well be the program
+    // A program replaced on disk while it runs (an upgrade, a rebuild) still runs: the link then
+    // names the file it was started from, marked as deleted.
+    const QString deleted = QStringLiteral(" (deleted)");
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
     return QFileInfo(target).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 

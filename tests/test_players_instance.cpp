@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -15,6 +16,7 @@ class InstanceTest : public QObject {
     Q_OBJECT
 private slots:
     void secondProcessIsRefused();
+    void holderReplacedOnDiskStillRuns();
 };
 
 namespace {
@@ -83,6 +85,41 @@ void InstanceTest::secondProcessIsRefused()
     QVERIFY(waitFor([&] { return lockHolder(lockPath) == third.processId(); }));
     third.kill();
     QVERIFY(third.waitForFinished());
+}
+
+// A game still running from a program file that was replaced meanwhile (an upgrade or a rebuild
+// while it runs) holds the lock as surely as any other.
+void InstanceTest::holderReplacedOnDiskStillRuns()
+{
+    QTemporaryDir dir;
+    // A process that runs "this program" from a file that is then removed.
+    const QString exe = dir.path() + '/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), exe));
+    QProcess holder;
+    holder.start(exe, {QStringLiteral("30")});
+    QVERIFY(holder.waitForStarted());
+    QVERIFY(QFile::remove(exe));
+
+    // Its lock file: one of ours with its process number in place of ours.
+    const QString lockPath = dir.path() + QStringLiteral("/held.lock");
+    QByteArray info;
+    {
+        QLockFile mine(dir.path() + QStringLiteral("/mine.lock"));
+        QVERIFY(mine.tryLock(0));
+        QFile f(dir.path() + QStringLiteral("/mine.lock"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        info = f.readAll();
+    }
+    info = QByteArray::number(holder.processId()) + info.mid(info.indexOf('\n'));
+    QFile held(lockPath);
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    held.write(info);
+    held.close();
+
+    QVERIFY(quinx::Players::lockHolderAlive(lockPath));
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(!quinx::Players::lockHolderAlive(lockPath));
 }
 
 QTEST_GUILESS_MAIN(InstanceTest)

@@ -19,11 +19,12 @@ Saving::Saving(DataFile &data, FormModel &mainModel, Messages &msg) : m_data(dat
     });
     m_data.onSaveStatus = [this] { onStatus(); };
     Ctl &line = m_main(frmMain::etiSauvegarde);
-    // Under everything else, in a strip of its own at the bottom of the game window.
-    line.x = 240;
-    line.y = 9930;
-    line.w = 13620;
-    line.h = 360;
+    // Under the score sheet, below the end-of-game pictures: the one corner of the game window that
+    // nothing else ever takes (two lines at most).
+    line.x = 8280;
+    line.y = 9180;
+    line.w = 5775;
+    line.h = 690;
 }
 
 Saving::~Saving() { m_data.onSaveStatus = nullptr; }

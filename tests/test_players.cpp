@@ -445,6 +445,7 @@ void PlayersTest::savingLineInBothWindows()
     // Inside the window, clear of every other control of the client area.
     QWidget *client = r.place.window()->client();
     QVERIFY(client->rect().contains(line->geometry()));
+    QVERIFY(line->heightForWidth(line->width()) <= line->height()); // the longest notice, whole
     for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(w == line || !w->isVisible() || !w->geometry().intersects(line->geometry()),
                  qPrintable(w->objectName()));

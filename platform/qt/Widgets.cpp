@@ -247,6 +247,7 @@ QLabel *makeNoticeLine(QWidget *parent, const QString &name)
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     line->setAccessibleName(QStringLiteral("Enregistrement des scores"));
+    line->setAttribute(Qt::WA_TransparentForMouseEvents); // a click there is the window's own
     return line;
 }
 

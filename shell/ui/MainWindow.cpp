@@ -72,9 +72,8 @@ MainWindow::~MainWindow() = default;
 QSize MainWindow::clientSize()
 {
     // Outer 14160 x 10260 twips less the borders and the title bar; the client area keeps room
-    // for the throw counter and the dice-sum caption at the bottom, and below them a strip for
-    // the saving line (top 9930, 360 high).
-    return QSize(tw(14160 - 60), tw(9900 + 450));
+    // for the throw counter and the dice-sum caption at the bottom.
+    return QSize(tw(14160 - 60), tw(9900));
 }
 
 MainWindow::MainWindow(App &app, QWidget *parent)

@@ -53,16 +53,15 @@ bool MainShell::queryUnload()
 {
     if (a.s.gameInProgress) {
         // A computer's game is none of the person's: what they would leave is the tournament.
-        const bool leave =
-            a.tournament.computers.playing()
-                ? a.msg.askYes(QStringLiteral("TOURNOI EN COURS"),
-                               QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                                   + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"),
-                               BoxIcon::None, true)
-                : a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
-                               QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                                   + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
-                               BoxIcon::None, true);
+        const bool leave = a.tournament.computers.playing()
+                               ? a.msg.askYes(QStringLiteral("TOURNOI EN COURS"),
+                                              QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                                                  + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"),
+                                              BoxIcon::None, true)
+                               : a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
+                                              QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                                                  + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
+                                              BoxIcon::None, true);
         if (!leave)
             return false;
     }

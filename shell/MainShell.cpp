@@ -54,7 +54,7 @@ bool MainShell::queryUnload()
     if (!a.s.gameInProgress)
         return true;
     // A computer's game is none of the person's: what they would leave is the tournament.
-    if (a.tournament.computers.playing())
+    if (a.tournament.computerPlays())
         return a.msg.askYes(QStringLiteral("TOURNOI EN COURS"),
                             QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
                                 + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"),

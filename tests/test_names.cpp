@@ -126,9 +126,9 @@ void NamesTest::aModelRefusesNoNameItKnows()
     } models[] = {{&a.main, frmMain::all()},
                   {&a.players.nom, frmNom::all()},
                   {&a.players.insc, frmInscription::all()},
-                  {&a.tournament.options, frmOptions::all()},
-                  {&a.tournament.standings, frmTournoi::all()},
-                  {&a.tournament.trophy, frmTrophee::all()}};
+                  {&a.tournament.options(), frmOptions::all()},
+                  {&a.tournament.standings(), frmTournoi::all()},
+                  {&a.tournament.trophy(), frmTrophee::all()}};
     for (const auto &m : models) {
         for (const QString &n : m.names)
             QVERIFY2(m.model->knows(n), qPrintable(n));

@@ -53,7 +53,7 @@ void ComputerTurns::setInstant(bool on)
 
 bool ComputerTurns::playing() const
 {
-    const TournamentState &st = m_tournament.st;
+    const TournamentState &st = m_tournament.state();
     return a.s.tournamentActive && m_player && st.currentRound >= 1 && st.currentRound <= st.roundCount
            && st.isComputer(st.turnIndex);
 }
@@ -62,7 +62,7 @@ bool ComputerTurns::needsTable() const { return m_player && m_player->level() !=
 
 void ComputerTurns::gameSetUp()
 {
-    const TournamentState &st = m_tournament.st;
+    const TournamentState &st = m_tournament.state();
     ++m_game;
     m_actions.clear();
     m_throwsDone = 0;
@@ -247,7 +247,7 @@ void ComputerTurns::showStatus()
         emit changed();
         return;
     }
-    const TournamentState &st = m_tournament.st;
+    const TournamentState &st = m_tournament.state();
     const QString who = st.name(st.turnIndex);
     QString text;
     if (m_waitingForTable)

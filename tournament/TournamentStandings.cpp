@@ -22,23 +22,6 @@ void showColumnTitles(FormModel &f)
     f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
 }
 
-// Rank r numbered and empty, the first one in the leader's colour.
-void clearRow(FormModel &f, int r)
-{
-    const int colour = r == 1 ? Tournament::kBlue : Tournament::kWindowText;
-    Ctl &place = f(frmTournoi::etiplace(r)); // used before any other control is created: that may move it
-    place.text = QString::number(r);
-    place.visible = true;
-    place.fore = colour;
-    for (const QString &name :
-         {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
-        f.setText(name, QString());
-    f(frmTournoi::etiMoy(r)).tooltip = QString();
-    f.setFore(frmTournoi::etiNom(r), colour);
-    f.setFore(frmTournoi::etiMoy(r), colour);
-    f.setVisible(frmTournoi::imaOrdi(r), false);
-}
-
 // The scores panel and the sort lists, empty and hidden.
 void clearScoresPanel(FormModel &f)
 {
@@ -75,36 +58,38 @@ void showMancheFooter(FormModel &f)
 
 void Tournament::resetStandingsModel()
 {
-    FormModel &f = standings;
+    FormModel &f = m_standingsForm;
     f.setCaption(QStringLiteral("TOURNOI"));
     showColumnTitles(f);
-    for (int r = 1; r <= 8; ++r)
-        clearRow(f, r);
+    m_standings = Standings{};
+    m_blink = Blink::Still;
+    showStandingRows();
     clearScoresPanel(f);
     showMancheFooter(f);
-    timChampion.stop();
+    m_timChampion.stop();
 
-    trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));
-    trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
-    standingsOpen = true;
+    m_trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));
+    m_trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
+    m_standingsOpen = true;
 }
 
 void Tournament::standingsClosed()
 {
-    standingsOpen = false;
-    timChampion.stop();
+    m_standingsOpen = false;
+    m_timChampion.stop();
 }
 
 void Tournament::closeStandingsWindow()
 {
-    call(views.closeStandings);
+    if (m_views)
+        m_views->closeStandings();
     standingsClosed();
 }
 
 int Tournament::participantNamed(const QString &name) const
 {
-    for (int p = 1; p <= st.participantCount; ++p)
-        if (st.name(p) == name)
+    for (int p = 1; p <= m_st.participantCount(); ++p)
+        if (m_st.name(p) == name)
             return p;
     return 0;
 }
@@ -112,8 +97,8 @@ int Tournament::participantNamed(const QString &name) const
 QStringList Tournament::getPointsTournoi(int p) const
 {
     QStringList lines;
-    const QList<qint32> scores = st.gameScores.value(p - 1);
-    for (int r = 1; r <= st.currentRound - 1; ++r)
+    const QList<qint32> scores = m_st.gameScores.value(p - 1);
+    for (int r = 1; r <= m_st.currentRound - 1; ++r)
         lines << QStringLiteral("   ") + QString::number(r) + QStringLiteral(" - ")
                      + QString::number(scores.value(r - 1));
     return lines;
@@ -121,39 +106,33 @@ QStringList Tournament::getPointsTournoi(int p) const
 
 void Tournament::standingsNameClick(int i)
 {
-    FormModel &f = standings;
-    const QString name = f.text(frmTournoi::etiNom(i));
-    if (name.isEmpty())
+    FormModel &f = m_standingsForm;
+    if (i < 1 || i > m_standings.rows.size())
         return;
+    const StandingRow &row = m_standings.rows[i - 1];
     for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
         f.setVisible(c, true);
-    const int p = participantNamed(name);
-    if (p == 0)
-        return;
     a.joueSon(SoundId::Plop, false);
     QStringList lines;
-    lines << QStringLiteral("      ") + upperName(name) << QStringLiteral("   ------------------------");
-    lines << getPointsTournoi(p);
+    lines << QStringLiteral("      ") + upperName(row.name) << QStringLiteral("   ------------------------");
+    lines << getPointsTournoi(row.participant);
     f(frmTournoi::lisJeux).items = lines;
 }
 
 void Tournament::standingsHideScores()
 {
     for (const QString &c : {frmTournoi::lisJeux, frmTournoi::cmdScores, frmTournoi::etiScores})
-        standings.setVisible(c, false);
+        m_standingsForm.setVisible(c, false);
 }
 
 void Tournament::standingsAverageClick(int i)
 {
-    const QString name = standings.text(frmTournoi::etiNom(i));
-    if (name.isEmpty())
+    if (i < 1 || i > m_standings.rows.size())
         return;
-    const int p = participantNamed(name);
-    if (p == 0)
-        return;
-    const int games = st.currentRound - 1;
-    a.msg.say(QStringLiteral("Moyenne exacte :"), name + QStringLiteral(" : ")
-                                                      + formatAverage(st.total(p), games, a.s.decimalSeparator)
+    const StandingRow &row = m_standings.rows[i - 1];
+    const int games = m_st.currentRound - 1;
+    a.msg.say(QStringLiteral("Moyenne exacte :"), row.name + QStringLiteral(" : ")
+                                                      + formatAverage(row.total, games, a.s.decimalSeparator)
                                                       + QStringLiteral(" points."));
 }
 
@@ -171,7 +150,7 @@ void Tournament::standingsContinue()
     a.game.finTour();
     closeStandingsWindow();
     a.joueSon(SoundId::Photo, false);
-    computers.gameSetUp();
+    m_computers.gameSetUp();
 }
 
 void Tournament::standingsRetour()
@@ -186,84 +165,72 @@ void Tournament::standingsNew()
 {
     standingsHideScores();
     cleanTournoi();
-    call(views.showOptions, false);
+    if (m_views)
+        m_views->showOptions(false);
     closeStandingsWindow();
 }
 
 void Tournament::standingsQuit()
 {
     closeStandingsWindow();
-    call(views.quitProgram);
+    if (m_views)
+        m_views->quitProgram();
 }
 
 void Tournament::finalForm()
 {
-    FormModel &f = standings;
-    if (!standingsOpen)
+    FormModel &f = m_standingsForm;
+    if (!m_standingsOpen)
         resetStandingsModel();
     f.setVisible(frmTournoi::cmdOK, false);
     f.setVisible(frmTournoi::etiInfo, false);
     for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
         f.setVisible(c, true);
-    f.setCaption(QStringLiteral("  TOURNOI EN ") + QString::number(st.roundCount) + QStringLiteral(" MANCHE")
-                 + (st.roundCount > 1 ? QStringLiteral("S") : QString()) + QStringLiteral("   -   CLASSEMENT FINAL"));
-    call(views.showStandings, false);
+    f.setCaption(QStringLiteral("  TOURNOI EN ") + QString::number(m_st.roundCount) + QStringLiteral(" MANCHE")
+                 + (m_st.roundCount > 1 ? QStringLiteral("S") : QString()) + QStringLiteral("   -   CLASSEMENT FINAL"));
+    m_standings.final = true;
+    showStandingRows();
+    if (m_views)
+        m_views->showStandings(false);
 
-    if (st.tiedLeaderCount != 0) {
-        const QString leaderAverage = f.text(frmTournoi::etiMoy(1));
-        for (int r = 1; r <= st.tiedLeaderCount && r <= 8; ++r) {
-            if (f.text(frmTournoi::etiMoy(r)) != leaderAverage)
-                continue;
-            f.setFore(frmTournoi::etiNom(r), kBlue);
-            f.setFore(frmTournoi::etiMoy(r), kBlue);
-            f.setVisible(frmTournoi::etiplace(r), false);
-        }
-        f.setVisible(frmTournoi::etiplace(1), true);
-        f.setFore(frmTournoi::etiplace(1), kBlue);
+    // A shared first place has no trophy.
+    if (m_standings.tiedLeaderCount() != 0 || m_standings.rows.isEmpty())
         return;
-    }
-    timChampion.start();
-    trophy.setText(frmTrophee::etiWin, f.text(frmTournoi::etiNom(1)));
-    call(views.showTrophy);
+    m_timChampion.start();
+    m_trophy.setText(frmTrophee::etiWin, m_standings.rows.first().name);
+    if (m_views)
+        m_views->showTrophy();
 }
 
 void Tournament::onChampionTick()
 {
-    FormModel &f = standings;
-    const int next = f.get(frmTournoi::etiNom(1)).fore == kBlue ? kStandingsBack : kBlue;
-    f.setFore(frmTournoi::etiNom(1), next);
-    f.setFore(frmTournoi::etiMoy(1), next);
+    m_blink = championColour() == kBlue ? Blink::Hidden : Blink::Shown;
+    showStandingRows();
 }
 
 void Tournament::fermeTrophee()
 {
-    call(views.closeTrophy);
-    call(views.centreStandings);
+    if (m_views) {
+        m_views->closeTrophy();
+        m_views->centreStandings();
+    }
 }
 
 void Tournament::cleanTournoi()
 {
-    FormModel &f = standings;
+    FormModel &f = m_standingsForm;
     FormModel &m = a.main;
     // 1-2. The standings back to their first look.
-    st.leadTotal = 0;
-    computers.stop();
-    timChampion.stop();
-    f.setFore(frmTournoi::etiNom(1), kBlue);
-    f.setFore(frmTournoi::etiMoy(1), kBlue);
+    m_st.leadTotal = 0;
+    m_computers.stop();
+    m_timChampion.stop();
+    m_standings = Standings{};
+    m_blink = Blink::Still;
+    showStandingRows();
     f.setVisible(frmTournoi::cmdOK, true);
     f.setVisible(frmTournoi::etiInfo, true);
     for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
         f.setVisible(c, false);
-    for (int r = 1; r <= st.participantCount && r <= 8; ++r) {
-        f.setVisible(frmTournoi::etiplace(r), false);
-        for (const QString &name :
-             {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
-            f.setText(name, QString());
-        f.setVisible(frmTournoi::imaOrdi(r), false);
-        f.setFore(frmTournoi::etiNom(r), kWindowText);
-        f.setFore(frmTournoi::etiMoy(r), kWindowText);
-    }
     // 3. The main window back in its ordinary look.
     setSheetColours(false);
     for (const QString &e : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})
@@ -273,7 +240,8 @@ void Tournament::cleanTournoi()
     m.setVisible(frmMain::mnuFinTournoi2, false);
     m.setVisible(frmMain::imaCible, false);
     // 4.
-    call(views.closeTrophy);
+    if (m_views)
+        m_views->closeTrophy();
     closeStandingsWindow();
 }
 

@@ -86,7 +86,7 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     }
 
     // A computer's turn, under the score sheet: who plays, and the preparation of its table.
-    ComputerTurns &computers = tournament.computers;
+    ComputerTurns &computers = tournament.computers();
     auto *panel = new QWidget(w.client());
     panel->setObjectName(ComputerTurns::picOrdi);
     panel->setGeometry(twRect(8280, 7320, 5775, 1080));
@@ -129,8 +129,7 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     qApp->installEventFilter(new ComputerTurnGuard(*window, computers));
 
     // The tournament's windows, held by the game window: they go with it.
-    auto *views = new DesktopTournamentViews(tournament, w, std::move(openHelp), window);
-    views->install();
+    new DesktopTournamentViews(tournament, w, std::move(openHelp), window);
     QObject::connect(window, &QObject::destroyed, [&computers] { computers.canStep = {}; });
 }
 

@@ -21,6 +21,7 @@
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
 #include "tournament/OptionsNames.h"
+#include "tournament/OrdiNames.h"
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
 #include "tournament/ui/TournamentWindows.h"
@@ -85,6 +86,8 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     for (int die = 0; die < 5; ++die)
         mainNames << frmConseil::imaGarde(die) << frmConseil::imaLibere(die);
     mainNames << frmConseil::imaCase;
+    // So does the computer's panel of a tournament (named by the tournament's header).
+    mainNames << frmOrdi::all();
     compare(&main, frmMain::form, mainNames);
     NomWindow nom(a.players, {});
     compare(&nom, frmNom::form, frmNom::all());

@@ -330,8 +330,10 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     QVERIFY(computers.stopRequested());
     QVERIFY(!env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")));
     t.w->render();
-    QCOMPARE(label(t.w.get(), "etiOrdi"), QStringLiteral("Ordi Débutant finit son tour,") + CRLF
-                                              + QStringLiteral("puis le tournoi pourra s'arrêter."));
+    const QString stopping =
+        QStringLiteral("Ordi Débutant finit son tour,") + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter.");
+    QCOMPARE(label(t.w.get(), "etiOrdi"), stopping);
+    QCOMPARE(computers.panel(), (ComputerTurns::Panel{true, false, stopping}));
 
     // The turn ends with its entry, then the question comes.
     QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 240000);
@@ -347,6 +349,7 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
         QCOMPARE(env.app->players.nomState, WinState::Shown);
         t.w->render();
         QVERIFY(!child(t.w.get(), "picOrdi")->isVisible());
+        QVERIFY(!computers.panel().shown);
     } else {
         QVERIFY(env.app->s.tournamentActive);
         computers.setInstant(true);

@@ -66,6 +66,7 @@ private slots:
     void standingsOrderingAndRounding_data();
     void standingsOrderingAndRounding();
     void tieForFirstPlace();
+    void escapeContinuesOnlyAfterAManche();
     void leadGapMessages();
     void zeroGameCountsOne();
     void stopBetweenGames();
@@ -559,6 +560,35 @@ void TournamentTest::tieForFirstPlace()
     QVERIFY(t.standingsState().rows[0].tiedFirst && t.standingsState().rows[1].tiedFirst);
     QVERIFY(!t.standingsState().rows[2].tiedFirst);
     QVERIFY(!t.championBlinking());
+}
+
+void TournamentTest::escapeContinuesOnlyAfterAManche()
+{
+    Env env;
+    env.openData();
+    env.app->s.suggestionsOn = 0;
+    Tournament &t = tour(env);
+    RecordedViews views(t);
+    views.onShowStandings = [&t](bool modal) {
+        if (modal)
+            t.standingsEscape(); // Esc in the standings after a manche: "On peut continuer"
+    };
+    setUpTournament(env, {"Anne", "Bruno"}, 2);
+    playScriptedGame(env, 10);
+    playScriptedGame(env, 12);
+    QCOMPARE(views.calls.count("showStandings(modal)"), 1);
+    QCOMPARE(views.calls.count("closeStandings"), 1);
+    QCOMPARE(t.state().currentRound, 2);
+    QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Anne"));
+    QVERIFY(!t.standingsState().final);
+    playScriptedGame(env, 10);
+    playScriptedGame(env, 12);
+    QVERIFY(t.standingsState().final);
+    views.calls.clear();
+    t.standingsEscape(); // at the end: nothing
+    QVERIFY(views.calls.isEmpty());
+    QVERIFY(t.standingsState().final);
+    QVERIFY(t.standings().isVisible("cmdFin"));
 }
 
 void TournamentTest::leadGapMessages()

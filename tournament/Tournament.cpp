@@ -282,87 +282,18 @@ void Tournament::TournoiAfficheTableau()
 
     if (remaining)
         a.joueSon(SoundId::Photo, false);
-    if (m_st.roundCount != 1)
-        showProvisionalTitle(k);
 
     m_standings.rows = rankParticipants(m_st, k, a.s.decimalSeparator);
     m_standings.completedRounds = k;
     m_standings.final = false;
     m_blink = Blink::Still;
-    fillSortLists(m_standings.rows);
-    showStandingRows();
+    showStandingsForm();
 
     if (remaining) {
         BriefBoxes waiting(a.msg, false); // the standings wait for the players, whoever has just played
         if (m_views)
             m_views->showStandings(true);
         a.main.setFocus(frmMain::cmdLancer);
-    }
-}
-
-void Tournament::showProvisionalTitle(int completedRounds)
-{
-    FormModel &f = m_standingsForm;
-    const int k = completedRounds;
-    f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
-                 + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" sur ")
-                 + QString::number(m_st.roundCount));
-    f.setText(frmTournoi::etiInfo,
-              QStringLiteral("  Joueur suivant : ") + upperName(m_st.name(1)) + QStringLiteral("  "));
-}
-
-void Tournament::fillSortLists(const QList<StandingRow> &rows)
-{
-    FormModel &f = m_standingsForm;
-    QStringList sortStrings;
-    for (const StandingRow &r : rows)
-        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';' + QString::number(r.worst)
-                           + ';';
-    f(frmTournoi::lisGood).items = sortStrings;
-    std::reverse(sortStrings.begin(), sortStrings.end());
-    f(frmTournoi::lisClassMoy).items = sortStrings;
-}
-
-int Tournament::championColour() const
-{
-    switch (m_blink) {
-    case Blink::Shown: return kBlue;
-    case Blink::Hidden: return kStandingsBack;
-    case Blink::Still: break;
-    }
-    // The leader in blue, unless the first two rounded averages tie.
-    const QList<StandingRow> &rows = m_standings.rows;
-    return rows.size() >= 2 && rows[0].shownAverage == rows[1].shownAverage ? kWindowText : kBlue;
-}
-
-void Tournament::showStandingRows()
-{
-    FormModel &f = m_standingsForm;
-    const QList<StandingRow> &rows = m_standings.rows;
-    // A shared first place: every one of them in blue, the place written once.
-    const bool sharedFinal = m_standings.final && m_standings.tiedLeaderCount() != 0;
-    for (int r = 1; r <= 8; ++r) {
-        const bool used = r <= rows.size();
-        const StandingRow row = used ? rows[r - 1] : StandingRow{};
-        int colour = r == 1 ? championColour() : kWindowText;
-        if (sharedFinal && row.tiedFirst)
-            colour = kBlue;
-        Ctl &place = f(frmTournoi::etiplace(r));
-        place.text = QString::number(r);
-        place.visible = used && !(sharedFinal && row.tiedFirst && r != 1);
-        place.fore = r == 1 && sharedFinal ? kBlue : colour;
-        f.setText(frmTournoi::etiNom(r), row.name);
-        f.setText(frmTournoi::etiBest(r), used ? QString::number(row.best) : QString());
-        f.setText(frmTournoi::etiPire(r), used ? QString::number(row.worst) : QString());
-        f.setText(frmTournoi::etiMoy(r), used ? QString::number(row.shownAverage) : QString());
-        f.setFore(frmTournoi::etiNom(r), colour);
-        f.setFore(frmTournoi::etiMoy(r), colour);
-        // A computer participant is marked beside its name.
-        f.setVisible(frmTournoi::imaOrdi(r), row.computer.has_value());
-        f(frmTournoi::etiNom(r)).tooltip =
-            row.computer ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*row.computer)) : QString();
-        f(frmTournoi::etiMoy(r)).tooltip =
-            used ? QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ") : QString();
     }
 }
 

@@ -97,6 +97,8 @@ struct Standings {
     QList<StandingRow> rows; // in rank order
     int completedRounds = 0;
     bool final = false;
+    QStringList scoresListed; // the scores panel's lines: a participant's name and points per manche
+    bool scoresShown = false; // the scores panel is open
     // Participants tied for first place, 0 when the leader is alone.
     int tiedLeaderCount() const;
 };
@@ -199,6 +201,8 @@ public:
     void typeGameCount(const QString &text);
     // The tab the player brings forward.
     void showOptionsTab(int tab);
+    // Enter away from the buttons: "Nouveau Prénom" (or "Enregistrer") while the names are chosen.
+    void optionsEnter();
     static QString normaliseName(const QString &typed);
     // A computer participant of this level (its step 2 choice, beside the roster and typed names).
     void optionsComputer(advisor::Level level);
@@ -218,6 +222,7 @@ public:
     void standingsAverageClick(int i);
     void standingsInfoClick();
     void standingsContinue(); // "On peut continuer"
+    void standingsEscape();   // Esc: "On peut continuer" after a manche, nothing at the end
     void standingsRetour();   // "Retour au jeu normal"
     void standingsNew();      // "Vite, un autre Tournoi !"
     void standingsQuit();     // "Quitter"
@@ -281,12 +286,8 @@ private:
     // The sheet in the tournament colours, ready for the first throw.
     void showTournamentSheet();
 
-    // The steps of the standings after a manche.
-    void showProvisionalTitle(int completedRounds);
-    // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
-    void fillSortLists(const QList<StandingRow> &rows);
-    // The standings' rows written from the standings and the blink: their one projection.
-    void showStandingRows();
+    // The standings window frmTournoi written from the standings and the blink: its one projection.
+    void showStandingsForm();
     // The colour of the winner's name and average at this blink.
     int championColour() const;
 

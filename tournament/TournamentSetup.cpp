@@ -151,6 +151,12 @@ void Tournament::showOptionsTab(int tab)
     m_setup.tab = tab;
 }
 
+void Tournament::optionsEnter()
+{
+    if (m_setup.tab == 1 && !m_setup.complete())
+        optionsNewPlayer();
+}
+
 void Tournament::optionsNbre(int k)
 {
     if (k < 2 || k > 8 || m_setup.count != 0)

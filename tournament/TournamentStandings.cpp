@@ -9,68 +9,119 @@
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
 
+#include <algorithm>
+
 namespace quinx {
-
-namespace {
-
-void showColumnTitles(FormModel &f)
-{
-    f.setText(frmTournoi::Label6, QStringLiteral("Place"));
-    f.setText(frmTournoi::Label7, QStringLiteral("Joueur"));
-    f.setText(frmTournoi::Label2, QStringLiteral("Meilleur score"));
-    f.setText(frmTournoi::Label3, QStringLiteral("Moins bon"));
-    f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
-}
-
-// The scores panel and the sort lists, empty and hidden.
-void clearScoresPanel(FormModel &f)
-{
-    f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
-    f.setVisible(frmTournoi::etiScores, false);
-    f(frmTournoi::lisJeux).items.clear();
-    f.setVisible(frmTournoi::lisJeux, false);
-    f.setText(frmTournoi::cmdScores, QStringLiteral("Cacher les scores"));
-    f.setVisible(frmTournoi::cmdScores, false);
-    f(frmTournoi::lisClassMoy).items.clear();
-    f.setVisible(frmTournoi::lisClassMoy, false);
-    f(frmTournoi::lisGood).items.clear();
-    f.setVisible(frmTournoi::lisGood, false);
-}
-
-// The information icon and line, and the buttons of a manche's standings (the final ones hidden).
-void showMancheFooter(FormModel &f)
-{
-    Ctl &icon = f(frmTournoi::etiIconInfo);
-    icon.picture = QStringLiteral(":/pictures/info.svg");
-    icon.tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
-    f.setText(frmTournoi::etiInfo, QStringLiteral("Joueur suivant : Toto"));
-    f.setVisible(frmTournoi::etiInfo, true);
-    f.setText(frmTournoi::cmdOK, QStringLiteral("On peut continuer"));
-    f.setVisible(frmTournoi::cmdOK, true);
-    f.setText(frmTournoi::cmdRetour, QStringLiteral("Retour au jeu normal"));
-    f.setText(frmTournoi::cmdNew, QStringLiteral("Vite, un autre Tournoi !"));
-    f.setText(frmTournoi::cmdFin, QStringLiteral("Quitter"));
-    for (const QString &c : {frmTournoi::cmdRetour, frmTournoi::cmdNew, frmTournoi::cmdFin})
-        f.setVisible(c, false);
-}
-
-} // namespace
 
 void Tournament::resetStandingsModel()
 {
-    FormModel &f = m_standingsForm;
-    f.setCaption(QStringLiteral("TOURNOI"));
-    showColumnTitles(f);
     m_standings = Standings{};
     m_blink = Blink::Still;
-    showStandingRows();
-    clearScoresPanel(f);
-    showMancheFooter(f);
+    showStandingsForm();
     m_timChampion.stop();
 
     m_trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));
     m_trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
     m_standingsOpen = true;
+}
+
+int Tournament::championColour() const
+{
+    switch (m_blink) {
+    case Blink::Shown: return kBlue;
+    case Blink::Hidden: return kStandingsBack;
+    case Blink::Still: break;
+    }
+    // The leader in blue, unless the first two rounded averages tie.
+    const QList<StandingRow> &rows = m_standings.rows;
+    return rows.size() >= 2 && rows[0].shownAverage == rows[1].shownAverage ? kWindowText : kBlue;
+}
+
+void Tournament::showStandingsForm()
+{
+    FormModel &f = m_standingsForm;
+    const Standings &s = m_standings;
+    const int rounds = m_st.roundCount;
+    const int k = s.completedRounds;
+    // After a manche of several: who plays next; at the end, the three ways out.
+    const bool provisional = k > 0 && rounds != 1;
+    if (s.final)
+        f.setCaption(QStringLiteral("  TOURNOI EN %1 MANCHE%2   -   CLASSEMENT FINAL")
+                         .arg(rounds)
+                         .arg(rounds > 1 ? QStringLiteral("S") : QString()));
+    else if (provisional)
+        f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après %1 manche%2 sur %3")
+                         .arg(k)
+                         .arg(k > 1 ? QStringLiteral("s") : QString())
+                         .arg(rounds));
+    else
+        f.setCaption(QStringLiteral("TOURNOI"));
+    f.setText(frmTournoi::Label6, QStringLiteral("Place"));
+    f.setText(frmTournoi::Label7, QStringLiteral("Joueur"));
+    f.setText(frmTournoi::Label2, QStringLiteral("Meilleur score"));
+    f.setText(frmTournoi::Label3, QStringLiteral("Moins bon"));
+    f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
+
+    // The rows, in rank order. A shared first place at the end: each of them in blue, the place
+    // written once.
+    const QList<StandingRow> &rows = s.rows;
+    const bool sharedFinal = s.final && s.tiedLeaderCount() != 0;
+    for (int r = 1; r <= 8; ++r) {
+        const bool used = r <= rows.size();
+        const StandingRow row = used ? rows[r - 1] : StandingRow{};
+        int colour = r == 1 ? championColour() : kWindowText;
+        if (sharedFinal && row.tiedFirst)
+            colour = kBlue;
+        Ctl &place = f(frmTournoi::etiplace(r));
+        place.text = QString::number(r);
+        place.visible = used && !(sharedFinal && row.tiedFirst && r != 1);
+        place.fore = colour;
+        f.setText(frmTournoi::etiNom(r), row.name);
+        f.setText(frmTournoi::etiBest(r), used ? QString::number(row.best) : QString());
+        f.setText(frmTournoi::etiPire(r), used ? QString::number(row.worst) : QString());
+        f.setText(frmTournoi::etiMoy(r), used ? QString::number(row.shownAverage) : QString());
+        f.setFore(frmTournoi::etiNom(r), colour);
+        f.setFore(frmTournoi::etiMoy(r), colour);
+        // A computer participant is marked beside its name.
+        f.setVisible(frmTournoi::imaOrdi(r), row.computer.has_value());
+        f(frmTournoi::etiNom(r)).tooltip =
+            row.computer ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*row.computer)) : QString();
+        f(frmTournoi::etiMoy(r)).tooltip =
+            used ? QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ") : QString();
+    }
+
+    // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
+    QStringList sortStrings;
+    for (const StandingRow &r : rows)
+        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';' + QString::number(r.worst)
+                           + ';';
+    f(frmTournoi::lisGood).items = sortStrings;
+    std::reverse(sortStrings.begin(), sortStrings.end());
+    f(frmTournoi::lisClassMoy).items = sortStrings;
+    f.setVisible(frmTournoi::lisGood, false);
+    f.setVisible(frmTournoi::lisClassMoy, false);
+
+    // The scores panel.
+    f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
+    f.setText(frmTournoi::cmdScores, QStringLiteral("Cacher les scores"));
+    f(frmTournoi::lisJeux).items = s.scoresListed;
+    for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
+        f.setVisible(c, s.scoresShown);
+
+    // The bottom line: the information, then "On peut continuer" or the three ways out.
+    Ctl &icon = f(frmTournoi::etiIconInfo);
+    icon.picture = QStringLiteral(":/pictures/info.svg");
+    icon.tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
+    f.setText(frmTournoi::etiInfo, provisional ? QStringLiteral("  Joueur suivant : %1  ").arg(upperName(m_st.name(1)))
+                                               : QStringLiteral("Joueur suivant : Toto"));
+    f.setVisible(frmTournoi::etiInfo, !s.final);
+    f.setText(frmTournoi::cmdOK, QStringLiteral("On peut continuer"));
+    f.setVisible(frmTournoi::cmdOK, !s.final);
+    f.setText(frmTournoi::cmdRetour, QStringLiteral("Retour au jeu normal"));
+    f.setText(frmTournoi::cmdNew, QStringLiteral("Vite, un autre Tournoi !"));
+    f.setText(frmTournoi::cmdFin, QStringLiteral("Quitter"));
+    for (const QString &c : {frmTournoi::cmdRetour, frmTournoi::cmdNew, frmTournoi::cmdFin})
+        f.setVisible(c, s.final);
 }
 
 void Tournament::standingsClosed()
@@ -106,23 +157,22 @@ QStringList Tournament::getPointsTournoi(int p) const
 
 void Tournament::standingsNameClick(int i)
 {
-    FormModel &f = m_standingsForm;
     if (i < 1 || i > m_standings.rows.size())
         return;
     const StandingRow &row = m_standings.rows[i - 1];
-    for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
-        f.setVisible(c, true);
     a.joueSon(SoundId::Plop, false);
     QStringList lines;
     lines << QStringLiteral("      ") + upperName(row.name) << QStringLiteral("   ------------------------");
     lines << getPointsTournoi(row.participant);
-    f(frmTournoi::lisJeux).items = lines;
+    m_standings.scoresListed = lines;
+    m_standings.scoresShown = true;
+    showStandingsForm();
 }
 
 void Tournament::standingsHideScores()
 {
-    for (const QString &c : {frmTournoi::lisJeux, frmTournoi::cmdScores, frmTournoi::etiScores})
-        m_standingsForm.setVisible(c, false);
+    m_standings.scoresShown = false;
+    showStandingsForm();
 }
 
 void Tournament::standingsAverageClick(int i)
@@ -153,6 +203,12 @@ void Tournament::standingsContinue()
     m_computers.gameSetUp();
 }
 
+void Tournament::standingsEscape()
+{
+    if (!m_standings.final)
+        standingsContinue();
+}
+
 void Tournament::standingsRetour()
 {
     standingsHideScores();
@@ -179,17 +235,10 @@ void Tournament::standingsQuit()
 
 void Tournament::finalForm()
 {
-    FormModel &f = m_standingsForm;
     if (!m_standingsOpen)
         resetStandingsModel();
-    f.setVisible(frmTournoi::cmdOK, false);
-    f.setVisible(frmTournoi::etiInfo, false);
-    for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
-        f.setVisible(c, true);
-    f.setCaption(QStringLiteral("  TOURNOI EN ") + QString::number(m_st.roundCount) + QStringLiteral(" MANCHE")
-                 + (m_st.roundCount > 1 ? QStringLiteral("S") : QString()) + QStringLiteral("   -   CLASSEMENT FINAL"));
     m_standings.final = true;
-    showStandingRows();
+    showStandingsForm();
     if (m_views)
         m_views->showStandings(false);
 
@@ -205,7 +254,7 @@ void Tournament::finalForm()
 void Tournament::onChampionTick()
 {
     m_blink = championColour() == kBlue ? Blink::Hidden : Blink::Shown;
-    showStandingRows();
+    showStandingsForm();
 }
 
 void Tournament::fermeTrophee()
@@ -218,7 +267,6 @@ void Tournament::fermeTrophee()
 
 void Tournament::cleanTournoi()
 {
-    FormModel &f = m_standingsForm;
     FormModel &m = a.main;
     // 1-2. The standings back to their first look.
     m_st.leadTotal = 0;
@@ -226,11 +274,7 @@ void Tournament::cleanTournoi()
     m_timChampion.stop();
     m_standings = Standings{};
     m_blink = Blink::Still;
-    showStandingRows();
-    f.setVisible(frmTournoi::cmdOK, true);
-    f.setVisible(frmTournoi::etiInfo, true);
-    for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
-        f.setVisible(c, false);
+    showStandingsForm();
     // 3. The main window back in its ordinary look.
     setSheetColours(false);
     for (const QString &e : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})

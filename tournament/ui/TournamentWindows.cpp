@@ -261,9 +261,8 @@ void OptionsWindow::keyPressEvent(QKeyEvent *e)
 {
     // Enter presses the focused button, and "Nouveau Prénom" from anywhere else.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton *>(focusWidget())) {
-        auto *b = findChild<QPushButton *>(frmOptions::cmdNewPlayer);
-        if (b && b->isVisible() && b->isEnabled())
-            b->click();
+        m_t.optionsEnter();
+        sync();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -388,12 +387,7 @@ void StandingsWindow::render()
 
 void StandingsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 
-void StandingsWindow::reject()
-{
-    auto *ok = findChild<QPushButton *>(frmTournoi::cmdOK);
-    if (ok && ok->isVisible() && ok->isEnabled())
-        ok->click();
-}
+void StandingsWindow::reject() { m_t.standingsEscape(); }
 
 void StandingsWindow::keyReleaseEvent(QKeyEvent *e)
 {

@@ -520,6 +520,7 @@ void TournamentTest::standingsOrderingAndRounding()
     const QList<StandingRow> &rows = t.standingsState().rows;
     QCOMPARE(rows.size(), order.size());
     for (int r = 0; r < rows.size(); ++r) {
+        QCOMPARE(rows[r].rank, r + 1);
         QCOMPARE(rows[r].name, order[r]);
         QCOMPARE(QString::number(rows[r].shownAverage), shown[r]);
         QCOMPARE(rows[r].tiedFirst, tied != 0 && r < tied);

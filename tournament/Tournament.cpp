@@ -266,6 +266,8 @@ QList<StandingRow> rankParticipants(const TournamentState &st, int completedRoun
             return c > 0;
         return collateNames(QString::number(x.worst), QString::number(y.worst)) > 0;
     });
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].rank = i + 1;
     // The first place is shared when the first two-decimal averages are equal.
     if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths)
         for (StandingRow &r : rows)

@@ -75,6 +75,7 @@ struct TournamentState {
 
 // One rank of the standings.
 struct StandingRow {
+    int rank = 0;        // its place in the standings, 1 for the first
     int participant = 0; // its position in turn order, 1..8
     QString name;
     std::optional<advisor::Level> computer;

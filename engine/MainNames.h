@@ -49,11 +49,6 @@ extern const QString Label20;
 extern const QString Label21;
 extern const QString Label22;
 extern const QString imaCible;
-// A computer participant's turn
-extern const QString picOrdi;
-extern const QString etiOrdi;
-extern const QString barOrdi;
-extern const QString imaOrdiJoue;
 extern const QString etiScore0;
 
 // The records panel
@@ -125,20 +120,20 @@ extern const QString mnuFin2;
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{picOrdi,        etiOrdi,     barOrdi,      imaOrdiJoue,    mnuAnalyse,     mnuConseil,
-                  mnuOrdiInstant, mnuConseil2, cmdLancer,    etiLancerDe,    etiTotalDes,    etiPointsde,
-                  cmdBidon,       etiAnnonce,  etiDommage,   frmMainClient,  grpScore,       grp6,
-                  grp7,           etiSubtotal, etiBonus,     picScore,       etiScoreActuel, etiMaxiScore,
-                  Label17,        Label18,     Label19,      Label20,        Label21,        Label22,
-                  imaCible,       grpBest,     cmdOKBest,    cmdTemp,        imaPire,        imaUnautre,
-                  imaLastCoup,    imaTableau,  etiMoyenne,   picTemp,        etiTitreTemp,   lisTemp,
-                  etiMoyTitre,    etiMoy,      etiJeuxTitre, etiNbJeux,      cmdOKTemp,      etiMoyDepart,
-                  mnuJeu,         mnuNew,      sep,          mnuChange,      mnuNewPlayer,   mnuClear,
-                  sep8,           mnuFin,      mnuScore,     mnuBest,        mnuGeneral,     mnuSerie,
-                  mnuOptions,     mnuTournoi,  sep4,         mnuReset,       sep5,           mnuSuggere,
-                  sep9,           mnuSon,      sep6,         mnuBoss,        mnuAideTitre,   mnuLisez,
-                  mnuAide,        sep7,        mnuAuteur,    mnuContextuel,  mnuNew2,        mnuBoss2,
-                  sep2,           mnuGeneral2, mnuChange2,   mnuFinTournoi2, mnuFin2,        etiSauvegarde};
+    QStringList n{mnuAnalyse,     mnuConseil,   mnuOrdiInstant, mnuConseil2, cmdLancer,    etiLancerDe,
+                  etiTotalDes,    etiPointsde,  cmdBidon,       etiAnnonce,  etiDommage,   frmMainClient,
+                  grpScore,       grp6,         grp7,           etiSubtotal, etiBonus,     picScore,
+                  etiScoreActuel, etiMaxiScore, Label17,        Label18,     Label19,      Label20,
+                  Label21,        Label22,      imaCible,       grpBest,     cmdOKBest,    cmdTemp,
+                  imaPire,        imaUnautre,   imaLastCoup,    imaTableau,  etiMoyenne,   picTemp,
+                  etiTitreTemp,   lisTemp,      etiMoyTitre,    etiMoy,      etiJeuxTitre, etiNbJeux,
+                  cmdOKTemp,      etiMoyDepart, mnuJeu,         mnuNew,      sep,          mnuChange,
+                  mnuNewPlayer,   mnuClear,     sep8,           mnuFin,      mnuScore,     mnuBest,
+                  mnuGeneral,     mnuSerie,     mnuOptions,     mnuTournoi,  sep4,         mnuReset,
+                  sep5,           mnuSuggere,   sep9,           mnuSon,      sep6,         mnuBoss,
+                  mnuAideTitre,   mnuLisez,     mnuAide,        sep7,        mnuAuteur,    mnuContextuel,
+                  mnuNew2,        mnuBoss2,     sep2,           mnuGeneral2, mnuChange2,   mnuFinTournoi2,
+                  mnuFin2,        etiSauvegarde};
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

@@ -53,7 +53,7 @@ bool MainShell::queryUnload()
 {
     if (a.s.gameInProgress) {
         // A computer's game is none of the person's: what they would leave is the tournament.
-        const bool leave = a.tournament.computers.playing()
+        const bool leave = a.tournament.computerPlays()
                                ? a.msg.askYes(QStringLiteral("TOURNOI EN COURS"),
                                               QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
                                                   + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"),

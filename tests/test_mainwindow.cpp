@@ -313,9 +313,9 @@ void MainWindowTest::shownAgainNeverMinimised()
     QTest::keyClick(env.w, Qt::Key_Delete);
     QTRY_VERIFY(env.w->isMinimized());
     if (by == QLatin1String("tournament")) {
-        env.app->tournament.views.showMain(false);
+        env.app->tournament.views()->showMain(false);
         QVERIFY(!env.w->isVisible());
-        env.app->tournament.views.showMain(true);
+        env.app->tournament.views()->showMain(true);
     } else if (by == QLatin1String("ranking")) {
         RankingWindow *r = openRanking(*env.app, *env.w, {});
         QVERIFY(!env.w->isVisible());

@@ -21,6 +21,7 @@
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
 #include "tournament/OptionsNames.h"
+#include "tournament/OrdiNames.h"
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
 #include "tournament/ui/TournamentWindows.h"
@@ -85,6 +86,8 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     for (int die = 0; die < 5; ++die)
         mainNames << frmConseil::imaGarde(die) << frmConseil::imaLibere(die);
     mainNames << frmConseil::imaCase;
+    // So does the computer's panel of a tournament (named by the tournament's header).
+    mainNames << frmOrdi::all();
     compare(&main, frmMain::form, mainNames);
     NomWindow nom(a.players, {});
     compare(&nom, frmNom::form, frmNom::all());
@@ -126,9 +129,9 @@ void NamesTest::aModelRefusesNoNameItKnows()
     } models[] = {{&a.main, frmMain::all()},
                   {&a.players.nom, frmNom::all()},
                   {&a.players.insc, frmInscription::all()},
-                  {&a.tournament.options, frmOptions::all()},
-                  {&a.tournament.standings, frmTournoi::all()},
-                  {&a.tournament.trophy, frmTrophee::all()}};
+                  {&a.tournament.options(), frmOptions::all()},
+                  {&a.tournament.standings(), frmTournoi::all()},
+                  {&a.tournament.trophy(), frmTrophee::all()}};
     for (const auto &m : models) {
         for (const QString &n : m.names)
             QVERIFY2(m.model->knows(n), qPrintable(n));

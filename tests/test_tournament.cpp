@@ -21,19 +21,18 @@ void setUpTournament(Env &env, const QStringList &names, int rounds)
     t.optionsNbre(int(names.size()));
     for (const QString &n : names) {
         t.optionsNewPlayer();
-        t.options.setText("txtNom", n);
+        t.typeName(n);
         t.optionsNewPlayer();
     }
     t.optionsNbAutre();
-    t.options.setText("txtNbreJx", QString::number(rounds));
+    t.typeGameCount(QString::number(rounds));
     t.optionsNbAutre();
 }
 
 // The provisional standings are "closed with On peut continuer" as soon as they are shown.
-void continueAtOnce(Env &env)
+void continueAtOnce(Tournament &t, RecordedViews &views)
 {
-    Tournament &t = tour(env);
-    t.views.showStandings = [&t](bool modal) {
+    views.onShowStandings = [&t](bool modal) {
         if (modal)
             t.standingsContinue();
     };
@@ -67,6 +66,7 @@ private slots:
     void standingsOrderingAndRounding_data();
     void standingsOrderingAndRounding();
     void tieForFirstPlace();
+    void escapeContinuesOnlyAfterAManche();
     void leadGapMessages();
     void zeroGameCountsOne();
     void stopBetweenGames();
@@ -107,19 +107,19 @@ void TournamentTest::namesFromRosterAndTyped()
     env.addPlayer(2, "Bruno");
     env.addPlayer(3, "Chloé");
     Tournament &t = tour(env);
-    FormModel &f = t.options;
+    FormModel &f = t.options();
     t.TournoiCleanVariables();
     t.optionsLoad();
     QCOMPARE(f.text("cmdPlayer(2)"), QStringLiteral("Chloé"));
     QVERIFY(f.isVisible("cmdPlayer(2)"));
     QVERIFY(!f.isVisible("cmdPlayer(3)"));
-    QCOMPARE(t.tabSelectable, (std::array<bool, 3>{true, false, false}));
+    QCOMPARE(t.setup().tabSelectable, (std::array<bool, 3>{true, false, false}));
     QVERIFY(!f.isVisible("lisNom"));
 
     t.optionsNbre(5);
     QCOMPARE(f.text("etiTab0"), QStringLiteral("Nombre de joueurs : 5"));
     QCOMPARE(f.text("etiTab1"), QStringLiteral("Clique sur les noms des 5 joueurs qui vont s'affronter !"));
-    QCOMPARE(t.optionsTab, 1);
+    QCOMPARE(t.setup().tab, 1);
     QVERIFY(!f.isEnabled("cmdNbre(2)") && !f.isEnabled("cmdNbre(8)"));
     QVERIFY(f.isVisible("lisNom"));
 
@@ -130,7 +130,7 @@ void TournamentTest::namesFromRosterAndTyped()
     QCOMPARE(f.get("cmdNewPlayer").y, 2640);
     QVERIFY(f.isVisible("txtNom"));
     QCOMPARE(f.focus(), QStringLiteral("txtNom"));
-    f.setText("txtNom", "anne"); // a roster player typed: her button goes off
+    t.typeName("anne"); // a roster player typed: her button goes off
     t.optionsNewPlayer();
     QVERIFY(!f.isEnabled("cmdPlayer(0)"));
     QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Nouveau prénom"));
@@ -138,38 +138,42 @@ void TournamentTest::namesFromRosterAndTyped()
     QVERIFY(!f.isVisible("txtNom"));
 
     t.optionsNewPlayer();
-    f.setText("txtNom", "ANNE"); // typed again: refused
+    t.typeName("ANNE"); // typed again: refused
     t.optionsNewPlayer();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("... car ce prénom est déjà inscrit."));
     QVERIFY(f.isVisible("txtNom"));
     QCOMPARE(f.text("txtNom"), QStringLiteral("ANNE"));
-    QCOMPARE(t.chosenCount, 2);
+    QCOMPARE(int(t.setup().chosen.size()), 2);
 
-    f.setText("txtNom", "dédé");
+    t.typeName("dédé");
     t.optionsNewPlayer();
     t.optionsNewPlayer();
-    f.setText("txtNom", "");
+    t.typeName("");
     t.optionsNewPlayer(); // empty: nothing
-    QCOMPARE(t.chosenCount, 3);
-    QCOMPARE(t.tabSelectable[2], false);
-    f.setText("txtNom", "eve");
+    QCOMPARE(int(t.setup().chosen.size()), 3);
+    QCOMPARE(t.setup().tabSelectable[2], false);
+    t.typeName("eve");
     t.optionsNewPlayer();
     t.optionsPlayer(2);
     QCOMPARE(f.get("lisNom").items, QStringList({"Bruno", "Anne", "Dédé", "Eve", "Chloé"}));
-    QCOMPARE(t.tabSelectable[2], true);
-    QCOMPARE(t.optionsTab, 2);
+    QCOMPARE(t.setup().chosenNames(), QStringList({"Bruno", "Anne", "Dédé", "Eve", "Chloé"}));
+    QVERIFY(t.setup().complete());
+    QCOMPARE(t.setup().rosterTaken, (std::array<bool, 8>{true, true, true, false, false, false, false, false}));
+    QCOMPARE(t.setup().tabSelectable[2], true);
+    QCOMPARE(t.setup().tab, 2);
     QCOMPARE(f.text("etiTab1"), QStringLiteral("Les prénoms des 5 joueurs sont sans la liste"));
     QVERIFY(!f.isEnabled("cmdNewPlayer"));
 
     t.optionsRefresh(); // "Recommencer"
-    QCOMPARE(t.optionsTab, 0);
-    QCOMPARE(t.tabSelectable, (std::array<bool, 3>{true, false, false}));
+    QCOMPARE(t.setup().tab, 0);
+    QCOMPARE(t.setup().tabSelectable, (std::array<bool, 3>{true, false, false}));
     QVERIFY(f.get("lisNom").items.isEmpty());
     QVERIFY(f.isEnabled("cmdPlayer(1)") && f.isEnabled("cmdNbre(5)"));
     QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Nouveau Prénom"));
-    QCOMPARE(t.st.participantCount, 0);
-    QCOMPARE(t.st.roundCount, 0);
+    QCOMPARE(t.setup().count, 0);
+    QCOMPARE(t.setup().roundCount, 0);
+    QVERIFY(t.setup().chosen.isEmpty());
 }
 
 void TournamentTest::overlongNameOffersTwelveLetters()
@@ -177,11 +181,11 @@ void TournamentTest::overlongNameOffersTwelveLetters()
     Env env;
     env.openData();
     Tournament &t = tour(env);
-    FormModel &f = t.options;
+    FormModel &f = t.options();
     t.optionsLoad();
     t.optionsNbre(2);
     t.optionsNewPlayer();
-    f.setText("txtNom", "marie-claire dupont");
+    t.typeName("marie-claire dupont");
     env.msg.answers = {false};
     t.optionsNewPlayer();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Désolé Marie-Claire Dupont..."));
@@ -189,8 +193,8 @@ void TournamentTest::overlongNameOffersTwelveLetters()
                                             + CRLF + CRLF + QStringLiteral("Est-ce que Marie-Claire te convient ?"));
     QVERIFY(env.msg.boxes.last().question);
     QCOMPARE(f.text("txtNom"), QString());
-    QCOMPARE(t.chosenCount, 0);
-    f.setText("txtNom", "marie-claire dupont");
+    QCOMPARE(int(t.setup().chosen.size()), 0);
+    t.typeName("marie-claire dupont");
     t.optionsNewPlayer(); // Yes
     QCOMPARE(f.get("lisNom").items, QStringList({"Marie-Claire"}));
 }
@@ -226,25 +230,25 @@ void TournamentTest::customGameCount()
     Env env;
     env.openData();
     Tournament &t = tour(env);
-    FormModel &f = t.options;
+    FormModel &f = t.options();
     t.TournoiCleanVariables();
     t.optionsLoad();
     t.optionsNbre(2);
     for (const char *n : {"Anne", "Bruno"}) {
         t.optionsNewPlayer();
-        f.setText("txtNom", n);
+        t.typeName(n);
         t.optionsNewPlayer();
     }
     t.optionsNbAutre();
     QCOMPARE(f.text("cmdNbAutre"), QStringLiteral("Valider"));
     QCOMPARE(f.get("cmdNbAutre").y, 1680);
     QVERIFY(f.isVisible("txtNbreJx"));
-    f.setText("txtNbreJx", typed);
+    t.typeGameCount(typed);
     const int before = int(env.msg.boxes.size());
     t.optionsNbAutre();
     if (rounds > 0) {
         QVERIFY(env.app->s.tournamentActive);
-        QCOMPARE(t.st.roundCount, rounds);
+        QCOMPARE(t.state().roundCount, rounds);
         QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ta tatataaa !!!!"));
         return;
     }
@@ -292,9 +296,9 @@ void TournamentTest::startAnnouncesAndColoursTheSheet()
         QVERIFY2(!m.isEnabled(e), e);
     QVERIFY(m.isEnabled("cmdLancer"));
     QVERIFY(env.app->s.gameAreaShown && !env.app->s.recordsPanelShown);
-    QCOMPARE(t.st.currentRound, 1);
-    QCOMPARE(t.st.totalScores, QList<qint32>({0, 0}));
-    QCOMPARE(t.optionsTab, 0); // left ready for next time
+    QCOMPARE(t.state().currentRound, 1);
+    QCOMPARE(t.state().totalScores, QList<qint32>({0, 0}));
+    QCOMPARE(t.setup().tab, 0); // left ready for next time
 }
 
 void TournamentTest::twoParticipantsOneManche()
@@ -303,10 +307,7 @@ void TournamentTest::twoParticipantsOneManche()
     env.openData();
     env.app->s.suggestionsOn = 0;
     Tournament &t = tour(env);
-    bool shownFinal = false, trophy = false, mainHidden = false;
-    t.views.showStandings = [&](bool modal) { shownFinal = !modal; };
-    t.views.showTrophy = [&] { trophy = true; };
-    t.views.showMain = [&](bool shown) { mainHidden = !shown; };
+    RecordedViews views(t);
     setUpTournament(env, {"Anne", "Bruno"}, 1);
     env.msg.boxes.clear();
     env.sound.calls.clear();
@@ -325,8 +326,10 @@ void TournamentTest::twoParticipantsOneManche()
     QCOMPARE(boxesTitled(env, kTour).last().text, QStringLiteral("BRUNO : %1 points").arg(b));
     QVERIFY(!env.sound.files().contains("PHOTO.WAV"));
     QCOMPARE(env.sound.files().last(), QStringLiteral("BIGCLAP.WAV"));
-    QVERIFY(shownFinal && trophy && mainHidden);
-    FormModel &f = t.standings;
+    QVERIFY(views.calls.contains("showStandings") && views.calls.contains("showTrophy")
+            && views.calls.contains("hideMain"));
+    QVERIFY(!views.calls.contains("showStandings(modal)"));
+    FormModel &f = t.standings();
     QCOMPARE(f.caption(), QStringLiteral("  TOURNOI EN 1 MANCHE   -   CLASSEMENT FINAL"));
     QCOMPARE(f.text("etiNom(1)"), QStringLiteral("Bruno"));
     QCOMPARE(f.text("etiMoy(1)"), QString::number(b));
@@ -334,8 +337,8 @@ void TournamentTest::twoParticipantsOneManche()
     QVERIFY(!f.isVisible("etiplace(3)"));
     QVERIFY(!f.isVisible("cmdOK") && !f.isVisible("etiInfo"));
     QVERIFY(f.isVisible("cmdFin") && f.isVisible("cmdNew") && f.isVisible("cmdRetour"));
-    QCOMPARE(t.trophy.text("etiWin"), QStringLiteral("Bruno"));
-    QVERIFY(t.timChampion.isActive());
+    QCOMPARE(t.trophy().text("etiWin"), QStringLiteral("Bruno"));
+    QVERIFY(t.championBlinking());
     QCOMPARE(f.get("etiNom(1)").fore, Tournament::kBlue);
     t.onChampionTick();
     QCOMPARE(f.get("etiNom(1)").fore, Tournament::kStandingsBack);
@@ -361,11 +364,9 @@ void TournamentTest::twoParticipantsOneManche()
     QVERIFY(!f.isVisible("lisJeux"));
 
     // "Quitter": the window goes and the program ends at once, without the main window's question.
-    QStringList steps;
-    t.views.closeStandings = [&] { steps << "close"; };
-    t.views.quitProgram = [&] { steps << "quit"; };
+    views.calls.clear();
     t.standingsQuit();
-    QCOMPARE(steps, QStringList({"close", "quit"}));
+    QCOMPARE(views.calls, QStringList({"closeStandings", "quitProgram"}));
     QCOMPARE(env.msg.boxes.size(), boxes);
 }
 
@@ -377,13 +378,14 @@ void TournamentTest::threeParticipantsTwoManches()
     Tournament &t = tour(env);
     int provisional = 0;
     QStringList captions, infos, firstNames;
-    t.views.showStandings = [&](bool modal) {
+    RecordedViews views(t);
+    views.onShowStandings = [&](bool modal) {
         if (!modal)
             return;
         ++provisional;
-        captions << t.standings.caption();
-        infos << t.standings.text("etiInfo");
-        firstNames << t.standings.text("etiNom(1)");
+        captions << t.standings().caption();
+        infos << t.standings().text("etiInfo");
+        firstNames << t.standings().text("etiNom(1)");
         QCOMPARE(env.sound.files().last(), QStringLiteral("PHOTO.WAV"));
         t.standingsNameClick(1);
         t.standingsContinue();
@@ -400,32 +402,48 @@ void TournamentTest::threeParticipantsTwoManches()
     QCOMPARE(captions.first(), QStringLiteral(" TOURNOI - Classement temporaire après 1 manche sur 2"));
     QCOMPARE(infos.first(), QStringLiteral("  Joueur suivant : ANNE  "));
     QCOMPARE(firstNames.first(), QStringLiteral("Bruno"));
-    QCOMPARE(t.standings.get("lisJeux").items.size(), 3); // name, dashes, manche 1
-    QCOMPARE(t.st.currentRound, 2);
-    QCOMPARE(t.st.turnIndex, 1);
-    QVERIFY(!t.st.standingsPending); // cleared by the game at once
+    QCOMPARE(t.standings().get("lisJeux").items.size(), 3); // name, dashes, manche 1
+    QCOMPARE(t.state().currentRound, 2);
+    QCOMPARE(t.state().turnIndex, 1);
+    QVERIFY(!t.state().standingsPending); // cleared by the game at once
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Anne"));
     QCOMPARE(env.app->main.caption(),
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 2 sur 2          Joueur 1 sur 3 : ANNE"));
     QCOMPARE(env.app->main.text("etiScore(0)"), QStringLiteral("0"));
     QCOMPARE(env.app->game.sheet.filledCount(), 0);
-    QVERIFY(t.standings.get("etiNom(1)").fore == Tournament::kBlue);
+    QVERIFY(t.standings().get("etiNom(1)").fore == Tournament::kBlue);
 
     const int a2 = playScriptedGame(env, 30);
     const int b2 = playScriptedGame(env, 10);
     const int c2 = playScriptedGame(env, 11);
     QCOMPARE(provisional, 1);
-    QCOMPARE(t.st.totalScores, QList<qint32>({a1 + a2, b1 + b2, c1 + c2}));
-    QCOMPARE(t.st.bestScores, QList<qint32>({qMax(a1, a2), qMax(b1, b2), qMax(c1, c2)}));
-    QCOMPARE(t.st.worstScores, QList<qint32>({qMin(a1, a2), qMin(b1, b2), qMin(c1, c2)}));
-    QCOMPARE(t.st.gameScores[2], QList<qint32>({c1, c2}));
+    QCOMPARE(t.state().totalScores, QList<qint32>({a1 + a2, b1 + b2, c1 + c2}));
+    QCOMPARE(t.state().bestScores, QList<qint32>({qMax(a1, a2), qMax(b1, b2), qMax(c1, c2)}));
+    QCOMPARE(t.state().worstScores, QList<qint32>({qMin(a1, a2), qMin(b1, b2), qMin(c1, c2)}));
+    QCOMPARE(t.state().gameScores[2], QList<qint32>({c1, c2}));
     // Anne and Bruno both total 424: tied, Bruno listed first.
-    QCOMPARE(t.standings.text("etiNom(1)"), QStringLiteral("Bruno"));
-    QCOMPARE(t.standings.text("etiNom(2)"), QStringLiteral("Anne"));
-    QCOMPARE(t.standings.text("etiNom(3)"), QStringLiteral("Chloé"));
-    QCOMPARE(t.standings.caption(), QStringLiteral("  TOURNOI EN 2 MANCHES   -   CLASSEMENT FINAL"));
+    QCOMPARE(t.standings().text("etiNom(1)"), QStringLiteral("Bruno"));
+    QCOMPARE(t.standings().text("etiNom(2)"), QStringLiteral("Anne"));
+    QCOMPARE(t.standings().text("etiNom(3)"), QStringLiteral("Chloé"));
+    QCOMPARE(t.standings().caption(), QStringLiteral("  TOURNOI EN 2 MANCHES   -   CLASSEMENT FINAL"));
+    // The same standings as the logic holds them.
+    const Standings &ranked = t.standingsState();
+    QVERIFY(ranked.final);
+    QCOMPARE(ranked.completedRounds, 2);
+    QCOMPARE(ranked.rows.size(), 3);
+    const StandingRow &first = ranked.rows[0];
+    QCOMPARE(first.name, QStringLiteral("Bruno"));
+    QCOMPARE(first.participant, 2);
+    QCOMPARE(first.scores, QList<qint32>({b1, b2}));
+    QCOMPARE(first.total, b1 + b2);
+    QCOMPARE(first.best, qMax(b1, b2));
+    QCOMPARE(first.worst, qMin(b1, b2));
+    QCOMPARE(first.averageField, QStringLiteral("212.00"));
+    QVERIFY(first.tiedFirst && ranked.rows[1].tiedFirst && !ranked.rows[2].tiedFirst);
+    QCOMPARE(ranked.tiedLeaderCount(), 2);
+    QCOMPARE(ranked.rows[2].scores, QList<qint32>({c1, c2}));
     t.standingsNameClick(3);
-    QCOMPARE(t.standings.get("lisJeux").items.mid(2),
+    QCOMPARE(t.standings().get("lisJeux").items.mid(2),
              QStringList({QStringLiteral("   1 - %1").arg(c1), QStringLiteral("   2 - %1").arg(c2)}));
 }
 
@@ -477,9 +495,9 @@ void TournamentTest::standingsOrderingAndRounding()
     Env env;
     Tournament &t = tour(env);
     env.app->s.decimalSeparator = QChar('.');
-    TournamentState &st = t.st;
-    st.participantCount = int(names.size());
-    st.participantNames = names;
+    TournamentState st;
+    for (const QString &n : names)
+        st.participants << Participant{n, std::nullopt};
     st.roundCount = manches;
     st.currentRound = manches + 1; // the last standings: nothing shown modally
     st.bestScores = st.worstScores = st.totalScores = QList<qint32>();
@@ -488,8 +506,9 @@ void TournamentTest::standingsOrderingAndRounding()
         st.bestScores << v;
         st.worstScores << v;
     }
+    t.setState(st);
     t.TournoiAfficheTableau();
-    FormModel &f = t.standings;
+    FormModel &f = t.standings();
     for (int r = 1; r <= order.size(); ++r) {
         QCOMPARE(f.text(idx("etiNom", r)), order[r - 1]);
         QCOMPARE(f.text(idx("etiMoy", r)), shown[r - 1]);
@@ -497,7 +516,16 @@ void TournamentTest::standingsOrderingAndRounding()
     }
     QVERIFY(!f.isVisible(idx("etiplace", int(order.size()) + 1)));
     QCOMPARE(f.get("etiMoy(1)").tooltip, tooltip);
-    QCOMPARE(st.tiedLeaderCount, tied);
+    QCOMPARE(t.standingsState().tiedLeaderCount(), tied);
+    const QList<StandingRow> &rows = t.standingsState().rows;
+    QCOMPARE(rows.size(), order.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        QCOMPARE(rows[r].rank, r + 1);
+        QCOMPARE(rows[r].name, order[r]);
+        QCOMPARE(QString::number(rows[r].shownAverage), shown[r]);
+        QCOMPARE(rows[r].tiedFirst, tied != 0 && r < tied);
+        QCOMPARE(rows[r].participant, int(names.indexOf(order[r])) + 1);
+    }
     const int leader = shown[0] == shown[1] ? Tournament::kWindowText : Tournament::kBlue;
     QCOMPARE(f.get("etiNom(1)").fore, leader);
     QCOMPARE(f.get("etiplace(1)").fore, leader);
@@ -511,13 +539,12 @@ void TournamentTest::tieForFirstPlace()
     env.openData();
     env.app->s.suggestionsOn = 0;
     Tournament &t = tour(env);
-    bool trophy = false;
-    t.views.showTrophy = [&] { trophy = true; };
+    RecordedViews views(t);
     setUpTournament(env, {"Anne", "Bruno", "Chloé"}, 1);
     playScriptedGame(env, 20);
     playScriptedGame(env, 20);
     playScriptedGame(env, 12);
-    FormModel &f = t.standings;
+    FormModel &f = t.standings();
     QCOMPARE(f.text("etiNom(1)"), QStringLiteral("Bruno"));
     QCOMPARE(f.text("etiNom(2)"), QStringLiteral("Anne"));
     for (int r = 1; r <= 2; ++r) {
@@ -529,8 +556,40 @@ void TournamentTest::tieForFirstPlace()
     QVERIFY(!f.isVisible("etiplace(2)"));
     QVERIFY(f.isVisible("etiplace(3)"));
     QCOMPARE(f.get("etiNom(3)").fore, Tournament::kWindowText);
-    QVERIFY(!trophy);
-    QVERIFY(!t.timChampion.isActive());
+    QVERIFY(!views.calls.contains("showTrophy"));
+    QCOMPARE(t.standingsState().tiedLeaderCount(), 2);
+    QVERIFY(t.standingsState().rows[0].tiedFirst && t.standingsState().rows[1].tiedFirst);
+    QVERIFY(!t.standingsState().rows[2].tiedFirst);
+    QVERIFY(!t.championBlinking());
+}
+
+void TournamentTest::escapeContinuesOnlyAfterAManche()
+{
+    Env env;
+    env.openData();
+    env.app->s.suggestionsOn = 0;
+    Tournament &t = tour(env);
+    RecordedViews views(t);
+    views.onShowStandings = [&t](bool modal) {
+        if (modal)
+            t.standingsEscape(); // Esc in the standings after a manche: "On peut continuer"
+    };
+    setUpTournament(env, {"Anne", "Bruno"}, 2);
+    playScriptedGame(env, 10);
+    playScriptedGame(env, 12);
+    QCOMPARE(views.calls.count("showStandings(modal)"), 1);
+    QCOMPARE(views.calls.count("closeStandings"), 1);
+    QCOMPARE(t.state().currentRound, 2);
+    QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Anne"));
+    QVERIFY(!t.standingsState().final);
+    playScriptedGame(env, 10);
+    playScriptedGame(env, 12);
+    QVERIFY(t.standingsState().final);
+    views.calls.clear();
+    t.standingsEscape(); // at the end: nothing
+    QVERIFY(views.calls.isEmpty());
+    QVERIFY(t.standingsState().final);
+    QVERIFY(t.standings().isVisible("cmdFin"));
 }
 
 void TournamentTest::leadGapMessages()
@@ -539,33 +598,44 @@ void TournamentTest::leadGapMessages()
     env.openData();
     env.app->s.suggestionsOn = 0;
     Tournament &t = tour(env);
-    continueAtOnce(env);
+    RecordedViews views(t);
+    continueAtOnce(t, views);
     setUpTournament(env, {"Anne", "Bruno"}, 2);
+    using Kind = LeadGap::Kind;
+    QCOMPARE(t.leadGap(), (LeadGap{Kind::NoScoreYet, 0}));
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral(" Calmos ! "));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Joue d'abord") + CRLF + QStringLiteral("il n'y a pas encore")
                                             + CRLF + QStringLiteral("de score."));
     const int a1 = playScriptedGame(env, 10);
+    QCOMPARE(t.leadGap(), (LeadGap{Kind::ToLead, a1 + 1}));
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("   Courage Bruno !"));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Pour passer en tête il te faut faire %1 points.").arg(a1 + 1));
     const int b1 = playScriptedGame(env, 12); // Bruno leads by 2
     QCOMPARE(b1, a1 + 2);
+    QCOMPARE(t.leadGap(), (LeadGap{Kind::Behind, 2}));
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("   Courage Anne !"));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Tu n'as que 2 points de retard..."));
     const int a2 = playScriptedGame(env, 11); // Anne leads
+    QCOMPARE(t.leadGap(), (LeadGap{Kind::ToLead, a1 + a2 - b1 + 1}));
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().text,
              QStringLiteral("Pour passer en tête il te faut faire %1 points.").arg(a1 + a2 - b1 + 1));
-    t.st.totalScores[1] = t.st.leadTotal;
+    TournamentState st = t.state();
+    st.totalScores[1] = st.leadTotal;
+    t.setState(st);
+    QCOMPARE(t.leadGap(), (LeadGap{Kind::Leading, 0}));
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("   Continue Bruno !"));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("C'est toi qui es en tête."));
-    t.st.totalScores[1] = t.st.leadTotal - 1;
-    t.st.turnIndex = 1;
-    t.st.totalScores[0] = t.st.leadTotal - 1;
+    st.totalScores[1] = st.leadTotal - 1;
+    st.turnIndex = 1;
+    st.totalScores[0] = st.leadTotal - 1;
+    t.setState(st);
     env.app->s.currentPlayerName = QStringLiteral("Anne");
+    QCOMPARE(t.leadGap(), (LeadGap{Kind::Behind, 1}));
     t.imaCibleClick();
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Tu n'as que 1 point de retard..."));
 }
@@ -587,8 +657,8 @@ void TournamentTest::zeroGameCountsOne()
     QCOMPARE(zero.first().text,
              QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                  + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
-    QCOMPARE(t.st.totalScores[0], 1);
-    QCOMPARE(t.st.gameScores[0][0], 1);
+    QCOMPARE(t.state().totalScores[0], 1);
+    QCOMPARE(t.state().gameScores[0][0], 1);
     QCOMPARE(boxesTitled(env, kTour).last().text.left(10), QStringLiteral("ANNE : 1 p"));
 }
 
@@ -626,22 +696,21 @@ void TournamentTest::cancelResetsOrLeaves()
     Env env;
     env.openData();
     Tournament &t = tour(env);
-    int closed = 0;
-    t.views.closeOptions = [&] { ++closed; };
+    RecordedViews views(t);
     // Opened from the menu: only reset.
     t.optionsLoad();
     t.optionsNbre(3);
     t.optionsCancel();
-    QCOMPARE(closed, 1);
+    QCOMPARE(views.calls.count("closeOptions"), 1);
     QVERIFY(!env.app->s.tournamentActive);
-    QCOMPARE(t.optionsTab, 0);
-    QCOMPARE(t.st.participantCount, 0);
+    QCOMPARE(t.setup().tab, 0);
+    QCOMPARE(t.setup().count, 0);
     QCOMPARE(env.app->players.nomState, WinState::Closed);
     // Opened from the final standings: tournament mode is left.
     env.app->s.tournamentActive = true;
     t.optionsLoad();
     t.optionsCancel();
-    QCOMPARE(closed, 2);
+    QCOMPARE(views.calls.count("closeOptions"), 2);
     QVERIFY(!env.app->s.tournamentActive);
     QCOMPARE(env.app->players.nomState, WinState::Shown);
 }
@@ -656,19 +725,20 @@ void TournamentTest::dataFileUntouchedByATournament()
     env.app->s.suggestionsOn = 0;
     const QByteArray before = env.dataBytes();
     Tournament &t = tour(env);
-    continueAtOnce(env);
+    RecordedViews views(t);
+    continueAtOnce(t, views);
     t.TournoiCleanVariables();
     t.optionsLoad();
     t.optionsNbre(2);
     t.optionsPlayer(0);
     t.optionsPlayer(1);
     t.optionsNbreJx(1); // two manches
-    QCOMPARE(t.st.roundCount, 2);
+    QCOMPARE(t.state().roundCount, 2);
     int ordinaryEnds = 0;
     QObject::connect(&env.app->game, &Game::ordinaryGameEnded, [&] { ++ordinaryEnds; });
     for (int game = 0; game < 4; ++game)
         playScriptedGame(env, 10 + game); // five-of-a-kind in every game
-    QCOMPARE(t.st.currentRound, 3);
+    QCOMPARE(t.state().currentRound, 3);
     QCOMPARE(env.dataBytes(), before);
     // Nor is a tournament game an ordinary game that ended.
     QCOMPARE(ordinaryEnds, 0);

@@ -123,7 +123,7 @@ struct Table {
         env.startWith(roster);
         env.app->s.suggestionsOn = 0;
         env.app->advisor.adopt(table());
-        env.app->tournament.computers.fixedSeed = kChoiceSeed;
+        env.app->tournament.computers().fixedSeed = kChoiceSeed;
         before = env.dataBytes();
         w = std::make_unique<MainWindow>(*env.app);
         w->show();
@@ -134,7 +134,7 @@ struct Table {
     {
         w->render();
         w->action("mnuOrdiInstant")->trigger();
-        QVERIFY(env.app->tournament.computers.instant());
+        QVERIFY(env.app->tournament.computers().instant());
         w->render();
         QVERIFY(w->action("mnuOrdiInstant")->isChecked());
     }
@@ -142,7 +142,8 @@ struct Table {
     {
         QElapsedTimer clock;
         clock.start();
-        while (!(currentStandingsWindow() && env.app->tournament.st.currentRound > env.app->tournament.st.roundCount)
+        while (!(currentStandingsWindow()
+                 && env.app->tournament.state().currentRound > env.app->tournament.state().roundCount)
                && clock.elapsed() < 60000)
             QTest::qWait(5);
         QCoreApplication::processEvents();
@@ -199,7 +200,7 @@ void TournamentComputersTest::personAgainstEachLevel()
     arrangeSetup(2, {0}, {level}, 0, &names);
     t.w->action("mnuTournoi")->trigger();
     QCOMPARE(names, QStringList({"Anne", name}));
-    QCOMPARE(env.app->tournament.st.participantNames, QStringList({"Anne", name}));
+    QCOMPARE(env.app->tournament.state().names(), QStringList({"Anne", name}));
 
     // Anne plays; the computer's dice follow hers.
     const int anne = playScriptedGame(env, 20);
@@ -288,7 +289,7 @@ void TournamentComputersTest::computersOnly()
         QCOMPARE(label(s, idx("etiMoy", r)), QString::number(roundHalfEven(ranking[r - 1].first)));
         QVERIFY(child(s, idx("imaOrdi", r))->isVisible());
     }
-    QVERIFY(!env.app->tournament.computers.playing());
+    QVERIFY(!env.app->tournament.computers().playing());
     QCOMPARE(env.dataBytes(), t.before);
 }
 
@@ -304,7 +305,7 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     QFETCH(bool, yes);
     Table t({"Anne"});
     Env &env = t.env;
-    ComputerTurns &computers = env.app->tournament.computers;
+    ComputerTurns &computers = env.app->tournament.computers();
     computers.pauseMs = 200;
     arrangeSetup(2, {}, {Level::Beginner, Level::Master}, 0);
     t.w->action("mnuTournoi")->trigger();
@@ -329,8 +330,10 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     QVERIFY(computers.stopRequested());
     QVERIFY(!env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")));
     t.w->render();
-    QCOMPARE(label(t.w.get(), "etiOrdi"), QStringLiteral("Ordi Débutant finit son tour,") + CRLF
-                                              + QStringLiteral("puis le tournoi pourra s'arrêter."));
+    const QString stopping =
+        QStringLiteral("Ordi Débutant finit son tour,") + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter.");
+    QCOMPARE(label(t.w.get(), "etiOrdi"), stopping);
+    QCOMPARE(computers.panel(), (ComputerTurns::Panel{true, false, stopping}));
 
     // The turn ends with its entry, then the question comes.
     QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 240000);
@@ -346,13 +349,14 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
         QCOMPARE(env.app->players.nomState, WinState::Shown);
         t.w->render();
         QVERIFY(!child(t.w.get(), "picOrdi")->isVisible());
+        QVERIFY(!computers.panel().shown);
     } else {
         QVERIFY(env.app->s.tournamentActive);
         computers.setInstant(true);
         StandingsWindow *s = t.finalStandings();
         QVERIFY(s && s->isVisible());
         const QList<int> scores = expectedScores({Level::Beginner, Level::Master}, kDiceSeed);
-        QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
+        QCOMPARE(env.app->tournament.state().gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
     }
     QCOMPARE(env.dataBytes(), t.before);
 }
@@ -365,7 +369,7 @@ void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
     QFETCH(bool, yes);
     Table t({"Anne"});
     Env &env = t.env;
-    ComputerTurns &computers = env.app->tournament.computers;
+    ComputerTurns &computers = env.app->tournament.computers();
     Game &g = env.app->game;
     computers.pauseMs = 0;
     arrangeSetup(2, {0}, {Level::Beginner}, 1); // 2 manches
@@ -392,14 +396,14 @@ void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
 
     QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 5000);
     QVERIFY(!computers.stopRequested());
-    QCOMPARE(env.app->tournament.st.gameScores[1][0], expectedScores({Level::Beginner}, kDiceSeed)[0]);
+    QCOMPARE(env.app->tournament.state().gameScores[1][0], expectedScores({Level::Beginner}, kDiceSeed)[0]);
     if (yes) {
         QVERIFY(!env.app->s.tournamentActive);
         QCOMPARE(env.app->players.nomState, WinState::Shown);
         QTest::qWait(50);
         QVERIFY(!currentStandingsWindow());
     } else {
-        QTRY_VERIFY(env.app->tournament.st.currentRound == 2 && !currentStandingsWindow());
+        QTRY_VERIFY(env.app->tournament.state().currentRound == 2 && !currentStandingsWindow());
         QCOMPARE(titlesAtStandings.count(QStringLiteral("TOURNOI EN COURS")), 1);
         QVERIFY(env.app->s.tournamentActive);
         QVERIFY(!computers.playing());
@@ -413,7 +417,7 @@ void TournamentComputersTest::quitAskedDuringAComputersGame()
     // Quitting during a computer's game would leave the tournament, not a game of the person's.
     Table t({"Anne"});
     Env &env = t.env;
-    ComputerTurns &computers = env.app->tournament.computers;
+    ComputerTurns &computers = env.app->tournament.computers();
     computers.pauseMs = 200;
     arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
     t.w->action("mnuTournoi")->trigger();
@@ -448,7 +452,7 @@ void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
     QFETCH(bool, accessible);
     Table t({"Anne"});
     Env &env = t.env;
-    ComputerTurns &computers = env.app->tournament.computers;
+    ComputerTurns &computers = env.app->tournament.computers();
     computers.pauseMs = 200;
     arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
     t.w->action("mnuTournoi")->trigger();
@@ -489,7 +493,7 @@ void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
     StandingsWindow *s = t.finalStandings();
     QVERIFY(s && s->isVisible());
     const QList<int> scores = expectedScores({Level::Beginner, Level::Beginner}, kDiceSeed);
-    QCOMPARE(env.app->tournament.st.gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
+    QCOMPARE(env.app->tournament.state().gameScores, (QList<QList<qint32>>{{scores[0]}, {scores[1]}}));
 }
 
 void TournamentComputersTest::namesAndCountInTheSetup()
@@ -497,7 +501,7 @@ void TournamentComputersTest::namesAndCountInTheSetup()
     Env env;
     env.startWith({"Anne"});
     Tournament &t = env.app->tournament;
-    FormModel &f = t.options;
+    FormModel &f = t.options();
     t.TournoiCleanVariables();
     t.optionsLoad();
     t.optionsNbre(2);
@@ -505,30 +509,37 @@ void TournamentComputersTest::namesAndCountInTheSetup()
     // A typed name may not pass for a computer's.
     t.optionsNewPlayer();
     for (const QString &typed : {QStringLiteral("ordi maître"), QStringLiteral("ORDI BOB")}) {
-        f.setText("txtNom", typed);
+        t.typeName(typed);
         t.optionsNewPlayer();
         QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
         QCOMPARE(env.msg.boxes.last().text,
                  QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
         QVERIFY(f.get("lisNom").items.isEmpty());
     }
-    f.setText("txtNom", QStringLiteral("bordi"));
+    t.typeName(QStringLiteral("bordi"));
     t.optionsNewPlayer();
     QCOMPARE(f.get("lisNom").items, QStringList({"Bordi"}));
     // One person and one computer make a tournament.
     t.optionsComputer(Level::Skilled);
     QCOMPARE(f.get("lisNom").items, QStringList({"Bordi", "Ordi Habile"}));
-    QCOMPARE(t.optionsTab, 2);
+    QVERIFY(t.setup().chosen
+            == (QList<Participant>{{QStringLiteral("Bordi"), std::nullopt},
+                                   {QStringLiteral("Ordi Habile"), Level::Skilled}}));
+    QCOMPARE(t.setup().tab, 2);
     QVERIFY(!f.isEnabled("cmdOrdi"));
     t.optionsComputer(Level::Master); // the count is reached
     QCOMPARE(f.get("lisNom").items.size(), 2);
     t.optionsNbreJx(0);
     QVERIFY(env.app->s.tournamentActive);
-    QVERIFY(!t.st.isComputer(1));
-    QCOMPARE(t.st.computerLevel(2), std::optional(Level::Skilled));
+    QVERIFY(!t.state().isComputer(1));
+    QCOMPARE(t.state().computerLevel(2), std::optional(Level::Skilled));
+    QVERIFY(t.state().participants
+            == (QList<Participant>{{QStringLiteral("Bordi"), std::nullopt},
+                                   {QStringLiteral("Ordi Habile"), Level::Skilled}}));
+    QVERIFY(t.setup().chosen.isEmpty()); // the setup is ready for the next tournament
     t.optionsRefresh();
     QVERIFY(f.isEnabled("cmdOrdi"));
-    QVERIFY(t.chosenComputers.isEmpty());
+    QVERIFY(t.setup().chosen.isEmpty());
 }
 
 void TournamentComputersTest::typedNamesBeginningWithOrdi_data()
@@ -554,12 +565,12 @@ void TournamentComputersTest::typedNamesBeginningWithOrdi()
     Env env;
     env.startWith({});
     Tournament &t = env.app->tournament;
-    FormModel &f = t.options;
+    FormModel &f = t.options();
     t.TournoiCleanVariables();
     t.optionsLoad();
     t.optionsNbre(2);
     t.optionsNewPlayer();
-    f.setText("txtNom", typed);
+    t.typeName(typed);
     t.optionsNewPlayer();
     if (refused) {
         QVERIFY(!env.msg.boxes.isEmpty()); // after the twelve letters' question for a longer name
@@ -581,27 +592,26 @@ void TournamentComputersTest::computerNamesFitTheScoresPanel()
     Env env;
     env.startWith({});
     Tournament &t = env.app->tournament;
-    TournamentState &st = t.st;
+    TournamentState st;
     const QList<Level> levels{Level::Beginner, Level::Beginner, Level::Master, Level::Skilled};
-    st.participantCount = int(levels.size());
     st.roundCount = 15;
     st.currentRound = 16; // the final standings: nothing shown modally
     for (int p = 0; p < levels.size(); ++p) {
-        st.participantNames << Tournament::computerName(levels[p], p == 0 ? 1 : 2);
-        st.computerLevels << levels[p];
+        st.participants << Participant{Tournament::computerName(levels[p], p == 0 ? 1 : 2), levels[p]};
         st.gameScores << QList<qint32>(st.roundCount, 188 + p);
         st.totalScores << st.roundCount * (188 + p);
         st.bestScores << 188 + p;
         st.worstScores << 188 + p;
     }
-    QVERIFY(st.participantNames.contains(QStringLiteral("Ordi Débutant 2")));
+    QVERIFY(st.names().contains(QStringLiteral("Ordi Débutant 2")));
+    t.setState(st);
     t.TournoiAfficheTableau();
     StandingsWindow s(t, {});
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     auto *list = child<QListWidget>(&s, "lisJeux");
     QVERIFY(list);
-    for (int r = 1; r <= st.participantCount; ++r) {
+    for (int r = 1; r <= st.participantCount(); ++r) {
         click(child(&s, idx("etiNom", r)));
         s.render();
         QCoreApplication::processEvents();
@@ -635,7 +645,7 @@ void TournamentComputersTest::tableReadFirstWhenNotReady()
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    ComputerTurns &computers = env.app->tournament.computers;
+    ComputerTurns &computers = env.app->tournament.computers();
     computers.pauseMs = 0;
     Tournament &t = env.app->tournament;
     t.TournoiCleanVariables();
@@ -649,9 +659,9 @@ void TournamentComputersTest::tableReadFirstWhenNotReady()
     t.optionsNbreJx(0);
     QVERIFY(computers.playing());
     QTRY_VERIFY_WITH_TIMEOUT(ready.count() == 1, 240000);
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.turnIndex == 2, 240000);
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.st.currentRound == 2, 240000);
-    QCOMPARE(env.app->tournament.st.gameScores,
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.state().turnIndex == 2, 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(env.app->tournament.state().currentRound == 2, 240000);
+    QCOMPARE(env.app->tournament.state().gameScores,
              (QList<QList<qint32>>{{expectedScores({Level::Beginner}, kDiceSeed)[0]},
                                    {expectedScores({Level::Beginner, Level::Master}, kDiceSeed)[1]}}));
 }

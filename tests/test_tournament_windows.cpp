@@ -122,8 +122,8 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     QCOMPARE(seen.value(1), QStringLiteral("000"));
     QCOMPARE(seen.value(2), QStringLiteral("Anne"));
     QVERIFY(env.app->s.tournamentActive);
-    QCOMPARE(env.app->tournament.st.participantNames, QStringList({"Anne", "Bruno", "Chloe"}));
-    QCOMPARE(env.app->tournament.st.roundCount, 2);
+    QCOMPARE(env.app->tournament.state().names(), QStringList({"Anne", "Bruno", "Chloe"}));
+    QCOMPARE(env.app->tournament.state().roundCount, 2);
     QCoreApplication::processEvents();
     QVERIFY(!currentOptionsWindow());
     w.render();
@@ -208,7 +208,7 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     QCoreApplication::processEvents();
     QVERIFY(!currentTrophyWindow());
     QCOMPARE(s->frameGeometry().left(), (screen.width() - s->frameGeometry().width()) / 2);
-    QVERIFY(env.app->tournament.timChampion.isActive());
+    QVERIFY(env.app->tournament.championBlinking());
 
     // "Vite, un autre Tournoi !" then "Annuler": back to the player selection.
     click(child(s, "cmdNew"));
@@ -241,7 +241,7 @@ void TournamentWindowsTest::tieThenBackToNormalPlay()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     arrangeSetup({}, {"marc", "zoe"}, 0, nullptr);
     w.action("mnuTournoi")->trigger();
-    QCOMPARE(env.app->tournament.st.roundCount, 1);
+    QCOMPARE(env.app->tournament.state().roundCount, 1);
     playScriptedGame(env, 20);
     playScriptedGame(env, 20);
     QCoreApplication::processEvents();
@@ -255,7 +255,7 @@ void TournamentWindowsTest::tieThenBackToNormalPlay()
     QCOMPARE(fore(child(s, "etiNom(2)")), QColor(Qt::blue));
     QCOMPARE(fore(child(s, "etiMoy(2)")), QColor(Qt::blue));
     shot(s, "standings_tie");
-    QVERIFY(!env.app->tournament.timChampion.isActive());
+    QVERIFY(!env.app->tournament.championBlinking());
     QCOMPARE(s->frameGeometry().left(), (s->screen()->geometry().width() - s->frameGeometry().width()) / 2);
 
     click(child(s, "etiIconInfo"));
@@ -329,7 +329,7 @@ void TournamentWindowsTest::keysOfTheSetupWindow()
         o->activateWindow();
         two->setFocus(Qt::TabFocusReason);
         QTest::keyClick(two, Qt::Key_Space);
-        QCOMPARE(env.app->tournament.st.participantCount, 2);
+        QCOMPARE(env.app->tournament.setup().count, 2);
         auto *newName = child<QPushButton>(o, "cmdNewPlayer");
         newName->setFocus(Qt::TabFocusReason);
         QTest::keyClick(newName, Qt::Key_Space);
@@ -342,7 +342,7 @@ void TournamentWindowsTest::keysOfTheSetupWindow()
     QCoreApplication::processEvents();
     QVERIFY(!currentOptionsWindow());
     QVERIFY(!env.app->s.tournamentActive);
-    QCOMPARE(env.app->tournament.st.participantCount, 0);
+    QCOMPARE(env.app->tournament.setup().count, 0);
     QCOMPARE(env.app->main.focus(), QStringLiteral("cmdLancer"));
     QCOMPARE(env.app->players.nomState, WinState::Closed);
 }

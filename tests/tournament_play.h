@@ -1,10 +1,47 @@
 #pragma once
 // Scripted tournament games shared by the tournament tests.
 #include "support/Fakes.h"
+#include "tournament/Tournament.h"
 
 #include <QList>
+#include <QStringList>
+
+#include <functional>
 
 namespace quinx::test {
+
+// The tournament's window operations, written down in order ("showStandings(modal)",
+// "showTrophy", ...); a test may answer the standings as a player would.
+class RecordedViews : public TournamentViews {
+public:
+    explicit RecordedViews(Tournament &t) : m_t(t) { t.setViews(this); }
+    ~RecordedViews() override { m_t.setViews(nullptr); }
+    RecordedViews(const RecordedViews &) = delete;
+    RecordedViews &operator=(const RecordedViews &) = delete;
+
+    QStringList calls;
+    // Called when the standings are shown.
+    std::function<void(bool modal)> onShowStandings;
+
+    void showOptions(bool modal) override { calls << (modal ? "showOptions(modal)" : "showOptions"); }
+    void closeOptions() override { calls << "closeOptions"; }
+    void showStandings(bool modal) override
+    {
+        calls << (modal ? "showStandings(modal)" : "showStandings");
+        if (onShowStandings)
+            onShowStandings(modal);
+    }
+    void closeStandings() override { calls << "closeStandings"; }
+    void showTrophy() override { calls << "showTrophy"; }
+    void closeTrophy() override { calls << "closeTrophy"; }
+    void centreStandings() override { calls << "centreStandings"; }
+    void showMain(bool shown) override { calls << (shown ? "showMain" : "hideMain"); }
+    void enableMain(bool enabled) override { calls << (enabled ? "enableMain" : "disableMain"); }
+    void quitProgram() override { calls << "quitProgram"; }
+
+private:
+    Tournament &m_t;
+};
 
 // Five dice adding up to sum (10..30), used for the Maxi.
 inline QList<int> diceOfSum(int sum)

@@ -53,7 +53,7 @@ void ComputerTurns::setInstant(bool on)
 
 bool ComputerTurns::playing() const
 {
-    const TournamentState &st = m_tournament.st;
+    const TournamentState &st = m_tournament.state();
     return a.s.tournamentActive && m_player && st.currentRound >= 1 && st.currentRound <= st.roundCount
            && st.isComputer(st.turnIndex);
 }
@@ -62,7 +62,7 @@ bool ComputerTurns::needsTable() const { return m_player && m_player->level() !=
 
 void ComputerTurns::gameSetUp()
 {
-    const TournamentState &st = m_tournament.st;
+    const TournamentState &st = m_tournament.state();
     ++m_game;
     m_actions.clear();
     m_throwsDone = 0;
@@ -239,27 +239,25 @@ void ComputerTurns::decide()
 
 void ComputerTurns::showStatus()
 {
-    FormModel &m = a.main;
-    const bool shown = playing();
-    m.setVisible(picOrdi, shown);
-    m.setVisible(barOrdi, shown && m_waitingForTable);
-    if (!shown) {
-        emit changed();
-        return;
+    Panel p;
+    p.shown = playing();
+    p.preparing = p.shown && m_waitingForTable;
+    if (p.shown) {
+        const TournamentState &st = m_tournament.state();
+        const QString who = st.name(st.turnIndex);
+        if (m_waitingForTable)
+            p.text = QStringLiteral("%1 se prépare à jouer...").arg(who);
+        else if (m_stopRequested)
+            p.text = QStringLiteral("%1 finit son tour,").arg(who) + CRLF
+                     + QStringLiteral("puis le tournoi pourra s'arrêter.");
+        else if (m_instant)
+            p.text = QStringLiteral("%1 joue.").arg(who);
+        else
+            p.text = QStringLiteral("%1 joue.").arg(who) + CRLF + QStringLiteral("Une touche ou un clic : plus vite !");
+    } else {
+        p.text = m_panel.text; // the panel goes as it stood
     }
-    const TournamentState &st = m_tournament.st;
-    const QString who = st.name(st.turnIndex);
-    QString text;
-    if (m_waitingForTable)
-        text = QStringLiteral("%1 se prépare à jouer...").arg(who);
-    else if (m_stopRequested)
-        text =
-            QStringLiteral("%1 finit son tour,").arg(who) + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter.");
-    else if (m_instant)
-        text = QStringLiteral("%1 joue.").arg(who);
-    else
-        text = QStringLiteral("%1 joue.").arg(who) + CRLF + QStringLiteral("Une touche ou un clic : plus vite !");
-    m.setText(etiOrdi, text);
+    m_panel = p;
     emit changed();
 }
 

@@ -32,11 +32,17 @@ public:
     static constexpr int kPauseMs = 500; // between two steps
     static constexpr int kRetryMs = 40;  // a step that may not run yet tries again after this
 
-    // Names of the main window's controls that show a computer's turn.
-    static inline const QString &picOrdi = frmMain::picOrdi;
-    static inline const QString &etiOrdi = frmMain::etiOrdi;
-    static inline const QString &barOrdi = frmMain::barOrdi;
+    // The main window's menu check of the instant play.
     static inline const QString &mnuOrdiInstant = frmMain::mnuOrdiInstant;
+
+    // What the panel under the score sheet (frmOrdi) shows of a computer's turn.
+    struct Panel {
+        bool shown = false;     // a computer's game is on the sheet
+        bool preparing = false; // it waits for the solver's table (the bar shows its progress)
+        QString text;           // who plays and how: "Ordi Maître joue." ...
+        bool operator==(const Panel &) const = default;
+    };
+    const Panel &panel() const { return m_panel; }
 
     ComputerTurns(Core &app, advisor::Advisor &advisor, Tournament &tournament);
 
@@ -72,6 +78,7 @@ public:
     static advisor::SheetState sheetState(const ScoreSheet &sheet);
 
 signals:
+    // The panel changed.
     void changed();
 
 private:
@@ -89,6 +96,7 @@ private:
     void decide();
     void waitForTable();
     void finish();
+    // The panel's state from the turn's.
     void showStatus();
 
     Core &a;
@@ -103,6 +111,7 @@ private:
     bool m_inStep = false;
     bool m_stopRequested = false;
     bool m_waitingForTable = false;
+    Panel m_panel;
 };
 
 } // namespace quinx

@@ -20,13 +20,27 @@ constexpr int kTournamentFrame = 0xFF8080;
 
 } // namespace
 
-Tournament::Tournament(Core &app, advisor::Advisor &advisor)
-    : computers(app, advisor, *this), a(app), m_advisor(advisor)
+QStringList TournamentState::names() const
 {
-    timChampion.setInterval(300);
-    QObject::connect(&timChampion, &QTimer::timeout, &timChampion, [this] { onChampionTick(); });
+    QStringList n;
+    for (const Participant &p : participants)
+        n << p.name;
+    return n;
+}
+
+int Standings::tiedLeaderCount() const
+{
+    const auto tied = std::count_if(rows.cbegin(), rows.cend(), [](const StandingRow &r) { return r.tiedFirst; });
+    return tied >= 2 ? int(tied) : 0;
+}
+
+Tournament::Tournament(Core &app, advisor::Advisor &advisor)
+    : a(app), m_advisor(advisor), m_computers(app, advisor, *this)
+{
+    m_timChampion.setInterval(300);
+    QObject::connect(&m_timChampion, &QTimer::timeout, &m_timChampion, [this] { onChampionTick(); });
     resetStandingsModel();
-    standingsOpen = false;
+    m_standingsOpen = false;
 }
 
 void Tournament::initMainModel()
@@ -50,21 +64,17 @@ void Tournament::setSheetColours(bool tournament)
 
 void Tournament::TournoiCleanVariables()
 {
-    st.participantCount = 0;
-    st.roundCount = 0;
-    st.currentRound = 0;
-    st.turnIndex = 1;
-    st.leadTotal = 0;
-    st.computerLevels.clear();
-    computers.stop();
+    m_st = TournamentState{};
+    m_st.turnIndex = 1;
+    m_computers.stop();
 }
 
 QString Tournament::titreTournoi() const
 {
-    return QStringLiteral(" QUINX - TOURNOI EN COURS          Manche ") + QString::number(st.currentRound)
-           + QStringLiteral(" sur ") + QString::number(st.roundCount) + QStringLiteral("          Joueur ")
-           + QString::number(st.turnIndex) + QStringLiteral(" sur ") + QString::number(st.participantCount)
-           + QStringLiteral(" : ") + upperName(st.name(st.turnIndex));
+    return QStringLiteral(" QUINX - TOURNOI EN COURS          Manche ") + QString::number(m_st.currentRound)
+           + QStringLiteral(" sur ") + QString::number(m_st.roundCount) + QStringLiteral("          Joueur ")
+           + QString::number(m_st.turnIndex) + QStringLiteral(" sur ") + QString::number(m_st.participantCount())
+           + QStringLiteral(" : ") + upperName(m_st.name(m_st.turnIndex));
 }
 
 void Tournament::menuTournoi()
@@ -72,13 +82,14 @@ void Tournament::menuTournoi()
     if (!a.s.tournamentActive) {
         a.joueSon(SoundId::Photo, false);
         TournoiCleanVariables();
-        call(views.showOptions, true);
+        if (m_views)
+            m_views->showOptions(true);
         a.focusBackToMain();
         return;
     }
-    if (computers.playing()) {
+    if (m_computers.playing()) {
         // The computer finishes its turn first; the question comes between two turns.
-        computers.requestStop();
+        m_computers.requestStop();
         return;
     }
     askToStop();
@@ -91,7 +102,7 @@ void Tournament::askToStop()
         return;
     a.s.tournamentActive = false;
     a.s.gameInProgress = false;
-    computers.stop();
+    m_computers.stop();
     setSheetColours(false);
     for (const QString &e :
          {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
@@ -111,48 +122,47 @@ void Tournament::retourJeuNormal()
     a.game.effaceDes();
     a.s.selectionFromGame = true;
     a.s.returnToSelection = true;
-    call(views.enableMain, false);
-    if (views.openPlayerSelection)
-        views.openPlayerSelection();
-    else
-        emit a.events.tournamentStopped();
+    if (m_views)
+        m_views->enableMain(false);
+    emit a.events.tournamentStopped();
 }
 
 void Tournament::TournoiEndGame()
 {
-    const int p = st.turnIndex;
-    if (p < 1 || p > st.participantCount)
+    const int p = m_st.turnIndex;
+    if (p < 1 || p > m_st.participantCount())
         return;
 
     showGameOver();
     const qint32 score = finalScore();
     recordScore(p, score);
-    computers.gameEnded(p == st.participantCount && st.currentRound == st.roundCount);
+    m_computers.gameEnded(p == m_st.participantCount() && m_st.currentRound == m_st.roundCount);
     if (!a.s.tournamentActive)
         return; // stopped at the end of a computer's game
 
     // Next participant, or the end of the manche with its standings.
-    ++st.turnIndex;
-    if (st.turnIndex > st.participantCount) {
-        st.turnIndex = 1;
-        ++st.currentRound;
-        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.participantCount)) + QStringLiteral(" : ")
-                                                        + QString::number(score) + QStringLiteral(" points"));
+    ++m_st.turnIndex;
+    if (m_st.turnIndex > m_st.participantCount()) {
+        m_st.turnIndex = 1;
+        ++m_st.currentRound;
+        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(m_st.name(m_st.participantCount()))
+                                                        + QStringLiteral(" : ") + QString::number(score)
+                                                        + QStringLiteral(" points"));
         TournoiAfficheTableau();
     }
 
-    if (st.currentRound > st.roundCount) {
+    if (m_st.currentRound > m_st.roundCount) {
         // The tournament is over.
         a.joueSon(SoundId::BigClap, false);
         finalForm();
-        call(views.showMain, false);
+        if (m_views)
+            m_views->showMain(false);
     } else {
         passSheetOn(score);
     }
-    st.tiedLeaderCount = 0;
-    if (!st.standingsPending) {
+    if (!m_st.standingsPending) {
         a.game.nouveauJeu();
-        computers.gameSetUp();
+        m_computers.gameSetUp();
     }
 }
 
@@ -186,33 +196,33 @@ qint32 Tournament::finalScore()
 void Tournament::recordScore(int p, qint32 score)
 {
     const int i = p - 1;
-    if (st.currentRound == 1) {
-        st.bestScores[i] = score;
-        st.worstScores[i] = score;
-        st.totalScores[i] = score;
+    if (m_st.currentRound == 1) {
+        m_st.bestScores[i] = score;
+        m_st.worstScores[i] = score;
+        m_st.totalScores[i] = score;
     } else {
-        if (score > st.bestScores[i])
-            st.bestScores[i] = score;
-        if (score < st.worstScores[i])
-            st.worstScores[i] = score;
-        st.totalScores[i] += score;
+        if (score > m_st.bestScores[i])
+            m_st.bestScores[i] = score;
+        if (score < m_st.worstScores[i])
+            m_st.worstScores[i] = score;
+        m_st.totalScores[i] += score;
     }
-    if (st.totalScores[i] > st.leadTotal)
-        st.leadTotal = st.totalScores[i];
-    if (st.currentRound >= 1 && st.currentRound <= st.gameScores[i].size())
-        st.gameScores[i][st.currentRound - 1] = score;
+    if (m_st.totalScores[i] > m_st.leadTotal)
+        m_st.leadTotal = m_st.totalScores[i];
+    if (m_st.currentRound >= 1 && m_st.currentRound <= m_st.gameScores[i].size())
+        m_st.gameScores[i][m_st.currentRound - 1] = score;
 }
 
 void Tournament::passSheetOn(qint32 score)
 {
     // After the last participant of a manche the standings come first.
-    if (st.turnIndex == 1) {
-        st.standingsPending = true;
+    if (m_st.turnIndex == 1) {
+        m_st.standingsPending = true;
     } else {
-        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(st.name(st.turnIndex - 1)) + QStringLiteral(" : ")
+        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(m_st.name(m_st.turnIndex - 1)) + QStringLiteral(" : ")
                                                         + QString::number(score) + QStringLiteral(" points") + CRLF
                                                         + CRLF + QStringLiteral("Joueur suivant : ")
-                                                        + upperName(st.name(st.turnIndex)));
+                                                        + upperName(m_st.name(m_st.turnIndex)));
     }
     a.main.setCaption(titreTournoi());
 }
@@ -220,26 +230,31 @@ void Tournament::passSheetOn(qint32 score)
 bool Tournament::gameEnded()
 {
     TournoiEndGame();
-    if (!st.standingsPending)
+    if (!m_st.standingsPending)
         return true;
-    st.standingsPending = false;
+    m_st.standingsPending = false;
     return false;
 }
 
 QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator)
 {
     QList<StandingRow> rows;
-    for (int p = 1; p <= st.participantCount; ++p) {
+    for (int p = 1; p <= st.participantCount(); ++p) {
         StandingRow r;
+        r.participant = p;
         r.name = st.name(p);
+        r.computer = st.computerLevel(p);
         r.best = st.bestScores.value(p - 1);
         r.worst = st.worstScores.value(p - 1);
+        r.total = st.total(p);
+        r.scores = st.gameScores.value(p - 1).mid(0, qMax(completedRounds, 0));
         const QString text = formatAverage(st.total(p), completedRounds, separator);
         const int sep = text.indexOf(separator);
         const QString whole = text.left(sep);
         const QString decimals = text.mid(sep + 1);
         r.hundredths = whole.toLongLong() * 100 + decimals.toLongLong();
         r.averageField = whole.rightJustified(3, QChar('0')) + separator + decimals;
+        r.shownAverage = roundHalfEven(double(r.hundredths) / 100.0);
         rows << r;
     }
     std::stable_sort(rows.begin(), rows.end(), [](const StandingRow &x, const StandingRow &y) {
@@ -251,124 +266,76 @@ QList<StandingRow> rankParticipants(const TournamentState &st, int completedRoun
             return c > 0;
         return collateNames(QString::number(x.worst), QString::number(y.worst)) > 0;
     });
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].rank = i + 1;
+    // The first place is shared when the first two-decimal averages are equal.
+    if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths)
+        for (StandingRow &r : rows)
+            r.tiedFirst = r.hundredths == rows[0].hundredths;
     return rows;
 }
 
 void Tournament::TournoiAfficheTableau()
 {
-    const int k = st.currentRound - 1;
-    const bool remaining = st.currentRound <= st.roundCount;
-    if (!standingsOpen)
+    const int k = m_st.currentRound - 1;
+    const bool remaining = m_st.currentRound <= m_st.roundCount;
+    if (!m_standingsOpen)
         resetStandingsModel();
-    FormModel &f = standings;
 
     if (remaining)
         a.joueSon(SoundId::Photo, false);
-    f(frmTournoi::lisClassMoy).items.clear();
-    f(frmTournoi::lisGood).items.clear();
-    if (st.roundCount != 1)
-        showProvisionalTitle(k);
-    for (int r = st.participantCount + 1; r <= 8; ++r)
-        f.setVisible(frmTournoi::etiplace(r), false);
 
-    const QList<StandingRow> rows = rankParticipants(st, k, a.s.decimalSeparator);
-    fillSortLists(rows);
-    countTiedLeaders(rows);
-    const QList<long long> shown = showStandingRows(rows);
-    // The leader in blue, unless the first two rounded averages tie.
-    const int leader = shown.size() >= 2 && shown[0] == shown[1] ? kWindowText : kBlue;
-    for (const QString &c : {frmTournoi::etiplace(1), frmTournoi::etiNom(1), frmTournoi::etiMoy(1)})
-        f.setFore(c, leader);
+    m_standings.rows = rankParticipants(m_st, k, a.s.decimalSeparator);
+    m_standings.completedRounds = k;
+    m_standings.final = false;
+    m_blink = Blink::Still;
+    showStandingsForm();
 
     if (remaining) {
         BriefBoxes waiting(a.msg, false); // the standings wait for the players, whoever has just played
-        call(views.showStandings, true);
+        if (m_views)
+            m_views->showStandings(true);
         a.main.setFocus(frmMain::cmdLancer);
     }
 }
 
-void Tournament::showProvisionalTitle(int completedRounds)
+LeadGap Tournament::leadGap() const
 {
-    FormModel &f = standings;
-    const int k = completedRounds;
-    f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après ") + QString::number(k)
-                 + QStringLiteral(" manche") + (k > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" sur ")
-                 + QString::number(st.roundCount));
-    f.setText(frmTournoi::etiInfo,
-              QStringLiteral("  Joueur suivant : ") + upperName(st.name(1)) + QStringLiteral("  "));
-}
-
-void Tournament::fillSortLists(const QList<StandingRow> &rows)
-{
-    FormModel &f = standings;
-    QStringList sortStrings;
-    for (const StandingRow &r : rows)
-        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';' + QString::number(r.worst)
-                           + ';';
-    f(frmTournoi::lisGood).items = sortStrings;
-    std::reverse(sortStrings.begin(), sortStrings.end());
-    f(frmTournoi::lisClassMoy).items = sortStrings;
-}
-
-void Tournament::countTiedLeaders(const QList<StandingRow> &rows)
-{
-    if (rows.size() >= 2 && rows[0].hundredths == rows[1].hundredths) {
-        st.tiedLeaderCount = int(std::count_if(
-            rows.begin(), rows.end(), [&](const StandingRow &r) { return r.hundredths == rows[0].hundredths; }));
-    }
-}
-
-QList<long long> Tournament::showStandingRows(const QList<StandingRow> &rows)
-{
-    FormModel &f = standings;
-    QList<long long> shown;
-    for (int r = 1; r <= rows.size() && r <= 8; ++r) {
-        const StandingRow &row = rows[r - 1];
-        const long long whole = roundHalfEven(double(row.hundredths) / 100.0);
-        shown << whole;
-        f.setVisible(frmTournoi::etiplace(r), true);
-        f.setText(frmTournoi::etiNom(r), row.name);
-        f.setText(frmTournoi::etiBest(r), QString::number(row.best));
-        f.setText(frmTournoi::etiPire(r), QString::number(row.worst));
-        f.setText(frmTournoi::etiMoy(r), QString::number(whole));
-        // A computer participant is marked beside its name.
-        const int p = participantNamed(row.name);
-        const std::optional<advisor::Level> level = st.computerLevel(p);
-        f.setVisible(frmTournoi::imaOrdi(r), level.has_value());
-        f(frmTournoi::etiNom(r)).tooltip =
-            level ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*level)) : QStringLiteral("");
-        f(frmTournoi::etiMoy(r)).tooltip =
-            QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ");
-    }
-    return shown;
+    const qint32 t = m_st.total(m_st.turnIndex);
+    const qint32 lead = m_st.leadTotal;
+    if (t == lead)
+        return {lead != 0 ? LeadGap::Kind::Leading : LeadGap::Kind::NoScoreYet, 0};
+    // The first of a manche is told how far behind; the others what this game must bring.
+    if (m_st.turnIndex == 1)
+        return {LeadGap::Kind::Behind, lead - t};
+    return {LeadGap::Kind::ToLead, lead - t + 1};
 }
 
 void Tournament::imaCibleClick()
 {
-    const qint32 t = st.total(st.turnIndex);
+    const LeadGap gap = leadGap();
     const QString name = a.s.currentPlayerName;
-    if (t == st.leadTotal && st.leadTotal != 0) {
+    const QString points =
+        QString::number(gap.points) + QStringLiteral(" point") + (gap.points > 1 ? QStringLiteral("s") : QString());
+    switch (gap.kind) {
+    case LeadGap::Kind::Leading:
         a.msg.say(QStringLiteral("   Continue ") + name + QStringLiteral(" !"),
                   QStringLiteral("C'est toi qui es en tête."));
         return;
-    }
-    if (t == st.leadTotal) {
+    case LeadGap::Kind::NoScoreYet:
         a.msg.say(QStringLiteral(" Calmos ! "), QStringLiteral("Joue d'abord") + CRLF
                                                     + QStringLiteral("il n'y a pas encore") + CRLF
                                                     + QStringLiteral("de score."));
         return;
+    case LeadGap::Kind::Behind:
+        a.msg.say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"),
+                  QStringLiteral("Tu n'as que ") + points + QStringLiteral(" de retard..."));
+        return;
+    case LeadGap::Kind::ToLead:
+        a.msg.say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"),
+                  QStringLiteral("Pour passer en tête il te faut faire ") + points + QStringLiteral("."));
+        return;
     }
-    QString text;
-    if (st.turnIndex == 1) {
-        const qint32 gap = st.leadTotal - t;
-        text = QStringLiteral("Tu n'as que ") + QString::number(gap) + QStringLiteral(" point")
-               + (gap > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" de retard...");
-    } else {
-        const qint32 gap = st.leadTotal - t + 1;
-        text = QStringLiteral("Pour passer en tête il te faut faire ") + QString::number(gap) + QStringLiteral(" point")
-               + (gap > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
-    }
-    a.msg.say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"), text);
 }
 
 } // namespace quinx

@@ -9,34 +9,52 @@
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace quinx {
-
-// Calls a window hook when one is installed (the rules also run without any window).
-template <typename F, typename... A>
-void call(const F &f, A &&...args)
-{
-    if (f)
-        f(std::forward<A>(args)...);
-}
 
 class Core;
 namespace advisor {
 class Advisor;
 }
 
-// Participant p (1..participantCount) is at index p-1 of every list; manche r at index r-1.
+// One participant of a tournament: a person (from the roster or typed in) or a computer player.
+struct Participant {
+    QString name;
+    std::optional<advisor::Level> computer; // the level of a computer participant; nothing for a person
+    bool isComputer() const { return computer.has_value(); }
+    bool operator==(const Participant &) const = default;
+};
+
+// What the setup window frmOptions has chosen so far, and where it stands.
+struct TournamentSetup {
+    int count = 0;                     // participants wanted, 0 until chosen
+    QStringList roster;                // the roster's players, one per name button cmdPlayer(i)
+    std::array<bool, 8> rosterTaken{}; // a roster button used up (chosen, or its name typed)
+    QList<Participant> chosen;         // in turn order: the first chosen plays first
+    int roundCount = 0;                // the manches, once chosen
+    bool nameEntryOpen = false;        // "Nouveau Prénom" became "Enregistrer" beside its entry
+    bool nameTyped = false;            // a typed name has joined since the last "Recommencer"
+    QString typedName;                 // the name being typed
+    bool countEntryOpen = false;       // "Autre..." became "Valider" beside its entry
+    QString typedCount;                // the number of games being typed
+    int tab = 0;
+    std::array<bool, 3> tabSelectable{true, false, false};
+    quint64 selectNameSerial = 0; // bumped when the whole typed name must be selected
+
+    bool complete() const { return count >= 2 && chosen.size() == count; }
+    bool hasChosen(const QString &name) const;
+    QStringList chosenNames() const;
+};
+
+// Participant p (1..participantCount()) is at index p-1 of every list; manche r at index r-1.
 struct TournamentState {
-    int participantCount = 0;
-    QStringList participantNames; // in turn order; the first chosen name plays first
+    QList<Participant> participants; // in turn order
     int roundCount = 0;
     int currentRound = 0;
     int turnIndex = 0;
@@ -46,45 +64,74 @@ struct TournamentState {
     QList<QList<qint32>> gameScores; // [participant][manche]
     qint32 leadTotal = 0;
     bool standingsPending = false; // a manche has ended and the standings prepared the next game
-    int tiedLeaderCount = 0;       // participants tied for first place, 0 when the leader is alone
 
-    // The level of each computer participant, by position; nothing for a person.
-    QList<std::optional<advisor::Level>> computerLevels;
-
+    int participantCount() const { return int(participants.size()); }
+    QStringList names() const;
     qint32 total(int p) const { return totalScores.value(p - 1); }
-    QString name(int p) const { return participantNames.value(p - 1); }
-    std::optional<advisor::Level> computerLevel(int p) const { return computerLevels.value(p - 1); }
+    QString name(int p) const { return participants.value(p - 1).name; }
+    std::optional<advisor::Level> computerLevel(int p) const { return participants.value(p - 1).computer; }
     bool isComputer(int p) const { return computerLevel(p).has_value(); }
 };
 
 // One rank of the standings.
 struct StandingRow {
+    int rank = 0;        // its place in the standings, 1 for the first
+    int participant = 0; // its position in turn order, 1..8
     QString name;
+    std::optional<advisor::Level> computer;
     qint32 best = 0;
     qint32 worst = 0;
-    qint64 hundredths = 0; // the average rounded to two decimals, halves away from zero
-    QString averageField;  // that average as written in the ranking: "045.50"
+    qint32 total = 0;
+    QList<qint32> scores;       // one per manche played
+    qint64 hundredths = 0;      // the average rounded to two decimals, halves away from zero
+    QString averageField;       // that average as written in the ranking: "045.50"
+    long long shownAverage = 0; // the whole number shown, halves to even
+    bool tiedFirst = false;     // shares the first place (equal two-decimal averages)
 };
 
 // The ranking: higher two-decimal average first; equal averages by name in reverse collation
 // order (then by best and worst score the same way).
 QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator);
 
-// Window operations the rules need; the windows fill these in. Unset ones are skipped.
-struct TournamentViews {
-    std::function<void(bool modal)> showOptions; // frmOptions; a modal one returns when it has closed
-    std::function<void()> closeOptions;
-    std::function<void(bool modal)> showStandings; // frmTournoi; a modal one returns when it has closed
-    std::function<void()> closeStandings;
-    std::function<void()> showTrophy; // frmTrophée beside the standings moved to the right
-    std::function<void()> closeTrophy;
-    std::function<void()> centreStandings;
-    std::function<void(bool shown)> showMain;
-    std::function<void(bool enabled)> enableMain;
-    std::function<void()> quitProgram;
-    // Brings up the player-selection window in its choose-again layout; when unset, the players'
-    // own opening for a new choice (the one the change of player uses) does it.
-    std::function<void()> openPlayerSelection;
+// The standings as last drawn up, after a manche or at the end.
+struct Standings {
+    QList<StandingRow> rows; // in rank order
+    int completedRounds = 0;
+    bool final = false;
+    QStringList scoresListed; // the scores panel's lines: a participant's name and points per manche
+    bool scoresShown = false; // the scores panel is open
+    // Participants tied for first place, 0 when the leader is alone.
+    int tiedLeaderCount() const;
+};
+
+// How far the participant on the sheet is from the lead (the little target's answer).
+struct LeadGap {
+    enum class Kind {
+        NoScoreYet, // nobody has scored yet
+        Leading,    // the participant is in the lead
+        Behind,     // the first of a manche: so many points behind
+        ToLead      // so many points in this game take the lead
+    };
+    Kind kind = Kind::NoScoreYet;
+    qint32 points = 0;
+    bool operator==(const LeadGap &) const = default;
+};
+
+// The window operations the rules ask for. The desktop's windows implement them
+// (DesktopTournamentViews); without any, the rules run alone.
+class TournamentViews {
+public:
+    virtual ~TournamentViews() = default;
+    virtual void showOptions(bool modal) = 0; // frmOptions; a modal one returns when it has closed
+    virtual void closeOptions() = 0;
+    virtual void showStandings(bool modal) = 0; // frmTournoi; a modal one returns when it has closed
+    virtual void closeStandings() = 0;
+    virtual void showTrophy() = 0; // frmTrophée beside the standings moved to the right
+    virtual void closeTrophy() = 0;
+    virtual void centreStandings() = 0;
+    virtual void showMain(bool shown) = 0;
+    virtual void enableMain(bool enabled) = 0;
+    virtual void quitProgram() = 0;
 };
 
 class Tournament : public TournamentPlay {
@@ -96,15 +143,25 @@ public:
     Tournament(Core &app, advisor::Advisor &advisor);
     void initMainModel();
 
-    TournamentState st;
-    TournamentViews views;
-    // The computer participants' games, played step by step on the main window.
-    ComputerTurns computers;
+    // The windows that carry out the rules' window operations: set once they exist, cleared when
+    // they go.
+    void setViews(TournamentViews *views) { m_views = views; }
+    TournamentViews *views() const { return m_views; }
 
-    FormModel options{frmOptions::all()};   // frmOptions
-    FormModel standings{frmTournoi::all()}; // frmTournoi
-    FormModel trophy{frmTrophee::all()};    // frmTrophée
-    QTimer timChampion;
+    const TournamentState &state() const { return m_st; }
+    // A tournament taken up in this state (the standings of a test's made-up scores).
+    void setState(const TournamentState &st) { m_st = st; }
+    const TournamentSetup &setup() const { return m_setup; }
+    const Standings &standingsState() const { return m_standings; }
+    // The computer participants' games, played step by step on the main window.
+    ComputerTurns &computers() { return m_computers; }
+    const ComputerTurns &computers() const { return m_computers; }
+
+    // The windows' models: each written from the state above, in one place.
+    FormModel &options() { return m_options; }         // frmOptions
+    FormModel &standings() { return m_standingsForm; } // frmTournoi
+    FormModel &trophy() { return m_trophy; }           // frmTrophée
+    bool championBlinking() const { return m_timChampion.isActive(); }
 
     // ---- rounds
     void TournoiCleanVariables();
@@ -118,23 +175,18 @@ public:
     // End of a tournament game, in place of the end of an ordinary game.
     void TournoiEndGame();
     // The game's side of a tournament.
-    QString participantName() const override { return st.participantNames.value(st.turnIndex - 1); }
-    int participantTurn() const override { return st.turnIndex; }
+    QString participantName() const override { return m_st.name(m_st.turnIndex); }
+    int participantTurn() const override { return m_st.turnIndex; }
     bool gameEnded() override;
-    bool computerPlays() const override { return computers.playing(); }
+    bool computerPlays() const override { return m_computers.playing(); }
     void TournoiAfficheTableau();
+    // The participant on the sheet and the lead.
+    LeadGap leadGap() const;
     void imaCibleClick();
     // Sheet cells and frames in the tournament colours or back in the ordinary ones.
     void setSheetColours(bool tournament);
 
     // ---- setup window
-    int chosenCount = 0;
-    bool nameEntryOpen = false;
-    bool customCountEntryOpen = false;
-    int optionsTab = 0;
-    std::array<bool, 3> tabSelectable{true, false, false};
-    quint64 selectNameSerial = 0; // bumped when the whole typed name must be selected
-
     void optionsLoad();
     void optionsNbre(int k);
     void optionsPlayer(int i);
@@ -143,14 +195,18 @@ public:
     void optionsNbAutre();
     void optionsRefresh();
     void optionsCancel();
-    void checkCompte();
     void debutTournoi();
     void refreshOptions();
+    // What the player types in the name entry and in the number of games' entry.
+    void typeName(const QString &text);
+    void typeGameCount(const QString &text);
+    // The tab the player brings forward.
+    void showOptionsTab(int tab);
+    // Enter away from the buttons: "Nouveau Prénom" (or "Enregistrer") while the names are chosen.
+    void optionsEnter();
     static QString normaliseName(const QString &typed);
     // A computer participant of this level (its step 2 choice, beside the roster and typed names).
     void optionsComputer(advisor::Level level);
-    // Computer participants chosen so far, by name.
-    QHash<QString, advisor::Level> chosenComputers;
     // "Maître", "Habile", "Débutant".
     static QString levelName(advisor::Level level);
     // Names of computer participants: "Ordi Maître", then "Ordi Maître 2"... A typed name that
@@ -161,13 +217,13 @@ public:
     static const std::array<int, 8> &gameCounts();
 
     // ---- standings and winner windows
-    bool standingsOpen = false;
     void resetStandingsModel();
     void standingsNameClick(int i);
     void standingsHideScores();
     void standingsAverageClick(int i);
     void standingsInfoClick();
     void standingsContinue(); // "On peut continuer"
+    void standingsEscape();   // Esc: "On peut continuer" after a manche, nothing at the end
     void standingsRetour();   // "Retour au jeu normal"
     void standingsNew();      // "Vite, un autre Tournoi !"
     void standingsQuit();     // "Quitter"
@@ -182,6 +238,13 @@ public:
     void standingsClosed();
 
 private:
+    // The winner's name and average on the final standings, blinking.
+    enum class Blink {
+        Still,  // in the colour of the ranking
+        Shown,  // in blue
+        Hidden, // in the window's background
+    };
+
     void closeStandingsWindow();
 
     // The steps of the end of a tournament game.
@@ -194,9 +257,11 @@ private:
     // The sheet to the next participant, told by a box, or to the standings after a manche.
     void passSheetOn(qint32 score);
 
+    // The setup window written from the setup's state: its one projection.
+    void showOptions();
     // The steps of the setup window.
-    // A name joins the participants, after those chosen so far.
-    void enterParticipant(const QString &name);
+    // A participant joins, after those chosen so far.
+    void enterParticipant(const Participant &who);
     // "Nouveau Prénom" becomes "Enregistrer" beside an entry for the name.
     void openNameEntry();
     // The typed name in capitals, cut to twelve letters when the player agrees; none when nothing
@@ -210,10 +275,10 @@ private:
     void openCustomCountEntry();
     // The typed number of games; none, the player told, when it is not a number from 1 to 32767.
     std::optional<int> typedGameCount();
+    // When every participant is chosen, the number of games comes next.
+    void checkCompte();
 
     // The steps of the start of a tournament.
-    // The chosen names in turn order, with the computer's levels.
-    void takeParticipants(int n);
     void setTournamentMenus();
     // The fanfare and the box that opens the tournament.
     void announceStart(int n);
@@ -222,16 +287,24 @@ private:
     // The sheet in the tournament colours, ready for the first throw.
     void showTournamentSheet();
 
-    // The steps of the standings after a manche.
-    void showProvisionalTitle(int completedRounds);
-    // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
-    void fillSortLists(const QList<StandingRow> &rows);
-    // How many share the first place, when the first two averages are equal.
-    void countTiedLeaders(const QList<StandingRow> &rows);
-    // One row per participant in rank order; returns the rounded averages shown.
-    QList<long long> showStandingRows(const QList<StandingRow> &rows);
+    // The standings window frmTournoi written from the standings and the blink: its one projection.
+    void showStandingsForm();
+    // The colour of the winner's name and average at this blink.
+    int championColour() const;
+
     Core &a;
     advisor::Advisor &m_advisor;
+    TournamentViews *m_views = nullptr;
+    TournamentState m_st;
+    TournamentSetup m_setup;
+    Standings m_standings;
+    Blink m_blink = Blink::Still;
+    bool m_standingsOpen = false;
+    ComputerTurns m_computers;
+    FormModel m_options{frmOptions::all()};
+    FormModel m_standingsForm{frmTournoi::all()};
+    FormModel m_trophy{frmTrophee::all()};
+    QTimer m_timChampion;
 };
 
 } // namespace quinx

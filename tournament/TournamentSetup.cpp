@@ -9,6 +9,8 @@
 #include "platform/Text.h"
 #include "tournament/OptionsNames.h"
 
+#include <algorithm>
+
 namespace quinx {
 
 namespace {
@@ -43,9 +45,22 @@ QString Tournament::normaliseName(const QString &typed)
     return n;
 }
 
+bool TournamentSetup::hasChosen(const QString &name) const
+{
+    return std::any_of(chosen.cbegin(), chosen.cend(), [&name](const Participant &p) { return p.name == name; });
+}
+
+QStringList TournamentSetup::chosenNames() const
+{
+    QStringList names;
+    for (const Participant &p : chosen)
+        names << p.name;
+    return names;
+}
+
 void Tournament::optionsLoad()
 {
-    FormModel &f = options;
+    FormModel &f = m_options;
     f.setCaption(QStringLiteral(" Préparation au tournoi..."));
     for (int k = 2; k <= 8; ++k)
         f.setText(frmOptions::cmdNbre(k), QString::number(k));
@@ -54,99 +69,122 @@ void Tournament::optionsLoad()
     f.setText(frmOptions::Label1, QStringLiteral("Clique sur le nombre de parties de ce tournoi"));
     f.setText(frmOptions::cmdRefresh, QStringLiteral("Recommencer"));
     f.setText(frmOptions::cmdCancel, QStringLiteral("Annuler"));
-    f.setText(frmOptions::etiTab1, QString());
     f.setText(frmOptions::cmdOrdi, QStringLiteral("Ordinateur..."));
     f(frmOptions::cmdOrdi).tooltip = QStringLiteral(" Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
-    refreshOptions();
 
-    const int count = a.s.playerCount;
-    for (int n = 1; n <= 8; ++n) {
-        Ctl &c = f(cmdPlayer(n - 1));
-        if (n <= count) {
-            c.text = a.data.readRecord(n).playerName.trimmed();
-            c.visible = true;
-        } else {
-            c.text = QString();
-            c.visible = false;
-        }
-    }
+    m_setup.roster.clear();
+    const int count = qMin(a.s.playerCount, 8);
+    for (int n = 1; n <= count; ++n)
+        m_setup.roster << a.data.readRecord(n).playerName.trimmed();
+    refreshOptions();
 }
 
 void Tournament::refreshOptions()
 {
-    FormModel &f = options;
-    f.setText(frmOptions::etiTab0, QStringLiteral("Clique sur le nombre de participants à ce tournoi"));
+    const QStringList roster = m_setup.roster;
+    m_setup = TournamentSetup{};
+    m_setup.roster = roster;
+    showOptions();
+}
+
+void Tournament::showOptions()
+{
+    FormModel &f = m_options;
+    const TournamentSetup &s = m_setup;
+    const bool complete = s.complete();
+
+    f.setText(frmOptions::etiTab0, s.count == 0 ? QStringLiteral("Clique sur le nombre de participants à ce tournoi")
+                                                : QStringLiteral("Nombre de joueurs : %1").arg(s.count));
     for (int k = 2; k <= 8; ++k)
-        f.setEnabled(frmOptions::cmdNbre(k), true);
-    chosenCount = 0;
+        f.setEnabled(frmOptions::cmdNbre(k), s.count == 0);
+
+    if (s.count == 0)
+        f.setText(frmOptions::etiTab1, QString());
+    else if (complete)
+        f.setText(frmOptions::etiTab1, QStringLiteral("Les prénoms des %1 joueurs sont sans la liste").arg(s.count));
+    else
+        f.setText(frmOptions::etiTab1,
+                  QStringLiteral("Clique sur les noms des %1 joueurs qui vont s'affronter !").arg(s.count));
+    for (int i = 0; i < 8; ++i) {
+        Ctl &c = f(cmdPlayer(i));
+        c.text = s.roster.value(i);
+        c.visible = i < s.roster.size();
+        c.enabled = !complete && !s.rosterTaken[size_t(i)];
+    }
+    f(frmOptions::lisNom).items = s.chosenNames();
+    f.setVisible(frmOptions::lisNom, s.count != 0);
 
     Ctl &np = f(frmOptions::cmdNewPlayer);
-    np.enabled = true;
-    np.y = kNewPlayerTop;
-    np.text = QStringLiteral("Nouveau Prénom");
-    for (int i = 0; i < 8; ++i)
-        f.setEnabled(cmdPlayer(i), true);
-    f.setText(frmOptions::txtNom, QString());
-    f.setVisible(frmOptions::txtNom, false);
-    f(frmOptions::lisNom).items.clear();
-    f.setVisible(frmOptions::lisNom, false);
-    nameEntryOpen = false;
-    f.setEnabled(frmOptions::cmdOrdi, true);
-    chosenComputers.clear();
+    np.enabled = !complete;
+    np.y = s.nameEntryOpen ? kNewPlayerEntryTop : kNewPlayerTop;
+    np.text = s.nameEntryOpen ? QStringLiteral("Enregistrer")
+              : s.nameTyped   ? QStringLiteral("Nouveau prénom")
+                              : QStringLiteral("Nouveau Prénom");
+    f.setText(frmOptions::txtNom, s.typedName);
+    f.setVisible(frmOptions::txtNom, s.nameEntryOpen);
+    f.setEnabled(frmOptions::cmdOrdi, !complete);
 
-    f.setText(frmOptions::txtNbreJx, QString());
-    f.setVisible(frmOptions::txtNbreJx, false);
+    f.setText(frmOptions::txtNbreJx, s.typedCount);
+    f.setVisible(frmOptions::txtNbreJx, s.countEntryOpen);
     Ctl &other = f(frmOptions::cmdNbAutre);
-    other.y = kOtherTop;
-    other.text = QStringLiteral("Autre...");
-    customCountEntryOpen = false;
-
-    optionsTab = 0;
-    tabSelectable = {true, false, false};
+    other.y = s.countEntryOpen ? kOtherEntryTop : kOtherTop;
+    other.text = s.countEntryOpen ? QStringLiteral("Valider") : QStringLiteral("Autre...");
     f(frmOptions::tbTournoi); // marks the tabs changed for the window
+}
+
+void Tournament::typeName(const QString &text)
+{
+    m_setup.typedName = text;
+    showOptions();
+}
+
+void Tournament::typeGameCount(const QString &text)
+{
+    m_setup.typedCount = text;
+    showOptions();
+}
+
+void Tournament::showOptionsTab(int tab)
+{
+    if (tab < 0 || tab > 2 || !m_setup.tabSelectable[size_t(tab)])
+        return;
+    m_setup.tab = tab;
+}
+
+void Tournament::optionsEnter()
+{
+    if (m_setup.tab == 1 && !m_setup.complete())
+        optionsNewPlayer();
 }
 
 void Tournament::optionsNbre(int k)
 {
-    if (k < 2 || k > 8)
+    if (k < 2 || k > 8 || m_setup.count != 0)
         return;
-    FormModel &f = options;
-    st.participantCount = k;
-    f.setText(frmOptions::etiTab1, QStringLiteral("Clique sur les noms des ") + QString::number(k)
-                                       + QStringLiteral(" joueurs qui vont s'affronter !"));
-    f.setText(frmOptions::etiTab0, QStringLiteral("Nombre de joueurs : ") + QString::number(k));
-    f.setVisible(frmOptions::lisNom, true);
-    tabSelectable[1] = true;
-    optionsTab = 1;
-    f(frmOptions::tbTournoi);
-    for (int j = 2; j <= 8; ++j)
-        f.setEnabled(frmOptions::cmdNbre(j), false);
+    m_setup.count = k;
+    m_setup.tabSelectable[1] = true;
+    m_setup.tab = 1;
+    showOptions();
 }
 
 void Tournament::optionsPlayer(int i)
 {
-    if (i < 0 || i > 7 || chosenCount >= 8)
+    TournamentSetup &s = m_setup;
+    if (i < 0 || i >= s.roster.size() || s.rosterTaken[size_t(i)] || s.complete() || s.chosen.size() >= 8)
         return;
-    FormModel &f = options;
-    f.setEnabled(cmdPlayer(i), false);
-    const QString name = f.text(cmdPlayer(i));
-    enterParticipant(name);
+    s.rosterTaken[size_t(i)] = true;
+    enterParticipant({s.roster[i], std::nullopt});
     checkCompte();
+    showOptions();
 }
 
-void Tournament::enterParticipant(const QString &name)
-{
-    while (st.participantNames.size() <= chosenCount)
-        st.participantNames << QString();
-    st.participantNames[chosenCount] = name;
-    options(frmOptions::lisNom).items << name;
-    ++chosenCount;
-}
+void Tournament::enterParticipant(const Participant &who) { m_setup.chosen << who; }
 
 void Tournament::optionsNewPlayer()
 {
-    FormModel &f = options;
-    if (!nameEntryOpen) {
+    if (m_setup.complete())
+        return;
+    if (!m_setup.nameEntryOpen) {
         openNameEntry();
         return;
     }
@@ -161,40 +199,34 @@ void Tournament::optionsNewPlayer()
         return;
     }
     // The roster's button of that name, when there is one, is used up either way.
-    for (int i = 0; i < 8; ++i) {
-        if (f.text(cmdPlayer(i)) == *name) {
-            f.setEnabled(cmdPlayer(i), false);
-            break;
-        }
+    const qsizetype onRoster = m_setup.roster.indexOf(*name);
+    if (onRoster >= 0 && onRoster < 8) {
+        m_setup.rosterTaken[size_t(onRoster)] = true;
+        showOptions();
     }
-    if (f.get(frmOptions::lisNom).items.contains(*name)) {
+    if (m_setup.hasChosen(*name)) {
         a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
                    QStringLiteral("... car ce prénom est déjà inscrit."));
         selectTypedNameAgain();
         return;
     }
-    if (chosenCount >= 8)
+    if (m_setup.chosen.size() >= 8)
         return;
     enterTypedName(*name);
 }
 
 void Tournament::openNameEntry()
 {
-    FormModel &f = options;
-    Ctl &np = f(frmOptions::cmdNewPlayer);
-    np.y = kNewPlayerEntryTop;
-    np.text = QStringLiteral("Enregistrer");
-    f.setVisible(frmOptions::txtNom, true);
-    f.setFocus(frmOptions::txtNom);
-    nameEntryOpen = true;
+    m_setup.nameEntryOpen = true;
+    showOptions();
+    m_options.setFocus(frmOptions::txtNom);
 }
 
 std::optional<QString> Tournament::typedName()
 {
-    FormModel &f = options;
-    const QString typed = f.text(frmOptions::txtNom);
+    const QString typed = m_setup.typedName;
     if (typed.isEmpty()) {
-        f.setFocus(frmOptions::txtNom);
+        m_options.setFocus(frmOptions::txtNom);
         return std::nullopt;
     }
     QString name = normaliseName(typed);
@@ -205,8 +237,9 @@ std::optional<QString> Tournament::typedName()
                          QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres") + CRLF + CRLF
                              + QStringLiteral("Est-ce que ") + first + QStringLiteral(" te convient ?"));
         if (!yes) {
-            f.setText(frmOptions::txtNom, QString());
-            f.setFocus(frmOptions::txtNom);
+            m_setup.typedName.clear();
+            showOptions();
+            m_options.setFocus(frmOptions::txtNom);
             return std::nullopt;
         }
         name = first;
@@ -216,40 +249,30 @@ std::optional<QString> Tournament::typedName()
 
 void Tournament::selectTypedNameAgain()
 {
-    ++selectNameSerial;
-    options(frmOptions::txtNom);
-    options.setFocus(frmOptions::txtNom);
+    ++m_setup.selectNameSerial;
+    m_options(frmOptions::txtNom);
+    m_options.setFocus(frmOptions::txtNom);
 }
 
 void Tournament::enterTypedName(const QString &name)
 {
-    FormModel &f = options;
-    f.setVisible(frmOptions::txtNom, false);
-    f.setText(frmOptions::txtNom, QString());
-    enterParticipant(name);
-    f.setFocus(frmOptions::cmdNewPlayer);
+    TournamentSetup &s = m_setup;
+    s.nameEntryOpen = false;
+    s.nameTyped = true;
+    s.typedName.clear();
+    enterParticipant({name, std::nullopt});
     checkCompte();
-    Ctl &np = f(frmOptions::cmdNewPlayer);
-    np.y = kNewPlayerTop;
-    np.text = QStringLiteral("Nouveau prénom");
-    nameEntryOpen = false;
+    showOptions();
+    m_options.setFocus(frmOptions::cmdNewPlayer);
 }
 
 void Tournament::checkCompte()
 {
-    if (chosenCount != st.participantCount)
+    if (!m_setup.complete())
         return;
-    FormModel &f = options;
-    tabSelectable[2] = true;
-    optionsTab = 2;
-    f(frmOptions::tbTournoi);
-    f.setText(frmOptions::etiTab1, QStringLiteral("Les prénoms des ") + QString::number(st.participantCount)
-                                       + QStringLiteral(" joueurs sont sans la liste"));
-    f.setText(frmOptions::txtNom, QString());
-    for (int i = 0; i < 8; ++i)
-        f.setEnabled(cmdPlayer(i), false);
-    f.setEnabled(frmOptions::cmdNewPlayer, false);
-    f.setEnabled(frmOptions::cmdOrdi, false);
+    m_setup.tabSelectable[2] = true;
+    m_setup.tab = 2;
+    m_setup.typedName.clear();
 }
 
 QString Tournament::levelName(advisor::Level level)
@@ -275,126 +298,114 @@ bool Tournament::isComputerName(const QString &name)
 
 void Tournament::optionsComputer(advisor::Level level)
 {
-    FormModel &f = options;
-    if (st.participantCount < 2 || chosenCount >= st.participantCount || chosenCount >= 8)
+    TournamentSetup &s = m_setup;
+    if (s.count < 2 || s.chosen.size() >= s.count || s.chosen.size() >= 8)
         return;
     // The first free name of that level: none of the chosen names, none of the roster's.
-    QStringList taken = f.get(frmOptions::lisNom).items;
-    for (int i = 0; i < 8; ++i)
-        taken << f.text(cmdPlayer(i));
     QString name;
-    for (int n = 1; name.isEmpty() || taken.contains(name); ++n)
+    for (int n = 1; name.isEmpty() || s.hasChosen(name) || s.roster.contains(name); ++n)
         name = computerName(level, n);
-    chosenComputers.insert(name, level);
-    enterParticipant(name);
+    enterParticipant({name, level});
     // The master and the skilled one read the solver's table: it gets ready while the setup goes on.
     if (level != advisor::Level::Beginner)
         m_advisor.prepare();
     checkCompte();
+    showOptions();
 }
 
 void Tournament::optionsNbreJx(int i)
 {
     if (i < 0 || i > 7)
         return;
-    st.roundCount = gameCounts()[i];
+    m_setup.roundCount = gameCounts()[i];
     debutTournoi();
 }
 
 void Tournament::optionsNbAutre()
 {
-    FormModel &f = options;
-    if (!customCountEntryOpen) {
+    if (!m_setup.countEntryOpen) {
         openCustomCountEntry();
         return;
     }
     const std::optional<int> count = typedGameCount();
     if (!count)
         return;
-    st.roundCount = *count;
-    f.setVisible(frmOptions::txtNbreJx, false);
-    f.setText(frmOptions::txtNbreJx, QString());
+    m_setup.roundCount = *count;
+    m_setup.countEntryOpen = false;
+    m_setup.typedCount.clear();
+    showOptions();
     debutTournoi();
 }
 
 void Tournament::openCustomCountEntry()
 {
-    FormModel &f = options;
-    Ctl &other = f(frmOptions::cmdNbAutre);
-    other.y = kOtherEntryTop;
-    other.text = QStringLiteral("Valider");
-    f.setVisible(frmOptions::txtNbreJx, true);
-    f.setFocus(frmOptions::txtNbreJx);
-    customCountEntryOpen = true;
+    m_setup.countEntryOpen = true;
+    showOptions();
+    m_options.setFocus(frmOptions::txtNbreJx);
 }
 
 std::optional<int> Tournament::typedGameCount()
 {
-    FormModel &f = options;
-    const QString typed = f.text(frmOptions::txtNbreJx);
+    const QString typed = m_setup.typedCount;
     if (typed.isEmpty())
         return std::nullopt;
-    auto tell = [this](const QString &title, const QString &text) { a.msg.info(title, text); };
-    for (QChar ch : typed) {
-        if (ch < QChar('0') || ch > QChar('9')) {
-            tell(QStringLiteral("Doucement sur le clavier !"), QStringLiteral("Et inscris plutôt des chiffres..."));
-            f.setText(frmOptions::txtNbreJx, QString());
-            f.setFocus(frmOptions::txtNbreJx);
-            return std::nullopt;
+    auto refuse = [this](const QString &title, const QString &text, bool clear) {
+        a.msg.info(title, text);
+        if (clear) {
+            m_setup.typedCount.clear();
+            showOptions();
         }
+        m_options.setFocus(frmOptions::txtNbreJx);
+        return std::nullopt;
+    };
+    for (QChar ch : typed) {
+        if (ch < QChar('0') || ch > QChar('9'))
+            return refuse(QStringLiteral("Doucement sur le clavier !"),
+                          QStringLiteral("Et inscris plutôt des chiffres..."), true);
     }
     // A 16-bit number: leading zeros are allowed, anything above 32767 cannot be held.
     QString digits = typed;
     while (digits.size() > 1 && digits.startsWith(QChar('0')))
         digits.remove(0, 1);
-    if (digits.size() > 5 || digits.toInt() > 32767) {
-        tell(QStringLiteral("Erreur n° 6"), QStringLiteral("Dépassement de capacité"));
-        f.setFocus(frmOptions::txtNbreJx);
-        return std::nullopt;
-    }
+    if (digits.size() > 5 || digits.toInt() > 32767)
+        return refuse(QStringLiteral("Erreur n° 6"), QStringLiteral("Dépassement de capacité"), false);
     const int count = digits.toInt();
     if (count == 0) {
         // A tournament without a single manche could not rank anybody.
-        tell(QStringLiteral("Nombre de parties"), QStringLiteral("Un tournoi compte au moins une manche.") + CRLF
-                                                      + QStringLiteral("Inscris un nombre de parties supérieur à 0."));
-        f.setText(frmOptions::txtNbreJx, QString());
-        f.setFocus(frmOptions::txtNbreJx);
-        return std::nullopt;
+        return refuse(QStringLiteral("Nombre de parties"),
+                      QStringLiteral("Un tournoi compte au moins une manche.") + CRLF
+                          + QStringLiteral("Inscris un nombre de parties supérieur à 0."),
+                      true);
     }
     return count;
 }
 
-void Tournament::optionsRefresh()
-{
-    refreshOptions();
-    st.participantCount = 0;
-    st.participantNames = QStringList(8, QString());
-    for (int i = 0; i < 8; ++i)
-        options.setEnabled(cmdPlayer(i), true);
-    st.roundCount = 0;
-}
+void Tournament::optionsRefresh() { refreshOptions(); }
 
 void Tournament::optionsCancel()
 {
     if (a.s.tournamentActive) {
         a.s.tournamentActive = false;
-        computers.stop();
+        m_computers.stop();
         retourJeuNormal();
     } else {
         optionsRefresh();
     }
-    call(views.closeOptions);
+    if (m_views)
+        m_views->closeOptions();
 }
 
 void Tournament::debutTournoi()
 {
     FormModel &m = a.main;
-    const int n = st.participantCount;
-    if (n < 2 || n > 8)
+    const int n = m_setup.count;
+    if (!m_setup.complete() || m_setup.roundCount < 1)
         return;
 
     a.s.tournamentActive = true;
-    takeParticipants(n);
+    // The chosen participants in turn order, with the computers' levels.
+    m_st.participants = m_setup.chosen;
+    m_st.roundCount = m_setup.roundCount;
     setTournamentMenus();
     announceStart(n);
     clearTables(n);
@@ -404,25 +415,13 @@ void Tournament::debutTournoi()
     showTournamentSheet();
 
     m.setCaption(titreTournoi());
-    call(views.showMain, true);
+    if (m_views)
+        m_views->showMain(true);
     a.s.recordsPanelShown = false;
     a.s.gameAreaShown = true;
-    call(views.closeOptions);
-    computers.gameSetUp();
-}
-
-void Tournament::takeParticipants(int n)
-{
-    const QStringList chosen = options.get(frmOptions::lisNom).items;
-    QStringList names;
-    for (int p = 1; p <= n; ++p)
-        names << chosen.value(p - 1);
-    st.participantNames = names;
-    st.computerLevels.clear();
-    for (const QString &name : names) {
-        const auto it = chosenComputers.constFind(name);
-        st.computerLevels << (it == chosenComputers.constEnd() ? std::nullopt : std::optional(*it));
-    }
+    if (m_views)
+        m_views->closeOptions();
+    m_computers.gameSetUp();
 }
 
 void Tournament::setTournamentMenus()
@@ -440,23 +439,23 @@ void Tournament::setTournamentMenus()
 
 void Tournament::announceStart(int n)
 {
-    const QStringList &names = st.participantNames;
+    const QStringList names = m_st.names();
     a.joueSon(SoundId::Tournoi, false);
     a.msg.info(QStringLiteral("Ta tatataaa !!!!"),
                QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
-                   + QString::number(st.roundCount) + QStringLiteral(" manche")
-                   + (st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ") + QString::number(n)
+                   + QString::number(m_st.roundCount) + QStringLiteral(" manche")
+                   + (m_st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ") + QString::number(n)
                    + QStringLiteral(" joueurs.") + CRLF + CRLF + upperName(names.value(0))
                    + QStringLiteral(", à toi l'honneur !"));
 }
 
 void Tournament::clearTables(int n)
 {
-    st.currentRound = 1;
-    st.bestScores = QList<qint32>(n, 0);
-    st.worstScores = QList<qint32>(n, 0);
-    st.totalScores = QList<qint32>(n, 0);
-    st.gameScores = QList<QList<qint32>>(n, QList<qint32>(qMax(st.roundCount, 0), 0));
+    m_st.currentRound = 1;
+    m_st.bestScores = QList<qint32>(n, 0);
+    m_st.worstScores = QList<qint32>(n, 0);
+    m_st.totalScores = QList<qint32>(n, 0);
+    m_st.gameScores = QList<QList<qint32>>(n, QList<qint32>(qMax(m_st.roundCount, 0), 0));
 }
 
 void Tournament::showTournamentSheet()

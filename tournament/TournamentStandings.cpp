@@ -9,102 +9,138 @@
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
 
+#include <algorithm>
+
 namespace quinx {
 
-namespace {
-
-void showColumnTitles(FormModel &f)
+void Tournament::resetStandingsModel()
 {
+    m_standings = Standings{};
+    m_blink = Blink::Still;
+    showStandingsForm();
+    m_timChampion.stop();
+
+    m_trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));
+    m_trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
+    m_standingsOpen = true;
+}
+
+int Tournament::championColour() const
+{
+    switch (m_blink) {
+    case Blink::Shown: return kBlue;
+    case Blink::Hidden: return kStandingsBack;
+    case Blink::Still: break;
+    }
+    // The leader in blue, unless the first two rounded averages tie.
+    const QList<StandingRow> &rows = m_standings.rows;
+    return rows.size() >= 2 && rows[0].shownAverage == rows[1].shownAverage ? kWindowText : kBlue;
+}
+
+void Tournament::showStandingsForm()
+{
+    FormModel &f = m_standingsForm;
+    const Standings &s = m_standings;
+    const int rounds = m_st.roundCount;
+    const int k = s.completedRounds;
+    // After a manche of several: who plays next; at the end, the three ways out.
+    const bool provisional = k > 0 && rounds != 1;
+    if (s.final)
+        f.setCaption(QStringLiteral("  TOURNOI EN %1 MANCHE%2   -   CLASSEMENT FINAL")
+                         .arg(rounds)
+                         .arg(rounds > 1 ? QStringLiteral("S") : QString()));
+    else if (provisional)
+        f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après %1 manche%2 sur %3")
+                         .arg(k)
+                         .arg(k > 1 ? QStringLiteral("s") : QString())
+                         .arg(rounds));
+    else
+        f.setCaption(QStringLiteral("TOURNOI"));
     f.setText(frmTournoi::Label6, QStringLiteral("Place"));
     f.setText(frmTournoi::Label7, QStringLiteral("Joueur"));
     f.setText(frmTournoi::Label2, QStringLiteral("Meilleur score"));
     f.setText(frmTournoi::Label3, QStringLiteral("Moins bon"));
     f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
-}
 
-// Rank r numbered and empty, the first one in the leader's colour.
-void clearRow(FormModel &f, int r)
-{
-    const int colour = r == 1 ? Tournament::kBlue : Tournament::kWindowText;
-    Ctl &place = f(frmTournoi::etiplace(r)); // used before any other control is created: that may move it
-    place.text = QString::number(r);
-    place.visible = true;
-    place.fore = colour;
-    for (const QString &name :
-         {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
-        f.setText(name, QString());
-    f(frmTournoi::etiMoy(r)).tooltip = QString();
-    f.setFore(frmTournoi::etiNom(r), colour);
-    f.setFore(frmTournoi::etiMoy(r), colour);
-    f.setVisible(frmTournoi::imaOrdi(r), false);
-}
+    // The rows, in rank order. A shared first place at the end: each of them in blue, the place
+    // written once.
+    const QList<StandingRow> &rows = s.rows;
+    const bool sharedFinal = s.final && s.tiedLeaderCount() != 0;
+    for (int r = 1; r <= 8; ++r) {
+        const bool used = r <= rows.size();
+        const StandingRow row = used ? rows[r - 1] : StandingRow{};
+        int colour = r == 1 ? championColour() : kWindowText;
+        if (sharedFinal && row.tiedFirst)
+            colour = kBlue;
+        Ctl &place = f(frmTournoi::etiplace(r));
+        place.text = QString::number(r);
+        place.visible = used && !(sharedFinal && row.tiedFirst && r != 1);
+        place.fore = colour;
+        f.setText(frmTournoi::etiNom(r), row.name);
+        f.setText(frmTournoi::etiBest(r), used ? QString::number(row.best) : QString());
+        f.setText(frmTournoi::etiPire(r), used ? QString::number(row.worst) : QString());
+        f.setText(frmTournoi::etiMoy(r), used ? QString::number(row.shownAverage) : QString());
+        f.setFore(frmTournoi::etiNom(r), colour);
+        f.setFore(frmTournoi::etiMoy(r), colour);
+        // A computer participant is marked beside its name.
+        f.setVisible(frmTournoi::imaOrdi(r), row.computer.has_value());
+        f(frmTournoi::etiNom(r)).tooltip =
+            row.computer ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*row.computer)) : QString();
+        f(frmTournoi::etiMoy(r)).tooltip =
+            used ? QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ") : QString();
+    }
 
-// The scores panel and the sort lists, empty and hidden.
-void clearScoresPanel(FormModel &f)
-{
-    f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
-    f.setVisible(frmTournoi::etiScores, false);
-    f(frmTournoi::lisJeux).items.clear();
-    f.setVisible(frmTournoi::lisJeux, false);
-    f.setText(frmTournoi::cmdScores, QStringLiteral("Cacher les scores"));
-    f.setVisible(frmTournoi::cmdScores, false);
-    f(frmTournoi::lisClassMoy).items.clear();
-    f.setVisible(frmTournoi::lisClassMoy, false);
-    f(frmTournoi::lisGood).items.clear();
+    // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
+    QStringList sortStrings;
+    for (const StandingRow &r : rows)
+        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';' + QString::number(r.worst)
+                           + ';';
+    f(frmTournoi::lisGood).items = sortStrings;
+    std::reverse(sortStrings.begin(), sortStrings.end());
+    f(frmTournoi::lisClassMoy).items = sortStrings;
     f.setVisible(frmTournoi::lisGood, false);
-}
+    f.setVisible(frmTournoi::lisClassMoy, false);
 
-// The information icon and line, and the buttons of a manche's standings (the final ones hidden).
-void showMancheFooter(FormModel &f)
-{
+    // The scores panel.
+    f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
+    f.setText(frmTournoi::cmdScores, QStringLiteral("Cacher les scores"));
+    f(frmTournoi::lisJeux).items = s.scoresListed;
+    for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
+        f.setVisible(c, s.scoresShown);
+
+    // The bottom line: the information, then "On peut continuer" or the three ways out.
     Ctl &icon = f(frmTournoi::etiIconInfo);
     icon.picture = QStringLiteral(":/pictures/info.svg");
     icon.tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
-    f.setText(frmTournoi::etiInfo, QStringLiteral("Joueur suivant : Toto"));
-    f.setVisible(frmTournoi::etiInfo, true);
+    f.setText(frmTournoi::etiInfo, provisional ? QStringLiteral("  Joueur suivant : %1  ").arg(upperName(m_st.name(1)))
+                                               : QStringLiteral("Joueur suivant : Toto"));
+    f.setVisible(frmTournoi::etiInfo, !s.final);
     f.setText(frmTournoi::cmdOK, QStringLiteral("On peut continuer"));
-    f.setVisible(frmTournoi::cmdOK, true);
+    f.setVisible(frmTournoi::cmdOK, !s.final);
     f.setText(frmTournoi::cmdRetour, QStringLiteral("Retour au jeu normal"));
     f.setText(frmTournoi::cmdNew, QStringLiteral("Vite, un autre Tournoi !"));
     f.setText(frmTournoi::cmdFin, QStringLiteral("Quitter"));
     for (const QString &c : {frmTournoi::cmdRetour, frmTournoi::cmdNew, frmTournoi::cmdFin})
-        f.setVisible(c, false);
-}
-
-} // namespace
-
-void Tournament::resetStandingsModel()
-{
-    FormModel &f = standings;
-    f.setCaption(QStringLiteral("TOURNOI"));
-    showColumnTitles(f);
-    for (int r = 1; r <= 8; ++r)
-        clearRow(f, r);
-    clearScoresPanel(f);
-    showMancheFooter(f);
-    timChampion.stop();
-
-    trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));
-    trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
-    standingsOpen = true;
+        f.setVisible(c, s.final);
 }
 
 void Tournament::standingsClosed()
 {
-    standingsOpen = false;
-    timChampion.stop();
+    m_standingsOpen = false;
+    m_timChampion.stop();
 }
 
 void Tournament::closeStandingsWindow()
 {
-    call(views.closeStandings);
+    if (m_views)
+        m_views->closeStandings();
     standingsClosed();
 }
 
 int Tournament::participantNamed(const QString &name) const
 {
-    for (int p = 1; p <= st.participantCount; ++p)
-        if (st.name(p) == name)
+    for (int p = 1; p <= m_st.participantCount(); ++p)
+        if (m_st.name(p) == name)
             return p;
     return 0;
 }
@@ -112,8 +148,8 @@ int Tournament::participantNamed(const QString &name) const
 QStringList Tournament::getPointsTournoi(int p) const
 {
     QStringList lines;
-    const QList<qint32> scores = st.gameScores.value(p - 1);
-    for (int r = 1; r <= st.currentRound - 1; ++r)
+    const QList<qint32> scores = m_st.gameScores.value(p - 1);
+    for (int r = 1; r <= m_st.currentRound - 1; ++r)
         lines << QStringLiteral("   ") + QString::number(r) + QStringLiteral(" - ")
                      + QString::number(scores.value(r - 1));
     return lines;
@@ -121,39 +157,32 @@ QStringList Tournament::getPointsTournoi(int p) const
 
 void Tournament::standingsNameClick(int i)
 {
-    FormModel &f = standings;
-    const QString name = f.text(frmTournoi::etiNom(i));
-    if (name.isEmpty())
+    if (i < 1 || i > m_standings.rows.size())
         return;
-    for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
-        f.setVisible(c, true);
-    const int p = participantNamed(name);
-    if (p == 0)
-        return;
+    const StandingRow &row = m_standings.rows[i - 1];
     a.joueSon(SoundId::Plop, false);
     QStringList lines;
-    lines << QStringLiteral("      ") + upperName(name) << QStringLiteral("   ------------------------");
-    lines << getPointsTournoi(p);
-    f(frmTournoi::lisJeux).items = lines;
+    lines << QStringLiteral("      ") + upperName(row.name) << QStringLiteral("   ------------------------");
+    lines << getPointsTournoi(row.participant);
+    m_standings.scoresListed = lines;
+    m_standings.scoresShown = true;
+    showStandingsForm();
 }
 
 void Tournament::standingsHideScores()
 {
-    for (const QString &c : {frmTournoi::lisJeux, frmTournoi::cmdScores, frmTournoi::etiScores})
-        standings.setVisible(c, false);
+    m_standings.scoresShown = false;
+    showStandingsForm();
 }
 
 void Tournament::standingsAverageClick(int i)
 {
-    const QString name = standings.text(frmTournoi::etiNom(i));
-    if (name.isEmpty())
+    if (i < 1 || i > m_standings.rows.size())
         return;
-    const int p = participantNamed(name);
-    if (p == 0)
-        return;
-    const int games = st.currentRound - 1;
-    a.msg.say(QStringLiteral("Moyenne exacte :"), name + QStringLiteral(" : ")
-                                                      + formatAverage(st.total(p), games, a.s.decimalSeparator)
+    const StandingRow &row = m_standings.rows[i - 1];
+    const int games = m_st.currentRound - 1;
+    a.msg.say(QStringLiteral("Moyenne exacte :"), row.name + QStringLiteral(" : ")
+                                                      + formatAverage(row.total, games, a.s.decimalSeparator)
                                                       + QStringLiteral(" points."));
 }
 
@@ -171,7 +200,13 @@ void Tournament::standingsContinue()
     a.game.finTour();
     closeStandingsWindow();
     a.joueSon(SoundId::Photo, false);
-    computers.gameSetUp();
+    m_computers.gameSetUp();
+}
+
+void Tournament::standingsEscape()
+{
+    if (!m_standings.final)
+        standingsContinue();
 }
 
 void Tournament::standingsRetour()
@@ -186,84 +221,60 @@ void Tournament::standingsNew()
 {
     standingsHideScores();
     cleanTournoi();
-    call(views.showOptions, false);
+    if (m_views)
+        m_views->showOptions(false);
     closeStandingsWindow();
 }
 
 void Tournament::standingsQuit()
 {
     closeStandingsWindow();
-    call(views.quitProgram);
+    if (m_views)
+        m_views->quitProgram();
 }
 
 void Tournament::finalForm()
 {
-    FormModel &f = standings;
-    if (!standingsOpen)
+    if (!m_standingsOpen)
         resetStandingsModel();
-    f.setVisible(frmTournoi::cmdOK, false);
-    f.setVisible(frmTournoi::etiInfo, false);
-    for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
-        f.setVisible(c, true);
-    f.setCaption(QStringLiteral("  TOURNOI EN ") + QString::number(st.roundCount) + QStringLiteral(" MANCHE")
-                 + (st.roundCount > 1 ? QStringLiteral("S") : QString()) + QStringLiteral("   -   CLASSEMENT FINAL"));
-    call(views.showStandings, false);
+    m_standings.final = true;
+    showStandingsForm();
+    if (m_views)
+        m_views->showStandings(false);
 
-    if (st.tiedLeaderCount != 0) {
-        const QString leaderAverage = f.text(frmTournoi::etiMoy(1));
-        for (int r = 1; r <= st.tiedLeaderCount && r <= 8; ++r) {
-            if (f.text(frmTournoi::etiMoy(r)) != leaderAverage)
-                continue;
-            f.setFore(frmTournoi::etiNom(r), kBlue);
-            f.setFore(frmTournoi::etiMoy(r), kBlue);
-            f.setVisible(frmTournoi::etiplace(r), false);
-        }
-        f.setVisible(frmTournoi::etiplace(1), true);
-        f.setFore(frmTournoi::etiplace(1), kBlue);
+    // A shared first place has no trophy.
+    if (m_standings.tiedLeaderCount() != 0 || m_standings.rows.isEmpty())
         return;
-    }
-    timChampion.start();
-    trophy.setText(frmTrophee::etiWin, f.text(frmTournoi::etiNom(1)));
-    call(views.showTrophy);
+    m_timChampion.start();
+    m_trophy.setText(frmTrophee::etiWin, m_standings.rows.first().name);
+    if (m_views)
+        m_views->showTrophy();
 }
 
 void Tournament::onChampionTick()
 {
-    FormModel &f = standings;
-    const int next = f.get(frmTournoi::etiNom(1)).fore == kBlue ? kStandingsBack : kBlue;
-    f.setFore(frmTournoi::etiNom(1), next);
-    f.setFore(frmTournoi::etiMoy(1), next);
+    m_blink = championColour() == kBlue ? Blink::Hidden : Blink::Shown;
+    showStandingsForm();
 }
 
 void Tournament::fermeTrophee()
 {
-    call(views.closeTrophy);
-    call(views.centreStandings);
+    if (m_views) {
+        m_views->closeTrophy();
+        m_views->centreStandings();
+    }
 }
 
 void Tournament::cleanTournoi()
 {
-    FormModel &f = standings;
     FormModel &m = a.main;
     // 1-2. The standings back to their first look.
-    st.leadTotal = 0;
-    computers.stop();
-    timChampion.stop();
-    f.setFore(frmTournoi::etiNom(1), kBlue);
-    f.setFore(frmTournoi::etiMoy(1), kBlue);
-    f.setVisible(frmTournoi::cmdOK, true);
-    f.setVisible(frmTournoi::etiInfo, true);
-    for (const QString &c : {frmTournoi::cmdFin, frmTournoi::cmdNew, frmTournoi::cmdRetour})
-        f.setVisible(c, false);
-    for (int r = 1; r <= st.participantCount && r <= 8; ++r) {
-        f.setVisible(frmTournoi::etiplace(r), false);
-        for (const QString &name :
-             {frmTournoi::etiNom(r), frmTournoi::etiBest(r), frmTournoi::etiPire(r), frmTournoi::etiMoy(r)})
-            f.setText(name, QString());
-        f.setVisible(frmTournoi::imaOrdi(r), false);
-        f.setFore(frmTournoi::etiNom(r), kWindowText);
-        f.setFore(frmTournoi::etiMoy(r), kWindowText);
-    }
+    m_st.leadTotal = 0;
+    m_computers.stop();
+    m_timChampion.stop();
+    m_standings = Standings{};
+    m_blink = Blink::Still;
+    showStandingsForm();
     // 3. The main window back in its ordinary look.
     setSheetColours(false);
     for (const QString &e : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})
@@ -273,7 +284,8 @@ void Tournament::cleanTournoi()
     m.setVisible(frmMain::mnuFinTournoi2, false);
     m.setVisible(frmMain::imaCible, false);
     // 4.
-    call(views.closeTrophy);
+    if (m_views)
+        m_views->closeTrophy();
     closeStandingsWindow();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/MainNames.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
+#include "tournament/OrdiNames.h"
 #include "tournament/Tournament.h"
 #include "tournament/ui/TournamentWindows.h"
 
@@ -86,32 +87,37 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     }
 
     // A computer's turn, under the score sheet: who plays, and the preparation of its table.
-    ComputerTurns &computers = tournament.computers;
+    ComputerTurns &computers = tournament.computers();
     auto *panel = new QWidget(w.client());
-    panel->setObjectName(ComputerTurns::picOrdi);
+    panel->setObjectName(frmOrdi::picOrdi);
     panel->setGeometry(twRect(8280, 7320, 5775, 1080));
     setBackColour(panel, 0xFFDDDD);
     auto *icon = new QLabel(panel);
-    icon->setObjectName(frmMain::imaOrdiJoue);
+    icon->setObjectName(frmOrdi::imaOrdiJoue);
     icon->setGeometry(twRect(120, 120, 840, 840));
     icon->setPixmap(QPixmap(QStringLiteral(":/pictures/computer.svg"))
                         .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto *text = new QLabel(panel);
-    text->setObjectName(ComputerTurns::etiOrdi);
+    text->setObjectName(frmOrdi::etiOrdi);
     text->setGeometry(twRect(1080, 60, 4575, 600));
     text->setFont(uiFont(9.75, true));
     text->setTextFormat(Qt::PlainText); // it holds a participant's name
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *bar = new QProgressBar(panel);
-    bar->setObjectName(ComputerTurns::barOrdi);
+    bar->setObjectName(frmOrdi::barOrdi);
     bar->setGeometry(twRect(1080, 720, 4575, 270));
     bar->setRange(0, 100);
     bar->setFormat(QStringLiteral("%p %"));
     bar->hide();
     panel->hide();
     QObject::connect(&advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
-    core.main.setVisible(ComputerTurns::picOrdi, false);
-    core.main.setVisible(ComputerTurns::barOrdi, false);
+    // The panel written from the computer's turn, in this one place.
+    QObject::connect(&computers, &ComputerTurns::changed, panel, [panel, text, bar, &computers] {
+        const ComputerTurns::Panel &p = computers.panel();
+        text->setText(p.text);
+        bar->setVisible(p.preparing);
+        panel->setVisible(p.shown);
+    });
 
     if (QAction *act = w.action(ComputerTurns::mnuOrdiInstant)) {
         QObject::connect(act, &QAction::triggered, window, [&w, &computers] {
@@ -129,8 +135,7 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     qApp->installEventFilter(new ComputerTurnGuard(*window, computers));
 
     // The tournament's windows, held by the game window: they go with it.
-    auto *views = new DesktopTournamentViews(tournament, w, std::move(openHelp), window);
-    views->install();
+    new DesktopTournamentViews(tournament, w, std::move(openHelp), window);
     QObject::connect(window, &QObject::destroyed, [&computers] { computers.canStep = {}; });
 }
 

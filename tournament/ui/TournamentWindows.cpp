@@ -171,7 +171,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     m_txtNom->setFont(uiFont(8.25, true));
     connect(m_txtNom, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)
-            m_t.options.setText(frmOptions::txtNom, s);
+            m_t.typeName(s);
     });
     m_tabs->addTab(tab1, QStringLiteral("Prénoms"));
 
@@ -194,7 +194,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     m_txtNbreJx->setFont(uiFont(8.25, true));
     connect(m_txtNbreJx, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (!m_syncing)
-            m_t.options.setText(frmOptions::txtNbreJx, s);
+            m_t.typeGameCount(s);
     });
     other->raise(); // the button covers the entry box until it is opened
     label(tab2, frmOptions::Label1, twRect(240, 2640, 5900, 300), 8.25, true, Qt::AlignCenter);
@@ -208,7 +208,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (!m_syncing)
-            m_t.optionsTab = i;
+            m_t.showOptionsTab(i);
     });
 
     QPushButton *refresh = button(this, frmOptions::cmdRefresh, twRect(2520, 4170, 1800, 390));
@@ -219,8 +219,8 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     QPushButton *cancel = button(this, frmOptions::cmdCancel, twRect(4740, 4170, 1800, 390));
     connect(cancel, &QPushButton::clicked, this, [this] { m_t.optionsCancel(); });
 
-    m_binder = new FormBinder(this, &t.options);
-    connect(&t.options, &FormModel::changed, this, &OptionsWindow::sync);
+    m_binder = new FormBinder(this, &t.options());
+    connect(&t.options(), &FormModel::changed, this, &OptionsWindow::sync);
     render();
     sync();
 }
@@ -236,18 +236,18 @@ void OptionsWindow::sync()
     Tournament &t = m_t;
     m_syncing = true;
     for (int i = 0; i < 3; ++i)
-        m_tabs->setTabEnabled(i, t.tabSelectable[size_t(i)]);
-    if (m_tabs->currentIndex() != t.optionsTab)
-        m_tabs->setCurrentIndex(t.optionsTab);
+        m_tabs->setTabEnabled(i, t.setup().tabSelectable[size_t(i)]);
+    if (m_tabs->currentIndex() != t.setup().tab)
+        m_tabs->setCurrentIndex(t.setup().tab);
     for (QLineEdit *e : {m_txtNom, m_txtNbreJx}) {
-        const QString want = t.options.text(e->objectName());
+        const QString want = e == m_txtNom ? t.setup().typedName : t.setup().typedCount;
         if (e->text() != want)
             e->setText(want);
     }
     m_syncing = false;
     m_binder->render();
-    if (m_selectApplied != t.selectNameSerial) {
-        m_selectApplied = t.selectNameSerial;
+    if (m_selectApplied != t.setup().selectNameSerial) {
+        m_selectApplied = t.setup().selectNameSerial;
         m_txtNom->selectAll();
         m_txtNom->setFocus(Qt::OtherFocusReason);
     }
@@ -261,9 +261,8 @@ void OptionsWindow::keyPressEvent(QKeyEvent *e)
 {
     // Enter presses the focused button, and "Nouveau Prénom" from anywhere else.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton *>(focusWidget())) {
-        auto *b = findChild<QPushButton *>(frmOptions::cmdNewPlayer);
-        if (b && b->isVisible() && b->isEnabled())
-            b->click();
+        m_t.optionsEnter();
+        sync();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -368,8 +367,8 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
     QPushButton *quit = button(this, frmTournoi::cmdFin, twRect(5280, 4440, 1815, 420));
     connect(quit, &QPushButton::clicked, this, [this] { m_t.standingsQuit(); });
 
-    m_binder = new FormBinder(this, &t.standings);
-    connect(&t.standings, &FormModel::changed, this, [next] {
+    m_binder = new FormBinder(this, &t.standings());
+    connect(&t.standings(), &FormModel::changed, this, [next] {
         // etiInfo is sized to its text, in the middle of the bottom line.
         const int w = next->fontMetrics().horizontalAdvance(next->text()) + 12;
         next->setGeometry(tw(3630) - w / 2, next->y(), w, next->height());
@@ -388,12 +387,7 @@ void StandingsWindow::render()
 
 void StandingsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
 
-void StandingsWindow::reject()
-{
-    auto *ok = findChild<QPushButton *>(frmTournoi::cmdOK);
-    if (ok && ok->isVisible() && ok->isEnabled())
-        ok->click();
-}
+void StandingsWindow::reject() { m_t.standingsEscape(); }
 
 void StandingsWindow::keyReleaseEvent(QKeyEvent *e)
 {
@@ -431,7 +425,7 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
     setBackColour(win, Tournament::kStandingsBack);
     connect(win, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
-    m_binder = new FormBinder(this, &m_t.trophy);
+    m_binder = new FormBinder(this, &m_t.trophy());
     render();
 }
 
@@ -466,58 +460,32 @@ void discard(QDialog *w)
 DesktopTournamentViews::DesktopTournamentViews(Tournament &tournament, GameWindowHost &game,
                                                std::function<void()> openHelp, QObject *parent)
     : QObject(parent), m_t(tournament), m_game(game), m_gameWidget(&game.widget()), m_openHelp(std::move(openHelp))
-{}
+{
+    m_t.setViews(this);
+}
 
 DesktopTournamentViews::~DesktopTournamentViews()
 {
+    if (m_t.views() == this)
+        m_t.setViews(nullptr);
     delete m_trophy.data();
     delete m_standings.data();
     delete m_options.data();
 }
 
-void DesktopTournamentViews::install()
+void DesktopTournamentViews::centreStandings()
 {
-    // The rules keep these operations after this object is gone: they then do nothing.
-    QPointer<DesktopTournamentViews> self(this);
-    TournamentViews &v = m_t.views;
-    v.showOptions = [self](bool modal) {
-        if (self)
-            self->showOptions(modal);
-    };
-    v.closeOptions = [self] {
-        if (self)
-            self->closeOptions();
-    };
-    v.showStandings = [self](bool modal) {
-        if (self)
-            self->showStandings(modal);
-    };
-    v.closeStandings = [self] {
-        if (self)
-            self->closeStandings();
-    };
-    v.showTrophy = [self] {
-        if (self)
-            self->showTrophy();
-    };
-    v.closeTrophy = [self] {
-        if (self)
-            self->closeTrophy();
-    };
-    v.centreStandings = [self] {
-        if (self && self->m_standings)
-            centre(self->m_standings);
-    };
-    v.showMain = [self](bool shown) {
-        if (self)
-            self->showMain(shown);
-    };
-    v.enableMain = [self](bool enabled) {
-        if (self && self->m_gameWidget)
-            self->m_gameWidget->setEnabled(enabled);
-    };
-    v.quitProgram = [] { QCoreApplication::exit(0); };
+    if (m_standings)
+        centre(m_standings);
 }
+
+void DesktopTournamentViews::enableMain(bool enabled)
+{
+    if (m_gameWidget)
+        m_gameWidget->setEnabled(enabled);
+}
+
+void DesktopTournamentViews::quitProgram() { QCoreApplication::exit(0); }
 
 void DesktopTournamentViews::showOptions(bool modal)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The tournament's windows: the setup window frmOptions, the standings window frmTournoi and the
 // winner window frmTrophée. Each renders its model and forwards its events to the rules.
+#include "tournament/Tournament.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -13,7 +15,6 @@ namespace quinx {
 
 class FormBinder;
 class GameWindowHost;
-class Tournament;
 
 // Each window renders the tournament's model of it and sends its events to the tournament; F1 in
 // the setup and standings windows calls openHelp.
@@ -86,30 +87,33 @@ private:
     FormBinder *m_binder = nullptr;
 };
 
-// The rules' window operations carried out with these windows and the game window. It holds the
-// tournament windows that are open; when it goes (with the game window), they go too.
-class DesktopTournamentViews : public QObject {
+// The rules' window operations carried out with these windows and the game window. Made with the
+// game window, it is the tournament's views until it goes; it holds the tournament windows that are
+// open, and when it goes they go too.
+class DesktopTournamentViews : public QObject, public TournamentViews {
     Q_OBJECT
 public:
     DesktopTournamentViews(Tournament &tournament, GameWindowHost &game, std::function<void()> openHelp,
                            QObject *parent = nullptr);
     ~DesktopTournamentViews() override;
-    // Fills the tournament's window operations with this object's.
-    void install();
 
     // The windows currently open.
     OptionsWindow *options() const { return m_options; }
     StandingsWindow *standings() const { return m_standings; }
     TrophyWindow *trophy() const { return m_trophy; }
 
+    void showOptions(bool modal) override;
+    void closeOptions() override;
+    void showStandings(bool modal) override;
+    void closeStandings() override;
+    void showTrophy() override;
+    void closeTrophy() override;
+    void centreStandings() override;
+    void showMain(bool shown) override;
+    void enableMain(bool enabled) override;
+    void quitProgram() override;
+
 private:
-    void showOptions(bool modal);
-    void closeOptions();
-    void showStandings(bool modal);
-    void closeStandings();
-    void showTrophy();
-    void closeTrophy();
-    void showMain(bool shown);
     Tournament &m_t;
     GameWindowHost &m_game;
     QPointer<QWidget> m_gameWidget; // the game window while it lives

@@ -307,7 +307,7 @@ void Players::afficheJoueurs()
     for (int n = 1; n <= 8; ++n) {
         m.setEnabled(cmdNom(n), false);
         m.setText(etiMaxiscore(n - 1), QString());
-        const DataRecord r = a.data.readRecord(n);
+        const PlayerStats r = a.data.player(n);
         m.setText(cmdNom(n), r.playerName);
         m.setBack(cmdNom(n), kEmptySlot);
         if (r.playerName.isEmpty())
@@ -392,7 +392,7 @@ void Players::choosePlayer(int index)
 
     s.currentPlayerRecord = s.selectedSlot;
     s.currentPlayerName = s.selectedName;
-    const DataRecord r = a.data.readRecord(s.currentPlayerRecord);
+    const PlayerStats r = a.data.player(s.currentPlayerRecord);
     s.startAverageText = r.gamesPlayed != 0 ? a.game.averageText(r.totalPoints, r.gamesPlayed) : QStringLiteral("0");
 
     a.game.nouveauJeu();
@@ -405,7 +405,7 @@ void Players::choosePlayer(int index)
 
     closeNom();
 
-    const DataRecord again = a.data.readRecord(s.currentPlayerRecord);
+    const PlayerStats again = a.data.player(s.currentPlayerRecord);
     s.gameNumber = again.gamesPlayed + 1;
     s.quinxRunningCount = again.quinxCount;
 
@@ -669,10 +669,9 @@ void Players::remiseAZero()
     s.gameAreaShown = false;
 
     a.data.rewriteForReset();
-    s.soundOn = 1;
-    s.suggestionsOn = 1;
-    mm(frmMain::mnuSon).checked = true;
-    mm(frmMain::mnuSuggere).checked = true;
+    s.soundOn = true;
+    s.suggestionsOn = true;
+    a.showSwitches();
     a.sounds.chargeSons(true);
 }
 
@@ -758,7 +757,7 @@ std::optional<int> Players::slotForNewName(const QString &name)
     s.playerCount = DataFile::clampCount(fileCount, DataFile::MaxPlayers);
     const QString NAME = upperName(name);
     for (int n = 1; n <= s.playerCount; ++n) {
-        if (upperName(d.readRecord(n).playerName) == NAME) {
+        if (upperName(d.player(n).playerName) == NAME) {
             a.msg.say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
                       QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF
                           + QStringLiteral("     car ") + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
@@ -767,7 +766,7 @@ std::optional<int> Players::slotForNewName(const QString &name)
     }
     // A full roster has no free slot, and a damaged count (below 0 or above 8) or a slot that
     // still holds a name never lets a new player take another player's record.
-    if (fileCount < 0 || fileCount >= DataFile::MaxPlayers || !d.readRecord(fileCount + 1).playerName.isEmpty())
+    if (fileCount < 0 || fileCount >= DataFile::MaxPlayers || !d.player(fileCount + 1).playerName.isEmpty())
         return std::nullopt;
     return fileCount + 1;
 }
@@ -781,10 +780,7 @@ void Players::enrol(int slot, const QString &name)
     s.selectedName = name;
     s.currentPlayerRecord = slot;
     s.selectedSlot = slot;
-    d.begin();
-    d.update(1, [slot](DataRecord &r) { r.settingWord = qint16(slot); });
-    d.update(slot, [&name](DataRecord &r) { r.playerName = name; });
-    d.commit();
+    d.addPlayer(slot, name);
     s.playerCount = slot;
 
     s.firstGameAfterSelection = true;

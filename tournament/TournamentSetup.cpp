@@ -63,7 +63,7 @@ void Tournament::optionsLoad()
     for (int n = 1; n <= 8; ++n) {
         Ctl &c = f(cmdPlayer(n - 1));
         if (n <= count) {
-            c.text = a.data.readRecord(n).playerName.trimmed();
+            c.text = a.data.player(n).playerName.trimmed();
             c.visible = true;
         } else {
             c.text = QString();

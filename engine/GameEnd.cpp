@@ -103,8 +103,8 @@ void Game::newGameCommand()
     for (const QString &c : {imaUnautre, imaLastCoup, imaTableau, etiMoyenne, picTemp})
         m.setVisible(c, false);
     a.s.gameAreaShown = true;
-    if (m.isVisible(cmdLancer))
-        m.setFocus(cmdLancer);
+    // A new game is set up: its first throw waits.
+    m.setFocus(cmdLancer);
 }
 
 void Game::finPartie()

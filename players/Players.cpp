@@ -304,10 +304,13 @@ void Players::initNomModel()
 void Players::afficheJoueurs()
 {
     FormModel &m = nom;
+    m_roster.clear();
+    for (int n = 1; n <= 8; ++n)
+        m_roster.append(a.data.player(n));
     for (int n = 1; n <= 8; ++n) {
         m.setEnabled(cmdNom(n), false);
         m.setText(etiMaxiscore(n - 1), QString());
-        const PlayerStats r = a.data.player(n);
+        const PlayerStats &r = m_roster[n - 1];
         m.setText(cmdNom(n), r.playerName);
         m.setBack(cmdNom(n), kEmptySlot);
         if (r.playerName.isEmpty())
@@ -374,11 +377,13 @@ void Players::clickNom(int index)
         askRemoval(index);
 }
 
+int Players::chosenSlot() const { return a.s.selectedSlot; }
+
 void Players::choosePlayer(int index)
 {
     GameSession &s = a.s;
     FormModel &mm = a.main;
-    const QString caption = nom.text(cmdNom(index));
+    const QString caption = nameInSlot(index);
     if (caption.isEmpty()) {
         nom.setEnabled(cmdNom(index), false);
         return;
@@ -476,7 +481,7 @@ void Players::clickClear()
 void Players::askRemoval(int index)
 {
     GameSession &s = a.s;
-    const QString caption = nom.text(cmdNom(index));
+    const QString caption = nameInSlot(index);
     if (caption.isEmpty()) {
         nom.setEnabled(cmdNom(index), false);
         return;
@@ -680,6 +685,7 @@ void Players::remiseAZero()
 void Players::initInscModel()
 {
     FormModel &m = insc;
+    m_typedName.clear();
     m.setCaption(QStringLiteral("Nouveau Joueur"));
     place(m, frmInscription::Label1, QStringLiteral("Inscris ton prénom :"), true, true, 60, 60, 2220, 255);
     place(m, frmInscription::txtNom, QString(), true, true, 240, 375, 1860, 360);
@@ -689,6 +695,7 @@ void Players::initInscModel()
 
 void Players::inscTextChanged(const QString &text)
 {
+    m_typedName = text;
     insc.setText(frmInscription::txtNom, text);
     insc.setEnabled(frmInscription::cmdOK, text.size() > 2);
 }
@@ -728,7 +735,7 @@ std::optional<QString> Players::acceptedName()
 {
     // The name as typed, composed (an accent typed or pasted as a letter and a combining mark
     // becomes one character), without the spaces around it; only what the data file can hold.
-    const QString typed = insc.text(frmInscription::txtNom).normalized(QString::NormalizationForm_C).trimmed();
+    const QString typed = m_typedName.normalized(QString::NormalizationForm_C).trimmed();
     if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
         inscTextChanged(QString());
         return std::nullopt;

@@ -2,6 +2,7 @@
 // Players: startup and the selection window, the new-player window, removal, change of player
 // and the reset of all data. The logic changes the two windows' models and says which window to
 // show, hide or close; the windows (players/ui) obey.
+#include "data/DataFile.h"
 #include "platform/FormModel.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
@@ -53,6 +54,16 @@ public:
     bool mainLoaded = false;
     // The last reset was confirmed and carried out.
     bool resetDone = false;
+
+    // The roster as the selection window shows it: slots 1 to 8 (index 0 is slot 1), an empty
+    // name for a free slot. Read from the data file at each showing of the names.
+    const QList<PlayerStats> &roster() const { return m_roster; }
+    // The name in this slot (1 to 8) of the roster shown, empty for a free slot.
+    QString nameInSlot(int slot) const { return m_roster.value(slot - 1).playerName; }
+    // The chosen player's roster slot (1 to 8), 0 before any choice.
+    int chosenSlot() const;
+    // The new player's name as typed so far in frmInscription.
+    const QString &typedName() const { return m_typedName; }
 
     void setWindows(PlayerWindows *w) { m_win = w ? w : &m_none; }
 
@@ -142,6 +153,8 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     bool m_lockMissing = false; // the lock could not be written at the start
     QMetaObject::Connection m_savingLine;
+    QList<PlayerStats> m_roster;
+    QString m_typedName;
 };
 
 } // namespace quinx

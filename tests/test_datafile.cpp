@@ -18,6 +18,7 @@ private slots:
     void beyondTheEnd();
     void changingOneFieldKeepsTheRest();
     void switchesRewriteTheirSettingWordOnly();
+    void switchMarksFollowTheSession();
     void rosterQueries();
     void typedReads();
     void typedWritesAreByteExact();
@@ -165,6 +166,27 @@ void DataFileTest::switchesRewriteTheirSettingWordOnly()
     QVERIFY(!again.app->main.get("mnuSon").checked);
     QVERIFY(!again.app->main.get("mnuSuggere").checked);
     QVERIFY(again.app->sounds.soundFile(SoundId::Laser).isEmpty());
+}
+
+void DataFileTest::switchMarksFollowTheSession()
+{
+    Env env;
+    env.openData();
+    // A mark out of step with the switch (as a window left it) decides nothing: the switch flips
+    // from the session, and the marks are drawn again from it.
+    env.app->main("mnuSon").checked = false;
+    env.app->main("mnuSuggere").checked = false;
+    env.app->shell.toggleSound();
+    env.app->shell.toggleSuggestions();
+    QCOMPARE(env.app->s.soundOn, false);
+    QCOMPARE(env.app->s.suggestionsOn, false);
+    QVERIFY(!env.app->main.get("mnuSon").checked);
+    QVERIFY(!env.app->main.get("mnuSuggere").checked);
+    QVERIFY(!env.app->data.soundOn());
+    QVERIFY(!env.app->data.suggestionsOn());
+    env.app->shell.toggleSound();
+    QVERIFY(env.app->main.get("mnuSon").checked);
+    QVERIFY(env.app->data.soundOn());
 }
 
 void DataFileTest::rosterQueries()

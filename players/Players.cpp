@@ -96,28 +96,28 @@ void Players::openNom()
     prepareNom();
     nomState = WinState::Shown;
     nomEnabled = true;
-    m_win->showNom();
-    m_win->enableNom(true);
+    emit requests.showNom();
+    emit requests.enableNom(true);
 }
 
 void Players::closeNom()
 {
     nomState = WinState::Closed;
-    m_win->closeNom();
+    emit requests.closeNom();
 }
 
 void Players::hideNom()
 {
     if (nomState == WinState::Shown) {
         nomState = WinState::Hidden;
-        m_win->hideNom();
+        emit requests.hideNom();
     }
 }
 
 void Players::enableNom(bool on)
 {
     nomEnabled = on;
-    m_win->enableNom(on);
+    emit requests.enableNom(on);
 }
 
 void Players::showMain()
@@ -127,20 +127,20 @@ void Players::showMain()
         a.loadSwitches();
     }
     mainState = WinState::Shown;
-    m_win->showMain();
+    emit requests.showMain();
 }
 
 void Players::hideMain()
 {
     if (mainState == WinState::Shown)
         mainState = WinState::Hidden;
-    m_win->hideMain();
+    emit requests.hideMain();
 }
 
 void Players::enableMain(bool on)
 {
     mainEnabled = on;
-    m_win->enableMain(on);
+    emit requests.enableMain(on);
 }
 
 void Players::hideGameExtras()
@@ -152,7 +152,7 @@ void Players::hideGameExtras()
 void Players::closeInscription()
 {
     inscOpen = false;
-    m_win->closeInscription();
+    emit requests.closeInscription();
 }
 
 // ---------------------------------------------------------------- startup
@@ -426,7 +426,7 @@ void Players::openInscription()
 {
     inscOpen = true;
     initInscModel();
-    m_win->openInscription();
+    emit requests.openInscription();
 }
 
 void Players::clickNewPlayer()
@@ -439,7 +439,7 @@ void Players::clickExit()
 {
     a.saving.beforeQuit();
     closeNom();
-    m_win->quit();
+    emit requests.quit();
 }
 
 void Players::clickClear()

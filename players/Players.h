@@ -18,8 +18,25 @@ namespace quinx {
 
 class Core;
 
-// What the logic asks of the windows. The default does nothing, so the rules run without any
-// widget; the desktop implementation lives in players/ui.
+// What the logic asks of the windows, announced as it happens. The windows (players/ui) listen
+// from their construction, given the Players they show; with nobody listening the rules run
+// without any widget. The logic never holds a window.
+class PlayerWindowRequests : public QObject {
+    Q_OBJECT
+signals:
+    void showNom(); // frmNom: created when closed, then shown
+    void hideNom();
+    void closeNom();
+    void enableNom(bool on);
+    void openInscription(); // frmInscription, shown without blocking
+    void closeInscription();
+    void showMain(); // frmMain: created on first use, shown in its normal state
+    void hideMain();
+    void enableMain(bool on);
+    void quit();
+};
+
+// The windows' side of those requests; the desktop implementation lives in players/ui.
 class PlayerWindows {
 public:
     virtual ~PlayerWindows() = default;
@@ -65,7 +82,8 @@ public:
     // The new player's name as typed so far in frmInscription.
     const QString &typedName() const { return m_typedName; }
 
-    void setWindows(PlayerWindows *w) { m_win = w ? w : &m_none; }
+    // The requests to the windows; the windows connect to them.
+    PlayerWindowRequests requests;
 
     // ---- startup and frmNom
     // The whole start: single instance, set-up, frmNom shown. False when another instance runs.
@@ -148,8 +166,6 @@ private:
     void showMainForFirstGame();
 
     Core &a;
-    PlayerWindows m_none;
-    PlayerWindows *m_win = &m_none;
     std::unique_ptr<QLockFile> m_lock;
     bool m_lockMissing = false; // the lock could not be written at the start
     QMetaObject::Connection m_savingLine;

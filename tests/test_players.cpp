@@ -45,7 +45,6 @@ struct Run {
 
     explicit Run(const QList<Player> &roster = {})
     {
-        a.players.setWindows(&win);
         if (!roster.isEmpty()) {
             env.openData();
             int n = 0;
@@ -56,7 +55,6 @@ struct Run {
     }
     ~Run()
     {
-        a.players.setWindows(nullptr);
         delete place.window();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

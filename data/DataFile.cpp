@@ -350,6 +350,112 @@ int DataFile::removePlayer(int slot)
     return count;
 }
 
+namespace {
+
+// Record of a table's row count and of its first row less one.
+int countRecord(ScoreTable t) { return t == ScoreTable::Best ? 2 : 3; }
+int rowBase(ScoreTable t) { return t == ScoreTable::Best ? 0 : DataFile::TableRows; }
+bool validSlot(int slot) { return slot >= 1 && slot <= DataFile::MaxPlayers; }
+
+} // namespace
+
+PlayerStats DataFile::player(int slot)
+{
+    if (!validSlot(slot))
+        return {};
+    const DataRecord r = readRecord(slot);
+    return {r.playerName, r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount};
+}
+
+QList<PlayerStats> DataFile::roster()
+{
+    QList<PlayerStats> players;
+    const int count = rosterSize();
+    for (int n = 1; n <= count; ++n)
+        players.append(player(n));
+    return players;
+}
+
+void DataFile::setPlayer(int slot, const PlayerStats &p)
+{
+    if (!validSlot(slot))
+        return;
+    update(slot, [&p](DataRecord &r) {
+        r.playerName = p.playerName;
+        r.totalPoints = p.totalPoints;
+        r.gamesPlayed = p.gamesPlayed;
+        r.bestScore = p.bestScore;
+        r.worstScore = p.worstScore;
+        r.quinxCount = p.quinxCount;
+    });
+}
+
+void DataFile::setQuinxCount(int slot, int count)
+{
+    if (validSlot(slot))
+        update(slot, [count](DataRecord &r) { r.quinxCount = qint16(count); });
+}
+
+void DataFile::addPlayer(int slot, const QString &name)
+{
+    if (!validSlot(slot))
+        return;
+    begin();
+    update(1, [slot](DataRecord &r) { r.settingWord = qint16(slot); });
+    update(slot, [&name](DataRecord &r) { r.playerName = name; });
+    commit();
+}
+
+int DataFile::tableRowCount(ScoreTable t) { return clampCount(readRecord(countRecord(t)).settingWord, TableRows); }
+
+QList<TableRow> DataFile::table(ScoreTable t)
+{
+    QList<TableRow> rows;
+    const int count = tableRowCount(t);
+    for (int i = 1; i <= count; ++i) {
+        const DataRecord r = readRecord(rowBase(t) + i);
+        rows.append({r.tableName, r.tableScore});
+    }
+    return rows;
+}
+
+void DataFile::setTable(ScoreTable t, const QList<TableRow> &rows)
+{
+    const int count = int(qMin<qsizetype>(rows.size(), TableRows));
+    begin();
+    if (readRecord(countRecord(t)).settingWord != count)
+        update(countRecord(t), [count](DataRecord &r) { r.settingWord = qint16(count); });
+    for (int i = 1; i <= count; ++i) {
+        const TableRow &row = rows[i - 1];
+        update(rowBase(t) + i, [&row](DataRecord &r) {
+            r.tableName = row.name;
+            r.tableScore = qint16(row.score);
+        });
+    }
+    commit();
+}
+
+void DataFile::setSoundOn(bool on)
+{
+    update(4, [on](DataRecord &r) { r.settingWord = on ? 1 : 0; });
+}
+
+void DataFile::setSuggestionsOn(bool on)
+{
+    update(5, [on](DataRecord &r) { r.settingWord = on ? 1 : 0; });
+}
+
+bool DataFile::recordGameEnd(const GameEndChange &change)
+{
+    begin();
+    if (change.best)
+        setTable(ScoreTable::Best, *change.best);
+    if (change.worst)
+        setTable(ScoreTable::Worst, *change.worst);
+    setPlayer(change.slot, change.stats);
+    return commit();
+}
+
 qint64 DataFile::getTotalJeux(int playerCount)
 {
     qint64 sum = 0;

@@ -20,8 +20,37 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace quinx {
+
+// One player of the roster: the player part of the record of its slot.
+struct PlayerStats {
+    QString playerName;
+    qint32 totalPoints = 0; // sum of the final scores of the player's ordinary games
+    qint16 gamesPlayed = 0;
+    qint16 bestScore = 0;  // 0 while gamesPlayed is 0
+    qint16 worstScore = 0; // 0 while gamesPlayed is 0
+    qint16 quinxCount = 0; // five-of-a-kind throws
+    bool operator==(const PlayerStats &) const = default;
+};
+
+// One row of the best or the worst table.
+struct TableRow {
+    QString name;
+    int score = 0;
+    bool operator==(const TableRow &) const = default;
+};
+
+enum class ScoreTable { Best, Worst };
+
+// Everything the end of an ordinary game changes in the file, taken whole or not at all.
+struct GameEndChange {
+    int slot = 0;                         // the player's roster slot, 1 to 8; another value changes no player
+    PlayerStats stats;                    // the player's statistics after the game
+    std::optional<QList<TableRow>> best;  // the best table after the game, when it changed
+    std::optional<QList<TableRow>> worst; // the worst table after the game, when it changed
+};
 
 // Why the image could not reach the disk.
 enum class SaveProblem {
@@ -101,6 +130,37 @@ public:
 
     // The setting words of records 1 to 5.
     int playerCountInFile() { return readRecord(1).settingWord; }
+
+    // ---- The file's meaning, typed. Callers outside data/ use these, never a record number.
+    // The roster's size as the file says, held to 0..8.
+    int rosterSize() { return clampCount(playerCountInFile(), MaxPlayers); }
+    // The player of a roster slot (1 to 8); another slot reads as an empty player.
+    PlayerStats player(int slot);
+    // The players of slots 1 to rosterSize(), in the file's order.
+    QList<PlayerStats> roster();
+    // Replaces the player part of a slot (1 to 8; another slot changes nothing). The table row
+    // and the setting word of the record stay as they are.
+    void setPlayer(int slot, const PlayerStats &stats);
+    void setQuinxCount(int slot, int count);
+    // Puts a new player at the end of the roster, in slot `slot`, and counts it: one change.
+    void addPlayer(int slot, const QString &name);
+
+    // The number of rows a table holds, 0 to 10.
+    int tableRowCount(ScoreTable table);
+    // Rows 1 to tableRowCount(), best first for the best table, worst first for the worst.
+    QList<TableRow> table(ScoreTable table);
+    // Writes the table's rows (at most 10) and its row count; rows past them stay as they are.
+    void setTable(ScoreTable table, const QList<TableRow> &rows);
+
+    // The two switches (sound effects, "Toujours suggérer"): on whenever the word is not zero.
+    bool soundOn() { return readRecord(4).settingWord != 0; }
+    bool suggestionsOn() { return readRecord(5).settingWord != 0; }
+    void setSoundOn(bool on);
+    void setSuggestionsOn(bool on);
+
+    // The end of an ordinary game: the player's statistics and the tables in one commit. False
+    // when the change is still pending.
+    bool recordGameEnd(const GameEndChange &change);
 
     // Removes what an interrupted save left beside the file (its own temporary files only), then
     // opens the file; creates it with its nine first records when it does not exist (the creation

@@ -16,12 +16,32 @@ void Core::focusBackToMain()
 
 void Core::loadSwitches()
 {
-    s.soundOn = data.readRecord(4).settingWord;
-    s.suggestionsOn = data.readRecord(5).settingWord;
+    s.soundOn = data.soundOn();
+    s.suggestionsOn = data.suggestionsOn();
     main.setVisible(frmMain::picTemp, false);
-    main(frmMain::mnuSon).checked = s.soundOn != 0;
-    sounds.chargeSons(s.soundOn != 0);
-    main(frmMain::mnuSuggere).checked = s.suggestionsOn != 0;
+    showSwitches();
+    sounds.chargeSons(s.soundOn);
+}
+
+void Core::setSound(bool on)
+{
+    s.soundOn = on;
+    showSwitches();
+    sounds.chargeSons(on);
+    data.setSoundOn(on);
+}
+
+void Core::setSuggestions(bool on)
+{
+    s.suggestionsOn = on;
+    showSwitches();
+    data.setSuggestionsOn(on);
+}
+
+void Core::showSwitches()
+{
+    main(frmMain::mnuSon).checked = s.soundOn;
+    main(frmMain::mnuSuggere).checked = s.suggestionsOn;
 }
 
 } // namespace quinx

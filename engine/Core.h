@@ -48,9 +48,14 @@ public:
     QString dataPath() const { return s.dataFolder + DataFile::fileName(); }
     // Gives the keyboard focus back to the main window by the shared rule.
     void focusBackToMain();
-    // Load of the main window: the two switches from records 4 and 5, their menu marks and the
+    // Load of the main window: the two switches from the data file, their menu marks and the
     // sound table.
     void loadSwitches();
+    // A switch changed: the session, its menu mark, the sound table and the data file.
+    void setSound(bool on);
+    void setSuggestions(bool on);
+    // The menu marks of the two switches, from the session.
+    void showSwitches();
 };
 
 } // namespace quinx

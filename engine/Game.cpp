@@ -217,7 +217,7 @@ void Game::afterThirdThrow()
         return;
     }
     CheckBigOnes();
-    if (a.s.suggestionsOn == 1)
+    if (a.s.suggestionsOn)
         CheckDiceCombination();
     else
         focusBidon();
@@ -484,7 +484,7 @@ void Game::stopAnnonce()
     a.main.setText(etiDommage, QString());
 }
 
-void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(sheet, dice.compteFaces(), a.s.suggestionsOn == 1)); }
+void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(sheet, dice.compteFaces(), a.s.suggestionsOn)); }
 
 void Game::applyAnnouncement(const rules::Announcement &an)
 {
@@ -518,11 +518,7 @@ void Game::applySuggestion(const rules::Suggestion &s)
 void Game::writeQuinx()
 {
     ++a.s.quinxRunningCount;
-    const int rec = a.s.currentPlayerRecord;
-    if (rec >= 1 && rec <= DataFile::MaxPlayers) {
-        const int count = a.s.quinxRunningCount;
-        a.data.update(rec, [count](DataRecord &r) { r.quinxCount = qint16(count); });
-    }
+    a.data.setQuinxCount(a.s.currentPlayerRecord, a.s.quinxRunningCount);
     ++a.s.seriesQuinxCount;
 }
 

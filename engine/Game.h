@@ -14,6 +14,8 @@
 
 namespace quinx {
 
+struct GameEndChange;
+
 class Core;
 
 // A tournament in progress: it names the player of each game and takes the end of each game in
@@ -138,10 +140,13 @@ private:
     void giveOnePointForZero();
     void checkWorstOfRoster(int score);
     void checkBestOfRoster(int score);
-    QString updateStatistics(int score);
+    // The player's statistics after this game, into the change; returns the exact average as text.
+    QString updateStatistics(int score, GameEndChange &change);
     void addToSeries(int score, const QString &exactAverageText);
-    void insertIntoBestTable(int score);
-    void insertIntoWorstTable(int score);
+    // The tables after this game, into the change (a table the score does not enter stays out).
+    void tablesAfter(int score, GameEndChange &change);
+    void insertIntoBestTable(int score, GameEndChange &change);
+    void insertIntoWorstTable(int score, GameEndChange &change);
 
     // The record of moves
     void recordThrow(const DiceFlags &keptBefore);

@@ -12,34 +12,26 @@ using namespace frmMain;
 
 namespace {
 
-struct Row {
-    QString name;
-    int score = 0;
-};
+using Row = TableRow;
 
 // A table of scores by rank, 1 to 10 (index 0 unused); ranks past the table's count are empty.
 using Table = std::array<Row, 11>;
 
-// The table's first rows, held in the records after firstRecord.
-Table readTable(DataFile &d, int firstRecord, int count)
+Table toRanks(const QList<TableRow> &rows)
 {
     Table t;
-    for (int r = 1; r <= count; ++r) {
-        const DataRecord rec = d.readRecord(firstRecord + r);
-        t[r] = {rec.tableName, rec.tableScore};
-    }
+    for (int r = 1; r <= rows.size() && r <= 10; ++r)
+        t[r] = rows[r - 1];
     return t;
 }
 
-void writeTable(DataFile &d, int firstRecord, const Table &t, int count)
+// The first `count` ranks, as the file keeps them.
+QList<TableRow> firstRows(const Table &t, int count)
 {
-    for (int r = 1; r <= count; ++r) {
-        const Row row = t[r];
-        d.update(firstRecord + r, [row](DataRecord &rec) {
-            rec.tableName = row.name;
-            rec.tableScore = qint16(row.score);
-        });
-    }
+    QList<TableRow> rows;
+    for (int r = 1; r <= count; ++r)
+        rows.append(t[r]);
+    return rows;
 }
 
 // The row at rank k, the ranks from k to last moving down one (the last one drops out).
@@ -77,8 +69,7 @@ void Game::nouveauJeu()
             s.currentPlayerName = s.selectedName;
         if (a.data.getTotalJeux(s.playerCount) == 0)
             s.skipWorstCheck = true;
-        const DataRecord r = a.data.readRecord(s.currentPlayerRecord);
-        s.gameNumber = r.gamesPlayed + 1;
+        s.gameNumber = a.data.player(s.currentPlayerRecord).gamesPlayed + 1;
         m.setCaption(titreJeu());
     }
     m_record = GameRecord{};
@@ -112,8 +103,8 @@ void Game::newGameCommand()
     for (const QString &c : {imaUnautre, imaLastCoup, imaTableau, etiMoyenne, picTemp})
         m.setVisible(c, false);
     a.s.gameAreaShown = true;
-    if (m.isVisible(cmdLancer))
-        m.setFocus(cmdLancer);
+    // A new game is set up: its first throw waits.
+    m.setFocus(cmdLancer);
 }
 
 void Game::finPartie()
@@ -127,17 +118,18 @@ void Game::finPartie()
     giveOnePointForZero();
     const int score = sheet.scoreTotal();
 
-    // Steps 3 to 8 change several records: the file takes them all at once or none of them.
-    a.data.begin();
+    // Steps 3 to 8 decide from the file as it was before the game; what they change is recorded
+    // at once, with the series: the file takes it all or none of it.
+    GameEndChange change;
     // 3. Worst of the roster.
     checkWorstOfRoster(score);
     // 4. The tables.
-    insereScore();
+    tablesAfter(score, change);
     // 5. Best of the roster.
     checkBestOfRoster(score);
     // 6-8. The player's statistics, personal best and worst.
-    const QString exactAverageText = updateStatistics(score);
-    a.data.commit();
+    const QString exactAverageText = updateStatistics(score, change);
+    a.data.recordGameEnd(change);
     // 9. The series.
     addToSeries(score, exactAverageText);
 
@@ -215,24 +207,21 @@ void Game::checkBestOfRoster(int score)
 
 // The game into the player's record: one more game and its points, then the personal best and
 // worst with their messages. Returns the exact average after this game, as text.
-QString Game::updateStatistics(int score)
+QString Game::updateStatistics(int score, GameEndChange &change)
 {
     GameSession &s = a.s;
     const QString name = s.currentPlayerName;
 
     // 6. The player's statistics.
-    const int rec = s.currentPlayerRecord;
-    const bool validRecord = rec >= 1 && rec <= DataFile::MaxPlayers;
-    DataRecord r = a.data.readRecord(rec);
+    change.slot = s.currentPlayerRecord;
+    PlayerStats &r = change.stats;
+    r = a.data.player(change.slot);
     r.gamesPlayed = DataFile::saturate16(qint64(r.gamesPlayed) + 1);
     r.totalPoints = DataFile::saturate32(qint64(r.totalPoints) + score);
-    if (validRecord)
-        a.data.writeRecord(rec, r);
     const QString exactAverageText = averageText(r.totalPoints, r.gamesPlayed);
     a.main.setText(etiMoyenne, QStringLiteral("Ta moyenne exacte : ") + exactAverageText + QStringLiteral("    "));
 
     // 7. Personal best.
-    r = a.data.readRecord(rec);
     const int oldBest = r.bestScore;
     if (oldBest == 0)
         r.bestScore = qint16(score);
@@ -257,8 +246,6 @@ QString Game::updateStatistics(int score)
         }
         r.worstScore = qint16(score);
     }
-    if (validRecord)
-        a.data.writeRecord(rec, r);
     return exactAverageText;
 }
 
@@ -274,28 +261,32 @@ void Game::addToSeries(int score, const QString &exactAverageText)
 
 void Game::insereScore()
 {
-    const int score = sheet.scoreTotal();
-    insertIntoBestTable(score);
-    insertIntoWorstTable(score);
+    GameEndChange change;
+    tablesAfter(sheet.scoreTotal(), change);
+    a.data.recordGameEnd(change);
 }
 
-// Best table: records 1..10, highest first.
-void Game::insertIntoBestTable(int score)
+void Game::tablesAfter(int score, GameEndChange &change)
+{
+    insertIntoBestTable(score, change);
+    insertIntoWorstTable(score, change);
+}
+
+// Best table: highest first.
+void Game::insertIntoBestTable(int score, GameEndChange &change)
 {
     GameSession &s = a.s;
     DataFile &d = a.data;
     const QString name = s.currentPlayerName;
-    int bestCount = DataFile::clampCount(d.readRecord(2).settingWord, DataFile::TableRows);
-    Table best = readTable(d, 0, bestCount);
+    int bestCount = d.tableRowCount(ScoreTable::Best);
+    Table best = toRanks(d.table(ScoreTable::Best));
     if (score < best[10].score)
         return;
     s.enteredBestTable = true;
-    if (bestCount < 10) {
+    if (bestCount < 10)
         ++bestCount;
-        d.update(2, [bestCount](DataRecord &rec) { rec.settingWord = qint16(bestCount); });
-    }
     if (score >= best[1].score) {
-        const int players = d.readRecord(1).settingWord;
+        const int players = d.playerCountInFile();
         if (players > 1 || !s.firstGameAfterSelection) {
             a.joueSon(SoundId::BigClap, false);
             a.msg.say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
@@ -313,42 +304,32 @@ void Game::insertIntoBestTable(int score)
         if (r + 1 <= 10)
             insertAt(best, r + 1, 10, {name, score});
     }
-    writeTable(d, 0, best, bestCount);
+    change.best = firstRows(best, bestCount);
 }
 
-// Worst table: records 11..20, lowest first.
-void Game::insertIntoWorstTable(int score)
+// Worst table: lowest first.
+void Game::insertIntoWorstTable(int score, GameEndChange &change)
 {
     GameSession &s = a.s;
     DataFile &d = a.data;
     const QString name = s.currentPlayerName;
-    int worstCount = DataFile::clampCount(d.readRecord(3).settingWord, DataFile::TableRows);
-    auto writeWorstCount = [&] {
-        d.update(3, [worstCount](DataRecord &rec) { rec.settingWord = qint16(worstCount); });
-    };
+    int worstCount = d.tableRowCount(ScoreTable::Worst);
     if (worstCount == 0) {
-        worstCount = 1;
-        writeWorstCount();
-        d.update(11, [&](DataRecord &rec) {
-            rec.tableName = name;
-            rec.tableScore = qint16(score);
-        });
+        change.worst = QList<TableRow>{{name, score}};
         return;
     }
-    Table worst = readTable(d, 10, worstCount);
+    Table worst = toRanks(d.table(ScoreTable::Worst));
     if (worstCount == 10 && worst[10].score < score)
         return;
-    if (worstCount < 10) {
+    if (worstCount < 10)
         ++worstCount;
-        writeWorstCount();
-    }
     s.enteredWorstTable = true;
     // Before the first higher score, else last.
     int r = 1;
     while (r <= worstCount - 1 && worst[r].score < score)
         ++r;
     insertAt(worst, r, worstCount, {name, score});
-    writeTable(d, 10, worst, worstCount);
+    change.worst = firstRows(worst, worstCount);
 }
 
 } // namespace quinx

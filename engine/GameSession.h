@@ -33,9 +33,9 @@ struct GameSession {
     QString programFolder; // folder of the program's files, with a trailing '/'
     QChar decimalSeparator = QChar('.');
 
-    // Switches mirrored from records 4 and 5
-    int soundOn = 1;
-    int suggestionsOn = 1;
+    // The switches: sound effects and "Toujours suggérer" (kept in the data file, read at the start)
+    bool soundOn = true;
+    bool suggestionsOn = true;
 
     // Selection window
     SelectionMode selectionMode = SelectionMode::Choose;

@@ -96,28 +96,28 @@ void Players::openNom()
     prepareNom();
     nomState = WinState::Shown;
     nomEnabled = true;
-    m_win->showNom();
-    m_win->enableNom(true);
+    emit requests.showNom();
+    emit requests.enableNom(true);
 }
 
 void Players::closeNom()
 {
     nomState = WinState::Closed;
-    m_win->closeNom();
+    emit requests.closeNom();
 }
 
 void Players::hideNom()
 {
     if (nomState == WinState::Shown) {
         nomState = WinState::Hidden;
-        m_win->hideNom();
+        emit requests.hideNom();
     }
 }
 
 void Players::enableNom(bool on)
 {
     nomEnabled = on;
-    m_win->enableNom(on);
+    emit requests.enableNom(on);
 }
 
 void Players::showMain()
@@ -127,20 +127,20 @@ void Players::showMain()
         a.loadSwitches();
     }
     mainState = WinState::Shown;
-    m_win->showMain();
+    emit requests.showMain();
 }
 
 void Players::hideMain()
 {
     if (mainState == WinState::Shown)
         mainState = WinState::Hidden;
-    m_win->hideMain();
+    emit requests.hideMain();
 }
 
 void Players::enableMain(bool on)
 {
     mainEnabled = on;
-    m_win->enableMain(on);
+    emit requests.enableMain(on);
 }
 
 void Players::hideGameExtras()
@@ -152,7 +152,7 @@ void Players::hideGameExtras()
 void Players::closeInscription()
 {
     inscOpen = false;
-    m_win->closeInscription();
+    emit requests.closeInscription();
 }
 
 // ---------------------------------------------------------------- startup
@@ -304,10 +304,13 @@ void Players::initNomModel()
 void Players::afficheJoueurs()
 {
     FormModel &m = nom;
+    m_roster.clear();
+    for (int n = 1; n <= 8; ++n)
+        m_roster.append(a.data.player(n));
     for (int n = 1; n <= 8; ++n) {
         m.setEnabled(cmdNom(n), false);
         m.setText(etiMaxiscore(n - 1), QString());
-        const DataRecord r = a.data.readRecord(n);
+        const PlayerStats &r = m_roster[n - 1];
         m.setText(cmdNom(n), r.playerName);
         m.setBack(cmdNom(n), kEmptySlot);
         if (r.playerName.isEmpty())
@@ -374,11 +377,13 @@ void Players::clickNom(int index)
         askRemoval(index);
 }
 
+int Players::chosenSlot() const { return a.s.selectedSlot; }
+
 void Players::choosePlayer(int index)
 {
     GameSession &s = a.s;
     FormModel &mm = a.main;
-    const QString caption = nom.text(cmdNom(index));
+    const QString caption = nameInSlot(index);
     if (caption.isEmpty()) {
         nom.setEnabled(cmdNom(index), false);
         return;
@@ -392,7 +397,7 @@ void Players::choosePlayer(int index)
 
     s.currentPlayerRecord = s.selectedSlot;
     s.currentPlayerName = s.selectedName;
-    const DataRecord r = a.data.readRecord(s.currentPlayerRecord);
+    const PlayerStats r = a.data.player(s.currentPlayerRecord);
     s.startAverageText = r.gamesPlayed != 0 ? a.game.averageText(r.totalPoints, r.gamesPlayed) : QStringLiteral("0");
 
     a.game.nouveauJeu();
@@ -405,7 +410,7 @@ void Players::choosePlayer(int index)
 
     closeNom();
 
-    const DataRecord again = a.data.readRecord(s.currentPlayerRecord);
+    const PlayerStats again = a.data.player(s.currentPlayerRecord);
     s.gameNumber = again.gamesPlayed + 1;
     s.quinxRunningCount = again.quinxCount;
 
@@ -421,7 +426,7 @@ void Players::openInscription()
 {
     inscOpen = true;
     initInscModel();
-    m_win->openInscription();
+    emit requests.openInscription();
 }
 
 void Players::clickNewPlayer()
@@ -434,7 +439,7 @@ void Players::clickExit()
 {
     a.saving.beforeQuit();
     closeNom();
-    m_win->quit();
+    emit requests.quit();
 }
 
 void Players::clickClear()
@@ -476,7 +481,7 @@ void Players::clickClear()
 void Players::askRemoval(int index)
 {
     GameSession &s = a.s;
-    const QString caption = nom.text(cmdNom(index));
+    const QString caption = nameInSlot(index);
     if (caption.isEmpty()) {
         nom.setEnabled(cmdNom(index), false);
         return;
@@ -669,10 +674,9 @@ void Players::remiseAZero()
     s.gameAreaShown = false;
 
     a.data.rewriteForReset();
-    s.soundOn = 1;
-    s.suggestionsOn = 1;
-    mm(frmMain::mnuSon).checked = true;
-    mm(frmMain::mnuSuggere).checked = true;
+    s.soundOn = true;
+    s.suggestionsOn = true;
+    a.showSwitches();
     a.sounds.chargeSons(true);
 }
 
@@ -681,6 +685,7 @@ void Players::remiseAZero()
 void Players::initInscModel()
 {
     FormModel &m = insc;
+    m_typedName.clear();
     m.setCaption(QStringLiteral("Nouveau Joueur"));
     place(m, frmInscription::Label1, QStringLiteral("Inscris ton prénom :"), true, true, 60, 60, 2220, 255);
     place(m, frmInscription::txtNom, QString(), true, true, 240, 375, 1860, 360);
@@ -690,6 +695,7 @@ void Players::initInscModel()
 
 void Players::inscTextChanged(const QString &text)
 {
+    m_typedName = text;
     insc.setText(frmInscription::txtNom, text);
     insc.setEnabled(frmInscription::cmdOK, text.size() > 2);
 }
@@ -729,7 +735,7 @@ std::optional<QString> Players::acceptedName()
 {
     // The name as typed, composed (an accent typed or pasted as a letter and a combining mark
     // becomes one character), without the spaces around it; only what the data file can hold.
-    const QString typed = insc.text(frmInscription::txtNom).normalized(QString::NormalizationForm_C).trimmed();
+    const QString typed = m_typedName.normalized(QString::NormalizationForm_C).trimmed();
     if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
         inscTextChanged(QString());
         return std::nullopt;
@@ -758,7 +764,7 @@ std::optional<int> Players::slotForNewName(const QString &name)
     s.playerCount = DataFile::clampCount(fileCount, DataFile::MaxPlayers);
     const QString NAME = upperName(name);
     for (int n = 1; n <= s.playerCount; ++n) {
-        if (upperName(d.readRecord(n).playerName) == NAME) {
+        if (upperName(d.player(n).playerName) == NAME) {
             a.msg.say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
                       QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF
                           + QStringLiteral("     car ") + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
@@ -767,7 +773,7 @@ std::optional<int> Players::slotForNewName(const QString &name)
     }
     // A full roster has no free slot, and a damaged count (below 0 or above 8) or a slot that
     // still holds a name never lets a new player take another player's record.
-    if (fileCount < 0 || fileCount >= DataFile::MaxPlayers || !d.readRecord(fileCount + 1).playerName.isEmpty())
+    if (fileCount < 0 || fileCount >= DataFile::MaxPlayers || !d.player(fileCount + 1).playerName.isEmpty())
         return std::nullopt;
     return fileCount + 1;
 }
@@ -781,10 +787,7 @@ void Players::enrol(int slot, const QString &name)
     s.selectedName = name;
     s.currentPlayerRecord = slot;
     s.selectedSlot = slot;
-    d.begin();
-    d.update(1, [slot](DataRecord &r) { r.settingWord = qint16(slot); });
-    d.update(slot, [&name](DataRecord &r) { r.playerName = name; });
-    d.commit();
+    d.addPlayer(slot, name);
     s.playerCount = slot;
 
     s.firstGameAfterSelection = true;

@@ -2,6 +2,7 @@
 // Players: startup and the selection window, the new-player window, removal, change of player
 // and the reset of all data. The logic changes the two windows' models and says which window to
 // show, hide or close; the windows (players/ui) obey.
+#include "data/DataFile.h"
 #include "platform/FormModel.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
@@ -17,8 +18,25 @@ namespace quinx {
 
 class Core;
 
-// What the logic asks of the windows. The default does nothing, so the rules run without any
-// widget; the desktop implementation lives in players/ui.
+// What the logic asks of the windows, announced as it happens. The windows (players/ui) listen
+// from their construction, given the Players they show; with nobody listening the rules run
+// without any widget. The logic never holds a window.
+class PlayerWindowRequests : public QObject {
+    Q_OBJECT
+signals:
+    void showNom(); // frmNom: created when closed, then shown
+    void hideNom();
+    void closeNom();
+    void enableNom(bool on);
+    void openInscription(); // frmInscription, shown without blocking
+    void closeInscription();
+    void showMain(); // frmMain: created on first use, shown in its normal state
+    void hideMain();
+    void enableMain(bool on);
+    void quit();
+};
+
+// The windows' side of those requests; the desktop implementation lives in players/ui.
 class PlayerWindows {
 public:
     virtual ~PlayerWindows() = default;
@@ -54,7 +72,18 @@ public:
     // The last reset was confirmed and carried out.
     bool resetDone = false;
 
-    void setWindows(PlayerWindows *w) { m_win = w ? w : &m_none; }
+    // The roster as the selection window shows it: slots 1 to 8 (index 0 is slot 1), an empty
+    // name for a free slot. Read from the data file at each showing of the names.
+    const QList<PlayerStats> &roster() const { return m_roster; }
+    // The name in this slot (1 to 8) of the roster shown, empty for a free slot.
+    QString nameInSlot(int slot) const { return m_roster.value(slot - 1).playerName; }
+    // The chosen player's roster slot (1 to 8), 0 before any choice.
+    int chosenSlot() const;
+    // The new player's name as typed so far in frmInscription.
+    const QString &typedName() const { return m_typedName; }
+
+    // The requests to the windows; the windows connect to them.
+    PlayerWindowRequests requests;
 
     // ---- startup and frmNom
     // The whole start: single instance, set-up, frmNom shown. False when another instance runs.
@@ -137,11 +166,11 @@ private:
     void showMainForFirstGame();
 
     Core &a;
-    PlayerWindows m_none;
-    PlayerWindows *m_win = &m_none;
     std::unique_ptr<QLockFile> m_lock;
     bool m_lockMissing = false; // the lock could not be written at the start
     QMetaObject::Connection m_savingLine;
+    QList<PlayerStats> m_roster;
+    QString m_typedName;
 };
 
 } // namespace quinx

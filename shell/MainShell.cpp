@@ -29,20 +29,10 @@ void MainShell::load() { a.loadSwitches(); }
 void MainShell::toggleSuggestions()
 {
     a.joueSon(SoundId::Plop, false);
-    a.s.suggestionsOn = a.s.suggestionsOn == 0 ? 1 : 0;
-    a.main(frmMain::mnuSuggere).checked = !a.main.get(frmMain::mnuSuggere).checked;
-    const int v = a.s.suggestionsOn;
-    a.data.update(5, [v](DataRecord &r) { r.settingWord = qint16(v); });
+    a.setSuggestions(!a.s.suggestionsOn);
 }
 
-void MainShell::toggleSound()
-{
-    a.s.soundOn = a.s.soundOn == 0 ? 1 : 0;
-    a.main(frmMain::mnuSon).checked = !a.main.get(frmMain::mnuSon).checked;
-    a.sounds.chargeSons(a.s.soundOn != 0);
-    const int v = a.s.soundOn;
-    a.data.update(4, [v](DataRecord &r) { r.settingWord = qint16(v); });
-}
+void MainShell::toggleSound() { a.setSound(!a.s.soundOn); }
 
 QString MainShell::normalCaption() const
 {

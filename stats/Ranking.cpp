@@ -69,7 +69,7 @@ QList<Player> readRoster(DataFile &d, int count)
 {
     QList<Player> players;
     for (int n = 1; n <= count; ++n) {
-        const DataRecord r = d.readRecord(n);
+        const PlayerStats r = d.player(n);
         players.append(
             {r.playerName.trimmed(), r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount, {}});
     }
@@ -207,7 +207,7 @@ void Ranking::afficheTableau()
     const QChar sep = a.s.decimalSeparator;
 
     hideGameArea(a.main);
-    const int count = DataFile::clampCount(d.readRecord(1).settingWord, DataFile::MaxPlayers);
+    const int count = d.rosterSize();
     a.s.playerCount = count;
     QList<Player> players = readRoster(d, count);
     if (count == 1) {
@@ -285,7 +285,7 @@ void Ranking::etiMoyClick(int i)
         games = totalGames;
     } else {
         for (int n = 1; n <= a.s.playerCount; ++n) {
-            const DataRecord r = a.data.readRecord(n);
+            const PlayerStats r = a.data.player(n);
             if (r.playerName.trimmed() == name) {
                 points = r.totalPoints;
                 games = r.gamesPlayed;
@@ -310,7 +310,7 @@ void Ranking::etiNbJeuxClick(int i)
     bool found = false;
     const QString name = m.text(nom(i));
     for (int n = 1; n <= a.s.playerCount; ++n) {
-        const DataRecord r = a.data.readRecord(n);
+        const PlayerStats r = a.data.player(n);
         sumGames += r.gamesPlayed;
         sumQuinx += r.quinxCount;
         if (i >= 1 && !found && r.playerName.trimmed() == name) {

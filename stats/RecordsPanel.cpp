@@ -109,7 +109,7 @@ void RecordsPanel::top10Command()
     m(frmMain::imaLastCoup).tooltip = kLastThrowTip; // the tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
-    bestRowCount = DataFile::clampCount(a.data.readRecord(2).settingWord, DataFile::TableRows);
+    bestRowCount = a.data.tableRowCount(ScoreTable::Best);
     for (int r = 1; r <= bestRowCount; ++r)
         m.setVisible(place(r), true);
     m.setText(player(4), QString());
@@ -165,12 +165,12 @@ void RecordsPanel::showNoScoreNotice()
     noticeAligned = true;
 }
 
-void RecordsPanel::fillRow(int r, int record)
+void RecordsPanel::fillRow(int r, ScoreTable table)
 {
     FormModel &m = a.main;
-    const DataRecord rec = a.data.readRecord(record);
-    m.setText(player(r), rec.tableName.trimmed());
-    m.setText(score(r), QString::number(rec.tableScore));
+    const TableRow rec = a.data.table(table).value(r - 1);
+    m.setText(player(r), rec.name.trimmed());
+    m.setText(score(r), QString::number(rec.score));
     m.setFore(player(r), kWindowText);
     m.setFore(score(r), kWindowText);
 }
@@ -199,7 +199,7 @@ void RecordsPanel::afficheBest()
     m.setBack(frmMain::grpBest, kBestBack);
     m.setText(frmMain::grpBest, QStringLiteral("Les 10 meilleurs scores"));
     for (int r = 1; r <= bestRowCount; ++r)
-        fillRow(r, r);
+        fillRow(r, ScoreTable::Best);
     for (int r = 1; r <= bestRowCount; ++r)
         m.setVisible(place(r), true);
     getSmiley();
@@ -213,9 +213,9 @@ void RecordsPanel::affichePire()
     m.setVisible(frmMain::grpBest, false);
     bestTableShown = false;
     m.setBack(frmMain::grpBest, kWorstBack);
-    worstRowCount = DataFile::clampCount(a.data.readRecord(3).settingWord, DataFile::TableRows);
+    worstRowCount = a.data.tableRowCount(ScoreTable::Worst);
     for (int r = 1; r <= worstRowCount; ++r)
-        fillRow(r, 10 + r);
+        fillRow(r, ScoreTable::Worst);
     for (int r = worstRowCount + 1; r <= 10; ++r) {
         m.setText(player(r), QString());
         m.setText(score(r), QString());

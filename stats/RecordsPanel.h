@@ -6,6 +6,8 @@
 
 namespace quinx {
 
+enum class ScoreTable;
+
 class Core;
 
 class RecordsPanel {
@@ -59,7 +61,7 @@ private:
     // "Pas de score enregistré !" across rows 4 and 5 of an empty table.
     void showNoScoreNotice();
     void highlight(bool entered);
-    void fillRow(int r, int record);
+    void fillRow(int r, ScoreTable table);
     Core &a;
 };
 

@@ -296,7 +296,7 @@ void CombinationsTest::nextThrowStopsTheAnnouncement()
 void CombinationsTest::suggestionsOff()
 {
     Table env;
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     env.app->main.setFocus(QStringLiteral("cmdLancer"));
     env.throwDice({3, 3, 3, 2, 2});
     QCOMPARE(env.app->main.focus(), QStringLiteral("cmdLancer"));

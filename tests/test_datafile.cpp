@@ -18,7 +18,11 @@ private slots:
     void beyondTheEnd();
     void changingOneFieldKeepsTheRest();
     void switchesRewriteTheirSettingWordOnly();
+    void switchMarksFollowTheSession();
     void rosterQueries();
+    void typedReads();
+    void typedWritesAreByteExact();
+    void gameEndIsOneChange();
     void damagedFiles_data();
     void damagedFiles();
     void unwritableFolderKeepsTheGameGoing();
@@ -145,8 +149,8 @@ void DataFileTest::switchesRewriteTheirSettingWordOnly()
 {
     Env env;
     env.openData();
-    QCOMPARE(env.app->s.soundOn, 1);
-    QCOMPARE(env.app->s.suggestionsOn, 1);
+    QCOMPARE(env.app->s.soundOn, true);
+    QCOMPARE(env.app->s.suggestionsOn, true);
     QVERIFY(env.app->main.get("mnuSon").checked);
     QVERIFY(env.app->main.get("mnuSuggere").checked);
     env.app->shell.toggleSuggestions();
@@ -158,10 +162,31 @@ void DataFileTest::switchesRewriteTheirSettingWordOnly()
     Env again;
     again.writeDataFile(env.dataBytes());
     again.openData();
-    QCOMPARE(again.app->s.soundOn, 0);
+    QCOMPARE(again.app->s.soundOn, false);
     QVERIFY(!again.app->main.get("mnuSon").checked);
     QVERIFY(!again.app->main.get("mnuSuggere").checked);
     QVERIFY(again.app->sounds.soundFile(SoundId::Laser).isEmpty());
+}
+
+void DataFileTest::switchMarksFollowTheSession()
+{
+    Env env;
+    env.openData();
+    // A mark out of step with the switch (as a window left it) decides nothing: the switch flips
+    // from the session, and the marks are drawn again from it.
+    env.app->main("mnuSon").checked = false;
+    env.app->main("mnuSuggere").checked = false;
+    env.app->shell.toggleSound();
+    env.app->shell.toggleSuggestions();
+    QCOMPARE(env.app->s.soundOn, false);
+    QCOMPARE(env.app->s.suggestionsOn, false);
+    QVERIFY(!env.app->main.get("mnuSon").checked);
+    QVERIFY(!env.app->main.get("mnuSuggere").checked);
+    QVERIFY(!env.app->data.soundOn());
+    QVERIFY(!env.app->data.suggestionsOn());
+    env.app->shell.toggleSound();
+    QVERIFY(env.app->main.get("mnuSon").checked);
+    QVERIFY(env.app->data.soundOn());
 }
 
 void DataFileTest::rosterQueries()
@@ -181,6 +206,138 @@ void DataFileTest::rosterQueries()
     // A count from a damaged file never reads outside the roster.
     QCOMPARE(d.getTotalJeux(300), 12);
     QCOMPARE(d.getTotalJeux(-4), 0);
+}
+
+namespace {
+
+// A file of 14 records: two players (the second with odd bytes after its name), a best table of
+// two rows, a worst table of one, sound off, suggestions on, reserved bytes in record 9.
+QByteArray typedFixture()
+{
+    QByteArray file(14 * 34, '\0');
+    const auto put = [&file](int record, int offset, const QByteArray &bytes) {
+        file.replace((record - 1) * 34 + offset, bytes.size(), bytes);
+    };
+    put(1, 0, QByteArray("Zo\xE9      ", 9) + QByteArray("\x10\x27\x00\x00\x28\x00\x2C\x01\x5A\x00\x03\x00", 12));
+    put(1, 21, QByteArray("Anne     \x2C\x01", 11));
+    put(1, 32, QByteArray("\x02\x00", 2));
+    put(2, 0, QByteArray("Bob\0junk ", 9) + QByteArray("\xFA\x00\x00\x00\x01\x00\xFA\x00\xFA\x00\x00\x00", 12));
+    put(2, 21, QByteArray(" Zo\xE9\0zz  \xFA\x00", 11));
+    put(2, 32, QByteArray("\x02\x00", 2));
+    put(3, 32, QByteArray("\x01\x00", 2));
+    put(5, 32, QByteArray("\x01\x00", 2));
+    put(9, 9, QByteArray("\x55\x55\x55\x55", 4));
+    put(11, 21, QByteArray("Bob      \x32\x00", 11));
+    return file;
+}
+
+} // namespace
+
+void DataFileTest::typedReads()
+{
+    Env env;
+    env.writeDataFile(typedFixture());
+    env.openData();
+    DataFile &d = env.app->data;
+    QCOMPARE(d.rosterSize(), 2);
+    const QList<PlayerStats> roster{{QStringLiteral("Zoé"), 10000, 40, 300, 90, 3},
+                                    {QStringLiteral("Bob"), 250, 1, 250, 250, 0}};
+    QCOMPARE(d.roster(), roster);
+    QCOMPARE(d.player(2), roster[1]);
+    QCOMPARE(d.player(3), PlayerStats{});
+    QCOMPARE(d.player(9), PlayerStats{});
+    QCOMPARE(d.table(ScoreTable::Best), (QList<TableRow>{{QStringLiteral("Anne"), 300}, {QStringLiteral("Zoé"), 250}}));
+    QCOMPARE(d.table(ScoreTable::Worst), (QList<TableRow>{{QStringLiteral("Bob"), 50}}));
+    QVERIFY(!d.soundOn());
+    QVERIFY(d.suggestionsOn());
+    // The session takes the switches as they are.
+    QCOMPARE(env.app->s.soundOn, false);
+    QCOMPARE(env.app->s.suggestionsOn, true);
+}
+
+void DataFileTest::typedWritesAreByteExact()
+{
+    Env env;
+    const QByteArray file = typedFixture();
+    env.writeDataFile(file);
+    env.openData();
+    DataFile &d = env.app->data;
+    // What is read and written back unchanged leaves every byte as it was, odd ones included.
+    d.setPlayer(1, d.player(1));
+    d.setPlayer(2, d.player(2));
+    d.setTable(ScoreTable::Best, d.table(ScoreTable::Best));
+    d.setTable(ScoreTable::Worst, d.table(ScoreTable::Worst));
+    d.setSoundOn(d.soundOn());
+    d.setSuggestionsOn(d.suggestionsOn());
+    QCOMPARE(env.dataBytes(), file);
+
+    // Each change touches its own bytes only.
+    QByteArray expected = file;
+    PlayerStats bob = d.player(2);
+    bob.gamesPlayed = 2;
+    bob.totalPoints = 500;
+    d.setPlayer(2, bob);
+    expected[34 + 9] = char(0xF4);
+    expected[34 + 10] = char(0x01);
+    expected[34 + 13] = 2;
+    QCOMPARE(env.dataBytes(), expected);
+    d.setQuinxCount(1, 4);
+    expected[19] = 4;
+    QCOMPARE(env.dataBytes(), expected);
+    d.setTable(ScoreTable::Worst, {{QStringLiteral("Bob"), 50}, {QStringLiteral("Léo"), 60}});
+    expected[2 * 34 + 32] = 2;
+    expected.replace(11 * 34 + 21, 11, QByteArray("L\xE9o      \x3C\x00", 11));
+    QCOMPARE(env.dataBytes(), expected);
+    d.setSuggestionsOn(false);
+    expected[4 * 34 + 32] = 0;
+    QCOMPARE(env.dataBytes(), expected);
+    d.addPlayer(3, QStringLiteral("Léo"));
+    expected[32] = 3;
+    expected.replace(2 * 34, 9, QByteArray("L\xE9o      ", 9));
+    QCOMPARE(env.dataBytes(), expected);
+    QCOMPARE(d.roster().size(), 3);
+    // A slot outside the roster's eight changes nothing.
+    d.setPlayer(9, bob);
+    d.setQuinxCount(0, 5);
+    QCOMPARE(env.dataBytes(), expected);
+}
+
+void DataFileTest::gameEndIsOneChange()
+{
+    Env env;
+    const QByteArray file = typedFixture();
+    env.writeDataFile(file);
+    env.openData();
+    DataFile &d = env.app->data;
+    int writes = 0;
+    bool refuse = true;
+    d.writeGate = [&](DataFile::WriteStep step) {
+        if (step == DataFile::WriteStep::Image)
+            ++writes;
+        return !refuse;
+    };
+    GameEndChange change;
+    change.slot = 2;
+    change.stats = d.player(2);
+    change.stats.gamesPlayed = 2;
+    change.best =
+        QList<TableRow>{{QStringLiteral("Anne"), 300}, {QStringLiteral("Bob"), 280}, {QStringLiteral("Zoé"), 250}};
+    // A disk that refuses keeps the file whole as it was, and the whole change in memory.
+    QVERIFY(!d.recordGameEnd(change));
+    QCOMPARE(writes, 1);
+    QCOMPARE(env.dataBytes(), file);
+    QCOMPARE(d.player(2).gamesPlayed, qint16(2));
+    QCOMPARE(d.table(ScoreTable::Best).size(), 3);
+    // The next save puts all of it on disk at once.
+    refuse = false;
+    QVERIFY(d.saveNow());
+    QCOMPARE(writes, 2);
+    QByteArray expected = file;
+    expected[34 + 13] = 2;
+    expected[34 + 32] = 3;
+    expected.replace(34 + 21, 11, QByteArray("Bob      \x18\x01", 11));
+    expected.replace(2 * 34 + 21, 11, QByteArray("Zo\xE9      \xFA\x00", 11));
+    QCOMPARE(env.dataBytes(), expected);
 }
 
 void DataFileTest::damagedFiles_data()

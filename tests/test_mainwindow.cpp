@@ -188,7 +188,7 @@ void MainWindowTest::keyboardPlaysAWholeTurn()
     QVERIFY(!full->isEnabled());
     QTRY_VERIFY(lancer->hasFocus());
     // After the third throw Enter does not throw again.
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     for (int i = 0; i < 3; ++i) {
         env.random.queueFaces({1, 2, 4, 4, 6});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -45,7 +45,6 @@ struct Run {
 
     explicit Run(const QList<Player> &roster = {})
     {
-        a.players.setWindows(&win);
         if (!roster.isEmpty()) {
             env.openData();
             int n = 0;
@@ -56,7 +55,6 @@ struct Run {
     }
     ~Run()
     {
-        a.players.setWindows(nullptr);
         delete place.window();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -239,7 +237,15 @@ void PlayersTest::choosingAPlayer()
 {
     Run r(kFour);
     QVERIFY(r.start());
+    // The roster as the logic holds it, beside the buttons that show it.
+    const QList<PlayerStats> &roster = r.a.players.roster();
+    QCOMPARE(roster.size(), 8);
+    QCOMPARE(roster[0], (PlayerStats{QStringLiteral("Anne"), 2451, 12, 251, 170, 0}));
+    QCOMPARE(roster[2].playerName, QStringLiteral("Chloé"));
+    QCOMPARE(roster[4], PlayerStats{});
+    QCOMPARE(r.nomButton("cmdNom(3)")->text(), roster[2].playerName);
     r.click("cmdNom(1)");
+    QCOMPARE(r.a.players.chosenSlot(), 1);
     GameSession &s = r.a.s;
     QCOMPARE(s.startAverageText, QStringLiteral("204.25"));
     QCOMPARE(s.currentPlayerName, QStringLiteral("Anne"));
@@ -330,6 +336,7 @@ void PlayersTest::newPlayerFromTheWindow()
     QVERIFY(!ok->isEnabled());
     r.typeName("  zoé ");
     QVERIFY(ok->isEnabled());
+    QCOMPARE(r.a.players.typedName(), QStringLiteral("  zoé "));
     r.clickInsc("cmdOK");
 
     QVERIFY(!r.win.inscription());
@@ -555,6 +562,9 @@ void PlayersTest::removalInTheWindow()
         QCOMPARE(otherParts(after, n), otherParts(before, n));
     QCOMPARE(after.at(32), char(7));
     QCOMPARE(r.a.data.readRecord(2).totalPoints, 40000);
+    QCOMPARE(r.a.players.nameInSlot(2), QStringLiteral("Chloé"));
+    QCOMPARE(r.a.players.roster()[1].totalPoints, 40000);
+    QCOMPARE(r.a.players.nameInSlot(8), QString());
     QCOMPARE(r.a.s.selectionMode, SelectionMode::RemovedInWindow);
     QCOMPARE(r.nomButton("cmdNom(2)")->text(), QStringLiteral("Chloé"));
     QVERIFY(!r.nomButton("cmdNom(8)")->isEnabled());

@@ -305,7 +305,7 @@ void TournamentTest::twoParticipantsOneManche()
 {
     Env env;
     env.openData();
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     Tournament &t = tour(env);
     RecordedViews views(t);
     setUpTournament(env, {"Anne", "Bruno"}, 1);
@@ -374,7 +374,7 @@ void TournamentTest::threeParticipantsTwoManches()
 {
     Env env;
     env.openData();
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     Tournament &t = tour(env);
     int provisional = 0;
     QStringList captions, infos, firstNames;
@@ -537,7 +537,7 @@ void TournamentTest::tieForFirstPlace()
 {
     Env env;
     env.openData();
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     Tournament &t = tour(env);
     RecordedViews views(t);
     setUpTournament(env, {"Anne", "Bruno", "Chloé"}, 1);
@@ -596,7 +596,7 @@ void TournamentTest::leadGapMessages()
 {
     Env env;
     env.openData();
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     Tournament &t = tour(env);
     RecordedViews views(t);
     continueAtOnce(t, views);
@@ -666,7 +666,7 @@ void TournamentTest::stopBetweenGames()
 {
     Env env;
     env.startWith({"Anne"});
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     Tournament &t = tour(env);
     FormModel &m = env.app->main;
     setUpTournament(env, {"Anne", "Bruno"}, 3);
@@ -722,7 +722,7 @@ void TournamentTest::dataFileUntouchedByATournament()
     env.addPlayer(1, "Anne", 1000, 5, 250, 150);
     env.addPlayer(2, "Bruno", 900, 4, 260, 190);
     env.startGame(1);
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     const QByteArray before = env.dataBytes();
     Tournament &t = tour(env);
     RecordedViews views(t);

@@ -121,7 +121,7 @@ struct Table {
     explicit Table(const QStringList &roster)
     {
         env.startWith(roster);
-        env.app->s.suggestionsOn = 0;
+        env.app->s.suggestionsOn = false;
         env.app->advisor.adopt(table());
         env.app->tournament.computers().fixedSeed = kChoiceSeed;
         before = env.dataBytes();
@@ -641,7 +641,7 @@ void TournamentComputersTest::tableReadFirstWhenNotReady()
     const QString cache = env.dir.path() + QStringLiteral("/solver.cache");
     QVERIFY(advisor::cache::save(table(), cache));
     env.app->advisor.setCachePath(cache);
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

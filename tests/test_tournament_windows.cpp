@@ -109,7 +109,7 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
 {
     Env env;
     env.startWith({"Anne", "Bruno"});
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     const QByteArray before = env.dataBytes();
     MainWindow w(*env.app);
     w.show();
@@ -235,7 +235,7 @@ void TournamentWindowsTest::tieThenBackToNormalPlay()
 {
     Env env;
     env.startWith({"Anne"});
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -285,7 +285,7 @@ void TournamentWindowsTest::stopFromTheContextMenu()
 {
     Env env;
     env.startWith({"Anne", "Bruno"});
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -79,7 +79,7 @@ void TurnTest::thirdThrowDisablesTheThrowButton()
 {
     Env env;
     env.openData();
-    env.app->s.suggestionsOn = 0;
+    env.app->s.suggestionsOn = false;
     env.addPlayer(1, "Anne");
     env.startGame(1);
     Game &g = env.app->game;

@@ -75,7 +75,7 @@ void Tournament::optionsLoad()
     m_setup.roster.clear();
     const int count = qMin(a.s.playerCount, 8);
     for (int n = 1; n <= count; ++n)
-        m_setup.roster << a.data.readRecord(n).playerName.trimmed();
+        m_setup.roster << a.data.player(n).playerName.trimmed();
     refreshOptions();
 }
 

@@ -277,8 +277,29 @@ void InscriptionWindow::showEvent(QShowEvent *e)
 
 // ---------------------------------------------------------------- the windows on request
 
+DesktopPlayerWindows::DesktopPlayerWindows(Players &players, GameWindowPlace &game, std::function<void()> openHelp)
+    : m_players(players), m_game(game), m_openHelp(std::move(openHelp))
+{
+    using R = PlayerWindowRequests;
+    const R *r = &players.requests;
+    m_links = {
+        QObject::connect(r, &R::showNom, [this] { showNom(); }),
+        QObject::connect(r, &R::hideNom, [this] { hideNom(); }),
+        QObject::connect(r, &R::closeNom, [this] { closeNom(); }),
+        QObject::connect(r, &R::enableNom, [this](bool on) { enableNom(on); }),
+        QObject::connect(r, &R::openInscription, [this] { openInscription(); }),
+        QObject::connect(r, &R::closeInscription, [this] { closeInscription(); }),
+        QObject::connect(r, &R::showMain, [this] { showMain(); }),
+        QObject::connect(r, &R::hideMain, [this] { hideMain(); }),
+        QObject::connect(r, &R::enableMain, [this](bool on) { enableMain(on); }),
+        QObject::connect(r, &R::quit, [this] { quit(); }),
+    };
+}
+
 DesktopPlayerWindows::~DesktopPlayerWindows()
 {
+    for (const QMetaObject::Connection &c : m_links)
+        QObject::disconnect(c);
     delete m_insc;
     delete m_nom;
 }

@@ -71,9 +71,8 @@ private:
 // which makes it when a player is first chosen.
 class DesktopPlayerWindows : public PlayerWindows {
 public:
-    DesktopPlayerWindows(Players &players, GameWindowPlace &game, std::function<void()> openHelp)
-        : m_players(players), m_game(game), m_openHelp(std::move(openHelp))
-    {}
+    // Listens to the requests of these Players from now until its end.
+    DesktopPlayerWindows(Players &players, GameWindowPlace &game, std::function<void()> openHelp);
     ~DesktopPlayerWindows() override;
 
     void showNom() override;
@@ -96,6 +95,7 @@ private:
     std::function<void()> m_openHelp;
     QPointer<NomWindow> m_nom;
     QPointer<InscriptionWindow> m_insc;
+    QList<QMetaObject::Connection> m_links; // to the logic's requests
 };
 
 } // namespace quinx

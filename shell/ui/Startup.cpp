@@ -17,10 +17,8 @@ bool startProgram(App &a)
     // The player-selection window comes first; the game window is made when a player is chosen.
     auto *game = new MainWindowPlace(a);
     auto *windows = new DesktopPlayerWindows(a.players, *game, [&a] { a.shell.ouvreAide(); });
-    a.players.setWindows(windows);
     // The windows go before the program's state does.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&a, windows, game, help] {
-        a.players.setWindows(nullptr);
         delete windows;
         delete game;
         a.shell.setHelpViewer(nullptr);

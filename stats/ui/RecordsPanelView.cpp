@@ -136,7 +136,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     auto align = [c, &rp] {
         for (int r : {4, 5})
             if (auto *l = c->findChild<QLabel *>(frmMain::etiPlayer(r)))
-                l->setAlignment((rp.noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+                l->setAlignment((rp.state().noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     };
     QObject::connect(&core.main, &FormModel::changed, w, align);
 }

@@ -4,6 +4,7 @@
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "stats/RecordsNames.h"
 #include "stats/TableauNames.h"
 
 #include <QCollator>

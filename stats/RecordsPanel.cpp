@@ -4,6 +4,7 @@
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "stats/RecordsNames.h"
 
 #include <cmath>
 
@@ -48,6 +49,7 @@ QString RecordsPanel::smileyPicture(int k)
 void RecordsPanel::initMainModel()
 {
     FormModel &m = a.main;
+    m.addNames(recordsPanel::all());
     Ctl &grp = m(frmMain::grpBest);
     grp.visible = false;
     grp.back = kBestBack;
@@ -61,26 +63,26 @@ void RecordsPanel::initMainModel()
         m(player(r)).fore = kWindowText;
         m(score(r)).fore = kWindowText;
     }
-    m(frmMain::imaPire).picture = smileyPicture(0);
+    m(recordsPanel::imaPire).picture = smileyPicture(0);
     m(frmMain::cmdOKBest).text = QStringLiteral("OK");
-    m(frmMain::cmdTemp).text = QStringLiteral("Cette série");
+    m(recordsPanel::cmdTemp).text = QStringLiteral("Cette série");
 
     Ctl &pic = m(frmMain::picTemp);
     pic.visible = false;
     pic.back = 0x008080;
-    m(frmMain::etiTitreTemp).text = QStringLiteral("Scores de cette série");
-    m(frmMain::etiTitreTemp).fore = 0xFFFF80;
+    m(recordsPanel::etiTitreTemp).text = QStringLiteral("Scores de cette série");
+    m(recordsPanel::etiTitreTemp).fore = 0xFFFF80;
     m(frmMain::lisTemp).fore = 0x004040;
     m(frmMain::lisTemp).back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
-    m(frmMain::etiMoyTitre).text = QStringLiteral("Moyenne de cette série");
-    m(frmMain::etiMoyTitre).fore = 0x00FFFF;
-    m(frmMain::etiMoy).fore = 0xFFFFC0;
-    m(frmMain::etiJeuxTitre).text = QStringLiteral("Jeux");
-    m(frmMain::etiJeuxTitre).fore = 0x00FFFF;
-    m(frmMain::etiNbJeux).fore = 0xFFFFC0;
-    m(frmMain::cmdOKTemp).text = QStringLiteral("OK");
+    m(recordsPanel::etiMoyTitre).text = QStringLiteral("Moyenne de cette série");
+    m(recordsPanel::etiMoyTitre).fore = 0x00FFFF;
+    m(recordsPanel::etiMoy).fore = 0xFFFFC0;
+    m(recordsPanel::etiJeuxTitre).text = QStringLiteral("Jeux");
+    m(recordsPanel::etiJeuxTitre).fore = 0x00FFFF;
+    m(recordsPanel::etiNbJeux).fore = 0xFFFFC0;
+    m(recordsPanel::cmdOKTemp).text = QStringLiteral("OK");
 
-    Ctl &dep = m(frmMain::etiMoyDepart);
+    Ctl &dep = m(recordsPanel::etiMoyDepart);
     dep.visible = false;
     dep.back = 0xFFFFC0;
     dep.fore = 0x004040;
@@ -146,7 +148,7 @@ void RecordsPanel::showPanelControls()
         m.setVisible(frmMain::mnuNew2, true);
     }
     m.setVisible(frmMain::etiMoyenne, true);
-    m.setEnabled(frmMain::cmdTemp, true);
+    m.setEnabled(recordsPanel::cmdTemp, true);
     m.setFocus(frmMain::cmdOKBest);
     m.setVisible(frmMain::picTemp, false);
 }
@@ -280,7 +282,7 @@ void RecordsPanel::getSmiley()
     if (k == st.lastSmiley)
         k = (st.lastSmiley + 1) % SmileyCount;
     st.lastSmiley = k;
-    a.main(frmMain::imaPire).picture = smileyPicture(k);
+    a.main(recordsPanel::imaPire).picture = smileyPicture(k);
 }
 
 void RecordsPanel::imaPireClick()
@@ -322,7 +324,7 @@ void RecordsPanel::seriesCommand()
     FormModel &m = a.main;
     a.joueSon(SoundId::Photo, false);
     m.setFocus(frmMain::cmdOKBest);
-    m.setEnabled(frmMain::cmdTemp, false);
+    m.setEnabled(recordsPanel::cmdTemp, false);
 
     const int count = s.seriesCount;
     st.series.clear();
@@ -367,8 +369,8 @@ void RecordsPanel::showSeries()
             lines << QStringLiteral("  faut d'abord jouer ! ");
     }
     m(frmMain::lisTemp).items = lines;
-    m.setText(frmMain::etiMoy, average);
-    m.setText(frmMain::etiNbJeux, games);
+    m.setText(recordsPanel::etiMoy, average);
+    m.setText(recordsPanel::etiNbJeux, games);
 }
 
 void RecordsPanel::serieMenuCommand()
@@ -380,7 +382,7 @@ void RecordsPanel::serieMenuCommand()
 void RecordsPanel::okTempClick()
 {
     a.main.setVisible(frmMain::picTemp, false);
-    a.main.setEnabled(frmMain::cmdTemp, true);
+    a.main.setEnabled(recordsPanel::cmdTemp, true);
 }
 
 void RecordsPanel::lisTempClick()
@@ -405,8 +407,8 @@ void RecordsPanel::etiMoyDepartClick()
 
 void RecordsPanel::showStartAverage()
 {
-    a.main.setText(frmMain::etiMoyDepart, st.startAverage);
-    a.main.setVisible(frmMain::etiMoyDepart, st.startAverageShown);
+    a.main.setText(recordsPanel::etiMoyDepart, st.startAverage);
+    a.main.setVisible(recordsPanel::etiMoyDepart, st.startAverageShown);
 }
 
 void RecordsPanel::seriesExtremes()

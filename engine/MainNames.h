@@ -51,28 +51,19 @@ extern const QString Label22;
 extern const QString imaCible;
 extern const QString etiScore0;
 
-// The records panel
+// The records panel: the controls that others write too (its own are in stats/RecordsNames.h)
 // Rows 1 to 10 of the best and worst tables; etiScore(0) is the sheet's total.
 inline QString etiPlace(int row) { return idx("etiPlace", row); }
 inline QString etiPlayer(int row) { return idx("etiPlayer", row); }
 inline QString etiScore(int row) { return idx("etiScore", row); }
 extern const QString grpBest;
 extern const QString cmdOKBest;
-extern const QString cmdTemp;
-extern const QString imaPire;
 extern const QString imaUnautre;
 extern const QString imaLastCoup;
 extern const QString imaTableau;
 extern const QString etiMoyenne;
 extern const QString picTemp;
-extern const QString etiTitreTemp;
 extern const QString lisTemp;
-extern const QString etiMoyTitre;
-extern const QString etiMoy;
-extern const QString etiJeuxTitre;
-extern const QString etiNbJeux;
-extern const QString cmdOKTemp;
-extern const QString etiMoyDepart;
 
 // The menu bar
 extern const QString mnuJeu;
@@ -120,20 +111,18 @@ extern const QString mnuFin2;
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{mnuAnalyse,     mnuConseil,   mnuOrdiInstant, mnuConseil2, cmdLancer,    etiLancerDe,
-                  etiTotalDes,    etiPointsde,  cmdBidon,       etiAnnonce,  etiDommage,   frmMainClient,
-                  grpScore,       grp6,         grp7,           etiSubtotal, etiBonus,     picScore,
-                  etiScoreActuel, etiMaxiScore, Label17,        Label18,     Label19,      Label20,
-                  Label21,        Label22,      imaCible,       grpBest,     cmdOKBest,    cmdTemp,
-                  imaPire,        imaUnautre,   imaLastCoup,    imaTableau,  etiMoyenne,   picTemp,
-                  etiTitreTemp,   lisTemp,      etiMoyTitre,    etiMoy,      etiJeuxTitre, etiNbJeux,
-                  cmdOKTemp,      etiMoyDepart, mnuJeu,         mnuNew,      sep,          mnuChange,
-                  mnuNewPlayer,   mnuClear,     sep8,           mnuFin,      mnuScore,     mnuBest,
-                  mnuGeneral,     mnuSerie,     mnuOptions,     mnuTournoi,  sep4,         mnuReset,
-                  sep5,           mnuSuggere,   sep9,           mnuSon,      sep6,         mnuBoss,
-                  mnuAideTitre,   mnuLisez,     mnuAide,        sep7,        mnuAuteur,    mnuContextuel,
-                  mnuNew2,        mnuBoss2,     sep2,           mnuGeneral2, mnuChange2,   mnuFinTournoi2,
-                  mnuFin2,        etiSauvegarde};
+    QStringList n{mnuAnalyse,     mnuConseil,   mnuOrdiInstant, mnuConseil2,  cmdLancer,    etiLancerDe,
+                  etiTotalDes,    etiPointsde,  cmdBidon,       etiAnnonce,   etiDommage,   frmMainClient,
+                  grpScore,       grp6,         grp7,           etiSubtotal,  etiBonus,     picScore,
+                  etiScoreActuel, etiMaxiScore, Label17,        Label18,      Label19,      Label20,
+                  Label21,        Label22,      imaCible,       grpBest,      cmdOKBest,    imaUnautre,
+                  imaLastCoup,    imaTableau,   etiMoyenne,     picTemp,      lisTemp,      mnuJeu,
+                  mnuNew,         sep,          mnuChange,      mnuNewPlayer, mnuClear,     sep8,
+                  mnuFin,         mnuScore,     mnuBest,        mnuGeneral,   mnuSerie,     mnuOptions,
+                  mnuTournoi,     sep4,         mnuReset,       sep5,         mnuSuggere,   sep9,
+                  mnuSon,         sep6,         mnuBoss,        mnuAideTitre, mnuLisez,     mnuAide,
+                  sep7,           mnuAuteur,    mnuContextuel,  mnuNew2,      mnuBoss2,     sep2,
+                  mnuGeneral2,    mnuChange2,   mnuFinTournoi2, mnuFin2,      etiSauvegarde};
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

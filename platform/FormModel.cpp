@@ -7,6 +7,12 @@ namespace quinx {
 FormModel::FormModel(const QStringList &names, QObject *parent) : QObject(parent), m_known(names.cbegin(), names.cend())
 {}
 
+void FormModel::addNames(const QStringList &names)
+{
+    if (!m_known.isEmpty())
+        m_known.unite(QSet<QString>(names.cbegin(), names.cend()));
+}
+
 void FormModel::check(const QString &name) const
 {
     Q_ASSERT_X(knows(name), "FormModel", qPrintable(QStringLiteral("no control named %1").arg(name)));

@@ -33,6 +33,9 @@ public:
     // programming error, which a debug build stops at; an empty list accepts any name.
     explicit FormModel(const QStringList &names = {}, QObject *parent = nullptr);
 
+    // Names of controls that a subsystem above lays on this window (the records panel on the game
+    // window names its own); nothing changes for a model that accepts any name.
+    void addNames(const QStringList &names);
     // Whether the window has a control of this name.
     bool knows(const QString &name) const { return m_known.isEmpty() || m_known.contains(name); }
 

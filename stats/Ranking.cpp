@@ -4,6 +4,7 @@
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "stats/RecordsNames.h"
 #include "stats/TableauNames.h"
 
 #include <QCollator>
@@ -76,21 +77,6 @@ QList<Player> readRoster(DataFile &d, int count)
     return players;
 }
 
-// A single player: one row in the normal colour, nothing else.
-void showLonePlayer(FormModel &m, const Player &p, QChar separator)
-{
-    const double avg = Ranking::average(p.points, p.games);
-    m.setText(nom(1), p.name);
-    m.setText(best(1), QString::number(p.best));
-    m.setText(pire(1), QString::number(p.worst));
-    m.setText(moy(1), QString::number(roundHalfEven(avg)));
-    m(moy(1)).tooltip = exactTooltip(p.points, p.games, separator);
-    m.setText(jeux(1), QString::number(p.games));
-    m.setFore(placeName(1), Ranking::WindowText);
-    m.setFore(nom(1), Ranking::WindowText);
-    m.setFore(moy(1), Ranking::WindowText);
-}
-
 // Descending order of the sort strings, without regard to case, in the locale's collation.
 void rank(QList<Player> &players, QChar separator)
 {
@@ -102,30 +88,30 @@ void rank(QList<Player> &players, QChar separator)
                      [&collator](const Player &x, const Player &y) { return ranksAbove(collator, x, y); });
 }
 
-// One row per player in rank order; the average shown is the sort string's.
-void showRows(FormModel &m, const QList<Player> &players, QChar separator)
+// The typed rows in rank order, with the places, the ties and the roster's extremes; the average
+// of each row is the sort string's.
+QList<RankingRow> rankedRows(const QList<Player> &players, int overallBest, int overallWorst)
 {
-    for (int r = 1; r <= players.size(); ++r) {
-        const Player &p = players.at(r - 1);
-        const double avg = sortAverage(p.key);
-        m.setText(moy(r), QString::number(roundHalfEven(avg)));
-        m.setText(nom(r), p.name);
-        m.setText(best(r), QString::number(p.best));
-        m.setText(pire(r), QString::number(p.worst));
-        m.setText(jeux(r), QString::number(p.games));
-        m(moy(r)).tooltip = exactTooltip(qRound64(avg * 100), 100, separator); // the sort string's two decimals
+    QList<RankingRow> rows;
+    for (const Player &p : players) {
+        RankingRow row{int(rows.size()) + 1, p.name, p.best, p.worst, p.games, p.points, p.quinx};
+        row.average = sortAverage(p.key);
+        row.wholeAverage = roundHalfEven(row.average);
+        row.tiedWithAbove = !rows.isEmpty() && rows.constLast().wholeAverage == row.wholeAverage;
+        row.holdsRosterBest = p.best == overallBest;
+        row.holdsRosterWorst = p.worst == overallWorst;
+        rows.append(row);
     }
+    return rows;
 }
 
-// The roster's best and worst scores wherever they stand, in their colours.
-void colourExtremes(FormModel &m, int count, const QString &overallBest, const QString &overallWorst)
+// A single player: one row, nothing marked.
+RankingRow loneRow(const Player &p)
 {
-    for (int r = 1; r <= count; ++r) {
-        if (m.text(pire(r)) == overallWorst)
-            m.setFore(pire(r), Ranking::Red);
-        if (m.text(best(r)) == overallBest)
-            m.setFore(best(r), Ranking::Blue);
-    }
+    RankingRow row{1, p.name, p.best, p.worst, p.games, p.points, p.quinx};
+    row.average = Ranking::average(p.points, p.games);
+    row.wholeAverage = roundHalfEven(row.average);
+    return row;
 }
 
 } // namespace
@@ -202,7 +188,6 @@ void Ranking::load() { a.joueSon(SoundId::Info, false); }
 
 void Ranking::afficheTableau()
 {
-    FormModel &m = model;
     DataFile &d = a.data;
     const QChar sep = a.s.decimalSeparator;
 
@@ -210,79 +195,108 @@ void Ranking::afficheTableau()
     const int count = d.rosterSize();
     a.s.playerCount = count;
     QList<Player> players = readRoster(d, count);
+    st = RankingState{};
     if (count == 1) {
-        showLonePlayer(m, players.first(), sep);
-        totalPoints = players.first().points;
-        totalGames = players.first().games;
+        st.lone = true;
+        st.rows = {loneRow(players.first())};
+        st.totalPoints = players.first().points;
+        st.totalGames = players.first().games;
+        render();
         return;
     }
 
-    for (int n = 2; n <= count; ++n)
-        m.setText(placeName(n), QString::number(n));
-    m.setText(nom(0), QStringLiteral("Tous les joueurs :"));
-
     // The roster's totals and extremes.
-    totalPoints = d.getTotalPoints(count);
-    totalGames = d.getTotalJeux(count);
-    const double overall = average(totalPoints, totalGames);
-    const QString overallBest = QString::number(d.getMeilleurScore(count));
-    const QString overallWorst = QString::number(d.getPireScore(count));
+    st.totalPoints = d.getTotalPoints(count);
+    st.totalGames = d.getTotalJeux(count);
+    st.overallAverage = average(st.totalPoints, st.totalGames);
+    st.overallBest = d.getMeilleurScore(count);
+    st.overallWorst = d.getPireScore(count);
 
     rank(players, sep);
-    showRows(m, players, sep);
-    showTotalsRow(overall, overallBest, overallWorst);
-    colourExtremes(m, count, overallBest, overallWorst);
-    crownLeader();
-}
-
-void Ranking::showTotalsRow(double overall, const QString &overallBest, const QString &overallWorst)
-{
-    FormModel &m = model;
-    m.setText(moy(0), QString::number(roundHalfEven(overall)));
-    m.setText(best(0), overallBest);
-    m.setText(pire(0), overallWorst);
-    m.setText(jeux(0), QString::number(totalGames));
-    m(moy(0)).tooltip = exactTooltip(totalPoints, totalGames, a.s.decimalSeparator);
-}
-
-void Ranking::crownLeader()
-{
-    FormModel &m = model;
-    if (m.text(moy(1)) == m.text(moy(2))) {
-        m.setFore(placeName(1), WindowText);
-        m.setFore(nom(1), WindowText);
-        m.setFore(moy(1), WindowText);
-    } else {
+    st.rows = rankedRows(players, st.overallBest, st.overallWorst);
+    // The leader blinks unless the first two whole-number averages tie (or nobody is second).
+    st.leaderCrowned = st.rows.size() >= 2 && !st.rows.at(1).tiedWithAbove;
+    render();
+    if (st.leaderCrowned)
         timChampion.start();
+}
+
+void Ranking::render()
+{
+    FormModel &m = model;
+    const QChar sep = a.s.decimalSeparator;
+    for (int r = 1; r <= DataFile::MaxPlayers; ++r) {
+        const bool filled = r <= st.rows.size();
+        const RankingRow row = filled ? st.rows.at(r - 1) : RankingRow{};
+        m.setText(placeName(r), filled || r == 1 ? QString::number(r) : QString());
+        m.setText(nom(r), row.name);
+        m.setText(best(r), filled ? QString::number(row.best) : QString());
+        m.setText(pire(r), filled ? QString::number(row.worst) : QString());
+        m.setText(moy(r), filled ? QString::number(row.wholeAverage) : QString());
+        m.setText(jeux(r), filled ? QString::number(row.games) : QString());
+        if (filled) // a lone player's tooltip is the exact average, the others' the sort string's two decimals
+            m(moy(r)).tooltip = st.lone ? exactTooltip(row.points, row.games, sep)
+                                        : exactTooltip(qRound64(row.average * 100), 100, sep);
+        m.setFore(best(r), row.holdsRosterBest ? Blue : WindowText);
+        m.setFore(pire(r), row.holdsRosterWorst ? Red : WindowText);
+        const int leader = st.leaderShown ? Blue : Back; // the place does not blink
+        m.setFore(placeName(r), r == 1 && st.leaderCrowned ? Blue : WindowText);
+        m.setFore(nom(r), r == 1 && st.leaderCrowned ? leader : WindowText);
+        m.setFore(moy(r), r == 1 && st.leaderCrowned ? leader : WindowText);
     }
+    // The row "Tous les joueurs :" with the roster's average, extremes and games.
+    const bool totals = !st.lone;
+    m.setText(nom(0), totals ? QStringLiteral("Tous les joueurs :") : QString());
+    m.setText(moy(0), totals ? QString::number(roundHalfEven(st.overallAverage)) : QString());
+    m.setText(best(0), totals ? QString::number(st.overallBest) : QString());
+    m.setText(pire(0), totals ? QString::number(st.overallWorst) : QString());
+    m.setText(jeux(0), totals ? QString::number(st.totalGames) : QString());
+    if (totals)
+        m(moy(0)).tooltip = exactTooltip(st.totalPoints, st.totalGames, sep);
+    m.setText(frmTableau::etiInfo1, st.info);
+    m.setVisible(frmTableau::etiInfo1, st.infoShown);
 }
 
 void Ranking::onChampionTick()
 {
-    FormModel &m = model;
-    if (m.get(nom(1)).fore == Blue) {
-        m.setFore(nom(1), Back);
-        m.setFore(moy(1), Back);
+    if (st.leaderShown) {
+        st.leaderShown = false;
     } else {
-        m.setFore(nom(1), Blue);
-        m.setFore(moy(1), Blue);
-        if (++blinkCount >= 7) {
+        st.leaderShown = true;
+        if (++st.blinkCount >= 7) {
             timChampion.stop();
-            blinkCount = 0;
+            st.blinkCount = 0;
         }
     }
+    render();
+}
+
+QString Ranking::rowName(int i) const
+{
+    if (i == 0)
+        return st.lone ? QString() : QStringLiteral("Tous les joueurs :");
+    return i >= 1 && i <= st.rows.size() ? st.rows.at(i - 1).name : QString();
+}
+
+bool Ranking::rowFilled(int i) const { return i == 0 ? !st.lone : i >= 1 && i <= st.rows.size(); }
+
+void Ranking::showInfo(const QString &text)
+{
+    st.info = text;
+    st.infoShown = true;
+    render();
+    a.joueSon(SoundId::Info, false);
 }
 
 void Ranking::etiMoyClick(int i)
 {
-    FormModel &m = model;
-    const QString name = m.text(nom(i));
+    const QString name = rowName(i);
     if (name.isEmpty())
         return;
     qint64 points = 0, games = 0;
     if (i == 0) {
-        points = totalPoints;
-        games = totalGames;
+        points = st.totalPoints;
+        games = st.totalGames;
     } else {
         for (int n = 1; n <= a.s.playerCount; ++n) {
             const PlayerStats r = a.data.player(n);
@@ -294,21 +308,18 @@ void Ranking::etiMoyClick(int i)
         }
     }
     const QString avg = formatAverage(points, games, a.s.decimalSeparator);
-    m.setText(frmTableau::etiInfo1, QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
-                                        + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :"))
-                                        + QStringLiteral(" ") + avg + QStringLiteral(" points."));
-    m.setVisible(frmTableau::etiInfo1, true);
-    a.joueSon(SoundId::Info, false);
+    showInfo(QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
+             + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :")) + QStringLiteral(" ") + avg
+             + QStringLiteral(" points."));
 }
 
 void Ranking::etiNbJeuxClick(int i)
 {
-    FormModel &m = model;
-    if (m.text(jeux(i)).isEmpty())
+    if (!rowFilled(i))
         return;
     qint64 sumGames = 0, sumQuinx = 0, g = 0, q = 0;
     bool found = false;
-    const QString name = m.text(nom(i));
+    const QString name = rowName(i);
     for (int n = 1; n <= a.s.playerCount; ++n) {
         const PlayerStats r = a.data.player(n);
         sumGames += r.gamesPlayed;
@@ -328,14 +339,13 @@ void Ranking::etiNbJeuxClick(int i)
                          + (g > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (") + QString::number(pct)
                          + QStringLiteral("%") + QStringLiteral(")");
     const QString who = i == 0 ? QStringLiteral("Tous les joueurs : ") : name + QStringLiteral(" : ");
-    m.setText(frmTableau::etiInfo1, QStringLiteral("NOMBRE DE QUINX") + CRLF + CRLF + who + tail);
-    m.setVisible(frmTableau::etiInfo1, true);
-    a.joueSon(SoundId::Info, false);
+    showInfo(QStringLiteral("NOMBRE DE QUINX") + CRLF + CRLF + who + tail);
 }
 
 void Ranking::etiInfo1Click()
 {
-    model.setVisible(frmTableau::etiInfo1, false);
+    st.infoShown = false;
+    render();
     a.joueSon(SoundId::Info, false);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/FormModel.h"
 #include "stats/TableauNames.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -12,6 +13,40 @@ namespace quinx {
 
 class Core;
 
+// One player's row of the ranking, in rank order.
+struct RankingRow {
+    int place = 0; // 1 for the leader
+    QString name;
+    int best = 0;
+    int worst = 0;
+    int games = 0;
+    qint64 points = 0;
+    int quinx = 0;
+    // The average the ranking orders by, to two decimals (a lone player: the exact average).
+    double average = 0.0;
+    long long wholeAverage = 0;    // as shown in the row: halves to even
+    bool tiedWithAbove = false;    // the same whole-number average as the row above
+    bool holdsRosterBest = false;  // best score equal to the roster's best: in blue
+    bool holdsRosterWorst = false; // worst score equal to the roster's worst: in red
+};
+
+// Everything the ranking knows between its opening and its clicks; the window shows nothing else.
+struct RankingState {
+    QList<RankingRow> rows;
+    bool lone = false;      // a single player: one plain row, no totals row, no marks, no blinking
+    qint64 totalPoints = 0; // sums of the roster, in 64 bits: damaged counts cannot overflow them
+    qint64 totalGames = 0;
+    double overallAverage = 0.0;
+    int overallBest = 0;
+    int overallWorst = 0;
+    // The leader in blue and blinking; false on a tie for first place on the whole-number averages.
+    bool leaderCrowned = false;
+    bool leaderShown = true; // blink phase: the leader's name and average can be seen
+    int blinkCount = 0;      // blinks done, back to 0 after the seventh
+    bool infoShown = false;  // the small information box etiInfo1
+    QString info;
+};
+
 class Ranking : public QObject {
     Q_OBJECT
 public:
@@ -19,9 +54,7 @@ public:
 
     FormModel model{frmTableau::all()}; // frmTableau
     QTimer timChampion;
-    int blinkCount = 0;
-    qint64 totalPoints = 0; // sums of the roster, in 64 bits: damaged counts cannot overflow them
-    qint64 totalGames = 0;
+    const RankingState &state() const { return st; }
 
     // Puts every control in its start state.
     void initModel();
@@ -52,10 +85,15 @@ public:
     static constexpr int Back = 0xFFE0C0;
 
 private:
-    // The row "Tous les joueurs :" with the roster's average, extremes and games.
-    void showTotalsRow(double overall, const QString &overallBest, const QString &overallWorst);
-    // The leader in blue, blinking; in the window's text colour when the first two averages tie.
-    void crownLeader();
+    // The one place that writes the window's rows, totals, colours and information box from the state.
+    void render();
+    // Shows the information box with this text and its sound.
+    void showInfo(const QString &text);
+    // The name of row i as ranked, the totals row's for 0; empty for a row without a player.
+    QString rowName(int i) const;
+    // Whether row i holds a player (or, for 0, the totals of the roster).
+    bool rowFilled(int i) const;
+    RankingState st;
     Core &a;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "stats/RecordsNames.h"
 
 #include <cmath>
 
@@ -48,6 +49,7 @@ QString RecordsPanel::smileyPicture(int k)
 void RecordsPanel::initMainModel()
 {
     FormModel &m = a.main;
+    m.addNames(recordsPanel::all());
     Ctl &grp = m(frmMain::grpBest);
     grp.visible = false;
     grp.back = kBestBack;
@@ -61,26 +63,26 @@ void RecordsPanel::initMainModel()
         m(player(r)).fore = kWindowText;
         m(score(r)).fore = kWindowText;
     }
-    m(frmMain::imaPire).picture = smileyPicture(0);
+    m(recordsPanel::imaPire).picture = smileyPicture(0);
     m(frmMain::cmdOKBest).text = QStringLiteral("OK");
-    m(frmMain::cmdTemp).text = QStringLiteral("Cette série");
+    m(recordsPanel::cmdTemp).text = QStringLiteral("Cette série");
 
     Ctl &pic = m(frmMain::picTemp);
     pic.visible = false;
     pic.back = 0x008080;
-    m(frmMain::etiTitreTemp).text = QStringLiteral("Scores de cette série");
-    m(frmMain::etiTitreTemp).fore = 0xFFFF80;
+    m(recordsPanel::etiTitreTemp).text = QStringLiteral("Scores de cette série");
+    m(recordsPanel::etiTitreTemp).fore = 0xFFFF80;
     m(frmMain::lisTemp).fore = 0x004040;
     m(frmMain::lisTemp).back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
-    m(frmMain::etiMoyTitre).text = QStringLiteral("Moyenne de cette série");
-    m(frmMain::etiMoyTitre).fore = 0x00FFFF;
-    m(frmMain::etiMoy).fore = 0xFFFFC0;
-    m(frmMain::etiJeuxTitre).text = QStringLiteral("Jeux");
-    m(frmMain::etiJeuxTitre).fore = 0x00FFFF;
-    m(frmMain::etiNbJeux).fore = 0xFFFFC0;
-    m(frmMain::cmdOKTemp).text = QStringLiteral("OK");
+    m(recordsPanel::etiMoyTitre).text = QStringLiteral("Moyenne de cette série");
+    m(recordsPanel::etiMoyTitre).fore = 0x00FFFF;
+    m(recordsPanel::etiMoy).fore = 0xFFFFC0;
+    m(recordsPanel::etiJeuxTitre).text = QStringLiteral("Jeux");
+    m(recordsPanel::etiJeuxTitre).fore = 0x00FFFF;
+    m(recordsPanel::etiNbJeux).fore = 0xFFFFC0;
+    m(recordsPanel::cmdOKTemp).text = QStringLiteral("OK");
 
-    Ctl &dep = m(frmMain::etiMoyDepart);
+    Ctl &dep = m(recordsPanel::etiMoyDepart);
     dep.visible = false;
     dep.back = 0xFFFFC0;
     dep.fore = 0x004040;
@@ -105,23 +107,19 @@ void RecordsPanel::top10Command()
 {
     GameSession &s = a.s;
     FormModel &m = a.main;
-    lastThrowShown = false;
+    st.lastThrowShown = false;
     m(frmMain::imaLastCoup).tooltip = kLastThrowTip; // the tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
     bestRowCount = a.data.tableRowCount(ScoreTable::Best);
-    for (int r = 1; r <= bestRowCount; ++r)
-        m.setVisible(place(r), true);
-    m.setText(player(4), QString());
-    m.setText(player(5), QString());
-    noticeAligned = false;
     if (!a.game.sheet.bonusJustAwarded)
         a.joueSon(SoundId::Photo, false);
     hideDiceArea();
     showPanelControls();
+    // Rows 4 and 5 are cleared for the notice; an empty best table carries it there.
+    opening = true;
     afficheBest();
-    if (bestRowCount == 0)
-        showNoScoreNotice();
+    opening = false;
 }
 
 void RecordsPanel::hideDiceArea()
@@ -150,104 +148,148 @@ void RecordsPanel::showPanelControls()
         m.setVisible(frmMain::mnuNew2, true);
     }
     m.setVisible(frmMain::etiMoyenne, true);
-    m.setEnabled(frmMain::cmdTemp, true);
+    m.setEnabled(recordsPanel::cmdTemp, true);
     m.setFocus(frmMain::cmdOKBest);
     m.setVisible(frmMain::picTemp, false);
 }
 
-void RecordsPanel::showNoScoreNotice()
+TableRow RecordsPanel::readRow(ScoreTable table, int row) const
 {
-    FormModel &m = a.main;
-    m.setText(player(4), QStringLiteral("Pas de score    "));
-    m.setText(player(5), QStringLiteral("enregistré !    "));
-    m.setFore(player(4), kNotice);
-    m.setFore(player(5), kNotice);
-    noticeAligned = true;
+    TableRow r = a.data.table(table).value(row - 1);
+    r.name = r.name.trimmed();
+    return r;
 }
 
-void RecordsPanel::fillRow(int r, ScoreTable table)
+void RecordsPanel::fillRows(const QList<TableRow> &table)
 {
-    FormModel &m = a.main;
-    const TableRow rec = a.data.table(table).value(r - 1);
-    m.setText(player(r), rec.name.trimmed());
-    m.setText(score(r), QString::number(rec.score));
-    m.setFore(player(r), kWindowText);
-    m.setFore(score(r), kWindowText);
-}
-
-void RecordsPanel::highlight(bool entered)
-{
-    if (!entered)
-        return;
-    FormModel &m = a.main;
-    const QString name = a.s.currentPlayerName;
-    const QString total = QString::number(a.game.sheet.scoreTotal());
-    for (int r = 1; r <= 10; ++r) {
-        if (m.text(player(r)) == name && m.text(score(r)) == total) {
-            m.setFore(player(r), kBlue);
-            m.setFore(score(r), kBlue);
-            return;
+    for (int r = 1; r <= table.size(); ++r)
+        st.rows[r - 1] = {table.at(r - 1).name, table.at(r - 1).score};
+    if (!st.bestTableShown) { // the worst table empties the rows it does not use
+        for (int r = int(table.size()) + 1; r <= 10; ++r)
+            st.rows[r - 1] = {};
+    } else if (opening) { // below a shorter best table the rows are left as they were, but 4 and 5
+        for (int r = 4; r <= 5; ++r) {
+            if (r > table.size())
+                st.rows[r - 1].name.clear();
+        }
+        if (table.isEmpty()) {
+            st.rows[3].name = QStringLiteral("Pas de score    ");
+            st.rows[4].name = QStringLiteral("enregistré !    ");
         }
     }
 }
 
+int RecordsPanel::gameRow() const
+{
+    const QString name = a.s.currentPlayerName;
+    const int total = a.game.sheet.scoreTotal();
+    for (int r = 1; r <= 10; ++r) {
+        if (st.rows[r - 1].name == name && st.rows[r - 1].score == total)
+            return r;
+    }
+    return 0;
+}
+
 void RecordsPanel::afficheBest()
 {
-    FormModel &m = a.main;
-    m.setVisible(frmMain::grpBest, false);
-    bestTableShown = true;
-    m.setBack(frmMain::grpBest, kBestBack);
-    m.setText(frmMain::grpBest, QStringLiteral("Les 10 meilleurs scores"));
+    st.bestTableShown = true;
+    st.best.clear();
     for (int r = 1; r <= bestRowCount; ++r)
-        fillRow(r, ScoreTable::Best);
-    for (int r = 1; r <= bestRowCount; ++r)
-        m.setVisible(place(r), true);
+        st.best.append(readRow(ScoreTable::Best, r));
+    fillRows(st.best);
+    st.highlightedRow = a.s.enteredBestTable ? gameRow() : 0;
+    if (opening)
+        st.noticeAligned = st.best.isEmpty();
     getSmiley();
-    m.setVisible(frmMain::grpBest, true);
-    highlight(a.s.enteredBestTable);
+    showTable();
 }
 
 void RecordsPanel::affichePire()
 {
-    FormModel &m = a.main;
-    m.setVisible(frmMain::grpBest, false);
-    bestTableShown = false;
-    m.setBack(frmMain::grpBest, kWorstBack);
+    st.bestTableShown = false;
     worstRowCount = a.data.tableRowCount(ScoreTable::Worst);
+    st.worst.clear();
     for (int r = 1; r <= worstRowCount; ++r)
-        fillRow(r, ScoreTable::Worst);
-    for (int r = worstRowCount + 1; r <= 10; ++r) {
-        m.setText(player(r), QString());
-        m.setText(score(r), QString());
-        m.setVisible(place(r), false);
-    }
-    m.setText(frmMain::grpBest, QStringLiteral("Les 10 pires scores..."));
+        st.worst.append(readRow(ScoreTable::Worst, r));
+    fillRows(st.worst);
+    st.highlightedRow = a.s.enteredWorstTable ? gameRow() : 0;
     getSmiley();
+    showTable();
+}
+
+void RecordsPanel::showTable()
+{
+    FormModel &m = a.main;
+    const int count = int((st.bestTableShown ? st.best : st.worst).size());
+    m.setBack(frmMain::grpBest, st.bestTableShown ? kBestBack : kWorstBack);
+    m.setText(frmMain::grpBest,
+              st.bestTableShown ? QStringLiteral("Les 10 meilleurs scores") : QStringLiteral("Les 10 pires scores..."));
+    const auto write = [&](int r, bool withName, bool withScore) {
+        const PanelRow &row = st.rows[r - 1];
+        if (withName)
+            m.setText(player(r), row.name);
+        if (withScore)
+            m.setText(score(r), row.score ? QString::number(*row.score) : QString());
+    };
+    // The rows the table fills, and the ones it empties; any other row is left as it was.
+    for (int r = 1; r <= count; ++r) {
+        write(r, true, true);
+        m.setVisible(place(r), true);
+    }
+    if (!st.bestTableShown) {
+        for (int r = count + 1; r <= 10; ++r) {
+            write(r, true, true);
+            m.setVisible(place(r), false);
+        }
+    } else if (opening) {
+        for (int r = qMax(4, count + 1); r <= 5; ++r)
+            write(r, true, false);
+        if (count == 0) {
+            m.setFore(player(4), kNotice);
+            m.setFore(player(5), kNotice);
+        }
+    }
+    for (int r = 1; r <= count; ++r) {
+        m.setFore(player(r), kWindowText);
+        m.setFore(score(r), kWindowText);
+    }
+    if (st.highlightedRow) {
+        m.setFore(player(st.highlightedRow), kBlue);
+        m.setFore(score(st.highlightedRow), kBlue);
+    }
     m.setVisible(frmMain::grpBest, true);
-    highlight(a.s.enteredWorstTable);
+}
+
+void RecordsPanel::showRowColours()
+{
+    for (int r = 1; r <= 10; ++r) {
+        const int colour = r == st.highlightedRow ? kBlue : kWindowText;
+        a.main.setFore(player(r), colour);
+        a.main.setFore(score(r), colour);
+    }
 }
 
 void RecordsPanel::getSmiley()
 {
     RandomService *rnd = a.services.random;
-    int k = lastSmiley;
+    int k = st.lastSmiley;
     if (rnd) {
         rnd->seedFromClock();
         // A generator stuck on one value must not hang the window: after many equal draws,
         // take the next picture.
-        for (int tries = 0; tries < 1000 && k == lastSmiley; ++tries)
+        for (int tries = 0; tries < 1000 && k == st.lastSmiley; ++tries)
             k = qBound(0, int(std::floor(SmileyCount * rnd->next())), SmileyCount - 1);
     }
-    if (k == lastSmiley)
-        k = (lastSmiley + 1) % SmileyCount;
-    a.main(frmMain::imaPire).picture = smileyPicture(k);
-    lastSmiley = k;
+    if (k == st.lastSmiley)
+        k = (st.lastSmiley + 1) % SmileyCount;
+    st.lastSmiley = k;
+    a.main(recordsPanel::imaPire).picture = smileyPicture(k);
 }
 
 void RecordsPanel::imaPireClick()
 {
     a.joueSon(SoundId::Info, false);
-    if (bestTableShown)
+    if (st.bestTableShown)
         affichePire();
     else
         afficheBest();
@@ -273,10 +315,8 @@ void RecordsPanel::okBestClick()
     } else if (s.gameAreaShown) {
         a.game.afficheDes();
     }
-    for (int r = 1; r <= 10; ++r) {
-        m.setFore(player(r), kWindowText);
-        m.setFore(score(r), kWindowText);
-    }
+    st.highlightedRow = 0;
+    showRowColours();
 }
 
 void RecordsPanel::seriesCommand()
@@ -284,39 +324,54 @@ void RecordsPanel::seriesCommand()
     GameSession &s = a.s;
     FormModel &m = a.main;
     a.joueSon(SoundId::Photo, false);
-    m(frmMain::lisTemp).items.clear();
     m.setFocus(frmMain::cmdOKBest);
-    m.setEnabled(frmMain::cmdTemp, false);
-    m.setText(frmMain::etiMoy, QString());
-    m.setText(frmMain::etiNbJeux, QString());
+    m.setEnabled(recordsPanel::cmdTemp, false);
 
     const int count = s.seriesCount;
+    st.series.clear();
+    st.seriesAverage = 0;
+    if (count <= 100) {
+        for (int i = 1; i <= count; ++i)
+            st.series.append({i, s.seriesScores.value(i - 1), s.seriesAverages.value(i - 1)});
+        st.seriesAverage = count >= 1 ? roundHalfEven(s.seriesAverage) : 0;
+    }
+    showSeries();
     if (count > 100) {
-        m.setText(frmMain::etiNbJeux, QString::number(count));
         a.msg.say(QStringLiteral("Trop c'est trop !"),
                   QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
         return;
     }
+    m.setVisible(frmMain::picTemp, true);
+}
+
+void RecordsPanel::showSeries()
+{
+    FormModel &m = a.main;
+    const int count = a.s.seriesCount;
     QStringList lines;
-    if (count >= 1) {
+    QString average, games;
+    if (count > 100) {
+        games = QString::number(count); // the count, and no list
+    } else if (count >= 1) {
         lines << QStringLiteral(" n°  Score   Moyenne");
-        for (int i = 1; i <= count; ++i) {
-            lines << (i < 10 ? QStringLiteral(" ") : QString()) + QString::number(i) + QStringLiteral("  -  ")
-                         + QString::number(s.seriesScores.value(i - 1)) + QStringLiteral("  -   ")
-                         + s.seriesAverages.value(i - 1);
+        for (const SeriesRow &row : st.series) {
+            lines << (row.number < 10 ? QStringLiteral(" ") : QString()) + QString::number(row.number)
+                         + QStringLiteral("  -  ") + QString::number(row.score) + QStringLiteral("  -   ")
+                         + row.average;
         }
-        m.setText(frmMain::etiMoy, QString::number(roundHalfEven(s.seriesAverage)));
-        m.setText(frmMain::etiNbJeux, QString::number(count));
+        average = QString::number(st.seriesAverage);
+        games = QString::number(count);
     } else {
         lines << QString() << QString() << QStringLiteral(" Pour avoir les scores ") << QString()
               << QStringLiteral("  de cette série, il ") << QString();
-        if (s.gameInProgress)
+        if (a.s.gameInProgress)
             lines << QStringLiteral("  faut terminer cette ") << QString() << QStringLiteral("   partie entamée... ");
         else
             lines << QStringLiteral("  faut d'abord jouer ! ");
     }
     m(frmMain::lisTemp).items = lines;
-    m.setVisible(frmMain::picTemp, true);
+    m.setText(recordsPanel::etiMoy, average);
+    m.setText(recordsPanel::etiNbJeux, games);
 }
 
 void RecordsPanel::serieMenuCommand()
@@ -328,7 +383,7 @@ void RecordsPanel::serieMenuCommand()
 void RecordsPanel::okTempClick()
 {
     a.main.setVisible(frmMain::picTemp, false);
-    a.main.setEnabled(frmMain::cmdTemp, true);
+    a.main.setEnabled(recordsPanel::cmdTemp, true);
 }
 
 void RecordsPanel::lisTempClick()
@@ -336,17 +391,25 @@ void RecordsPanel::lisTempClick()
     const QString start = a.s.startAverageText;
     if (readNumber(start) == 0.0)
         return;
-    FormModel &m = a.main;
-    m.setText(frmMain::etiMoyDepart, QStringLiteral("Moyenne de départ : ") + start + QStringLiteral(" points"));
-    if (!m.isVisible(frmMain::etiMoyDepart))
+    const bool wasShown = st.startAverageShown;
+    st.startAverage = QStringLiteral("Moyenne de départ : ") + start + QStringLiteral(" points");
+    st.startAverageShown = true;
+    showStartAverage();
+    if (!wasShown)
         a.joueSon(SoundId::Info, false);
-    m.setVisible(frmMain::etiMoyDepart, true);
 }
 
 void RecordsPanel::etiMoyDepartClick()
 {
-    a.main.setVisible(frmMain::etiMoyDepart, false);
+    st.startAverageShown = false;
+    showStartAverage();
     a.joueSon(SoundId::Info, false);
+}
+
+void RecordsPanel::showStartAverage()
+{
+    a.main.setText(recordsPanel::etiMoyDepart, st.startAverage);
+    a.main.setVisible(recordsPanel::etiMoyDepart, st.startAverageShown);
 }
 
 void RecordsPanel::seriesExtremes()
@@ -405,14 +468,14 @@ void RecordsPanel::maxiScoreBreakdown()
 void RecordsPanel::lastThrowClick()
 {
     FormModel &m = a.main;
-    if (lastThrowShown) {
-        lastThrowShown = false;
+    if (st.lastThrowShown) {
+        st.lastThrowShown = false;
         top10Command();
         m(frmMain::imaLastCoup).tooltip = kLastThrowTip;
         return;
     }
     a.joueSon(SoundId::Info, false);
-    lastThrowShown = true;
+    st.lastThrowShown = true;
     m.setVisible(frmMain::grpBest, false);
     m.setVisible(frmMain::picTemp, false); // the series box would cover die 4 and the dice sum
     a.game.afficheDes();

@@ -1,14 +1,50 @@
 #pragma once
 // The records panel of the main window: the best and worst tables, the series, the extremes,
 // the breakdown of the maximum score and the last-throw view.
+#include "data/DataFile.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 
 namespace quinx {
 
-enum class ScoreTable;
-
 class Core;
+
+// One of the ten rows of the panel as it stands: a row of the table shown, a row left over from
+// the other table below a shorter one, the "no score" notice, or nothing.
+struct PanelRow {
+    QString name;
+    std::optional<int> score;
+};
+
+// One game of the current series, in the order played.
+struct SeriesRow {
+    int number = 0; // 1 for the first game
+    int score = 0;
+    QString average; // the player's exact average after that game
+};
+
+// What the records panel knows and shows: the tables as last read, which one is up and the row
+// of the game just played, the series, the starting average and the last-throw view.
+struct RecordsState {
+    QList<TableRow> best;  // row 1 the highest
+    QList<TableRow> worst; // row 1 the lowest
+    bool bestTableShown = true;
+    std::array<PanelRow, 10> rows; // row r is rows[r - 1]
+    // Row (1 to 10) of the panel that holds the game just played, in blue; 0 for none.
+    int highlightedRow = 0;
+    // Rows 4 and 5 carry the right-aligned "no score" notice (the view aligns them).
+    bool noticeAligned = false;
+    QList<SeriesRow> series;        // empty over 100 games: the list is not shown
+    long long seriesAverage = 0;    // whole number, halves to even
+    bool startAverageShown = false; // etiMoyDepart
+    QString startAverage;           // its text
+    bool lastThrowShown = false;
+    int lastSmiley = 0; // index of the smiley shown last
+};
 
 class RecordsPanel {
 public:
@@ -44,13 +80,10 @@ public:
     static QString smileyPicture(int k);
     static constexpr int SmileyCount = 41;
 
-    bool bestTableShown = true;
-    bool lastThrowShown = false;
-    int lastSmiley = 0;
+    const RecordsState &state() const { return st; }
+    // Rows in the tables as the file counts them.
     int bestRowCount = 0;
     int worstRowCount = 0;
-    // Rows 4 and 5 carry the right-aligned "no score" notice (the view aligns them).
-    bool noticeAligned = false;
 
 private:
     // The steps of the opening of the panel.
@@ -58,10 +91,18 @@ private:
     void hideDiceArea();
     // The panel's pictures, the average and the buttons; a new game can be asked for after one.
     void showPanelControls();
-    // "Pas de score enregistré !" across rows 4 and 5 of an empty table.
-    void showNoScoreNotice();
-    void highlight(bool entered);
-    void fillRow(int r, ScoreTable table);
+    // The panel's rows after a table is filled in, then the row of the game just played in them.
+    void fillRows(const QList<TableRow> &table);
+    int gameRow() const;
+    TableRow readRow(ScoreTable table, int row) const;
+    // The projection: the table shown (caption, ground, rows, places, highlight), the series box's
+    // contents and the starting average are written here only, from the state.
+    void showTable();
+    void showRowColours();
+    void showSeries();
+    void showStartAverage();
+    RecordsState st;
+    bool opening = false; // the table is shown by the Top 10 command itself
     Core &a;
 };
 

@@ -324,8 +324,8 @@ void DataSafetyTest::hugeTotals()
     env.addPlayer(2, QStringLiteral("Bob"), 2147483000, 1, 250, 250);
     Ranking ranking(*env.app);
     ranking.open();
-    QCOMPARE(ranking.totalPoints, Q_INT64_C(4294966600));
-    QCOMPARE(ranking.totalGames, Q_INT64_C(3));
+    QCOMPARE(ranking.state().totalPoints, Q_INT64_C(4294966600));
+    QCOMPARE(ranking.state().totalGames, Q_INT64_C(3));
     env.startGame(1);
     for (int cat = 1; cat <= 13; ++cat)
         env.playTurn({6, 6, 6, 5, 5}, Category(cat));

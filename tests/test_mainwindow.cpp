@@ -405,7 +405,7 @@ void MainWindowTest::doubleClickGivesOneClickAndOneDoubleClick()
     QCoreApplication::sendEvent(pire, &dbl);
     QCoreApplication::sendEvent(pire, &release);
     env.sync();
-    QVERIFY(env.app->records.bestTableShown);
+    QVERIFY(env.app->records.state().bestTableShown);
     QCOMPARE(env.sound.files().count(QStringLiteral("INFO.WAV")), 2);
 }
 

@@ -17,6 +17,7 @@
 #include "shell/ui/HelpDialog.h"
 #include "shell/ui/HelpViewerWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "stats/RecordsNames.h"
 #include "stats/TableauNames.h"
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
@@ -82,7 +83,7 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     App &a = *env.app;
     MainWindow main(a);
     // The advice lays its marks on the game window (they are named by the advice's header).
-    QStringList mainNames = frmMain::all();
+    QStringList mainNames = frmMain::all() << recordsPanel::all(); // the records panel names its own
     for (int die = 0; die < 5; ++die)
         mainNames << frmConseil::imaGarde(die) << frmConseil::imaLibere(die);
     mainNames << frmConseil::imaCase;
@@ -126,12 +127,9 @@ void NamesTest::aModelRefusesNoNameItKnows()
     const struct {
         const FormModel *model;
         QStringList names;
-    } models[] = {{&a.main, frmMain::all()},
-                  {&a.players.nom, frmNom::all()},
-                  {&a.players.insc, frmInscription::all()},
-                  {&a.tournament.options(), frmOptions::all()},
-                  {&a.tournament.standings(), frmTournoi::all()},
-                  {&a.tournament.trophy(), frmTrophee::all()}};
+    } models[] = {{&a.main, frmMain::all() << recordsPanel::all()}, {&a.players.nom, frmNom::all()},
+                  {&a.players.insc, frmInscription::all()},         {&a.tournament.options(), frmOptions::all()},
+                  {&a.tournament.standings(), frmTournoi::all()},   {&a.tournament.trophy(), frmTrophee::all()}};
     for (const auto &m : models) {
         for (const QString &n : m.names)
             QVERIFY2(m.model->knows(n), qPrintable(n));

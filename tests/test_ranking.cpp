@@ -88,6 +88,7 @@ private slots:
     void quinxPercentage_data();
     void quinxPercentage();
     void emptyRowsDoNothing();
+    void windowTextsDecideNothing();
     void infoBoxAndIcon();
     void windowOpensOverTheGameAndCloses_data();
     void windowOpensOverTheGameAndCloses();
@@ -188,6 +189,22 @@ void RankingTest::rows()
     QCOMPARE(b.row(0), totals);
     QCOMPARE(b.m().get("etiMoy(0)").tooltip, totalTip);
     QCOMPARE(b.row(rows.size() + 1), QStringLiteral("|||||"));
+    // The typed rows the window shows: places in order, the whole average rounded from the two-decimal one.
+    const RankingState &st = b.ranking->state();
+    QCOMPARE(st.rows.size(), rows.size());
+    for (int r = 1; r <= st.rows.size(); ++r) {
+        const RankingRow &row = st.rows.at(r - 1);
+        QCOMPARE(row.place, r);
+        QCOMPARE(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(row.place)
+                     .arg(row.name)
+                     .arg(row.best)
+                     .arg(row.worst)
+                     .arg(row.wholeAverage)
+                     .arg(row.games),
+                 rows.at(r - 1));
+        QCOMPARE(row.wholeAverage, roundHalfEven(row.average));
+    }
 }
 
 void RankingTest::colours()
@@ -199,6 +216,13 @@ void RankingTest::colours()
     QCOMPARE(b.fore("etiPire", 1), kText);
     QCOMPARE(b.fore("etiBest", 0), kBlue);
     QCOMPARE(b.fore("etiPire", 0), kRed);
+    const RankingState &st = b.ranking->state();
+    QCOMPARE(st.rows.at(0).average, 204.25);
+    QCOMPARE(st.overallBest, 312);
+    QCOMPARE(st.overallWorst, 80);
+    QVERIFY(st.rows.at(0).holdsRosterBest && !st.rows.at(1).holdsRosterBest);
+    QVERIFY(st.rows.at(2).holdsRosterWorst && !st.rows.at(0).holdsRosterWorst);
+    QVERIFY(st.leaderCrowned && st.leaderShown && !st.rows.at(1).tiedWithAbove);
     QCOMPARE(b.fore("etiplace", 1), kBlue);
     QCOMPARE(b.fore("etiNom", 1), kBlue);
     QCOMPARE(b.fore("etiMoy", 1), kBlue);
@@ -216,6 +240,11 @@ void RankingTest::tieOnTheWholeAverageDoesNotBlink()
     // 150.40 and 150.25: both 150 as whole numbers, still ordered by the two-decimal average.
     Board b({{"Anne", 601, 4, 170, 130}, {"Bob", 752, 5, 171, 129}});
     QCOMPARE(b.rows(2), QStringList({"1|Bob|171|129|150|5", "2|Anne|170|130|150|4"}));
+    const RankingState &st = b.ranking->state();
+    QCOMPARE(st.rows.at(0).average, 150.4);
+    QCOMPARE(st.rows.at(1).average, 150.25);
+    QVERIFY(st.rows.at(1).tiedWithAbove);
+    QVERIFY(!st.leaderCrowned);
     QVERIFY(!b.ranking->timChampion.isActive());
     QCOMPARE(b.fore("etiplace", 1), kText);
     QCOMPARE(b.fore("etiNom", 1), kText);
@@ -241,6 +270,8 @@ void RankingTest::singlePlayer()
     QCOMPARE(b.m().get("etiMoy(1)").tooltip, tip("204,13")); // 204.125: halves away from zero, as every "###0.00"
     QCOMPARE(b.row(0), QStringLiteral("|||||"));
     QCOMPARE(b.row(2), QStringLiteral("|||||"));
+    QVERIFY(b.ranking->state().lone && !b.ranking->state().leaderCrowned);
+    QCOMPARE(b.ranking->state().rows.size(), 1);
     QCOMPARE(b.fore("etiplace", 1), kText);
     QCOMPARE(b.fore("etiNom", 1), kText);
     QCOMPARE(b.fore("etiMoy", 1), kText);
@@ -258,11 +289,12 @@ void RankingTest::leaderBlinksSevenTimes()
         QVERIFY(r.timChampion.isActive());
         r.onChampionTick();
         QCOMPARE(b.fore("etiMoy", 1), b.fore("etiNom", 1));
+        QCOMPARE(r.state().leaderShown, b.fore("etiNom", 1) == kBlue); // the phase is the state's
         seen << (b.fore("etiNom", 1) == kBlue ? "B" : b.fore("etiNom", 1) == 0xFFE0C0 ? "-" : "?");
     }
     QCOMPARE(seen.join(QString()), QStringLiteral("-B-B-B-B-B-B-B"));
     QVERIFY(!r.timChampion.isActive());
-    QCOMPARE(r.blinkCount, 0);
+    QCOMPARE(r.state().blinkCount, 0);
     QCOMPARE(b.fore("etiplace", 1), kBlue); // the place does not blink
 }
 
@@ -338,6 +370,22 @@ void RankingTest::emptyRowsDoNothing()
     single.ranking->etiMoyClick(0);
     single.ranking->etiNbJeuxClick(0);
     QVERIFY(!single.m().isVisible("etiInfo1"));
+}
+
+// What the window happens to show (a label written over, a colour) never steers the ranking.
+void RankingTest::windowTextsDecideNothing()
+{
+    Board b(kExample);
+    b.m().setText("etiNom(1)", QStringLiteral("Bob"));
+    b.m().setText("etiNbJeux(2)", QString());
+    b.m().setFore("etiNom(1)", kText);
+    b.ranking->etiMoyClick(1);
+    QCOMPARE(b.m().text("etiInfo1"), QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + "Anne : 204,25 points.");
+    b.ranking->etiNbJeuxClick(2);
+    QVERIFY(b.m().text("etiInfo1").endsWith(QStringLiteral("Bob : 2 en 20 parties (10%)")));
+    b.ranking->onChampionTick(); // the first tick hides the leader whatever colour the label had
+    QCOMPARE(b.fore("etiNom", 1), 0xFFE0C0);
+    QCOMPARE(b.m().text("etiNom(1)"), QStringLiteral("Anne"));
 }
 
 void RankingTest::infoBoxAndIcon()

@@ -27,6 +27,15 @@ struct Row {
     int score;
 };
 
+// A table of the panel's state as "name score" lines.
+QStringList lines(const QList<TableRow> &table)
+{
+    QStringList l;
+    for (const TableRow &row : table)
+        l << QStringLiteral("%1 %2").arg(row.name).arg(row.score);
+    return l;
+}
+
 // Writes a best (records 1..) or worst (records 11..) table and its row count.
 void writeTable(Env &env, bool best, const QList<Row> &rows)
 {
@@ -97,6 +106,7 @@ private slots:
     void okDuringAGameGoesBackToTheDice();
     void highlight_data();
     void highlight();
+    void highlightComesFromTheTable();
     void emptyTablesShowTheNotice();
     void worstTableEmptiesTheRowsBeyondItsCount();
     void smileyNeverRepeats();
@@ -132,6 +142,9 @@ void RecordsTest::topTenAtTheEndOfAGame()
     QCOMPARE(env.column("etiScore", 3), QStringList({"300", "276", "200"}));
     QVERIFY(m.isVisible("etiPlace(3)") && !m.isVisible("etiPlace(4)"));
     QCOMPARE(env.highlighted(), 2);
+    QCOMPARE(lines(env.rp().state().best), QStringList({"Bob 300", "Anne 276", "Chloé 200"}));
+    QVERIFY(env.rp().state().bestTableShown);
+    QCOMPARE(env.rp().state().highlightedRow, 2);
     for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne", "mnuNew2"})
         QVERIFY2(m.isVisible(QString::fromUtf8(c)), c);
     QVERIFY(m.isEnabled("mnuNew"));
@@ -153,6 +166,9 @@ void RecordsTest::topTenAtTheEndOfAGame()
     QCOMPARE(m.get("grpBest").back, 0xFF8080);
     QCOMPARE(env.column("etiPlayer", 3), QStringList({"Chloé", "Anne", "Bob"}));
     QCOMPARE(env.highlighted(), 2);
+    QCOMPARE(lines(env.rp().state().worst), QStringList({"Chloé 200", "Anne 276", "Bob 300"}));
+    QVERIFY(!env.rp().state().bestTableShown);
+    QCOMPARE(env.rp().state().highlightedRow, 2);
 }
 
 void RecordsTest::okAfterAGameKeepsTheOffers()
@@ -228,8 +244,27 @@ void RecordsTest::highlight()
     env.app->s.enteredWorstTable = entered;
     env.rp().top10Command();
     QCOMPARE(env.highlighted(), row);
+    QCOMPARE(env.rp().state().highlightedRow, row);
     env.rp().imaPireClick();
     QCOMPARE(env.highlighted(), row);
+    QCOMPARE(env.rp().state().highlightedRow, row);
+}
+
+// The row of the game is found in the rows the panel filled, whatever a label says.
+void RecordsTest::highlightComesFromTheTable()
+{
+    Panel env;
+    writeTable(env, true, {{"Bob", 300}, {"Anne", 250}});
+    env.app->s.currentPlayerName = QStringLiteral("Anne");
+    env.setSheet(sheetOf(13, 260));
+    env.app->s.enteredBestTable = true;
+    env.rp().top10Command();
+    QCOMPARE(env.highlighted(), 0);
+    env.m().setText("etiPlayer(6)", QStringLiteral("Anne"));
+    env.m().setText("etiScore(6)", QStringLiteral("260"));
+    env.rp().afficheBest(); // rows 1 and 2 filled again, row 6 left as it was
+    QCOMPARE(env.rp().state().highlightedRow, 0);
+    QCOMPARE(env.highlighted(), 0);
 }
 
 void RecordsTest::emptyTablesShowTheNotice()
@@ -243,7 +278,7 @@ void RecordsTest::emptyTablesShowTheNotice()
     QCOMPARE(m.text("etiPlayer(5)"), QStringLiteral("enregistré !    "));
     QCOMPARE(m.get("etiPlayer(4)").fore, 0x80FFFF);
     QCOMPARE(m.get("etiPlayer(5)").fore, 0x80FFFF);
-    QVERIFY(env.rp().noticeAligned);
+    QVERIFY(env.rp().state().noticeAligned);
     // The worst table empties every row; back on the best table the notice does not come back.
     env.rp().imaPireClick();
     QCOMPARE(env.column("etiPlayer"), QStringList(10, QString()));
@@ -262,7 +297,7 @@ void RecordsTest::worstTableEmptiesTheRowsBeyondItsCount()
     writeTable(env, false, {{"D", 6}, {"C", 7}});
     FormModel &m = env.m();
     env.rp().top10Command();
-    QVERIFY(!env.rp().noticeAligned);
+    QVERIFY(!env.rp().state().noticeAligned);
     QCOMPARE(m.get("etiPlayer(4)").fore, kText);
     env.rp().imaPireClick();
     QCOMPARE(env.column("etiPlayer", 4), QStringList({"D", "C", "", ""}));
@@ -275,24 +310,24 @@ void RecordsTest::smileyNeverRepeats()
     Panel env;
     RecordsPanel &rp = env.rp();
     FormModel &m = env.m();
-    QCOMPARE(rp.lastSmiley, 0);
+    QCOMPARE(rp.state().lastSmiley, 0);
     const int seeds = env.random.seeds;
     // Draws of the picture shown last are thrown away.
     env.random.values = {0.0, 0.01, 20.5 / 41};
     rp.getSmiley();
-    QCOMPARE(rp.lastSmiley, 20);
+    QCOMPARE(rp.state().lastSmiley, 20);
     QCOMPARE(m.get("imaPire").picture, QStringLiteral(":/pictures/smiley20.svg"));
     QCOMPARE(env.random.seeds, seeds + 1);
     env.random.values = {20.2 / 41, 40.9 / 41};
     rp.getSmiley();
-    QCOMPARE(rp.lastSmiley, 40);
+    QCOMPARE(rp.state().lastSmiley, 40);
     QCOMPARE(m.get("imaPire").picture, QStringLiteral(":/pictures/smiley40.svg"));
     // A generator that keeps giving the same value does not hang the window.
     env.random.values.clear(); // the fake then always answers 0.5, picture 20
     rp.getSmiley();
-    QCOMPARE(rp.lastSmiley, 20);
+    QCOMPARE(rp.state().lastSmiley, 20);
     rp.getSmiley();
-    QVERIFY(rp.lastSmiley != 20);
+    QVERIFY(rp.state().lastSmiley != 20);
 }
 
 void RecordsTest::smileyWithTheRealGenerator()
@@ -304,12 +339,12 @@ void RecordsTest::smileyWithTheRealGenerator()
     App withReal(p);
     RecordsPanel &rp = withReal.records;
     QSet<int> seen;
-    int last = rp.lastSmiley;
+    int last = rp.state().lastSmiley;
     for (int i = 0; i < 400; ++i) {
         rp.getSmiley();
-        QVERIFY(rp.lastSmiley != last);
-        QVERIFY(rp.lastSmiley >= 0 && rp.lastSmiley < RecordsPanel::SmileyCount);
-        last = rp.lastSmiley;
+        QVERIFY(rp.state().lastSmiley != last);
+        QVERIFY(rp.state().lastSmiley >= 0 && rp.state().lastSmiley < RecordsPanel::SmileyCount);
+        last = rp.state().lastSmiley;
         seen.insert(last);
     }
     QVERIFY(seen.size() > 30);
@@ -350,6 +385,12 @@ void RecordsTest::seriesList()
     QCOMPARE(m.get("lisTemp").items.at(line), text);
     QCOMPARE(m.text("etiNbJeux"), QString::number(count));
     QCOMPARE(m.text("etiMoy"), QString::number(count == 3 ? 102 : 106)); // 102 and 106.5 -> 106
+    const RecordsState &st = env.rp().state();
+    QCOMPARE(st.series.size(), count);
+    QCOMPARE(st.series.constLast().number, count);
+    QCOMPARE(st.series.constLast().score, 100 + count);
+    QCOMPARE(st.series.constLast().average, s.seriesAverages.constLast());
+    QCOMPARE(st.seriesAverage, count == 3 ? 102 : 106);
     QVERIFY(m.isVisible("picTemp"));
     QVERIFY(!m.isEnabled("cmdTemp"));
     QCOMPARE(m.focus(), QStringLiteral("cmdOKBest"));
@@ -395,6 +436,7 @@ void RecordsTest::seriesLimit()
                  QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
         QVERIFY(!env.msg.boxes.first().question);
         QVERIFY(m.get("lisTemp").items.isEmpty());
+        QVERIFY(env.rp().state().series.isEmpty());
         QVERIFY(m.text("etiMoy").isEmpty());
         // Only the Top 10 gives the button back.
         env.rp().top10Command();
@@ -520,10 +562,14 @@ void RecordsTest::startingAverage()
     env.rp().lisTempClick();
     QVERIFY(m.isVisible("etiMoyDepart"));
     QCOMPARE(m.text("etiMoyDepart"), QStringLiteral("Moyenne de départ : 187,25 points"));
-    env.rp().lisTempClick(); // already shown: no sound
+    QVERIFY(env.rp().state().startAverageShown);
+    m.setVisible("etiMoyDepart", false); // what the window shows decides nothing
+    env.rp().lisTempClick();             // already shown: no sound
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV"}));
+    QVERIFY(m.isVisible("etiMoyDepart"));
     env.rp().etiMoyDepartClick();
     QVERIFY(!m.isVisible("etiMoyDepart"));
+    QVERIFY(!env.rp().state().startAverageShown);
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV", "INFO.WAV"}));
 }
 
@@ -545,7 +591,7 @@ void RecordsTest::lastThrowViewAndBack()
     env.rp().lastThrowClick();
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV"}));
     QVERIFY(!m.isVisible("picTemp")); // it would cover die 4 and the dice sum
-    QVERIFY(env.rp().lastThrowShown);
+    QVERIFY(env.rp().state().lastThrowShown);
     QVERIFY(!m.isVisible("grpBest"));
     QVERIFY(m.isVisible("FormeDé(0)") && m.isVisible("etiPointsdé") && m.isVisible("etiTotalDés"));
     QVERIFY(!m.isVisible("cmdLancer"));
@@ -560,7 +606,7 @@ void RecordsTest::lastThrowViewAndBack()
     env.sound.calls.clear();
     env.rp().lastThrowClick();
     QCOMPARE(env.sound.files(), QStringList({"PHOTO.WAV"}));
-    QVERIFY(!env.rp().lastThrowShown);
+    QVERIFY(!env.rp().state().lastThrowShown);
     QVERIFY(m.isVisible("grpBest"));
     QVERIFY(!m.isVisible("FormeDé(0)"));
     QVERIFY(!m.isVisible("Rond5(0)"));

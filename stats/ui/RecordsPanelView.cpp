@@ -7,6 +7,7 @@
 #include "engine/MainNames.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
+#include "stats/RecordsNames.h"
 #include "stats/RecordsPanel.h"
 #include "stats/ui/RankingWindow.h"
 
@@ -70,7 +71,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
         makeLabel(grp, frmMain::etiPlayer(r), twRect(840, top, 2100, 330), 9.75);
         makeLabel(grp, frmMain::etiScore(r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
     }
-    ClickLabel *pire = makePicture(grp, frmMain::imaPire, 360, 5280);
+    ClickLabel *pire = makePicture(grp, recordsPanel::imaPire, 360, 5280);
     pire->setAccessibleName(
         QStringLiteral("Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
     // A double click toggles once more after its first click.
@@ -78,7 +79,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });
     auto *okBest = makeButton(grp, frmMain::cmdOKBest, twRect(1080, 5280, 1335, 495));
     QObject::connect(okBest, &QPushButton::clicked, w, [&rp] { rp.okBestClick(); });
-    auto *temp = makeButton(grp, frmMain::cmdTemp, twRect(2760, 5280, 1935, 495));
+    auto *temp = makeButton(grp, recordsPanel::cmdTemp, twRect(2760, 5280, 1935, 495));
     QObject::connect(temp, &QPushButton::clicked, w, [&rp] { rp.seriesCommand(); });
 
     // The series box, just below.
@@ -88,25 +89,26 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     pic->setFrameShape(QFrame::Box);
     pic->setFont(uiFont(8.25));
     host.addContextTarget(pic);
-    makeLabel(pic, frmMain::etiTitreTemp, twRect(120, 120, 2415, 240), 8.25);
+    makeLabel(pic, recordsPanel::etiTitreTemp, twRect(120, 120, 2415, 240), 8.25);
     auto *list = new QListWidget(pic);
     list->setObjectName(frmMain::lisTemp);
     list->setGeometry(twRect(120, 360, 2415, 2205));
     list->setFont(uiFont(8.25));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(list, &QListWidget::itemClicked, w, [&rp] { rp.lisTempClick(); });
-    auto *moyTitre = makeLabel(pic, frmMain::etiMoyTitre, twRect(2760, 120, 2400, 480), 8.25, true, Qt::AlignCenter);
+    auto *moyTitre =
+        makeLabel(pic, recordsPanel::etiMoyTitre, twRect(2760, 120, 2400, 480), 8.25, true, Qt::AlignCenter);
     moyTitre->setWordWrap(true);
-    auto *moy = makeLabel(pic, frmMain::etiMoy, twRect(2640, 720, 2520, 420), 13.5, true, Qt::AlignCenter);
+    auto *moy = makeLabel(pic, recordsPanel::etiMoy, twRect(2640, 720, 2520, 420), 13.5, true, Qt::AlignCenter);
     QObject::connect(moyTitre, &ClickLabel::clicked, w, [&rp] { rp.seriesExtremes(); });
     QObject::connect(moy, &ClickLabel::clicked, w, [&rp] { rp.seriesExtremes(); });
-    makeLabel(pic, frmMain::etiJeuxTitre, twRect(2640, 1200, 2520, 240), 8.25, true, Qt::AlignCenter);
-    makeLabel(pic, frmMain::etiNbJeux, twRect(2640, 1440, 2520, 420), 13.5, true, Qt::AlignCenter);
-    auto *okTemp = makeButton(pic, frmMain::cmdOKTemp, twRect(3120, 2040, 1335, 495));
+    makeLabel(pic, recordsPanel::etiJeuxTitre, twRect(2640, 1200, 2520, 240), 8.25, true, Qt::AlignCenter);
+    makeLabel(pic, recordsPanel::etiNbJeux, twRect(2640, 1440, 2520, 420), 13.5, true, Qt::AlignCenter);
+    auto *okTemp = makeButton(pic, recordsPanel::cmdOKTemp, twRect(3120, 2040, 1335, 495));
     QObject::connect(okTemp, &QPushButton::clicked, w, [&rp] { rp.okTempClick(); });
 
     // The starting average below the score sheet.
-    auto *depart = makeLabel(c, frmMain::etiMoyDepart, twRect(8280, 7080, 5775, 255), 8.25, true, Qt::AlignCenter);
+    auto *depart = makeLabel(c, recordsPanel::etiMoyDepart, twRect(8280, 7080, 5775, 255), 8.25, true, Qt::AlignCenter);
     depart->setFrameShape(QFrame::Box);
     QObject::connect(depart, &ClickLabel::clicked, w, [&rp] { rp.etiMoyDepartClick(); });
 
@@ -136,7 +138,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     auto align = [c, &rp] {
         for (int r : {4, 5})
             if (auto *l = c->findChild<QLabel *>(frmMain::etiPlayer(r)))
-                l->setAlignment((rp.noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+                l->setAlignment((rp.state().noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     };
     QObject::connect(&core.main, &FormModel::changed, w, align);
 }

@@ -2,6 +2,24 @@
 
 namespace quinx {
 
+namespace {
+
+// The records panel of a program that has none: every request is let go.
+class NoRecordsPanel final : public RecordsPanelControl {
+public:
+    void hide() override {}
+    void hideSeries() override {}
+    void hideEndOfGameOffers() override {}
+    bool endOfGameOffersShown() const override { return false; }
+    void hideAverage() override {}
+    void inviteToNewGame() override {}
+    void showExactAverage(const QString &) override {}
+    void clearTables() override {}
+    void focusOk() override {}
+};
+
+} // namespace
+
 Core::Core(const Platform &platform) : services(platform) { game.initMainModel(); }
 
 void Core::focusBackToMain()
@@ -9,7 +27,7 @@ void Core::focusBackToMain()
     if (s.gameAreaShown)
         main.setFocus(frmMain::cmdLancer);
     else if (s.recordsPanelShown)
-        main.setFocus(frmMain::cmdOKBest);
+        recordsPanel().focusOk();
     else
         main.setFocus(frmMain::cmdBidon);
 }
@@ -18,9 +36,15 @@ void Core::loadSwitches()
 {
     s.soundOn = data.soundOn();
     s.suggestionsOn = data.suggestionsOn();
-    main.setVisible(frmMain::picTemp, false);
+    recordsPanel().hideSeries();
     showSwitches();
     sounds.chargeSons(s.soundOn);
+}
+
+RecordsPanelControl &Core::recordsPanel()
+{
+    static NoRecordsPanel none;
+    return m_recordsPanel ? *m_recordsPanel : none;
 }
 
 void Core::setSound(bool on)

@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "engine/GameSession.h"
 #include "engine/MainNames.h"
+#include "engine/RecordsPanelControl.h"
 #include "engine/Saving.h"
 #include "engine/Sounds.h"
 #include "platform/FormModel.h"
@@ -56,6 +57,14 @@ public:
     void setSuggestions(bool on);
     // The menu marks of the two switches, from the session.
     void showSwitches();
+
+    // The records panel on the game window, as the game, the players and the tournament ask
+    // things of it; shell/App sets it once the panel is made.
+    void setRecordsPanel(RecordsPanelControl *panel) { m_recordsPanel = panel; }
+    RecordsPanelControl &recordsPanel();
+
+private:
+    RecordsPanelControl *m_recordsPanel = nullptr;
 };
 
 } // namespace quinx

@@ -75,7 +75,7 @@ void Game::nouveauJeu()
     m_record = GameRecord{};
     m_record.playerName = s.currentPlayerName;
 
-    m.setVisible(grpBest, false);
+    a.recordsPanel().hide();
     showSheet();
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
@@ -100,8 +100,8 @@ void Game::newGameCommand()
     m.setEnabled(cmdLancer, true);
     m.setEnabled(mnuNew, false);
     m.setVisible(mnuNew2, false);
-    for (const QString &c : {imaUnautre, imaLastCoup, imaTableau, etiMoyenne, picTemp})
-        m.setVisible(c, false);
+    a.recordsPanel().hideEndOfGameOffers();
+    a.recordsPanel().hideSeries();
     a.s.gameAreaShown = true;
     // A new game is set up: its first throw waits.
     m.setFocus(cmdLancer);
@@ -219,7 +219,7 @@ QString Game::updateStatistics(int score, GameEndChange &change)
     r.gamesPlayed = DataFile::saturate16(qint64(r.gamesPlayed) + 1);
     r.totalPoints = DataFile::saturate32(qint64(r.totalPoints) + score);
     const QString exactAverageText = averageText(r.totalPoints, r.gamesPlayed);
-    a.main.setText(etiMoyenne, QStringLiteral("Ta moyenne exacte : ") + exactAverageText + QStringLiteral("    "));
+    a.recordsPanel().showExactAverage(exactAverageText);
 
     // 7. Personal best.
     const int oldBest = r.bestScore;

@@ -143,11 +143,7 @@ void Players::enableMain(bool on)
     emit requests.enableMain(on);
 }
 
-void Players::hideGameExtras()
-{
-    for (const QString &c : {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne})
-        a.main.setVisible(c, false);
-}
+void Players::hideGameExtras() { a.recordsPanel().hideEndOfGameOffers(); }
 
 void Players::closeInscription()
 {
@@ -592,7 +588,6 @@ void Players::clearCommand()
 void Players::changeCommand()
 {
     GameSession &s = a.s;
-    FormModel &mm = a.main;
     if (s.playerCount == 1) {
         a.msg.say(QStringLiteral("Changement de Programme !"),
                   QStringLiteral("     Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
@@ -600,11 +595,11 @@ void Players::changeCommand()
                       + QStringLiteral("Choisis plutôt la commande NOUVEAU JOUEUR."));
         return;
     }
-    if (mm.has(frmMain::imaLastCoup) && mm.isVisible(frmMain::imaLastCoup)) {
+    if (a.recordsPanel().endOfGameOffersShown()) {
         a.game.effaceDes();
         s.recordsPanelShown = false;
-        mm.setVisible(frmMain::etiMoyenne, false);
-        mm.setVisible(frmMain::picTemp, false);
+        a.recordsPanel().hideAverage();
+        a.recordsPanel().hideSeries();
     }
     openForChoice();
 }
@@ -650,7 +645,6 @@ void Players::resetCommand()
 void Players::remiseAZero()
 {
     GameSession &s = a.s;
-    FormModel &mm = a.main;
     resetDone = false;
     if (!a.msg.askYes(QStringLiteral("   DOUCEMENT ") + upperName(s.currentPlayerName) + QStringLiteral("  !! "),
                       QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores") + CRLF
@@ -664,12 +658,7 @@ void Players::remiseAZero()
         return;
     resetDone = true;
 
-    for (int n = 1; n <= 10; ++n) {
-        mm.setVisible(frmMain::etiPlace(n), false);
-        mm.setText(frmMain::etiPlayer(n), QString());
-        mm.setText(frmMain::etiScore(n), QString());
-    }
-    mm(frmMain::lisTemp).items.clear();
+    a.recordsPanel().clearTables();
     a.game.nouveauJeu();
     s.gameAreaShown = false;
 
@@ -802,10 +791,11 @@ void Players::showMainForFirstGame()
                              frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuFin})
         mm.setEnabled(c, false);
     for (const QString &c :
-         {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2,
-          frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
+         {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2})
         mm.setVisible(c, false);
-    mm.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
+    a.recordsPanel().hideEndOfGameOffers();
+    a.recordsPanel().hideSeries();
+    a.recordsPanel().inviteToNewGame();
     showMain();
 }
 

@@ -7,6 +7,7 @@ App::App(const Platform &platform)
 {
     shell.initMainModel();
     records.initMainModel();
+    setRecordsPanel(&records);
     tournament.initMainModel();
 
     // The subsystems hear of the game's events: a tournament plays its games on the sheet, an

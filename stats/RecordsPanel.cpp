@@ -141,16 +141,16 @@ void RecordsPanel::showPanelControls()
 {
     FormModel &m = a.main;
     if (!a.s.gameInProgress) {
-        m.setVisible(frmMain::imaUnautre, true);
-        m.setVisible(frmMain::imaLastCoup, true);
-        m.setVisible(frmMain::imaTableau, true);
+        st.endOfGameOffersShown = true;
+        showOffers();
         m.setEnabled(frmMain::mnuNew, true);
         m.setVisible(frmMain::mnuNew2, true);
     }
-    m.setVisible(frmMain::etiMoyenne, true);
+    st.averageShown = true;
+    showAverage();
     m.setEnabled(recordsPanel::cmdTemp, true);
-    m.setFocus(frmMain::cmdOKBest);
-    m.setVisible(frmMain::picTemp, false);
+    focusOk();
+    hideSeries();
 }
 
 TableRow RecordsPanel::readRow(ScoreTable table, int row) const
@@ -309,8 +309,7 @@ void RecordsPanel::okBestClick()
         m.setVisible(frmMain::etiTotalDes, true);
         m.setVisible(frmMain::etiPointsde, true);
         m.setVisible(frmMain::cmdLancer, true);
-        for (const QString &c : {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau})
-            m.setVisible(c, false);
+        hideEndOfGameOffers();
         m.setFocus(frmMain::cmdLancer);
     } else if (s.gameAreaShown) {
         a.game.afficheDes();
@@ -484,10 +483,67 @@ void RecordsPanel::lastThrowClick()
         if (a.game.dice.keptAtLastThrow[i])
             m.setBack(frmMain::FormeDe(i), kKept);
     }
-    m.setVisible(frmMain::etiMoyenne, false);
+    hideAverage();
     m.setVisible(frmMain::cmdLancer, false);
     m(frmMain::imaLastCoup).tooltip = kTop10Tip;
     m.setText(frmMain::etiPointsde, QString::number(a.game.dice.diceSum));
+}
+
+void RecordsPanel::hide() { a.main.setVisible(frmMain::grpBest, false); }
+
+void RecordsPanel::hideSeries() { a.main.setVisible(frmMain::picTemp, false); }
+
+void RecordsPanel::hideEndOfGameOffers()
+{
+    st.endOfGameOffersShown = false;
+    st.averageShown = false;
+    showOffers();
+    showAverage();
+}
+
+void RecordsPanel::hideAverage()
+{
+    st.averageShown = false;
+    showAverage();
+}
+
+void RecordsPanel::inviteToNewGame()
+{
+    st.averageLine = QStringLiteral("Clique sur ce petit dé !");
+    showAverage();
+}
+
+void RecordsPanel::showExactAverage(const QString &average)
+{
+    st.averageLine = QStringLiteral("Ta moyenne exacte : %1    ").arg(average);
+    showAverage();
+}
+
+void RecordsPanel::clearTables()
+{
+    FormModel &m = a.main;
+    st.rows = {};
+    st.series.clear();
+    for (int r = 1; r <= 10; ++r) {
+        m.setVisible(place(r), false);
+        m.setText(player(r), QString());
+        m.setText(score(r), QString());
+    }
+    m(frmMain::lisTemp).items.clear();
+}
+
+void RecordsPanel::focusOk() { a.main.setFocus(frmMain::cmdOKBest); }
+
+void RecordsPanel::showOffers()
+{
+    for (const QString &c : {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau})
+        a.main.setVisible(c, st.endOfGameOffersShown);
+}
+
+void RecordsPanel::showAverage()
+{
+    a.main.setText(frmMain::etiMoyenne, st.averageLine);
+    a.main.setVisible(frmMain::etiMoyenne, st.averageShown);
 }
 
 void RecordsPanel::newGameClick()

@@ -2,6 +2,7 @@
 // The records panel of the main window: the best and worst tables, the series, the extremes,
 // the breakdown of the maximum score and the last-throw view.
 #include "data/DataFile.h"
+#include "engine/RecordsPanelControl.h"
 
 #include <QList>
 #include <QString>
@@ -44,12 +45,28 @@ struct RecordsState {
     QString startAverage;           // its text
     bool lastThrowShown = false;
     int lastSmiley = 0; // index of the smiley shown last
+    // The offers of the end of an ordinary game: a new game, the last throw, the ranking.
+    bool endOfGameOffersShown = false;
+    // The line below the panel (etiMoyenne): the player's exact average or the invitation.
+    bool averageShown = false;
+    QString averageLine;
 };
 
-class RecordsPanel {
+class RecordsPanel final : public RecordsPanelControl {
 public:
     explicit RecordsPanel(Core &app) : a(app) {}
     void initMainModel();
+
+    // What the game, the players and the tournament ask of the panel (RecordsPanelControl).
+    void hide() override;
+    void hideSeries() override;
+    void hideEndOfGameOffers() override;
+    bool endOfGameOffersShown() const override { return st.endOfGameOffersShown; }
+    void hideAverage() override;
+    void inviteToNewGame() override;
+    void showExactAverage(const QString &average) override;
+    void clearTables() override;
+    void focusOk() override;
 
     // Opens the panel on the best table (menu "Top 10", end of an ordinary game).
     void top10Command();
@@ -101,6 +118,9 @@ private:
     void showRowColours();
     void showSeries();
     void showStartAverage();
+    // The end-of-game offers and the average line, from the state.
+    void showOffers();
+    void showAverage();
     RecordsState st;
     bool opening = false; // the table is shown by the Top 10 command itself
     Core &a;

@@ -123,6 +123,8 @@ private slots:
     void startingAverage();
     void lastThrowViewAndBack();
     void newGameFromTheLittleDie();
+    void changeOfPlayer_data();
+    void changeOfPlayer();
     void panelWidgets();
 };
 
@@ -149,6 +151,9 @@ void RecordsTest::topTenAtTheEndOfAGame()
         QVERIFY2(m.isVisible(QString::fromUtf8(c)), c);
     QVERIFY(m.isEnabled("mnuNew"));
     QCOMPARE(m.text("etiMoyenne"), QStringLiteral("Ta moyenne exacte : 276.00    "));
+    QVERIFY(env.rp().state().endOfGameOffersShown);
+    QVERIFY(env.rp().state().averageShown);
+    QCOMPARE(env.rp().state().averageLine, QStringLiteral("Ta moyenne exacte : 276.00    "));
     for (const char *c : {"FormeDé(0)", "FormeDé(4)", "etiTotalDés", "etiPointsdé", "cmdLancer", "picTemp"})
         QVERIFY2(!m.isVisible(QString::fromUtf8(c)), c);
     QVERIFY(!m.isEnabled("grp6") && !m.isEnabled("grp7"));
@@ -199,7 +204,9 @@ void RecordsTest::okDuringAGameGoesBackToTheDice()
     QVERIFY(!m.isVisible("imaUnautre"));
     QVERIFY(m.isVisible("etiMoyenne"));
     QVERIFY(!m.isVisible("cmdLancer"));
+    QVERIFY(!env.rp().state().endOfGameOffersShown);
     env.rp().okBestClick();
+    QVERIFY(!env.rp().state().averageShown);
     for (const char *c : {"FormeDé(0)", "FormeDé(4)", "etiTotalDés", "etiPointsdé", "cmdLancer"})
         QVERIFY2(m.isVisible(QString::fromUtf8(c)), c);
     for (const char *c : {"etiMoyenne", "imaUnautre", "imaLastCoup", "imaTableau", "grpBest"})
@@ -626,6 +633,40 @@ void RecordsTest::newGameFromTheLittleDie()
     QVERIFY(m.isVisible("cmdLancer"));
     QVERIFY(!env.app->s.recordsPanelShown);
     QCOMPARE(m.text("etiScore(0)"), QStringLiteral("0"));
+    QVERIFY(!env.rp().state().endOfGameOffersShown);
+    QVERIFY(!env.rp().state().averageShown);
+}
+
+void RecordsTest::changeOfPlayer_data()
+{
+    QTest::addColumn<bool>("gameOver");
+    QTest::newRow("after a game") << true;
+    QTest::newRow("during a game") << false;
+}
+
+// "Changement de joueur" closes what the end of a game left on the panel, and only that.
+void RecordsTest::changeOfPlayer()
+{
+    QFETCH(bool, gameOver);
+    Env env;
+    env.startWith({"Anne", "Bob"});
+    if (gameOver) {
+        playGame(env);
+    } else {
+        env.playTurn({1, 1, 1, 2, 4}, Category::Un);
+        env.app->records.top10Command();
+    }
+    env.app->records.seriesCommand();
+    FormModel &m = env.app->main;
+    QVERIFY(m.isVisible("picTemp") && m.isVisible("etiMoyenne"));
+    QCOMPARE(env.app->records.state().endOfGameOffersShown, gameOver);
+
+    env.app->players.changeCommand();
+    QCOMPARE(env.app->s.recordsPanelShown, !gameOver);
+    QCOMPARE(m.isVisible("picTemp"), !gameOver);
+    QVERIFY(!m.isVisible("etiMoyenne") && !m.isVisible("imaLastCoup"));
+    QVERIFY(!env.app->records.state().endOfGameOffersShown);
+    QVERIFY(!env.app->records.state().averageShown);
 }
 
 void RecordsTest::panelWidgets()

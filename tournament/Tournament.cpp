@@ -110,10 +110,9 @@ void Tournament::askToStop()
     m.setVisible(frmMain::mnuChange2, true);
     m.setVisible(frmMain::mnuGeneral2, true);
     m.setVisible(frmMain::mnuFinTournoi2, false);
-    m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
-    for (const QString &c :
-         {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::imaCible})
-        m.setVisible(c, false);
+    a.recordsPanel().inviteToNewGame();
+    a.recordsPanel().hideEndOfGameOffers();
+    m.setVisible(frmMain::imaCible, false);
     retourJeuNormal();
 }
 
@@ -188,7 +187,7 @@ qint32 Tournament::finalScore()
                   QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                       + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.sheet.giveOnePoint();
-        a.main.setText(frmMain::etiScore(0), QStringLiteral("1"));
+        a.main.setText(frmMain::etiScore0, QStringLiteral("1"));
     }
     return a.game.sheet.scoreTotal();
 }

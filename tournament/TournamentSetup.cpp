@@ -434,7 +434,7 @@ void Tournament::setTournamentMenus()
          {frmMain::mnuChange, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset, frmMain::mnuScore})
         m.setEnabled(e, false);
     m.setVisible(frmMain::imaCible, true);
-    m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
+    a.recordsPanel().inviteToNewGame();
 }
 
 void Tournament::announceStart(int n)
@@ -465,9 +465,8 @@ void Tournament::showTournamentSheet()
     m.setEnabled(frmMain::cmdLancer, true);
     m.setEnabled(frmMain::mnuNew, false);
     m.setVisible(frmMain::mnuNew2, false);
-    for (const QString &c :
-         {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
-        m.setVisible(c, false);
+    a.recordsPanel().hideEndOfGameOffers();
+    a.recordsPanel().hideSeries();
 }
 
 } // namespace quinx

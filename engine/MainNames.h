@@ -49,21 +49,7 @@ extern const QString Label20;
 extern const QString Label21;
 extern const QString Label22;
 extern const QString imaCible;
-extern const QString etiScore0;
-
-// The records panel: the controls that others write too (its own are in stats/RecordsNames.h)
-// Rows 1 to 10 of the best and worst tables; etiScore(0) is the sheet's total.
-inline QString etiPlace(int row) { return idx("etiPlace", row); }
-inline QString etiPlayer(int row) { return idx("etiPlayer", row); }
-inline QString etiScore(int row) { return idx("etiScore", row); }
-extern const QString grpBest;
-extern const QString cmdOKBest;
-extern const QString imaUnautre;
-extern const QString imaLastCoup;
-extern const QString imaTableau;
-extern const QString etiMoyenne;
-extern const QString picTemp;
-extern const QString lisTemp;
+extern const QString etiScore0; // the sheet's total, "etiScore(0)"
 
 // The menu bar
 extern const QString mnuJeu;
@@ -111,18 +97,16 @@ extern const QString mnuFin2;
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{mnuAnalyse,     mnuConseil,   mnuOrdiInstant, mnuConseil2,  cmdLancer,    etiLancerDe,
-                  etiTotalDes,    etiPointsde,  cmdBidon,       etiAnnonce,   etiDommage,   frmMainClient,
-                  grpScore,       grp6,         grp7,           etiSubtotal,  etiBonus,     picScore,
-                  etiScoreActuel, etiMaxiScore, Label17,        Label18,      Label19,      Label20,
-                  Label21,        Label22,      imaCible,       grpBest,      cmdOKBest,    imaUnautre,
-                  imaLastCoup,    imaTableau,   etiMoyenne,     picTemp,      lisTemp,      mnuJeu,
-                  mnuNew,         sep,          mnuChange,      mnuNewPlayer, mnuClear,     sep8,
-                  mnuFin,         mnuScore,     mnuBest,        mnuGeneral,   mnuSerie,     mnuOptions,
-                  mnuTournoi,     sep4,         mnuReset,       sep5,         mnuSuggere,   sep9,
-                  mnuSon,         sep6,         mnuBoss,        mnuAideTitre, mnuLisez,     mnuAide,
-                  sep7,           mnuAuteur,    mnuContextuel,  mnuNew2,      mnuBoss2,     sep2,
-                  mnuGeneral2,    mnuChange2,   mnuFinTournoi2, mnuFin2,      etiSauvegarde};
+    QStringList n{
+        mnuAnalyse,   mnuConseil,  mnuOrdiInstant, mnuConseil2,  cmdLancer,      etiLancerDe,   etiTotalDes,
+        etiPointsde,  cmdBidon,    etiAnnonce,     etiDommage,   frmMainClient,  grpScore,      grp6,
+        grp7,         etiSubtotal, etiBonus,       picScore,     etiScoreActuel, etiMaxiScore,  Label17,
+        Label18,      Label19,     Label20,        Label21,      Label22,        imaCible,      mnuJeu,
+        mnuNew,       sep,         mnuChange,      mnuNewPlayer, mnuClear,       sep8,          mnuFin,
+        mnuScore,     mnuBest,     mnuGeneral,     mnuSerie,     mnuOptions,     mnuTournoi,    sep4,
+        mnuReset,     sep5,        mnuSuggere,     sep9,         mnuSon,         sep6,          mnuBoss,
+        mnuAideTitre, mnuLisez,    mnuAide,        sep7,         mnuAuteur,      mnuContextuel, mnuNew2,
+        mnuBoss2,     sep2,        mnuGeneral2,    mnuChange2,   mnuFinTournoi2, mnuFin2,       etiSauvegarde};
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)
@@ -132,9 +116,7 @@ inline QStringList all()
         n << etiEssai(t);
     for (int c = 1; c <= kCategoryCount; ++c)
         n << cmdNbre(c) << etiNbre(c);
-    for (int r = 1; r <= 10; ++r)
-        n << etiPlace(r) << etiPlayer(r) << etiScore(r);
-    n << etiScore(0);
+    n << etiScore0;
     return n;
 }
 

@@ -60,8 +60,8 @@ QString exactTooltip(qint64 points, qint64 games, QChar separator)
 // The sheet, the records and the last throw give way to the ranking.
 void hideGameArea(FormModel &main)
 {
-    main.setVisible(frmMain::grpBest, false);
-    main.setVisible(frmMain::picTemp, false);
+    main.setVisible(recordsPanel::grpBest, false);
+    main.setVisible(recordsPanel::picTemp, false);
     main.setVisible(frmMain::grpScore, false);
 }
 

@@ -22,9 +22,9 @@ constexpr int kKept = 0x00C0C0;
 const QString kLastThrowTip = QStringLiteral(" Voir le dernier lancer de dés ");
 const QString kTop10Tip = QStringLiteral(" Voir les 10 meilleurs scores ");
 
-QString player(int r) { return frmMain::etiPlayer(r); }
-QString score(int r) { return frmMain::etiScore(r); }
-QString place(int r) { return frmMain::etiPlace(r); }
+QString player(int r) { return recordsPanel::etiPlayer(r); }
+QString score(int r) { return recordsPanel::etiScore(r); }
+QString place(int r) { return recordsPanel::etiPlace(r); }
 
 // A text read as a number the way the old runtime did: leading number, either separator, else 0.
 double readNumber(const QString &text)
@@ -50,7 +50,7 @@ void RecordsPanel::initMainModel()
 {
     FormModel &m = a.main;
     m.addNames(recordsPanel::all());
-    Ctl &grp = m(frmMain::grpBest);
+    Ctl &grp = m(recordsPanel::grpBest);
     grp.visible = false;
     grp.back = kBestBack;
     grp.fore = 0x000040;
@@ -64,16 +64,16 @@ void RecordsPanel::initMainModel()
         m(score(r)).fore = kWindowText;
     }
     m(recordsPanel::imaPire).picture = smileyPicture(0);
-    m(frmMain::cmdOKBest).text = QStringLiteral("OK");
+    m(recordsPanel::cmdOKBest).text = QStringLiteral("OK");
     m(recordsPanel::cmdTemp).text = QStringLiteral("Cette série");
 
-    Ctl &pic = m(frmMain::picTemp);
+    Ctl &pic = m(recordsPanel::picTemp);
     pic.visible = false;
     pic.back = 0x008080;
     m(recordsPanel::etiTitreTemp).text = QStringLiteral("Scores de cette série");
     m(recordsPanel::etiTitreTemp).fore = 0xFFFF80;
-    m(frmMain::lisTemp).fore = 0x004040;
-    m(frmMain::lisTemp).back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
+    m(recordsPanel::lisTemp).fore = 0x004040;
+    m(recordsPanel::lisTemp).back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
     m(recordsPanel::etiMoyTitre).text = QStringLiteral("Moyenne de cette série");
     m(recordsPanel::etiMoyTitre).fore = 0x00FFFF;
     m(recordsPanel::etiMoy).fore = 0xFFFFC0;
@@ -87,17 +87,17 @@ void RecordsPanel::initMainModel()
     dep.back = 0xFFFFC0;
     dep.fore = 0x004040;
 
-    Ctl &unautre = m(frmMain::imaUnautre);
+    Ctl &unautre = m(recordsPanel::imaUnautre);
     unautre.visible = false;
     unautre.tooltip = QStringLiteral(" Nouvelle partie ");
     unautre.picture = QStringLiteral(":/pictures/die_small.svg");
-    m.setVisible(frmMain::etiMoyenne, false);
-    m(frmMain::etiMoyenne).fore = 0xFFFF80;
-    Ctl &last = m(frmMain::imaLastCoup);
+    m.setVisible(recordsPanel::etiMoyenne, false);
+    m(recordsPanel::etiMoyenne).fore = 0xFFFF80;
+    Ctl &last = m(recordsPanel::imaLastCoup);
     last.visible = false;
     last.tooltip = kLastThrowTip;
     last.picture = QStringLiteral(":/pictures/eye.svg");
-    Ctl &tab = m(frmMain::imaTableau);
+    Ctl &tab = m(recordsPanel::imaTableau);
     tab.visible = false;
     tab.tooltip = QStringLiteral(" Classement général ");
     tab.picture = QStringLiteral(":/pictures/ranking.svg");
@@ -108,7 +108,7 @@ void RecordsPanel::top10Command()
     GameSession &s = a.s;
     FormModel &m = a.main;
     st.lastThrowShown = false;
-    m(frmMain::imaLastCoup).tooltip = kLastThrowTip; // the tooltip follows the view it offers
+    m(recordsPanel::imaLastCoup).tooltip = kLastThrowTip; // the tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
     bestRowCount = a.data.tableRowCount(ScoreTable::Best);
@@ -221,8 +221,8 @@ void RecordsPanel::showTable()
 {
     FormModel &m = a.main;
     const int count = int((st.bestTableShown ? st.best : st.worst).size());
-    m.setBack(frmMain::grpBest, st.bestTableShown ? kBestBack : kWorstBack);
-    m.setText(frmMain::grpBest,
+    m.setBack(recordsPanel::grpBest, st.bestTableShown ? kBestBack : kWorstBack);
+    m.setText(recordsPanel::grpBest,
               st.bestTableShown ? QStringLiteral("Les 10 meilleurs scores") : QStringLiteral("Les 10 pires scores..."));
     const auto write = [&](int r, bool withName, bool withScore) {
         const PanelRow &row = st.rows[r - 1];
@@ -257,7 +257,7 @@ void RecordsPanel::showTable()
         m.setFore(player(st.highlightedRow), kBlue);
         m.setFore(score(st.highlightedRow), kBlue);
     }
-    m.setVisible(frmMain::grpBest, true);
+    m.setVisible(recordsPanel::grpBest, true);
 }
 
 void RecordsPanel::showRowColours()
@@ -301,8 +301,8 @@ void RecordsPanel::okBestClick()
     FormModel &m = a.main;
     s.enteredBestTable = true;
     s.recordsPanelShown = false;
-    m.setVisible(frmMain::grpBest, false);
-    m.setVisible(frmMain::picTemp, false);
+    m.setVisible(recordsPanel::grpBest, false);
+    m.setVisible(recordsPanel::picTemp, false);
     if (s.gameInProgress) {
         for (int i = 0; i < 5; ++i)
             m.setVisible(frmMain::FormeDe(i), true);
@@ -323,7 +323,7 @@ void RecordsPanel::seriesCommand()
     GameSession &s = a.s;
     FormModel &m = a.main;
     a.joueSon(SoundId::Photo, false);
-    m.setFocus(frmMain::cmdOKBest);
+    m.setFocus(recordsPanel::cmdOKBest);
     m.setEnabled(recordsPanel::cmdTemp, false);
 
     const int count = s.seriesCount;
@@ -340,7 +340,7 @@ void RecordsPanel::seriesCommand()
                   QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
         return;
     }
-    m.setVisible(frmMain::picTemp, true);
+    m.setVisible(recordsPanel::picTemp, true);
 }
 
 void RecordsPanel::showSeries()
@@ -368,7 +368,7 @@ void RecordsPanel::showSeries()
         else
             lines << QStringLiteral("  faut d'abord jouer ! ");
     }
-    m(frmMain::lisTemp).items = lines;
+    m(recordsPanel::lisTemp).items = lines;
     m.setText(recordsPanel::etiMoy, average);
     m.setText(recordsPanel::etiNbJeux, games);
 }
@@ -381,7 +381,7 @@ void RecordsPanel::serieMenuCommand()
 
 void RecordsPanel::okTempClick()
 {
-    a.main.setVisible(frmMain::picTemp, false);
+    a.main.setVisible(recordsPanel::picTemp, false);
     a.main.setEnabled(recordsPanel::cmdTemp, true);
 }
 
@@ -470,13 +470,13 @@ void RecordsPanel::lastThrowClick()
     if (st.lastThrowShown) {
         st.lastThrowShown = false;
         top10Command();
-        m(frmMain::imaLastCoup).tooltip = kLastThrowTip;
+        m(recordsPanel::imaLastCoup).tooltip = kLastThrowTip;
         return;
     }
     a.joueSon(SoundId::Info, false);
     st.lastThrowShown = true;
-    m.setVisible(frmMain::grpBest, false);
-    m.setVisible(frmMain::picTemp, false); // the series box would cover die 4 and the dice sum
+    m.setVisible(recordsPanel::grpBest, false);
+    m.setVisible(recordsPanel::picTemp, false); // the series box would cover die 4 and the dice sum
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);
@@ -485,13 +485,13 @@ void RecordsPanel::lastThrowClick()
     }
     hideAverage();
     m.setVisible(frmMain::cmdLancer, false);
-    m(frmMain::imaLastCoup).tooltip = kTop10Tip;
+    m(recordsPanel::imaLastCoup).tooltip = kTop10Tip;
     m.setText(frmMain::etiPointsde, QString::number(a.game.dice.diceSum));
 }
 
-void RecordsPanel::hide() { a.main.setVisible(frmMain::grpBest, false); }
+void RecordsPanel::hide() { a.main.setVisible(recordsPanel::grpBest, false); }
 
-void RecordsPanel::hideSeries() { a.main.setVisible(frmMain::picTemp, false); }
+void RecordsPanel::hideSeries() { a.main.setVisible(recordsPanel::picTemp, false); }
 
 void RecordsPanel::hideEndOfGameOffers()
 {
@@ -529,21 +529,21 @@ void RecordsPanel::clearTables()
         m.setText(player(r), QString());
         m.setText(score(r), QString());
     }
-    m(frmMain::lisTemp).items.clear();
+    m(recordsPanel::lisTemp).items.clear();
 }
 
-void RecordsPanel::focusOk() { a.main.setFocus(frmMain::cmdOKBest); }
+void RecordsPanel::focusOk() { a.main.setFocus(recordsPanel::cmdOKBest); }
 
 void RecordsPanel::showOffers()
 {
-    for (const QString &c : {frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau})
+    for (const QString &c : {recordsPanel::imaUnautre, recordsPanel::imaLastCoup, recordsPanel::imaTableau})
         a.main.setVisible(c, st.endOfGameOffersShown);
 }
 
 void RecordsPanel::showAverage()
 {
-    a.main.setText(frmMain::etiMoyenne, st.averageLine);
-    a.main.setVisible(frmMain::etiMoyenne, st.averageShown);
+    a.main.setText(recordsPanel::etiMoyenne, st.averageLine);
+    a.main.setVisible(recordsPanel::etiMoyenne, st.averageShown);
 }
 
 void RecordsPanel::newGameClick()

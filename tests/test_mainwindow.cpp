@@ -7,6 +7,7 @@
 #include "players/ui/PlayerWindowsUi.h"
 #include "shell/MenuTable.h"
 #include "shell/ui/MainWindow.h"
+#include "stats/RecordsNames.h"
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
 
@@ -534,12 +535,14 @@ void MainWindowTest::everyNameTheGameWritesIsAControl()
 {
     Window env;
     using namespace frmMain;
-    QStringList names{cmdLancer,   etiLancerDe,  etiTotalDes,  etiPointsde, cmdBidon,   etiAnnonce,  etiDommage,
-                      grpScore,    grp6,         grp7,         etiSubtotal, etiBonus,   picScore,    etiScoreActuel,
-                      etiScore0,   etiMaxiScore, grpBest,      cmdOKBest,   imaUnautre, imaLastCoup, imaTableau,
-                      etiMoyenne,  picTemp,      mnuNew,       mnuNew2,     mnuScore,   mnuTournoi,  mnuFinTournoi2,
-                      mnuChange,   mnuChange2,   mnuNewPlayer, mnuClear,    mnuReset,   mnuLisez,    mnuGeneral,
+    QStringList names{cmdLancer,   etiLancerDe,  etiTotalDes,  etiPointsde, cmdBidon, etiAnnonce, etiDommage,
+                      grpScore,    grp6,         grp7,         etiSubtotal, etiBonus, picScore,   etiScoreActuel,
+                      etiScore0,   etiMaxiScore, mnuNew,       mnuNew2,     mnuScore, mnuTournoi, mnuFinTournoi2,
+                      mnuChange,   mnuChange2,   mnuNewPlayer, mnuClear,    mnuReset, mnuLisez,   mnuGeneral,
                       mnuGeneral2, mnuFin,       mnuFin2,      sep2};
+    // The records panel's, named by the panel.
+    names << recordsPanel::grpBest << recordsPanel::cmdOKBest << recordsPanel::imaUnautre << recordsPanel::imaLastCoup
+          << recordsPanel::imaTableau << recordsPanel::etiMoyenne << recordsPanel::picTemp;
     for (int i = 0; i < 5; ++i) {
         names << FormeDe(i) << FondDe(i);
         for (int k = 1; k <= 9; ++k)

@@ -274,7 +274,7 @@ void MainWindow::buildScoreSheet()
     auto *actuel =
         label(pic, frmMain::etiScoreActuel, 120, 60, 2760, 375, 9.75, true, Qt::AlignRight | Qt::AlignVCenter);
     addContextTarget(actuel);
-    label(pic, frmMain::etiScore(0), 3120, 60, 1215, 375, 12, true, Qt::AlignCenter);
+    label(pic, frmMain::etiScore0, 3120, 60, 1215, 375, 12, true, Qt::AlignCenter);
     label(sheet, frmMain::etiMaxiScore, 0, 6330, 5775, 300, 9.75, true, Qt::AlignCenter);
 }
 

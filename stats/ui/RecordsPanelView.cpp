@@ -61,15 +61,15 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
 
     // The best / worst table.
     auto *grp = new QGroupBox(c);
-    grp->setObjectName(frmMain::grpBest);
+    grp->setObjectName(recordsPanel::grpBest);
     grp->setGeometry(twRect(2160, 240, 5295, 6015));
     grp->setFont(uiFont(8.25, true, true));
     host.addContextTarget(grp);
     for (int r = 1; r <= 10; ++r) {
         const int top = 480 * r;
-        makeLabel(grp, frmMain::etiPlace(r), twRect(120, top, 660, 330), 9.75);
-        makeLabel(grp, frmMain::etiPlayer(r), twRect(840, top, 2100, 330), 9.75);
-        makeLabel(grp, frmMain::etiScore(r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
+        makeLabel(grp, recordsPanel::etiPlace(r), twRect(120, top, 660, 330), 9.75);
+        makeLabel(grp, recordsPanel::etiPlayer(r), twRect(840, top, 2100, 330), 9.75);
+        makeLabel(grp, recordsPanel::etiScore(r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
     }
     ClickLabel *pire = makePicture(grp, recordsPanel::imaPire, 360, 5280);
     pire->setAccessibleName(
@@ -77,21 +77,21 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     // A double click toggles once more after its first click.
     QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });
     QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });
-    auto *okBest = makeButton(grp, frmMain::cmdOKBest, twRect(1080, 5280, 1335, 495));
+    auto *okBest = makeButton(grp, recordsPanel::cmdOKBest, twRect(1080, 5280, 1335, 495));
     QObject::connect(okBest, &QPushButton::clicked, w, [&rp] { rp.okBestClick(); });
     auto *temp = makeButton(grp, recordsPanel::cmdTemp, twRect(2760, 5280, 1935, 495));
     QObject::connect(temp, &QPushButton::clicked, w, [&rp] { rp.seriesCommand(); });
 
     // The series box, just below.
     auto *pic = new QFrame(c);
-    pic->setObjectName(frmMain::picTemp);
+    pic->setObjectName(recordsPanel::picTemp);
     pic->setGeometry(twRect(2160, 6720, 5295, 2775));
     pic->setFrameShape(QFrame::Box);
     pic->setFont(uiFont(8.25));
     host.addContextTarget(pic);
     makeLabel(pic, recordsPanel::etiTitreTemp, twRect(120, 120, 2415, 240), 8.25);
     auto *list = new QListWidget(pic);
-    list->setObjectName(frmMain::lisTemp);
+    list->setObjectName(recordsPanel::lisTemp);
     list->setGeometry(twRect(120, 360, 2415, 2205));
     list->setFont(uiFont(8.25));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,13 +114,13 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
 
     // The end-of-game offers, below the score sheet: a new game with the player's average beside
     // it, the last throw and the general ranking.
-    ClickLabel *unautre = makePicture(c, frmMain::imaUnautre, 8520, 7680);
+    ClickLabel *unautre = makePicture(c, recordsPanel::imaUnautre, 8520, 7680);
     host.addContextTarget(unautre);
     QObject::connect(unautre, &ClickLabel::clicked, w, [&rp] { rp.newGameClick(); });
-    makeLabel(c, frmMain::etiMoyenne, twRect(9120, 7710, 4920, 420), 9.75);
-    ClickLabel *last = makePicture(c, frmMain::imaLastCoup, 8520, 8640);
+    makeLabel(c, recordsPanel::etiMoyenne, twRect(9120, 7710, 4920, 420), 9.75);
+    ClickLabel *last = makePicture(c, recordsPanel::imaLastCoup, 8520, 8640);
     QObject::connect(last, &ClickLabel::clicked, w, [&rp] { rp.lastThrowClick(); });
-    ClickLabel *tableau = makePicture(c, frmMain::imaTableau, 9360, 8640);
+    ClickLabel *tableau = makePicture(c, recordsPanel::imaTableau, 9360, 8640);
     QObject::connect(tableau, &ClickLabel::clicked, w, ranking);
 
     // The breakdown of the maximum score, on the score sheet's foot label.
@@ -137,7 +137,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     // The "no score" notice in rows 4 and 5 is right-aligned; names are left-aligned.
     auto align = [c, &rp] {
         for (int r : {4, 5})
-            if (auto *l = c->findChild<QLabel *>(frmMain::etiPlayer(r)))
+            if (auto *l = c->findChild<QLabel *>(recordsPanel::etiPlayer(r)))
                 l->setAlignment((rp.state().noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     };
     QObject::connect(&core.main, &FormModel::changed, w, align);

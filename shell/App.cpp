@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "advisor/Advice.h"
+
 namespace quinx {
 
 App::App(const Platform &platform)
@@ -15,6 +17,11 @@ App::App(const Platform &platform)
     game.setTournament(&tournament);
     QObject::connect(&game, &Game::ordinaryGameOver, &game, [this] { records.top10Command(); });
     QObject::connect(&events, &CoreEvents::tournamentStopped, &game, [this] { players.openForChoice(); });
+}
+
+AvailabilityState App::availabilityState() const
+{
+    return availabilityStateOf(game, advisor::momentOf(game, s.tournamentActive).has_value());
 }
 
 } // namespace quinx

@@ -3,6 +3,7 @@
 // the wiring of the events each subsystem hears of. One instance per process (tests make one per
 // case).
 #include "advisor/Advisor.h"
+#include "engine/Availability.h"
 #include "engine/Core.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
@@ -14,6 +15,10 @@ namespace quinx {
 class App : public Core {
 public:
     explicit App(const Platform &platform);
+
+    // The facts the commands' availability hangs on, gathered from every subsystem; the game
+    // window applies `availability` of them.
+    AvailabilityState availabilityState() const;
 
     MainShell shell;
     Players players;

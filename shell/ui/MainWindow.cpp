@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
 #include "platform/qt/QtPlatform.h"
@@ -102,6 +103,9 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     attachTournament(*this, a, a.tournament, a.advisor, openHelp);
     attachHelpAbout(*this, a);
     attachAdvisor(*this, a, a.advisor);
+    // Which commands may be used is decided in one place, after every round of changes.
+    applyAvailability();
+    connect(&a.main, &FormModel::changed, this, &MainWindow::applyAvailability);
 
     m_binder = new FormBinder(this, &a.main);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
@@ -116,6 +120,24 @@ void MainWindow::render()
 {
     m_binder->render();
     updateSpokenNames();
+}
+
+void MainWindow::applyAvailability()
+{
+    const Availability now = availability(a.availabilityState());
+    FormModel &m = a.main;
+    // Only what differs is written: a write is a change, and a change brings this back.
+    const auto enable = [&m](const QString &name, bool on) {
+        if (m.get(name).enabled != on)
+            m.setEnabled(name, on);
+    };
+    const auto show = [&m](const QString &name, bool on) {
+        if (m.get(name).visible != on)
+            m.setVisible(name, on);
+    };
+    enable(frmConseil::mnuConseil, now.advice);
+    show(frmConseil::mnuConseil2, now.advice);
+    enable(frmConseil::mnuAnalyse, now.analysis);
 }
 
 void MainWindow::updateSpokenNames()

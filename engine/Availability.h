@@ -1,0 +1,35 @@
+#pragma once
+// Which commands a person may use now: one pure function of the facts of the moment. The facts
+// are gathered in `AvailabilityState` (the game's own, and those of the subsystems above it as
+// plain bools that the program supplies when it composes them); `availability` says which menu
+// entries are enabled or shown; the game window applies the answer, and nothing else enables,
+// disables, shows or hides these entries.
+//
+// To add a command: add the fact it hangs on to `AvailabilityState` (filled where the program
+// composes the subsystems, `App::availabilityState`), its entry to `Availability`, the rule to
+// `availability`, the line that names its control to the game window's `applyAvailability`, and
+// a row to the table of `tests/test_availability`.
+
+namespace quinx {
+
+class Game;
+
+struct AvailabilityState {
+    // A decision of an ordinary game is open to advice: this turn's dice are on the table and the
+    // turn is not entered yet, outside a tournament (the advisor's `momentOf`).
+    bool adviceMoment = false;
+    // A game of this session has ended with moves to look at.
+    bool gameToAnalyse = false;
+};
+
+struct Availability {
+    bool advice = false;   // "&Conseil" (F7) enabled, "Conseil" shown in the context menu
+    bool analysis = false; // "&Analyse de la partie" (F8) enabled
+};
+
+Availability availability(const AvailabilityState &s);
+
+// The game's own facts; the advice moment comes from the advisor above it.
+AvailabilityState availabilityStateOf(const Game &game, bool adviceMoment);
+
+} // namespace quinx

@@ -1,6 +1,7 @@
 #include "engine/Availability.h"
 
 #include "engine/Game.h"
+#include "engine/GameSession.h"
 
 namespace quinx {
 
@@ -9,14 +10,16 @@ Availability availability(const AvailabilityState &s)
     Availability a;
     a.advice = s.adviceMoment;
     a.analysis = s.gameToAnalyse;
+    a.helpFile = !s.turnUnderWay;
     return a;
 }
 
-AvailabilityState availabilityStateOf(const Game &game, bool adviceMoment)
+AvailabilityState availabilityStateOf(const Game &game, const GameSession &session, bool adviceMoment)
 {
     AvailabilityState s;
     s.adviceMoment = adviceMoment;
     s.gameToAnalyse = !game.lastGameRecord().turns.empty();
+    s.turnUnderWay = session.gameInProgress && game.dice.onTable;
     return s;
 }
 

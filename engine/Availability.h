@@ -13,6 +13,7 @@
 namespace quinx {
 
 class Game;
+struct GameSession;
 
 struct AvailabilityState {
     // A decision of an ordinary game is open to advice: this turn's dice are on the table and the
@@ -20,16 +21,20 @@ struct AvailabilityState {
     bool adviceMoment = false;
     // A game of this session has ended with moves to look at.
     bool gameToAnalyse = false;
+    // A turn is under way: its first throw is on the table and its category not entered yet
+    // (a computer's turn as well).
+    bool turnUnderWay = false;
 };
 
 struct Availability {
     bool advice = false;   // "&Conseil" (F7) enabled, "Conseil" shown in the context menu
     bool analysis = false; // "&Analyse de la partie" (F8) enabled
+    bool helpFile = false; // "&Fichier Aide" (F1) enabled
 };
 
 Availability availability(const AvailabilityState &s);
 
-// The game's own facts; the advice moment comes from the advisor above it.
-AvailabilityState availabilityStateOf(const Game &game, bool adviceMoment);
+// The game's own facts and the session's; the advice moment comes from the advisor above them.
+AvailabilityState availabilityStateOf(const Game &game, const GameSession &session, bool adviceMoment);
 
 } // namespace quinx

@@ -17,11 +17,35 @@ App::App(const Platform &platform)
     game.setTournament(&tournament);
     QObject::connect(&game, &Game::ordinaryGameOver, &game, [this] { records.top10Command(); });
     QObject::connect(&events, &CoreEvents::tournamentStopped, &game, [this] { players.openForChoice(); });
+
+    // Which commands may be used is decided in one place: at once when a turn or a game changes
+    // hands, and after every round of changes of the game window for the rest.
+    applyAvailability();
+    QObject::connect(&events, &CoreEvents::availabilityChanged, &game, [this] { applyAvailability(); });
+    QObject::connect(&main, &FormModel::changed, &game, [this] { applyAvailability(); });
 }
 
 AvailabilityState App::availabilityState() const
 {
-    return availabilityStateOf(game, advisor::momentOf(game, s.tournamentActive).has_value());
+    return availabilityStateOf(game, s, advisor::momentOf(game, s.tournamentActive).has_value());
+}
+
+void App::applyAvailability()
+{
+    const Availability now = availability(availabilityState());
+    // Only what differs is written: a write is a change of the model, and brings this back.
+    const auto enable = [this](const QString &name, bool on) {
+        if (main.get(name).enabled != on)
+            main.setEnabled(name, on);
+    };
+    const auto show = [this](const QString &name, bool on) {
+        if (main.get(name).visible != on)
+            main.setVisible(name, on);
+    };
+    enable(frmMain::mnuConseil, now.advice);
+    show(frmMain::mnuConseil2, now.advice);
+    enable(frmMain::mnuAnalyse, now.analysis);
+    enable(frmMain::mnuLisez, now.helpFile);
 }
 
 } // namespace quinx

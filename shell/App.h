@@ -16,9 +16,11 @@ class App : public Core {
 public:
     explicit App(const Platform &platform);
 
-    // The facts the commands' availability hangs on, gathered from every subsystem; the game
-    // window applies `availability` of them.
+    // The facts the commands' availability hangs on, gathered from every subsystem.
     AvailabilityState availabilityState() const;
+    // Enables and shows the game window's menu entries as `availability` says for the state of
+    // the moment: the one writer of the entries it decides, called on every fact's change.
+    void applyAvailability();
 
     MainShell shell;
     Players players;

@@ -102,6 +102,7 @@ void Tournament::askToStop()
         return;
     a.s.tournamentActive = false;
     a.s.gameInProgress = false;
+    emit a.events.availabilityChanged();
     m_computers.stop();
     setSheetColours(false);
     for (const QString &e :
@@ -171,7 +172,8 @@ void Tournament::showGameOver()
     FormModel &m = a.main;
     a.s.gameInProgress = false;
     a.s.gameAreaShown = false;
-    for (const QString &e : {frmMain::mnuFin, frmMain::mnuTournoi, frmMain::mnuFinTournoi2, frmMain::mnuLisez})
+    emit a.events.availabilityChanged();
+    for (const QString &e : {frmMain::mnuFin, frmMain::mnuTournoi, frmMain::mnuFinTournoi2})
         m.setEnabled(e, true);
     m.setEnabled(frmMain::mnuGeneral, true);
     m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));

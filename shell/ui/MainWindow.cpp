@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
 #include "platform/qt/QtPlatform.h"
@@ -103,9 +102,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     attachTournament(*this, a, a.tournament, a.advisor, openHelp);
     attachHelpAbout(*this, a);
     attachAdvisor(*this, a, a.advisor);
-    // Which commands may be used is decided in one place, after every round of changes.
-    applyAvailability();
-    connect(&a.main, &FormModel::changed, this, &MainWindow::applyAvailability);
+    a.applyAvailability(); // over the entries as the menus were built
 
     m_binder = new FormBinder(this, &a.main);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
@@ -120,24 +117,6 @@ void MainWindow::render()
 {
     m_binder->render();
     updateSpokenNames();
-}
-
-void MainWindow::applyAvailability()
-{
-    const Availability now = availability(a.availabilityState());
-    FormModel &m = a.main;
-    // Only what differs is written: a write is a change, and a change brings this back.
-    const auto enable = [&m](const QString &name, bool on) {
-        if (m.get(name).enabled != on)
-            m.setEnabled(name, on);
-    };
-    const auto show = [&m](const QString &name, bool on) {
-        if (m.get(name).visible != on)
-            m.setVisible(name, on);
-    };
-    enable(frmConseil::mnuConseil, now.advice);
-    show(frmConseil::mnuConseil2, now.advice);
-    enable(frmConseil::mnuAnalyse, now.analysis);
 }
 
 void MainWindow::updateSpokenNames()

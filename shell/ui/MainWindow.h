@@ -49,8 +49,6 @@ private:
     void buildScoreSheet();
     void buildMenus();
     void refreshCaption();
-    // Enables and shows the menu entries as `availability` says for the state of the moment.
-    void applyAvailability();
     // Names a screen reader reads: each die's face and state, each category's score.
     void updateSpokenNames();
     App &a;

@@ -11,6 +11,8 @@ Availability availability(const AvailabilityState &s)
     a.advice = s.adviceMoment;
     a.analysis = s.gameToAnalyse;
     a.helpFile = !s.turnUnderWay;
+    a.stopTournament = !s.gameInProgress || s.computerPlays;
+    a.tournament = a.stopTournament && !s.newPlayersFirstGame;
     return a;
 }
 
@@ -20,6 +22,9 @@ AvailabilityState availabilityStateOf(const Game &game, const GameSession &sessi
     s.adviceMoment = adviceMoment;
     s.gameToAnalyse = !game.lastGameRecord().turns.empty();
     s.turnUnderWay = session.gameInProgress && game.dice.onTable;
+    s.gameInProgress = session.gameInProgress;
+    s.computerPlays = game.computerPlays();
+    s.newPlayersFirstGame = session.newPlayersFirstGame;
     return s;
 }
 

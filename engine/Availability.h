@@ -24,12 +24,22 @@ struct AvailabilityState {
     // A turn is under way: its first throw is on the table and its category not entered yet
     // (a computer's turn as well).
     bool turnUnderWay = false;
+    // A game is under way (from its first throw to its end).
+    bool gameInProgress = false;
+    // A computer plays its game in the tournament.
+    bool computerPlays = false;
+    // A new player's first game, which is played to its end.
+    bool newPlayersFirstGame = false;
 };
 
 struct Availability {
     bool advice = false;   // "&Conseil" (F7) enabled, "Conseil" shown in the context menu
     bool analysis = false; // "&Analyse de la partie" (F8) enabled
     bool helpFile = false; // "&Fichier Aide" (F1) enabled
+    // "&TOURNOI" (F3) enabled, and "Arrêter le Tournoi" in the context menu: between two games,
+    // and all along a computer's game (the stop then takes effect between two turns).
+    bool tournament = false;
+    bool stopTournament = false;
 };
 
 Availability availability(const AvailabilityState &s);

@@ -284,7 +284,7 @@ void Game::finTour()
 void Game::activeMenus(bool on)
 {
     FormModel &m = a.main;
-    for (const QString &entry : {mnuScore, mnuTournoi, mnuFinTournoi2, mnuChange, mnuNewPlayer, mnuClear, mnuReset})
+    for (const QString &entry : {mnuScore, mnuChange, mnuNewPlayer, mnuClear, mnuReset})
         m.setEnabled(entry, on);
     m.setVisible(mnuGeneral2, on);
     m.setVisible(mnuChange2, on);

@@ -149,6 +149,7 @@ void Game::showGameOver()
     FormModel &m = a.main;
     s.gameInProgress = false;
     s.gameAreaShown = false;
+    s.newPlayersFirstGame = false;
     emit a.events.availabilityChanged();
     m.setEnabled(mnuNew, true);
     m.setVisible(mnuNew2, true);

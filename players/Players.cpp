@@ -798,8 +798,10 @@ void Players::showMainForFirstGame()
 {
     FormModel &mm = a.main;
     enableMain(true);
-    for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange,
-                             frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuFin})
+    a.s.newPlayersFirstGame = true;
+    emit a.events.availabilityChanged();
+    for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuChange, frmMain::mnuNewPlayer,
+                             frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuFin})
         mm.setEnabled(c, false);
     for (const QString &c :
          {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2,

@@ -46,6 +46,8 @@ void App::applyAvailability()
     show(frmMain::mnuConseil2, now.advice);
     enable(frmMain::mnuAnalyse, now.analysis);
     enable(frmMain::mnuLisez, now.helpFile);
+    enable(frmMain::mnuTournoi, now.tournament);
+    enable(frmMain::mnuFinTournoi2, now.stopTournament);
 }
 
 } // namespace quinx

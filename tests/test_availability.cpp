@@ -1,12 +1,16 @@
 // Which commands a person may use, as one function of the facts of the moment: a table of states
-// and the entries each one opens. The game window applying it is seen in the windows' own tests
-// (test_advice: "&Conseil" and "&Analyse de la partie" follow the game; test_mainwindow and
-// test_tournament_computers: "&Fichier Aide" closed while a turn is under way).
+// and the entries each one opens. The program applying it is seen in the tests of what the player
+// sees (test_advice: "&Conseil" and "&Analyse de la partie" follow the game; test_turn and
+// test_mainwindow: "&Fichier Aide" closed while a turn is under way; test_tournament,
+// test_tournament_computers and test_players: "&TOURNOI" and "Arrêter le Tournoi").
 #include "engine/Availability.h"
 
 #include <QtTest>
 
 using namespace quinx;
+
+Q_DECLARE_METATYPE(AvailabilityState)
+Q_DECLARE_METATYPE(Availability)
 
 class AvailabilityTest : public QObject {
     Q_OBJECT
@@ -17,35 +21,43 @@ private slots:
 
 void AvailabilityTest::entries_data()
 {
-    // The facts of the moment...
-    QTest::addColumn<bool>("adviceMoment");
-    QTest::addColumn<bool>("gameToAnalyse");
-    QTest::addColumn<bool>("turnUnderWay");
-    // ... and the entries they open.
-    QTest::addColumn<bool>("advice");
-    QTest::addColumn<bool>("analysis");
-    QTest::addColumn<bool>("helpFile");
+    QTest::addColumn<AvailabilityState>("state");
+    QTest::addColumn<Availability>("expected");
 
-    QTest::newRow("before the first throw") << false << false << false << false << false << true;
-    QTest::newRow("first game, dice on the table") << true << false << true << true << false << false;
-    QTest::newRow("between two turns, a game played") << false << true << false << false << true << true;
-    QTest::newRow("a later game, dice on the table") << true << true << true << true << true << false;
-    QTest::newRow("a tournament's turn, no advice") << false << true << true << false << true << false;
+    // The facts of each row that are not named are false.
+    QTest::newRow("nothing played yet") << AvailabilityState{}
+                                        << Availability{.helpFile = true, .tournament = true, .stopTournament = true};
+    QTest::newRow("a new player's first game, before its first throw")
+        << AvailabilityState{.newPlayersFirstGame = true}
+        << Availability{.helpFile = true, .tournament = false, .stopTournament = true};
+    QTest::newRow("first game, dice on the table")
+        << AvailabilityState{.adviceMoment = true, .turnUnderWay = true, .gameInProgress = true}
+        << Availability{.advice = true};
+    QTest::newRow("between two turns of a game") << AvailabilityState{.gameToAnalyse = true, .gameInProgress = true}
+                                                 << Availability{.analysis = true, .helpFile = true};
+    QTest::newRow("a game over") << AvailabilityState{.gameToAnalyse = true}
+                                 << Availability{
+                                        .analysis = true, .helpFile = true, .tournament = true, .stopTournament = true};
+    QTest::newRow("a person's turn in a tournament")
+        << AvailabilityState{.turnUnderWay = true, .gameInProgress = true} << Availability{};
+    QTest::newRow("a computer's turn in a tournament")
+        << AvailabilityState{.turnUnderWay = true, .gameInProgress = true, .computerPlays = true}
+        << Availability{.tournament = true, .stopTournament = true};
+    QTest::newRow("between two turns of a computer's game")
+        << AvailabilityState{.gameInProgress = true, .computerPlays = true}
+        << Availability{.helpFile = true, .tournament = true, .stopTournament = true};
 }
 
 void AvailabilityTest::entries()
 {
-    QFETCH(bool, adviceMoment);
-    QFETCH(bool, gameToAnalyse);
-    QFETCH(bool, turnUnderWay);
-    AvailabilityState s;
-    s.adviceMoment = adviceMoment;
-    s.gameToAnalyse = gameToAnalyse;
-    s.turnUnderWay = turnUnderWay;
-    const Availability a = availability(s);
-    QTEST(a.advice, "advice");
-    QTEST(a.analysis, "analysis");
-    QTEST(a.helpFile, "helpFile");
+    QFETCH(AvailabilityState, state);
+    QFETCH(Availability, expected);
+    const Availability a = availability(state);
+    QCOMPARE(a.advice, expected.advice);
+    QCOMPARE(a.analysis, expected.analysis);
+    QCOMPARE(a.helpFile, expected.helpFile);
+    QCOMPARE(a.tournament, expected.tournament);
+    QCOMPARE(a.stopTournament, expected.stopTournament);
 }
 
 QTEST_GUILESS_MAIN(AvailabilityTest)

@@ -173,8 +173,7 @@ void Tournament::showGameOver()
     a.s.gameInProgress = false;
     a.s.gameAreaShown = false;
     emit a.events.availabilityChanged();
-    for (const QString &e : {frmMain::mnuFin, frmMain::mnuTournoi, frmMain::mnuFinTournoi2})
-        m.setEnabled(e, true);
+    m.setEnabled(frmMain::mnuFin, true);
     m.setEnabled(frmMain::mnuGeneral, true);
     m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(frmMain::grp6, false);

@@ -13,6 +13,8 @@ Availability availability(const AvailabilityState &s)
     a.helpFile = !s.turnUnderWay;
     a.stopTournament = !s.gameInProgress || s.computerPlays;
     a.tournament = a.stopTournament && !s.newPlayersFirstGame;
+    a.stopTournamentShown = s.tournamentOnWindow;
+    a.players = !s.gameInProgress && !s.tournamentOnWindow && !s.newPlayersFirstGame;
     return a;
 }
 

@@ -30,6 +30,9 @@ struct AvailabilityState {
     bool computerPlays = false;
     // A new player's first game, which is played to its end.
     bool newPlayersFirstGame = false;
+    // A tournament holds the game window, from its start to its stop or the clearing of its
+    // standings (supplied by the program, from the tournament).
+    bool tournamentOnWindow = false;
 };
 
 struct Availability {
@@ -40,6 +43,11 @@ struct Availability {
     // and all along a computer's game (the stop then takes effect between two turns).
     bool tournament = false;
     bool stopTournament = false;
+    bool stopTournamentShown = false; // "Arrêter le Tournoi" shown: while a tournament runs
+    // The players' entries, "&Changement de Joueur", "&Nouveau Joueur", "&Retirer un Joueur" and
+    // "Remise à &Zéro" enabled, "Changement de Joueur" and "Classement Général" shown in the
+    // context menu: between two ordinary games, out of a tournament and of a new player's first.
+    bool players = false;
 };
 
 Availability availability(const AvailabilityState &s);

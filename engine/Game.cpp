@@ -284,10 +284,7 @@ void Game::finTour()
 void Game::activeMenus(bool on)
 {
     FormModel &m = a.main;
-    for (const QString &entry : {mnuScore, mnuChange, mnuNewPlayer, mnuClear, mnuReset})
-        m.setEnabled(entry, on);
-    m.setVisible(mnuGeneral2, on);
-    m.setVisible(mnuChange2, on);
+    m.setEnabled(mnuScore, on);
 }
 
 void Game::afficheDes()

@@ -27,7 +27,9 @@ App::App(const Platform &platform)
 
 AvailabilityState App::availabilityState() const
 {
-    return availabilityStateOf(game, s, advisor::momentOf(game, s.tournamentActive).has_value());
+    AvailabilityState state = availabilityStateOf(game, s, advisor::momentOf(game, s.tournamentActive).has_value());
+    state.tournamentOnWindow = tournament.holdsGameWindow();
+    return state;
 }
 
 void App::applyAvailability()
@@ -48,6 +50,11 @@ void App::applyAvailability()
     enable(frmMain::mnuLisez, now.helpFile);
     enable(frmMain::mnuTournoi, now.tournament);
     enable(frmMain::mnuFinTournoi2, now.stopTournament);
+    show(frmMain::mnuFinTournoi2, now.stopTournamentShown);
+    for (const QString &entry : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})
+        enable(entry, now.players);
+    show(frmMain::mnuChange2, now.players);
+    show(frmMain::mnuGeneral2, now.players);
 }
 
 } // namespace quinx

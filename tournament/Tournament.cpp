@@ -102,15 +102,11 @@ void Tournament::askToStop()
         return;
     a.s.tournamentActive = false;
     a.s.gameInProgress = false;
+    m_holdsGameWindow = false;
     emit a.events.availabilityChanged();
     m_computers.stop();
     setSheetColours(false);
-    for (const QString &e :
-         {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
-        m.setEnabled(e, true);
-    m.setVisible(frmMain::mnuChange2, true);
-    m.setVisible(frmMain::mnuGeneral2, true);
-    m.setVisible(frmMain::mnuFinTournoi2, false);
+    m.setEnabled(frmMain::mnuScore, true);
     m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
     for (const QString &c :
          {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::imaCible})

@@ -14,6 +14,7 @@ Availability availability(const AvailabilityState &s)
     a.stopTournament = !s.gameInProgress || s.computerPlays;
     a.tournament = a.stopTournament && !s.newPlayersFirstGame;
     a.stopTournamentShown = s.tournamentOnWindow;
+    a.score = !s.turnUnderWay && !s.tournamentOnWindow;
     a.players = !s.gameInProgress && !s.tournamentOnWindow && !s.newPlayersFirstGame;
     return a;
 }

@@ -48,6 +48,8 @@ struct Availability {
     // "Remise à &Zéro" enabled, "Changement de Joueur" and "Classement Général" shown in the
     // context menu: between two ordinary games, out of a tournament and of a new player's first.
     bool players = false;
+    // The "&Score" menu enabled: between two turns, out of a tournament.
+    bool score = false;
 };
 
 Availability availability(const AvailabilityState &s);

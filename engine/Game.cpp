@@ -191,7 +191,6 @@ void Game::afterFirstThrow()
     a.s.gameInProgress = true;
     emit a.events.availabilityChanged();
     m.setVisible(etiLancerDe, true);
-    activeMenus(false);
     m.setVisible(etiEssai(1), true);
     CheckBigOnes();
     dice.throwNumber = 2;
@@ -275,16 +274,8 @@ void Game::effaceDes()
 
 void Game::finTour()
 {
-    if (!a.s.tournamentActive)
-        a.main.setEnabled(mnuScore, true);
     for (int i = 1; i <= 3; ++i)
         a.main.setVisible(etiEssai(i), false);
-}
-
-void Game::activeMenus(bool on)
-{
-    FormModel &m = a.main;
-    m.setEnabled(mnuScore, on);
 }
 
 void Game::afficheDes()

@@ -154,7 +154,6 @@ void Game::showGameOver()
     m.setEnabled(mnuNew, true);
     m.setVisible(mnuNew2, true);
     m.setEnabled(mnuFin, true);
-    activeMenus(true);
     m.setEnabled(mnuGeneral, true);
     m.setText(etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(grp6, false);

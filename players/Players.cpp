@@ -405,7 +405,6 @@ void Players::choosePlayer(int index)
     showMain();
     mm.setEnabled(frmMain::mnuNew, false);
     mm.setVisible(frmMain::mnuNew2, false);
-    mm.setEnabled(frmMain::mnuScore, true);
     enableMain(true);
 
     closeNom();

@@ -48,6 +48,7 @@ void App::applyAvailability()
     show(frmMain::mnuConseil2, now.advice);
     enable(frmMain::mnuAnalyse, now.analysis);
     enable(frmMain::mnuLisez, now.helpFile);
+    enable(frmMain::mnuScore, now.score);
     enable(frmMain::mnuTournoi, now.tournament);
     enable(frmMain::mnuFinTournoi2, now.stopTournament);
     show(frmMain::mnuFinTournoi2, now.stopTournamentShown);

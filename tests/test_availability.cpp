@@ -26,27 +26,27 @@ void AvailabilityTest::entries_data()
     QTest::addColumn<Availability>("expected");
 
     // The facts of each row that are not named are false.
-    QTest::newRow("nothing played yet") << AvailabilityState{}
-                                        << Availability{.helpFile = true,
-                                                        .tournament = true,
-                                                        .stopTournament = true,
-                                                        .players = true};
+    QTest::newRow("nothing played yet")
+        << AvailabilityState{}
+        << Availability{.helpFile = true, .tournament = true, .stopTournament = true, .players = true, .score = true};
     QTest::newRow("a new player's first game, before its first throw")
         << AvailabilityState{.newPlayersFirstGame = true}
-        << Availability{.helpFile = true, .tournament = false, .stopTournament = true};
+        << Availability{.helpFile = true, .tournament = false, .stopTournament = true, .score = true};
     QTest::newRow("a new player's first game, between two turns")
-        << AvailabilityState{.gameInProgress = true, .newPlayersFirstGame = true} << Availability{.helpFile = true};
+        << AvailabilityState{.gameInProgress = true, .newPlayersFirstGame = true}
+        << Availability{.helpFile = true, .score = true};
     QTest::newRow("first game, dice on the table")
         << AvailabilityState{.adviceMoment = true, .turnUnderWay = true, .gameInProgress = true}
         << Availability{.advice = true};
     QTest::newRow("between two turns of a game") << AvailabilityState{.gameToAnalyse = true, .gameInProgress = true}
-                                                 << Availability{.analysis = true, .helpFile = true};
+                                                 << Availability{.analysis = true, .helpFile = true, .score = true};
     QTest::newRow("a game over") << AvailabilityState{.gameToAnalyse = true}
                                  << Availability{.analysis = true,
                                                  .helpFile = true,
                                                  .tournament = true,
                                                  .stopTournament = true,
-                                                 .players = true};
+                                                 .players = true,
+                                                 .score = true};
     QTest::newRow("a tournament between two games")
         << AvailabilityState{.tournamentOnWindow = true}
         << Availability{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true};
@@ -76,6 +76,7 @@ void AvailabilityTest::entries()
     QCOMPARE(a.stopTournament, expected.stopTournament);
     QCOMPARE(a.stopTournamentShown, expected.stopTournamentShown);
     QCOMPARE(a.players, expected.players);
+    QCOMPARE(a.score, expected.score);
 }
 
 QTEST_GUILESS_MAIN(AvailabilityTest)

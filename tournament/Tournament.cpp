@@ -106,7 +106,6 @@ void Tournament::askToStop()
     emit a.events.availabilityChanged();
     m_computers.stop();
     setSheetColours(false);
-    m.setEnabled(frmMain::mnuScore, true);
     m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
     for (const QString &c :
          {frmMain::etiMoyenne, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau, frmMain::imaCible})

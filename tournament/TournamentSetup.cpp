@@ -429,7 +429,6 @@ void Tournament::setTournamentMenus()
     FormModel &m = a.main;
     m_holdsGameWindow = true;
     emit a.events.availabilityChanged();
-    m.setEnabled(frmMain::mnuScore, false);
     m.setVisible(frmMain::imaCible, true);
     m.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
 }

@@ -15,6 +15,7 @@ Availability availability(const AvailabilityState &s)
     a.tournament = a.stopTournament && !s.newPlayersFirstGame;
     a.stopTournamentShown = s.tournamentOnWindow;
     a.score = !s.turnUnderWay && !s.tournamentOnWindow;
+    a.leave = !s.newPlayersFirstGame;
     a.players = !s.gameInProgress && !s.tournamentOnWindow && !s.newPlayersFirstGame;
     return a;
 }

@@ -50,6 +50,9 @@ struct Availability {
     bool players = false;
     // The "&Score" menu enabled: between two turns, out of a tournament.
     bool score = false;
+    // "&Quitter" and "Classement &Général" enabled, "&Quitter" and the separator above the
+    // ranking shown in the context menu: out of a new player's first game.
+    bool leave = false;
 };
 
 Availability availability(const AvailabilityState &s);

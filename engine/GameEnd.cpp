@@ -153,15 +153,9 @@ void Game::showGameOver()
     emit a.events.availabilityChanged();
     m.setEnabled(mnuNew, true);
     m.setVisible(mnuNew2, true);
-    m.setEnabled(mnuFin, true);
-    m.setEnabled(mnuGeneral, true);
     m.setText(etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
-    if (s.firstGameAfterSelection) {
-        m.setVisible(sep2, true);
-        m.setVisible(mnuFin2, true);
-    }
 }
 
 void Game::giveOnePointForZero()

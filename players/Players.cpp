@@ -799,10 +799,9 @@ void Players::showMainForFirstGame()
     enableMain(true);
     a.s.newPlayersFirstGame = true;
     emit a.events.availabilityChanged();
-    for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuFin})
-        mm.setEnabled(c, false);
-    for (const QString &c : {frmMain::mnuNew2, frmMain::sep2, frmMain::mnuFin2, frmMain::imaUnautre,
-                             frmMain::imaLastCoup, frmMain::imaTableau, frmMain::etiMoyenne, frmMain::picTemp})
+    mm.setEnabled(frmMain::mnuNew, false);
+    for (const QString &c : {frmMain::mnuNew2, frmMain::imaUnautre, frmMain::imaLastCoup, frmMain::imaTableau,
+                             frmMain::etiMoyenne, frmMain::picTemp})
         mm.setVisible(c, false);
     mm.setText(frmMain::etiMoyenne, QStringLiteral("Clique sur ce petit dé !"));
     showMain();

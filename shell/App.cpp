@@ -49,6 +49,10 @@ void App::applyAvailability()
     enable(frmMain::mnuAnalyse, now.analysis);
     enable(frmMain::mnuLisez, now.helpFile);
     enable(frmMain::mnuScore, now.score);
+    enable(frmMain::mnuFin, now.leave);
+    enable(frmMain::mnuGeneral, now.leave);
+    show(frmMain::mnuFin2, now.leave);
+    show(frmMain::sep2, now.leave);
     enable(frmMain::mnuTournoi, now.tournament);
     enable(frmMain::mnuFinTournoi2, now.stopTournament);
     show(frmMain::mnuFinTournoi2, now.stopTournamentShown);

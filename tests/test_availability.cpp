@@ -25,43 +25,44 @@ void AvailabilityTest::entries_data()
     QTest::addColumn<AvailabilityState>("state");
     QTest::addColumn<Availability>("expected");
 
-    // The facts of each row that are not named are false.
-    QTest::newRow("nothing played yet")
-        << AvailabilityState{}
-        << Availability{.helpFile = true, .tournament = true, .stopTournament = true, .players = true, .score = true};
+    // The facts of each row that are not named are false, and so are the entries.
+    using S = AvailabilityState;
+    using A = Availability;
+    QTest::newRow("nothing played yet") << S{}
+                                        << A{.helpFile = true,
+                                             .tournament = true,
+                                             .stopTournament = true,
+                                             .players = true,
+                                             .score = true,
+                                             .leave = true};
     QTest::newRow("a new player's first game, before its first throw")
-        << AvailabilityState{.newPlayersFirstGame = true}
-        << Availability{.helpFile = true, .tournament = false, .stopTournament = true, .score = true};
+        << S{.newPlayersFirstGame = true} << A{.helpFile = true, .stopTournament = true, .score = true};
     QTest::newRow("a new player's first game, between two turns")
-        << AvailabilityState{.gameInProgress = true, .newPlayersFirstGame = true}
-        << Availability{.helpFile = true, .score = true};
+        << S{.gameInProgress = true, .newPlayersFirstGame = true} << A{.helpFile = true, .score = true};
     QTest::newRow("first game, dice on the table")
-        << AvailabilityState{.adviceMoment = true, .turnUnderWay = true, .gameInProgress = true}
-        << Availability{.advice = true};
-    QTest::newRow("between two turns of a game") << AvailabilityState{.gameToAnalyse = true, .gameInProgress = true}
-                                                 << Availability{.analysis = true, .helpFile = true, .score = true};
-    QTest::newRow("a game over") << AvailabilityState{.gameToAnalyse = true}
-                                 << Availability{.analysis = true,
-                                                 .helpFile = true,
-                                                 .tournament = true,
-                                                 .stopTournament = true,
-                                                 .players = true,
-                                                 .score = true};
+        << S{.adviceMoment = true, .turnUnderWay = true, .gameInProgress = true} << A{.advice = true, .leave = true};
+    QTest::newRow("between two turns of a game") << S{.gameToAnalyse = true, .gameInProgress = true}
+                                                 << A{.analysis = true, .helpFile = true, .score = true, .leave = true};
+    QTest::newRow("a game over") << S{.gameToAnalyse = true}
+                                 << A{.analysis = true,
+                                      .helpFile = true,
+                                      .tournament = true,
+                                      .stopTournament = true,
+                                      .players = true,
+                                      .score = true,
+                                      .leave = true};
     QTest::newRow("a tournament between two games")
-        << AvailabilityState{.tournamentOnWindow = true}
-        << Availability{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true};
+        << S{.tournamentOnWindow = true}
+        << A{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true, .leave = true};
     QTest::newRow("a person's turn in a tournament")
-        << AvailabilityState{.turnUnderWay = true, .gameInProgress = true, .tournamentOnWindow = true}
-        << Availability{.stopTournamentShown = true};
+        << S{.turnUnderWay = true, .gameInProgress = true, .tournamentOnWindow = true}
+        << A{.stopTournamentShown = true, .leave = true};
     QTest::newRow("a computer's turn in a tournament")
-        << AvailabilityState{.turnUnderWay = true,
-                             .gameInProgress = true,
-                             .computerPlays = true,
-                             .tournamentOnWindow = true}
-        << Availability{.tournament = true, .stopTournament = true, .stopTournamentShown = true};
+        << S{.turnUnderWay = true, .gameInProgress = true, .computerPlays = true, .tournamentOnWindow = true}
+        << A{.tournament = true, .stopTournament = true, .stopTournamentShown = true, .leave = true};
     QTest::newRow("between two turns of a computer's game")
-        << AvailabilityState{.gameInProgress = true, .computerPlays = true, .tournamentOnWindow = true}
-        << Availability{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true};
+        << S{.gameInProgress = true, .computerPlays = true, .tournamentOnWindow = true}
+        << A{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true, .leave = true};
 }
 
 void AvailabilityTest::entries()
@@ -77,6 +78,7 @@ void AvailabilityTest::entries()
     QCOMPARE(a.stopTournamentShown, expected.stopTournamentShown);
     QCOMPARE(a.players, expected.players);
     QCOMPARE(a.score, expected.score);
+    QCOMPARE(a.leave, expected.leave);
 }
 
 QTEST_GUILESS_MAIN(AvailabilityTest)

@@ -168,8 +168,6 @@ void Tournament::showGameOver()
     a.s.gameInProgress = false;
     a.s.gameAreaShown = false;
     emit a.events.availabilityChanged();
-    m.setEnabled(frmMain::mnuFin, true);
-    m.setEnabled(frmMain::mnuGeneral, true);
     m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(frmMain::grp6, false);
     m.setEnabled(frmMain::grp7, false);

@@ -2,13 +2,15 @@
 // Which commands a person may use now: one pure function of the facts of the moment. The facts
 // are gathered in `AvailabilityState` (the game's own, and those of the subsystems above it as
 // plain bools that the program supplies when it composes them); `availability` says which menu
-// entries are enabled or shown; the game window applies the answer, and nothing else enables,
-// disables, shows or hides these entries.
+// entries are enabled or shown; `App::applyAvailability` writes the answer onto the game window's
+// model, and nothing else enables, disables, shows or hides these entries.
 //
-// To add a command: add the fact it hangs on to `AvailabilityState` (filled where the program
-// composes the subsystems, `App::availabilityState`), its entry to `Availability`, the rule to
-// `availability`, the line that names its control to the game window's `applyAvailability`, and
-// a row to the table of `tests/test_availability`.
+// To add a command: add the fact it hangs on to `AvailabilityState` (the game's and the session's
+// in `availabilityStateOf`, a higher subsystem's in `App::availabilityState`), its entry to
+// `Availability`, the rule to `availability`, the line that names its control to
+// `App::applyAvailability`, and a row to the table of `tests/test_availability`. Where the fact
+// changes, `emit events.availabilityChanged()` when it changes outside a round of the window's
+// model (a test reading the model at once sees the entries follow).
 
 namespace quinx {
 

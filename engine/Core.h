@@ -24,6 +24,9 @@ class CoreEvents : public QObject {
 signals:
     // A tournament was stopped from the game window: a player is to be chosen anew.
     void tournamentStopped();
+    // A fact the commands' availability hangs on has changed (a turn began or ended, a game
+    // ended): the program applies `availability` at once.
+    void availabilityChanged();
 };
 
 class Core {

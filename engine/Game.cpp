@@ -189,8 +189,8 @@ void Game::afterFirstThrow()
 {
     FormModel &m = a.main;
     a.s.gameInProgress = true;
+    emit a.events.availabilityChanged();
     m.setVisible(etiLancerDe, true);
-    activeMenus(false);
     m.setVisible(etiEssai(1), true);
     CheckBigOnes();
     dice.throwNumber = 2;
@@ -269,25 +269,13 @@ void Game::effaceDes()
     stopAnnonce();
     dice.throwNumber = 1;
     sheet.bonusJustAwarded = false;
+    emit a.events.availabilityChanged();
 }
 
 void Game::finTour()
 {
-    if (!a.s.tournamentActive)
-        a.main.setEnabled(mnuScore, true);
-    a.main.setEnabled(mnuLisez, true);
     for (int i = 1; i <= 3; ++i)
         a.main.setVisible(etiEssai(i), false);
-}
-
-void Game::activeMenus(bool on)
-{
-    FormModel &m = a.main;
-    for (const QString &entry :
-         {mnuScore, mnuTournoi, mnuFinTournoi2, mnuChange, mnuNewPlayer, mnuClear, mnuReset, mnuLisez})
-        m.setEnabled(entry, on);
-    m.setVisible(mnuGeneral2, on);
-    m.setVisible(mnuChange2, on);
 }
 
 void Game::afficheDes()

@@ -65,7 +65,6 @@ public:
     void dessineDe(int i);
     void effaceDes();
     void finTour();
-    void activeMenus(bool on);
     // Shows the dice area again: the dice, the dice-sum labels and the throw button, with the focus.
     void afficheDes();
 

@@ -149,18 +149,13 @@ void Game::showGameOver()
     FormModel &m = a.main;
     s.gameInProgress = false;
     s.gameAreaShown = false;
+    s.newPlayersFirstGame = false;
+    emit a.events.availabilityChanged();
     m.setEnabled(mnuNew, true);
     m.setVisible(mnuNew2, true);
-    m.setEnabled(mnuFin, true);
-    activeMenus(true);
-    m.setEnabled(mnuGeneral, true);
     m.setText(etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
-    if (s.firstGameAfterSelection) {
-        m.setVisible(sep2, true);
-        m.setVisible(mnuFin2, true);
-    }
 }
 
 void Game::giveOnePointForZero()

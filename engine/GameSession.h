@@ -45,6 +45,8 @@ struct GameSession {
 
     // Game flow
     bool gameInProgress = false;
+    // A new player's first game, played to its end: the commands that would leave it stay closed.
+    bool newPlayersFirstGame = false;
     bool gameAreaShown = false;
     bool skipWorstCheck = false;
     bool enteredBestTable = false;

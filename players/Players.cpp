@@ -401,7 +401,6 @@ void Players::choosePlayer(int index)
     showMain();
     mm.setEnabled(frmMain::mnuNew, false);
     mm.setVisible(frmMain::mnuNew2, false);
-    mm.setEnabled(frmMain::mnuScore, true);
     enableMain(true);
 
     closeNom();
@@ -787,12 +786,10 @@ void Players::showMainForFirstGame()
 {
     FormModel &mm = a.main;
     enableMain(true);
-    for (const QString &c : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange,
-                             frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuFin})
-        mm.setEnabled(c, false);
-    for (const QString &c :
-         {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2})
-        mm.setVisible(c, false);
+    a.s.newPlayersFirstGame = true;
+    emit a.events.availabilityChanged();
+    mm.setEnabled(frmMain::mnuNew, false);
+    mm.setVisible(frmMain::mnuNew2, false);
     a.recordsPanel().hideEndOfGameOffers();
     a.recordsPanel().hideSeries();
     a.recordsPanel().inviteToNewGame();

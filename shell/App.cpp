@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "advisor/Advice.h"
+
 namespace quinx {
 
 App::App(const Platform &platform)
@@ -16,6 +18,49 @@ App::App(const Platform &platform)
     game.setTournament(&tournament);
     QObject::connect(&game, &Game::ordinaryGameOver, &game, [this] { records.top10Command(); });
     QObject::connect(&events, &CoreEvents::tournamentStopped, &game, [this] { players.openForChoice(); });
+
+    // Which commands may be used is decided in one place: at once when a turn or a game changes
+    // hands, and after every round of changes of the game window for the rest.
+    applyAvailability();
+    QObject::connect(&events, &CoreEvents::availabilityChanged, &game, [this] { applyAvailability(); });
+    QObject::connect(&main, &FormModel::changed, &game, [this] { applyAvailability(); });
+}
+
+AvailabilityState App::availabilityState() const
+{
+    AvailabilityState state = availabilityStateOf(game, s, advisor::momentOf(game, s.tournamentActive).has_value());
+    state.tournamentOnWindow = tournament.holdsGameWindow();
+    return state;
+}
+
+void App::applyAvailability()
+{
+    const Availability now = availability(availabilityState());
+    // Only what differs is written: a write is a change of the model, and brings this back.
+    const auto enable = [this](const QString &name, bool on) {
+        if (main.get(name).enabled != on)
+            main.setEnabled(name, on);
+    };
+    const auto show = [this](const QString &name, bool on) {
+        if (main.get(name).visible != on)
+            main.setVisible(name, on);
+    };
+    enable(frmMain::mnuConseil, now.advice);
+    show(frmMain::mnuConseil2, now.advice);
+    enable(frmMain::mnuAnalyse, now.analysis);
+    enable(frmMain::mnuLisez, now.helpFile);
+    enable(frmMain::mnuScore, now.score);
+    enable(frmMain::mnuFin, now.leave);
+    enable(frmMain::mnuGeneral, now.leave);
+    show(frmMain::mnuFin2, now.leave);
+    show(frmMain::sep2, now.leave);
+    enable(frmMain::mnuTournoi, now.tournament);
+    enable(frmMain::mnuFinTournoi2, now.stopTournament);
+    show(frmMain::mnuFinTournoi2, now.stopTournamentShown);
+    for (const QString &entry : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})
+        enable(entry, now.players);
+    show(frmMain::mnuChange2, now.players);
+    show(frmMain::mnuGeneral2, now.players);
 }
 
 } // namespace quinx

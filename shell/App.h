@@ -3,6 +3,7 @@
 // the wiring of the events each subsystem hears of. One instance per process (tests make one per
 // case).
 #include "advisor/Advisor.h"
+#include "engine/Availability.h"
 #include "engine/Core.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
@@ -14,6 +15,12 @@ namespace quinx {
 class App : public Core {
 public:
     explicit App(const Platform &platform);
+
+    // The facts the commands' availability hangs on, gathered from every subsystem.
+    AvailabilityState availabilityState() const;
+    // Enables and shows the game window's menu entries as `availability` says for the state of
+    // the moment: the one writer of the entries it decides, called on every fact's change.
+    void applyAvailability();
 
     MainShell shell;
     Players players;

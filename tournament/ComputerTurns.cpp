@@ -211,9 +211,6 @@ void ComputerTurns::playOneStep()
         ++m_throwsDone;
         if (game != m_game || g.sheet.filledCount() != filled || !g.dice.onTable)
             return; // the last category was entered by the third throw itself
-        // The stop stays at hand while a computer plays: it takes effect between two turns.
-        a.main.setEnabled(mnuTournoi, true);
-        a.main.setEnabled(mnuFinTournoi2, true);
         decide();
         break;
     }

@@ -102,14 +102,10 @@ void Tournament::askToStop()
         return;
     a.s.tournamentActive = false;
     a.s.gameInProgress = false;
+    m_holdsGameWindow = false;
+    emit a.events.availabilityChanged();
     m_computers.stop();
     setSheetColours(false);
-    for (const QString &e :
-         {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
-        m.setEnabled(e, true);
-    m.setVisible(frmMain::mnuChange2, true);
-    m.setVisible(frmMain::mnuGeneral2, true);
-    m.setVisible(frmMain::mnuFinTournoi2, false);
     a.recordsPanel().inviteToNewGame();
     a.recordsPanel().hideEndOfGameOffers();
     m.setVisible(frmMain::imaCible, false);
@@ -170,9 +166,7 @@ void Tournament::showGameOver()
     FormModel &m = a.main;
     a.s.gameInProgress = false;
     a.s.gameAreaShown = false;
-    for (const QString &e : {frmMain::mnuFin, frmMain::mnuTournoi, frmMain::mnuFinTournoi2, frmMain::mnuLisez})
-        m.setEnabled(e, true);
-    m.setEnabled(frmMain::mnuGeneral, true);
+    emit a.events.availabilityChanged();
     m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(frmMain::grp6, false);
     m.setEnabled(frmMain::grp7, false);

@@ -162,6 +162,9 @@ public:
     FormModel &standings() { return m_standingsForm; } // frmTournoi
     FormModel &trophy() { return m_trophy; }           // frmTrophée
     bool championBlinking() const { return m_timChampion.isActive(); }
+    // The tournament holds the game window (its menus, its sheet): from its start to its stop or
+    // the clearing of its standings.
+    bool holdsGameWindow() const { return m_holdsGameWindow; }
 
     // ---- rounds
     void TournoiCleanVariables();
@@ -299,6 +302,7 @@ private:
     TournamentSetup m_setup;
     Standings m_standings;
     Blink m_blink = Blink::Still;
+    bool m_holdsGameWindow = false;
     bool m_standingsOpen = false;
     ComputerTurns m_computers;
     FormModel m_options{frmOptions::all()};

@@ -427,12 +427,8 @@ void Tournament::debutTournoi()
 void Tournament::setTournamentMenus()
 {
     FormModel &m = a.main;
-    m.setVisible(frmMain::mnuGeneral2, false);
-    m.setVisible(frmMain::mnuChange2, false);
-    m.setVisible(frmMain::mnuFinTournoi2, true);
-    for (const QString &e :
-         {frmMain::mnuChange, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset, frmMain::mnuScore})
-        m.setEnabled(e, false);
+    m_holdsGameWindow = true;
+    emit a.events.availabilityChanged();
     m.setVisible(frmMain::imaCible, true);
     a.recordsPanel().inviteToNewGame();
 }

@@ -277,11 +277,8 @@ void Tournament::cleanTournoi()
     showStandingsForm();
     // 3. The main window back in its ordinary look.
     setSheetColours(false);
-    for (const QString &e : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})
-        m.setEnabled(e, true);
-    m.setVisible(frmMain::mnuChange2, true);
-    m.setVisible(frmMain::mnuGeneral2, true);
-    m.setVisible(frmMain::mnuFinTournoi2, false);
+    m_holdsGameWindow = false;
+    emit a.events.availabilityChanged();
     m.setVisible(frmMain::imaCible, false);
     // 4.
     if (m_views)

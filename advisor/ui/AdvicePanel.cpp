@@ -275,15 +275,6 @@ AdviceCommand::Key AdviceCommand::keyNow() const
 
 void AdviceCommand::refresh()
 {
-    const bool open = advisor::momentOf(a.game, a.s.tournamentActive).has_value();
-    if (a.main.get(mnuConseil).enabled != open)
-        a.main.setEnabled(mnuConseil, open);
-    if (a.main.get(mnuConseil2).visible != open)
-        a.main.setVisible(mnuConseil2, open);
-    const bool analysable = !a.game.lastGameRecord().turns.empty();
-    if (a.main.get(mnuAnalyse).enabled != analysable)
-        a.main.setEnabled(mnuAnalyse, analysable);
-
     if ((m_advised || m_pending) && keyNow() != m_advised.value_or(keyNow())) {
         clearMarks();
         m_advised.reset();

@@ -102,6 +102,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     attachTournament(*this, a, a.tournament, a.advisor, openHelp);
     attachHelpAbout(*this, a);
     attachAdvisor(*this, a, a.advisor);
+    a.applyAvailability(); // over the entries as the menus were built
 
     m_binder = new FormBinder(this, &a.main);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)

@@ -138,6 +138,16 @@ struct Table {
         w->render();
         QVERIFY(w->action("mnuOrdiInstant")->isChecked());
     }
+    // A tournament of two computers, paced, up to the first one's first throw on the table.
+    void startTwoComputers(Level first, Level second)
+    {
+        env.app->tournament.computers().pauseMs = 200;
+        arrangeSetup(2, {}, {first, second}, 0);
+        w->action("mnuTournoi")->trigger();
+        queueSeededDice(env, kDiceSeed, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
+        QVERIFY(env.app->tournament.computers().playing());
+    }
     StandingsWindow *finalStandings()
     {
         QElapsedTimer clock;
@@ -306,14 +316,10 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     Table t({"Anne"});
     Env &env = t.env;
     ComputerTurns &computers = env.app->tournament.computers();
-    computers.pauseMs = 200;
-    arrangeSetup(2, {}, {Level::Beginner, Level::Master}, 0);
-    t.w->action("mnuTournoi")->trigger();
-    queueSeededDice(env, kDiceSeed, 2);
-
     // The beginner's first throw is on the table: the stop is asked for in the middle of its turn.
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
-    QVERIFY(computers.playing());
+    t.startTwoComputers(Level::Beginner, Level::Master);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(env.app->game.sheet.filledCount(), 0);
     t.w->render();
     QVERIFY(t.w->action("mnuTournoi")->isEnabled());
@@ -418,12 +424,9 @@ void TournamentComputersTest::quitAskedDuringAComputersGame()
     Table t({"Anne"});
     Env &env = t.env;
     ComputerTurns &computers = env.app->tournament.computers();
-    computers.pauseMs = 200;
-    arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
-    t.w->action("mnuTournoi")->trigger();
-    queueSeededDice(env, kDiceSeed, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
-    QVERIFY(computers.playing());
+    t.startTwoComputers(Level::Beginner, Level::Beginner);
+    if (QTest::currentTestFailed())
+        return;
     const int boxes = int(env.msg.boxes.size());
     env.msg.answers = {false};
     t.w->action("mnuFin")->trigger(); // Ctrl+Q
@@ -453,12 +456,9 @@ void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
     Table t({"Anne"});
     Env &env = t.env;
     ComputerTurns &computers = env.app->tournament.computers();
-    computers.pauseMs = 200;
-    arrangeSetup(2, {}, {Level::Beginner, Level::Beginner}, 0);
-    t.w->action("mnuTournoi")->trigger();
-    queueSeededDice(env, kDiceSeed, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
-    QVERIFY(computers.playing());
+    t.startTwoComputers(Level::Beginner, Level::Beginner);
+    if (QTest::currentTestFailed())
+        return;
     t.w->render();
     // The computer holds its next step while the person presses (a screen reader's press on a
     // button clicks it a moment later).

@@ -22,6 +22,22 @@ QByteArray initialImage(int records)
     return b;
 }
 
+// A player's part of a record, from typed statistics (the bytes outside it stay as they are).
+void putStats(DataRecord &r, const PlayerStats &p)
+{
+    r.playerName = p.playerName;
+    r.totalPoints = p.totalPoints;
+    r.gamesPlayed = p.gamesPlayed;
+    r.bestScore = p.bestScore;
+    r.worstScore = p.worstScore;
+    r.quinxCount = p.quinxCount;
+}
+
+PlayerStats statsOf(const DataRecord &r)
+{
+    return {r.playerName, r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount};
+}
+
 } // namespace
 
 bool fichierExiste(const QString &path)
@@ -327,24 +343,14 @@ int DataFile::removePlayer(int slot)
         const DataRecord from = readRecord(j + 1);
         update(j, [&from](DataRecord &r) {
             r.raw.replace(0, 21, from.raw.left(21));
-            r.playerName = from.playerName;
-            r.totalPoints = from.totalPoints;
-            r.gamesPlayed = from.gamesPlayed;
-            r.bestScore = from.bestScore;
-            r.worstScore = from.worstScore;
-            r.quinxCount = from.quinxCount;
+            putStats(r, statsOf(from));
         });
     }
 
     // 3. The record after the last player is emptied.
     update(last + 1, [](DataRecord &r) {
         r.raw.replace(0, 9, QByteArray(9, ' '));
-        r.playerName.clear();
-        r.totalPoints = 0;
-        r.gamesPlayed = 0;
-        r.bestScore = 0;
-        r.worstScore = 0;
-        r.quinxCount = 0;
+        putStats(r, {});
     });
     commit();
     return count;
@@ -363,8 +369,7 @@ PlayerStats DataFile::player(int slot)
 {
     if (!validSlot(slot))
         return {};
-    const DataRecord r = readRecord(slot);
-    return {r.playerName, r.totalPoints, r.gamesPlayed, r.bestScore, r.worstScore, r.quinxCount};
+    return statsOf(readRecord(slot));
 }
 
 QList<PlayerStats> DataFile::roster()
@@ -380,14 +385,7 @@ void DataFile::setPlayer(int slot, const PlayerStats &p)
 {
     if (!validSlot(slot))
         return;
-    update(slot, [&p](DataRecord &r) {
-        r.playerName = p.playerName;
-        r.totalPoints = p.totalPoints;
-        r.gamesPlayed = p.gamesPlayed;
-        r.bestScore = p.bestScore;
-        r.worstScore = p.worstScore;
-        r.quinxCount = p.quinxCount;
-    });
+    update(slot, [&p](DataRecord &r) { putStats(r, p); });
 }
 
 void DataFile::setQuinxCount(int slot, int count)

@@ -1,7 +1,6 @@
 #include "engine/Availability.h"
 
-#include "engine/Game.h"
-#include "engine/GameSession.h"
+#include "engine/Core.h"
 
 namespace quinx {
 
@@ -17,11 +16,16 @@ Availability availability(const AvailabilityState &s)
     a.score = !s.turnUnderWay && !s.tournamentOnWindow;
     a.leave = !s.newPlayersFirstGame;
     a.players = !s.gameInProgress && !s.tournamentOnWindow && !s.newPlayersFirstGame;
+    a.newGame = s.newGameOffered;
+    a.computerSteps = !s.soundWaited && !s.boxOpen;
+    a.personPlays = a.computerSteps && !s.computerPlays;
     return a;
 }
 
-AvailabilityState availabilityStateOf(const Game &game, const GameSession &session, bool adviceMoment)
+AvailabilityState availabilityStateOf(const Core &core, bool adviceMoment)
 {
+    const Game &game = core.game;
+    const GameSession &session = core.s;
     AvailabilityState s;
     s.adviceMoment = adviceMoment;
     s.gameToAnalyse = !game.lastGameRecord().turns.empty();
@@ -29,6 +33,9 @@ AvailabilityState availabilityStateOf(const Game &game, const GameSession &sessi
     s.gameInProgress = session.gameInProgress;
     s.computerPlays = game.computerPlays();
     s.newPlayersFirstGame = session.newPlayersFirstGame;
+    s.soundWaited = core.sounds.waiting();
+    s.boxOpen = core.msg.boxOpen();
+    s.newGameOffered = session.newGameOffered;
     return s;
 }
 

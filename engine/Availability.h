@@ -14,8 +14,7 @@
 
 namespace quinx {
 
-class Game;
-struct GameSession;
+class Core;
 
 struct AvailabilityState {
     // A decision of an ordinary game is open to advice: this turn's dice are on the table and the
@@ -30,6 +29,12 @@ struct AvailabilityState {
     bool gameInProgress = false;
     // A computer plays its game in the tournament.
     bool computerPlays = false;
+    // The game waits for a sound to end (the desktop holds the person's input meanwhile).
+    bool soundWaited = false;
+    // A box of the game is open and waits for the person.
+    bool boxOpen = false;
+    // "Nouveau jeu" is offered (`GameSession::newGameOffered`).
+    bool newGameOffered = false;
     // A new player's first game, which is played to its end.
     bool newPlayersFirstGame = false;
     // A tournament holds the game window, from its start to its stop or the clearing of its
@@ -55,11 +60,22 @@ struct Availability {
     // "&Quitter" and "Classement &Général" enabled, "&Quitter" and the separator above the
     // ranking shown in the context menu: out of a new player's first game.
     bool leave = false;
+    // "Nouveau jeu" enabled and "Nouveau Jeu" shown in the context menu: when a new game is offered.
+    bool newGame = false;
+    // A person's throw, die kept or released and category entered (`Game::lanceDes`, `basculeDe`,
+    // `entreCategorie`), whatever sent it (a click, a key, a screen reader's press): refused while
+    // a computer plays, a sound is waited for or a box is open. The entries do not show this: the
+    // desktop holds every window's input while a box or a waited sound holds the game.
+    bool personPlays = false;
+    // A computer's next step may run: no box open, no sound waited for (the desktop adds its own:
+    // no modal window or menu open, the game window not minimised, `ComputerTurns::canStep`).
+    bool computerSteps = false;
 };
 
 Availability availability(const AvailabilityState &s);
 
-// The game's own facts and the session's; the advice moment comes from the advisor above them.
-AvailabilityState availabilityStateOf(const Game &game, const GameSession &session, bool adviceMoment);
+// The game's own facts, the session's, the boxes' and the sounds'; the advice moment comes from the
+// advisor above them.
+AvailabilityState availabilityStateOf(const Core &core, bool adviceMoment);
 
 } // namespace quinx

@@ -62,6 +62,12 @@ void Core::setSuggestions(bool on)
     data.setSuggestionsOn(on);
 }
 
+void Core::offerNewGame(bool on)
+{
+    s.newGameOffered = on;
+    emit events.availabilityChanged();
+}
+
 void Core::showSwitches()
 {
     main(frmMain::mnuSon).checked = s.soundOn;

@@ -60,6 +60,8 @@ public:
     void setSuggestions(bool on);
     // The menu marks of the two switches, from the session.
     void showSwitches();
+    // "Nouveau jeu" offered or taken away (`GameSession::newGameOffered`); the entries follow.
+    void offerNewGame(bool on);
 
     // The records panel on the game window, as the game, the players and the tournament ask
     // things of it; shell/App sets it once the panel is made.

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "engine/Availability.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
@@ -149,9 +150,11 @@ void Game::showDice()
 
 bool Game::computerPlays() const { return a.s.tournamentActive && m_tournament && m_tournament->computerPlays(); }
 
+bool Game::personMayPlay() const { return availability(availabilityStateOf(a, false)).personPlays; }
+
 void Game::lanceDes(Hand hand)
 {
-    if (hand == Hand::Person && computerPlays())
+    if (hand == Hand::Person && !personMayPlay())
         return;
     FormModel &m = a.main;
     a.joueSon(SoundId::Lancer, false);
@@ -237,7 +240,7 @@ void Game::enterLastCategory()
 
 void Game::basculeDe(int i, Hand hand)
 {
-    if (hand == Hand::Person && computerPlays())
+    if (hand == Hand::Person && !personMayPlay())
         return;
     if (i < 0 || i > 4 || dice.throwNumber == 1)
         return;
@@ -298,7 +301,7 @@ void Game::entreCategorie(Category c, EntryMode mode)
 {
     if (number(c) < 1 || number(c) > kCategoryCount || !sheet.isFree(c))
         return;
-    if (mode == EntryMode::ByPlayer && computerPlays())
+    if (mode == EntryMode::ByPlayer && !personMayPlay())
         return;
     bool entered = false;
     if (isUpper(c))

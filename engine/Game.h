@@ -58,8 +58,9 @@ public:
     void initMainModel();
 
     // The turn and the dice
-    // A person's throw or die is refused while a computer participant plays, whatever sent it (a
-    // click, a key, a screen reader's press).
+    // A person's throw or die is refused while a computer participant plays, a sound is waited for
+    // or a box is open, whatever sent it (a click, a key, a screen reader's press): the rule of
+    // `availability` (engine/Availability), `personPlays`.
     void lanceDes(Hand hand = Hand::Person);
     void basculeDe(int i, Hand hand = Hand::Person);
     void dessineDe(int i);
@@ -68,7 +69,7 @@ public:
     // Shows the dice area again: the dice, the dice-sum labels and the throw button, with the focus.
     void afficheDes();
 
-    // The score sheet; a person's entry is refused while a computer participant plays.
+    // The score sheet; a person's entry is refused by the same rule as a throw.
     void entreCategorie(Category c, EntryMode mode = EntryMode::ByPlayer);
     void checkBonus();
 
@@ -101,6 +102,8 @@ public:
     void setTournament(TournamentPlay *t) { m_tournament = t; }
     // A computer participant plays the game on the sheet.
     bool computerPlays() const;
+    // A person's throw, die or entry may be taken now (`Availability::personPlays`).
+    bool personMayPlay() const;
 
 signals:
     // An ordinary game (not a tournament's) has ended; its moves are in the record.

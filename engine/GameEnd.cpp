@@ -98,8 +98,7 @@ void Game::newGameCommand()
     effaceDes();
     a.s.recordsPanelShown = false;
     m.setEnabled(cmdLancer, true);
-    m.setEnabled(mnuNew, false);
-    m.setVisible(mnuNew2, false);
+    a.offerNewGame(false);
     a.recordsPanel().hideEndOfGameOffers();
     a.recordsPanel().hideSeries();
     a.s.gameAreaShown = true;
@@ -150,9 +149,8 @@ void Game::showGameOver()
     s.gameInProgress = false;
     s.gameAreaShown = false;
     s.newPlayersFirstGame = false;
+    s.newGameOffered = true;
     emit a.events.availabilityChanged();
-    m.setEnabled(mnuNew, true);
-    m.setVisible(mnuNew2, true);
     m.setText(etiScoreActuel, QStringLiteral("SCORE FINAL"));
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);

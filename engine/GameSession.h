@@ -48,6 +48,9 @@ struct GameSession {
     // A new player's first game, played to its end: the commands that would leave it stay closed.
     bool newPlayersFirstGame = false;
     bool gameAreaShown = false;
+    // "Nouveau jeu" is offered: at the start, at the end of an ordinary game and when the records
+    // panel opens between two games; a game set up on the sheet takes the offer away.
+    bool newGameOffered = true;
     bool skipWorstCheck = false;
     bool enteredBestTable = false;
     bool enteredWorstTable = false;

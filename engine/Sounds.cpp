@@ -26,7 +26,12 @@ bool Sounds::joueSon(SoundId id, bool wait)
         return false;
     // Names are looked up beside the program, whatever the working folder is.
     const QString path = name.isEmpty() ? QString() : m_session.programFolder + name;
-    return m_service->play(path, wait);
+    if (!wait)
+        return m_service->play(path, false);
+    ++m_waits;
+    const bool played = m_service->play(path, true);
+    --m_waits;
+    return played;
 }
 
 } // namespace quinx

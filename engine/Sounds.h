@@ -22,11 +22,14 @@ public:
     // Plays the sound of the table; an empty slot plays nothing. Returns true when played.
     bool joueSon(SoundId id, bool wait);
     QString soundFile(SoundId id) const { return m_files[int(id) - 1]; }
+    // The game waits for a sound to end (joueSon with wait, still playing).
+    bool waiting() const { return m_waits > 0; }
 
 private:
     std::array<QString, 12> m_files; // empty until the main window is set up
     const GameSession &m_session;
     SoundService *m_service;
+    int m_waits = 0;
 };
 
 } // namespace quinx

@@ -16,11 +16,14 @@ public:
     bool askYes(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None, bool defaultNo = false);
     // A box that waits for OK even inside a BriefBoxes scope.
     void info(const QString &title, const QString &text, BoxIcon icon = BoxIcon::None);
+    // A box of the game is open: the person answers it before anything else.
+    bool boxOpen() const { return m_open > 0; }
 
 private:
     friend class BriefBoxes;
     MessageService *m_service;
     bool m_brief = false;
+    int m_open = 0; // the boxes open, one inside another
 };
 
 // Opened around a computer's moves: the boxes that only inform close by themselves. A scope opened

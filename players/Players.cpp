@@ -399,8 +399,7 @@ void Players::choosePlayer(int index)
     a.game.nouveauJeu();
 
     showMain();
-    mm.setEnabled(frmMain::mnuNew, false);
-    mm.setVisible(frmMain::mnuNew2, false);
+    a.offerNewGame(false);
     enableMain(true);
 
     closeNom();
@@ -784,12 +783,10 @@ void Players::enrol(int slot, const QString &name)
 
 void Players::showMainForFirstGame()
 {
-    FormModel &mm = a.main;
     enableMain(true);
     a.s.newPlayersFirstGame = true;
+    a.s.newGameOffered = false;
     emit a.events.availabilityChanged();
-    mm.setEnabled(frmMain::mnuNew, false);
-    mm.setVisible(frmMain::mnuNew2, false);
     a.recordsPanel().hideEndOfGameOffers();
     a.recordsPanel().hideSeries();
     a.recordsPanel().inviteToNewGame();

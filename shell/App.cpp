@@ -28,7 +28,7 @@ App::App(const Platform &platform)
 
 AvailabilityState App::availabilityState() const
 {
-    AvailabilityState state = availabilityStateOf(game, s, advisor::momentOf(game, s.tournamentActive).has_value());
+    AvailabilityState state = availabilityStateOf(*this, advisor::momentOf(game, s.tournamentActive).has_value());
     state.tournamentOnWindow = tournament.holdsGameWindow();
     return state;
 }
@@ -45,6 +45,8 @@ void App::applyAvailability()
         if (main.get(name).visible != on)
             main.setVisible(name, on);
     };
+    enable(frmMain::mnuNew, now.newGame);
+    show(frmMain::mnuNew2, now.newGame);
     enable(frmMain::mnuConseil, now.advice);
     show(frmMain::mnuConseil2, now.advice);
     enable(frmMain::mnuAnalyse, now.analysis);

@@ -143,8 +143,7 @@ void RecordsPanel::showPanelControls()
     if (!a.s.gameInProgress) {
         st.endOfGameOffersShown = true;
         showOffers();
-        m.setEnabled(frmMain::mnuNew, true);
-        m.setVisible(frmMain::mnuNew2, true);
+        a.offerNewGame(true);
     }
     st.averageShown = true;
     showAverage();

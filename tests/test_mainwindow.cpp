@@ -36,8 +36,7 @@ struct Window : Env {
         w = new MainWindow(*app);
         app->shell.load();
         startGame(1);
-        app->main.setEnabled("mnuNew", false);
-        app->main.setVisible("mnuNew2", false);
+        app->offerNewGame(false); // as a choice of player does
         w->show();
         w->activateWindow();
         exposed = QTest::qWaitForWindowExposed(w);

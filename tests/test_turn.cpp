@@ -16,6 +16,8 @@ private slots:
     void pipsFollowTheFaces_data();
     void pipsFollowTheFaces();
     void menusAreLockedDuringTheTurn();
+    void personsMovesWaitForABoxOrASound_data();
+    void personsMovesWaitForABoxOrASound();
     void lastCategoryIsEnteredByTheThirdThrow();
 };
 
@@ -148,6 +150,49 @@ void TurnTest::menusAreLockedDuringTheTurn()
     QVERIFY(m.isEnabled("mnuScore"));
     QVERIFY(m.isEnabled("mnuLisez"));
     QVERIFY(!m.isEnabled("mnuChange"));
+}
+
+void TurnTest::personsMovesWaitForABoxOrASound_data()
+{
+    QTest::addColumn<bool>("box");
+    QTest::newRow("the question before a 0") << true;
+    QTest::newRow("the sound of an entry") << false;
+}
+
+void TurnTest::personsMovesWaitForABoxOrASound()
+{
+    // A press that comes while a box or a sound holds the game (a screen reader's, which the
+    // desktop's modality does not stop) neither throws, keeps a die nor enters a category.
+    QFETCH(bool, box);
+    Env env;
+    env.startWith({"Anne"});
+    Game &g = env.app->game;
+    env.throwDice({1, 2, 3, 4, 6});
+    env.random.queueFaces({5, 5, 5, 5, 5});
+    const qsizetype draws = env.random.values.size();
+    int presses = 0;
+    const auto press = [&] {
+        if (presses++ > 0)
+            return; // once: a press taken would bring its own boxes and sounds
+        g.lanceDes();
+        g.basculeDe(0);
+        g.entreCategorie(Category::Un);
+    };
+    if (box)
+        env.msg.whileOpen = press;
+    else
+        env.sound.whileWaited = press;
+    g.entreCategorie(box ? Category::Full : Category::Six);
+    env.msg.whileOpen = {};
+    env.sound.whileWaited = {};
+    QVERIFY(presses > 0);
+    QCOMPARE(g.sheet.filledCount(), 1);
+    QVERIFY(!g.sheet.isFree(box ? Category::Full : Category::Six));
+    QCOMPARE(env.random.values.size(), draws);
+    QVERIFY(!g.dice.kept[0]);
+    // Once the box or the sound is over, the person plays again.
+    g.lanceDes();
+    QCOMPARE(g.dice.value, (std::array<int, 5>{5, 5, 5, 5, 5}));
 }
 
 void TurnTest::lastCategoryIsEnteredByTheThirdThrow()

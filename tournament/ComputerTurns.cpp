@@ -2,6 +2,7 @@
 #include "ComputerTurns.h"
 
 #include "advisor/Advisor.h"
+#include "engine/Availability.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
@@ -146,9 +147,10 @@ void ComputerTurns::step()
         finish();
         return;
     }
-    // Never inside a box, a menu or a window that waits for someone, nor inside a step of its own
-    // (a box or a sound that waits runs the event loop).
-    if (m_inStep || (canStep && !canStep())) {
+    // Never inside a box or a sound the game waits for (availability), a menu or a window that
+    // waits for someone (the desktop), nor inside a step of its own (a box or a sound that waits
+    // runs the event loop).
+    if (m_inStep || !availability(availabilityStateOf(a, false)).computerSteps || (canStep && !canStep())) {
         m_timer.start(kRetryMs);
         return;
     }

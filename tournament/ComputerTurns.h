@@ -52,8 +52,9 @@ public:
     int pauseMs = kPauseMs;
     // The seed of the computers' own choices; drawn afresh for every game when unset (tests fix it).
     std::optional<quint64> fixedSeed;
-    // Whether a step may run now: the windows say no while a box, a menu or a modal window waits
-    // for the user. Unset: always.
+    // Whether a step may run now, as far as the desktop knows: no modal window or menu waits for
+    // the user, the game window is not minimised. Unset: always. The game's own boxes and waited
+    // sounds are the typed state's (`Availability::computerSteps`), asked first.
     std::function<bool()> canStep;
 
     // A participant's game has been set up on the sheet: a computer starts playing it.

@@ -459,8 +459,7 @@ void Tournament::showTournamentSheet()
     FormModel &m = a.main;
     setSheetColours(true);
     m.setEnabled(frmMain::cmdLancer, true);
-    m.setEnabled(frmMain::mnuNew, false);
-    m.setVisible(frmMain::mnuNew2, false);
+    a.offerNewGame(false);
     a.recordsPanel().hideEndOfGameOffers();
     a.recordsPanel().hideSeries();
 }

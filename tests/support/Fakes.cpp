@@ -10,12 +10,16 @@ namespace quinx::test {
 void FakeMessages::info(const QString &title, const QString &text, BoxIcon icon)
 {
     boxes.append({title, text, icon, false, false, true});
+    if (whileOpen)
+        whileOpen();
 }
 
 void FakeMessages::brief(const QString &title, const QString &text, BoxIcon icon, int ms)
 {
     Q_UNUSED(ms);
     boxes.append({title, text, icon, false, false, true, true});
+    if (whileOpen)
+        whileOpen();
 }
 
 bool FakeMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
@@ -26,6 +30,8 @@ bool FakeMessages::ask(const QString &title, const QString &text, BoxIcon icon, 
         answers.pop_front();
     }
     boxes.append({title, text, icon, true, defaultNo, yes});
+    if (whileOpen)
+        whileOpen();
     return yes;
 }
 
@@ -40,6 +46,8 @@ QStringList FakeMessages::titles() const
 bool FakeSound::play(const QString &path, bool wait)
 {
     calls.append({QFileInfo(path).fileName(), wait});
+    if (wait && whileWaited)
+        whileWaited();
     return !path.isEmpty();
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <sys/resource.h>
@@ -34,6 +35,9 @@ public:
     QList<Box> boxes;
     std::deque<bool> answers; // Yes = true; when empty, questions are answered Yes
     QStringList titles() const;
+
+    // Runs while each box is up (a press that comes meanwhile).
+    std::function<void()> whileOpen;
 };
 
 struct SoundCall {
@@ -46,6 +50,9 @@ public:
     bool play(const QString &path, bool wait) override;
     QList<SoundCall> calls;
     QStringList files() const; // the non-empty file names played, in order
+
+    // Runs while a sound the game waits for plays.
+    std::function<void()> whileWaited;
 };
 
 class FakeShell : public ShellService {

@@ -25,20 +25,20 @@ SheetState stateOf(const ScoreSheet &sheet)
 
 std::optional<Moment> momentOf(const Game &game, bool tournamentActive)
 {
-    if (tournamentActive || !game.dice.onTable)
+    if (tournamentActive || !game.dice().onTable)
         return std::nullopt;
     const GameRecord &record = game.gameRecord();
     if (record.turns.empty())
         return std::nullopt;
     const TurnRecord &turn = record.turns.back();
     const int throwsDone = int(turn.throws.size());
-    if (turn.category || throwsDone < 1 || throwsDone > 3 || game.sheet.filledCount() >= kCategories)
+    if (turn.category || throwsDone < 1 || throwsDone > 3 || game.sheet().filledCount() >= kCategories)
         return std::nullopt;
     Moment m;
-    m.state = stateOf(game.sheet);
-    m.total = game.sheet.scoreTotal();
-    m.faces = game.dice.value;
-    m.kept = game.dice.kept;
+    m.state = stateOf(game.sheet());
+    m.total = game.sheet().scoreTotal();
+    m.faces = game.dice().value;
+    m.kept = game.dice().kept;
     m.throwsDone = throwsDone;
     return m;
 }

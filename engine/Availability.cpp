@@ -29,7 +29,7 @@ AvailabilityState availabilityStateOf(const Core &core, bool adviceMoment)
     AvailabilityState s;
     s.adviceMoment = adviceMoment;
     s.gameToAnalyse = !game.lastGameRecord().turns.empty();
-    s.turnUnderWay = session.gameInProgress && game.dice.onTable;
+    s.turnUnderWay = session.gameInProgress && game.dice().onTable;
     s.gameInProgress = session.gameInProgress;
     s.computerPlays = game.computerPlays();
     s.newPlayersFirstGame = session.newPlayersFirstGame;

@@ -3,6 +3,7 @@
 #include "engine/Availability.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -13,11 +14,11 @@ namespace quinx {
 using namespace frmMain;
 
 namespace {
-constexpr int kFree = 0x80FFFF; // free die and sheet cells
-constexpr int kKept = 0x00C0C0; // kept die and sheet frames
-constexpr int kGrey = 0x808080; // the window's back colour
-constexpr int kYellow = 0xFFFF00;
-constexpr int kPip = 0x0000FF;
+constexpr int kFree = colour::FreeCell;  // free die and sheet cells
+constexpr int kKept = colour::KeptFrame; // kept die and sheet frames
+constexpr int kGrey = colour::Grey;      // the window's back colour
+constexpr int kYellow = colour::Yellow;
+constexpr int kPip = colour::Blue;
 
 const char *const kCategoryCaptions[14] = {"",       "1",        "2",       "3",        "4",        "5",    "6",
                                            "Brelan", "Suite 30", "Full 30", "Carré 40", "Quinx 50", "Maxi", "Mini"};
@@ -87,7 +88,7 @@ void Game::initMainModel()
     m(etiTotalDes).text = QStringLiteral("Somme des dés");
     m(etiTotalDes).fore = 0x004040;
     m(etiTotalDes).back = kFree;
-    m(etiPointsde).fore = 0x0000FF;
+    m(etiPointsde).fore = colour::Blue;
     m(etiPointsde).back = kFree;
     m(cmdBidon).text = QStringLiteral("Bidon");
 
@@ -119,19 +120,19 @@ void Game::showSheet()
 {
     FormModel &m = a.main;
     for (Category c : kCategories) {
-        const std::optional<int> s = sheet.score(c);
+        const std::optional<int> s = m_sheet.score(c);
         m.setText(etiNbre(c), s ? QString::number(*s) : QString());
         m.setEnabled(cmdNbre(c), !s);
     }
-    m.setText(etiSubtotal, sheet.upperFilledCount() > 0 ? QString::number(sheet.upperSubtotal()) : QString());
-    const std::optional<int> bonus = sheet.bonus();
+    m.setText(etiSubtotal, m_sheet.upperFilledCount() > 0 ? QString::number(m_sheet.upperSubtotal()) : QString());
+    const std::optional<int> bonus = m_sheet.bonus();
     m.setText(etiBonus, bonus ? QString::number(*bonus) : QString());
-    m.setText(etiScore0, QString::number(sheet.scoreTotal()));
+    m.setText(etiScore0, QString::number(m_sheet.scoreTotal()));
 }
 
 void Game::showPips(int die, bool shown)
 {
-    const QList<int> &pips = pattern(dice.value[die], dice.drawing[die]);
+    const QList<int> &pips = pattern(m_dice.value[die], m_dice.drawing[die]);
     for (int k = 1; k <= 9; ++k)
         a.main.setVisible(Rond(k, die), shown && pips.contains(k));
 }
@@ -140,10 +141,10 @@ void Game::showDice()
 {
     FormModel &m = a.main;
     for (int i = 0; i < 5; ++i) {
-        showPips(i, dice.onTable);
-        m.setBack(FormeDe(i), dice.kept[i] ? kKept : kFree);
+        showPips(i, m_dice.onTable);
+        m.setBack(FormeDe(i), m_dice.kept[i] ? kKept : kFree);
     }
-    m.setText(etiPointsde, dice.onTable ? QString::number(dice.diceSum) : QString());
+    m.setText(etiPointsde, m_dice.onTable ? QString::number(m_dice.diceSum) : QString());
 }
 
 // ---------------------------------------------------------------- the turn and the dice
@@ -163,11 +164,11 @@ void Game::lanceDes(Hand hand)
     stopAnnonce();
     regretMode = false;
 
-    const DiceFlags keptBefore = dice.kept;
+    const DiceFlags keptBefore = m_dice.kept;
     throwFreeDice();
     recordThrow(keptBefore);
 
-    switch (dice.throwNumber) {
+    switch (m_dice.throwNumber) {
     case 1: afterFirstThrow(); break;
     case 2: afterSecondThrow(); break;
     default: afterThirdThrow(); break;
@@ -177,14 +178,14 @@ void Game::lanceDes(Hand hand)
 void Game::throwFreeDice()
 {
     for (int i = 0; i < 5; ++i) {
-        if (!dice.kept[i]) {
-            dice.value[i] = int(std::floor(6.0 * rnd(a.services.random))) + 1;
+        if (!m_dice.kept[i]) {
+            m_dice.value[i] = int(std::floor(6.0 * rnd(a.services.random))) + 1;
             dessineDe(i);
         }
     }
-    dice.diceSum = sumOf(dice.value);
-    dice.keptAtLastThrow = dice.kept;
-    dice.onTable = true;
+    m_dice.diceSum = sumOf(m_dice.value);
+    m_dice.keptAtLastThrow = m_dice.kept;
+    m_dice.onTable = true;
     showDice();
 }
 
@@ -196,7 +197,7 @@ void Game::afterFirstThrow()
     m.setVisible(etiLancerDe, true);
     m.setVisible(etiEssai(1), true);
     CheckBigOnes();
-    dice.throwNumber = 2;
+    m_dice.throwNumber = 2;
 }
 
 void Game::afterSecondThrow()
@@ -204,7 +205,7 @@ void Game::afterSecondThrow()
     a.main.setVisible(etiEssai(1), false);
     a.main.setVisible(etiEssai(2), true);
     CheckBigOnes();
-    dice.throwNumber = 3;
+    m_dice.throwNumber = 3;
 }
 
 void Game::afterThirdThrow()
@@ -214,8 +215,8 @@ void Game::afterThirdThrow()
     m.setVisible(etiEssai(2), false);
     m.setVisible(etiEssai(3), true);
     focusBidon();
-    dice.throwNumber = 1;
-    if (sheet.filledCount() == kCategoryCount - 1) {
+    m_dice.throwNumber = 1;
+    if (m_sheet.filledCount() == kCategoryCount - 1) {
         enterLastCategory();
         return;
     }
@@ -231,10 +232,10 @@ void Game::enterLastCategory()
     // The end of a tournament's game may stop the tournament: its five of a kind is still none of
     // the player's.
     const bool tournament = a.s.tournamentActive;
-    if (const std::optional<Category> c = sheet.firstFree())
+    if (const std::optional<Category> c = m_sheet.firstFree())
         entreCategorie(*c, EntryMode::Automatic);
     // A five of a kind in this throw still counts, though nothing is announced.
-    if (dice.compteFaces().quinx() && !tournament)
+    if (m_dice.compteFaces().quinx() && !tournament)
         writeQuinx();
 }
 
@@ -242,9 +243,9 @@ void Game::basculeDe(int i, Hand hand)
 {
     if (hand == Hand::Person && !personMayPlay())
         return;
-    if (i < 0 || i > 4 || dice.throwNumber == 1)
+    if (i < 0 || i > 4 || m_dice.throwNumber == 1)
         return;
-    dice.kept[i] = !dice.kept[i];
+    m_dice.kept[i] = !m_dice.kept[i];
     showDice();
 }
 
@@ -252,26 +253,26 @@ void Game::dessineDe(int i)
 {
     if (i < 0 || i > 4)
         return;
-    const int face = dice.value[i];
+    const int face = m_dice.value[i];
     int o = 0;
     if (face == 2 || face == 3 || face == 6)
         o = int(std::floor(2.0 * rnd(a.services.random)));
-    dice.drawing[i] = o;
+    m_dice.drawing[i] = o;
     showPips(i, true);
 }
 
 void Game::effaceDes()
 {
     FormModel &m = a.main;
-    dice.kept = DiceFlags{};
-    dice.onTable = false;
+    m_dice.kept = DiceFlags{};
+    m_dice.onTable = false;
     showDice();
     m.setVisible(etiLancerDe, false);
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
     stopAnnonce();
-    dice.throwNumber = 1;
-    sheet.bonusJustAwarded = false;
+    m_dice.throwNumber = 1;
+    m_sheet.bonusJustAwarded = false;
     emit a.events.availabilityChanged();
 }
 
@@ -299,7 +300,7 @@ void Game::focusBidon() { a.main.setFocus(cmdBidon); }
 
 void Game::entreCategorie(Category c, EntryMode mode)
 {
-    if (number(c) < 1 || number(c) > kCategoryCount || !sheet.isFree(c))
+    if (number(c) < 1 || number(c) > kCategoryCount || !m_sheet.isFree(c))
         return;
     if (mode == EntryMode::ByPlayer && !personMayPlay())
         return;
@@ -313,7 +314,7 @@ void Game::entreCategorie(Category c, EntryMode mode)
     if (!entered)
         return;
     recordEntry(c);
-    if (sheet.filledCount() == kCategoryCount && !endOfGame())
+    if (m_sheet.filledCount() == kCategoryCount && !endOfGame())
         return;
     effaceDes();
     finTour();
@@ -329,9 +330,9 @@ void Game::endTurnOnSheet()
 
 bool Game::enterUpper(Category c)
 {
-    const int points = scoreFor(c, dice.value);
+    const int points = scoreFor(c, m_dice.value);
     a.joueSon(SoundId::Laser, true);
-    sheet.fill(c, points);
+    m_sheet.fill(c, points);
     endTurnOnSheet();
     checkBonus();
     return true;
@@ -339,13 +340,13 @@ bool Game::enterUpper(Category c)
 
 bool Game::enterCombination(Category c, EntryMode mode)
 {
-    const int points = scoreFor(c, dice.value);
+    const int points = scoreFor(c, m_dice.value);
     if (points > 0) {
         a.joueSon(SoundId::Laser, true);
     } else if (!confirmZero(c, mode)) {
         return false;
     }
-    sheet.fill(c, points);
+    m_sheet.fill(c, points);
     endTurnOnSheet();
     return true;
 }
@@ -368,16 +369,16 @@ bool Game::confirmZero(Category c, EntryMode mode)
 
 bool Game::enterMaxiMini(Category c, EntryMode mode)
 {
-    const PairEntry e = maxiMiniEntry(sheet, c, dice.diceSum);
-    (c == Category::Maxi ? sheet.maxiValue : sheet.miniValue) = e.value; // kept even when the player says No
+    const PairEntry e = maxiMiniEntry(m_sheet, c, m_dice.diceSum);
+    (c == Category::Maxi ? m_sheet.maxiValue : m_sheet.miniValue) = e.value; // kept even when the player says No
     if (!e.breaksPair) {
         a.joueSon(SoundId::Laser, true);
-        sheet.fill(c, e.value);
+        m_sheet.fill(c, e.value);
     } else {
         if (!confirmBrokenPair(c, e, mode))
             return false;
         tellBrokenPair(c, e);
-        sheet.breakPair();
+        m_sheet.breakPair();
     }
     endTurnOnSheet();
     return true;
@@ -441,16 +442,16 @@ bool Game::endOfGame()
 
 void Game::checkBonus()
 {
-    switch (bonusAfterUpperEntry(sheet)) {
+    switch (bonusAfterUpperEntry(m_sheet)) {
     case BonusOutcome::Won:
         a.msg.say(QStringLiteral("BONUS DE POINTS"), QStringLiteral("Bravo, tu gagnes le bonus de 40 points"));
         a.joueSon(SoundId::Bonus, false);
-        sheet.setBonus(kBonusPoints);
-        sheet.bonusJustAwarded = true;
+        m_sheet.setBonus(kBonusPoints);
+        m_sheet.bonusJustAwarded = true;
         showSheet();
         break;
     case BonusOutcome::Missed: {
-        const int subtotal = sheet.upperSubtotal();
+        const int subtotal = m_sheet.upperSubtotal();
         const int missing = kBonusThreshold - subtotal;
         a.msg.say(QStringLiteral("Bonus de 40 points"), QStringLiteral("Avec un SOUS-TOTAL de %1").arg(subtotal) + CRLF
                                                             + QStringLiteral("   il te manque %1 point%2")
@@ -458,7 +459,7 @@ void Game::checkBonus()
                                                                   .arg(missing > 1 ? QStringLiteral("s") : QString())
                                                             + CRLF + QStringLiteral("   pour gagner le bonus."));
         a.joueSon(SoundId::Zero, true);
-        sheet.setBonus(0);
+        m_sheet.setBonus(0);
         showSheet();
         break;
     }
@@ -475,7 +476,7 @@ void Game::stopAnnonce()
     a.main.setText(etiDommage, QString());
 }
 
-void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(sheet, dice.compteFaces(), a.s.suggestionsOn)); }
+void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(m_sheet, m_dice.compteFaces(), a.s.suggestionsOn)); }
 
 void Game::applyAnnouncement(const rules::Announcement &an)
 {
@@ -494,7 +495,7 @@ void Game::applyAnnouncement(const rules::Announcement &an)
 
 void Game::CheckDiceCombination()
 {
-    applySuggestion(rules::CheckDiceCombination(sheet, dice.compteFaces(), dice.diceSum));
+    applySuggestion(rules::CheckDiceCombination(m_sheet, m_dice.compteFaces(), m_dice.diceSum));
 }
 
 void Game::applySuggestion(const rules::Suggestion &s)
@@ -529,9 +530,9 @@ void Game::onAnnonceTick()
 void Game::recordThrow(const DiceFlags &keptBefore)
 {
     // The first throw of a turn opens the turn's record.
-    if (m_record.turns.empty() || m_record.turns.back().category || dice.throwNumber == 1)
+    if (m_record.turns.empty() || m_record.turns.back().category || m_dice.throwNumber == 1)
         m_record.turns.push_back({});
-    m_record.turns.back().throws.push_back({keptBefore, dice.value});
+    m_record.turns.back().throws.push_back({keptBefore, m_dice.value});
 }
 
 void Game::recordEntry(Category c)
@@ -540,7 +541,7 @@ void Game::recordEntry(Category c)
         m_record.turns.push_back({});
     TurnRecord &t = m_record.turns.back();
     t.category = c;
-    t.score = sheet.score(c).value_or(0);
+    t.score = m_sheet.score(c).value_or(0);
 }
 
 } // namespace quinx

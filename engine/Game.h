@@ -46,8 +46,16 @@ class Game : public QObject {
 public:
     explicit Game(Core &app);
 
-    Dice dice;
-    ScoreSheet sheet;
+    // The dice of the turn and the sheet of the game under way, as the game keeps them; only the
+    // game's own operations change them.
+    const Dice &dice() const { return m_dice; }
+    const ScoreSheet &sheet() const { return m_sheet; }
+    // Puts the game in this position (as the earlier throws or turns would have left it); shows
+    // nothing by itself: `showDice` and `showSheet` write it onto the window.
+    void setDice(const Dice &dice) { m_dice = dice; }
+    void setSheet(const ScoreSheet &sheet) { m_sheet = sheet; }
+    // The one point a game that ended with none is given (the sheet's total becomes 1).
+    void giveOnePoint() { m_sheet.giveOnePoint(); }
 
     // Announcements
     QString announceText;
@@ -154,6 +162,8 @@ private:
     void recordThrow(const DiceFlags &keptBefore);
     void recordEntry(Category c);
 
+    Dice m_dice;
+    ScoreSheet m_sheet;
     bool finPartieBest = false, finPartieWorst = false, tookBestRankOne = false;
     bool m_annonceLit = false; // blink phase: the announcement shows, the reproach is dim
     GameRecord m_record;

@@ -56,8 +56,8 @@ void Game::nouveauJeu()
 {
     GameSession &s = a.s;
     FormModel &m = a.main;
-    sheet = ScoreSheet{};
-    dice.throwNumber = 1;
+    m_sheet = ScoreSheet{};
+    m_dice.throwNumber = 1;
     s.enteredBestTable = false;
     s.enteredWorstTable = false;
 
@@ -115,7 +115,7 @@ void Game::finPartie()
     showGameOver();
     // 2. Nobody leaves with nothing.
     giveOnePointForZero();
-    const int score = sheet.scoreTotal();
+    const int score = m_sheet.scoreTotal();
 
     // Steps 3 to 8 decide from the file as it was before the game; what they change is recorded
     // at once, with the series: the file takes it all or none of it.
@@ -158,12 +158,12 @@ void Game::showGameOver()
 
 void Game::giveOnePointForZero()
 {
-    if (sheet.scoreTotal() != 0)
+    if (m_sheet.scoreTotal() != 0)
         return;
     a.msg.say(QStringLiteral("         SCORE DE ") + upperName(a.s.currentPlayerName) + QStringLiteral(" = 0 "),
               QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                   + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
-    sheet.giveOnePoint();
+    m_sheet.giveOnePoint();
     showSheet();
 }
 
@@ -255,7 +255,7 @@ void Game::addToSeries(int score, const QString &exactAverageText)
 void Game::insereScore()
 {
     GameEndChange change;
-    tablesAfter(sheet.scoreTotal(), change);
+    tablesAfter(m_sheet.scoreTotal(), change);
     a.data.recordGameEnd(change);
 }
 

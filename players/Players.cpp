@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "players/InscriptionNames.h"
@@ -18,8 +19,8 @@ namespace quinx {
 
 namespace {
 
-constexpr int kEmptySlot = 0x00C0C0;
-constexpr int kPlayerSlot = 0xFFE0C0;
+constexpr int kEmptySlot = colour::KeptFrame;
+constexpr int kPlayerSlot = colour::Peach;
 
 QString cmdNom(int n) { return frmNom::cmdNom(n); }
 QString etiMaxiscore(int n) { return frmNom::etiMaxiscore(n); }

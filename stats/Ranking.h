@@ -1,6 +1,7 @@
 #pragma once
 // The general ranking (frmTableau): every player of the roster ranked by average, the totals of
 // the roster, the extremes in colour, the blinking leader and the small information box.
+#include "platform/Colours.h"
 #include "platform/FormModel.h"
 #include "stats/TableauNames.h"
 
@@ -79,10 +80,10 @@ public:
     // Average of a player or of the roster, single precision as it was always computed; 0 without games.
     static double average(qint64 points, qint64 games);
 
-    static constexpr int WindowText = 0x000000;
-    static constexpr int Blue = 0x0000FF;
-    static constexpr int Red = 0xFF0000;
-    static constexpr int Back = 0xFFE0C0;
+    static constexpr int WindowText = colour::WindowText;
+    static constexpr int Blue = colour::Blue;
+    static constexpr int Red = colour::Red;
+    static constexpr int Back = colour::Peach;
 
 private:
     // The one place that writes the window's rows, totals, colours and information box from the state.

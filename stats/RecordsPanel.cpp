@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "stats/RecordsNames.h"
@@ -12,12 +13,12 @@ namespace quinx {
 
 namespace {
 
-constexpr int kWindowText = 0x000000;
-constexpr int kBlue = 0x0000FF;
-constexpr int kBestBack = 0xFFE0C0;
-constexpr int kWorstBack = 0xFF8080;
-constexpr int kNotice = 0x80FFFF;
-constexpr int kKept = 0x00C0C0;
+constexpr int kWindowText = colour::WindowText;
+constexpr int kBlue = colour::Blue;
+constexpr int kBestBack = colour::Peach;
+constexpr int kWorstBack = colour::Salmon;
+constexpr int kNotice = colour::FreeCell;
+constexpr int kKept = colour::KeptFrame;
 
 const QString kLastThrowTip = QStringLiteral(" Voir le dernier lancer de dés ");
 const QString kTop10Tip = QStringLiteral(" Voir les 10 meilleurs scores ");
@@ -112,7 +113,7 @@ void RecordsPanel::top10Command()
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
     bestRowCount = a.data.tableRowCount(ScoreTable::Best);
-    if (!a.game.sheet.bonusJustAwarded)
+    if (!a.game.sheet().bonusJustAwarded)
         a.joueSon(SoundId::Photo, false);
     hideDiceArea();
     showPanelControls();
@@ -181,7 +182,7 @@ void RecordsPanel::fillRows(const QList<TableRow> &table)
 int RecordsPanel::gameRow() const
 {
     const QString name = a.s.currentPlayerName;
-    const int total = a.game.sheet.scoreTotal();
+    const int total = a.game.sheet().scoreTotal();
     for (int r = 1; r <= 10; ++r) {
         if (st.rows[r - 1].name == name && st.rows[r - 1].score == total)
             return r;
@@ -421,9 +422,9 @@ void RecordsPanel::seriesExtremes()
     QString t;
     const int count = s.seriesCount;
     if (count > 1) {
-        if (a.game.sheet.filledCount() == 0)
+        if (a.game.sheet().filledCount() == 0)
             return;
-        int max = a.game.sheet.scoreTotal();
+        int max = a.game.sheet().scoreTotal();
         int min = max;
         for (int i = 1; i <= count; ++i) {
             const int v = s.seriesScores.value(i - 1);
@@ -479,13 +480,13 @@ void RecordsPanel::lastThrowClick()
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);
-        if (a.game.dice.keptAtLastThrow[i])
+        if (a.game.dice().keptAtLastThrow[i])
             m.setBack(frmMain::FormeDe(i), kKept);
     }
     hideAverage();
     m.setVisible(frmMain::cmdLancer, false);
     m(recordsPanel::imaLastCoup).tooltip = kTop10Tip;
-    m.setText(frmMain::etiPointsde, QString::number(a.game.dice.diceSum));
+    m.setText(frmMain::etiPointsde, QString::number(a.game.dice().diceSum));
 }
 
 void RecordsPanel::hide() { a.main.setVisible(recordsPanel::grpBest, false); }

@@ -79,10 +79,10 @@ struct Window : Env {
 // The choices the panel should list: every choice but keeping all five dice, best first.
 std::vector<Choice> expectedChoices(const Game &g)
 {
-    const advisor::SheetState s = advisor::stateOf(g.sheet);
+    const advisor::SheetState s = advisor::stateOf(g.sheet());
     const int throwsDone = int(g.gameRecord().turns.back().throws.size());
-    std::vector<Choice> list = advisor::choices(table(), s, g.sheet.scoreTotal(), g.dice.value, throwsDone);
-    const advisor::DiceCounts all = advisor::countsOf(g.dice.value);
+    std::vector<Choice> list = advisor::choices(table(), s, g.sheet().scoreTotal(), g.dice().value, throwsDone);
+    const advisor::DiceCounts all = advisor::countsOf(g.dice().value);
     std::erase_if(list, [&](const Choice &c) { return !c.enter && c.keep == all; });
     return list;
 }
@@ -202,7 +202,7 @@ void AdviceTest::panelListsTheChoicesAndMarksTheDice()
 
     // The marks: the dice to keep and the kept dice to release, or the category to enter.
     const Choice &best = want.front();
-    const DiceFlags keep = best.enter ? DiceFlags{} : advisor::keepFlags(g.dice.value, best.keep, g.dice.kept);
+    const DiceFlags keep = best.enter ? DiceFlags{} : advisor::keepFlags(g.dice().value, best.keep, g.dice().kept);
     const std::array<bool, 5> marked = env.advice()->markedDice();
     const std::array<bool, 5> released = env.advice()->releasedDice();
     bool anyReleased = false;
@@ -220,8 +220,8 @@ void AdviceTest::panelListsTheChoicesAndMarksTheDice()
     if (best.enter || std::find(keep.begin(), keep.end(), true) != keep.end())
         QVERIFY(mark && mark->isVisible());
     // Asking changes nothing of the game.
-    QCOMPARE(env.app->game.dice.kept, m.kept);
-    QCOMPARE(env.app->game.dice.value, m.faces);
+    QCOMPARE(env.app->game.dice().kept, m.kept);
+    QCOMPARE(env.app->game.dice().value, m.faces);
 }
 
 void AdviceTest::nextThrowClearsTheAdvice()

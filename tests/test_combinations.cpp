@@ -14,19 +14,20 @@ struct Table : Env {
     // Marks categories as filled on the sheet, as earlier turns would have.
     void fill(const QList<int> &categories)
     {
-        ScoreSheet sheet = app->game.sheet;
+        ScoreSheet sheet = app->game.sheet();
         for (int c : categories)
             sheet.fill(Category(c), 1);
         setSheet(sheet);
     }
     void setDice(const QList<int> &faces)
     {
-        Dice &d = app->game.dice;
+        Dice d = app->game.dice();
         d.diceSum = 0;
         for (int i = 0; i < 5; ++i) {
             d.value[i] = faces[i];
             d.diceSum += faces[i];
         }
+        app->game.setDice(d);
     }
 };
 
@@ -122,8 +123,10 @@ void CombinationsTest::suggestion()
     QFETCH(QString, focus);
     Table env;
     env.fill(filled);
-    env.app->game.sheet.maxiValue = maxi;
-    env.app->game.sheet.miniValue = mini;
+    ScoreSheet sheet = env.app->game.sheet();
+    sheet.maxiValue = maxi;
+    sheet.miniValue = mini;
+    env.app->game.setSheet(sheet);
     env.setDice(dice);
     env.app->main.setFocus(QString()); // no control has the focus
     env.app->game.CheckBigOnes();

@@ -369,7 +369,7 @@ void DataFileTest::damagedFiles()
     env.app->game.nouveauJeu();
     for (int c = 1; c <= 13; ++c)
         env.playTurn({6, 6, 6, 6, 6}, Category(c));
-    QCOMPARE(env.app->game.sheet.filledCount(), 13);
+    QCOMPARE(env.app->game.sheet().filledCount(), 13);
     QCOMPARE(env.app->s.seriesCount, 1);
 }
 

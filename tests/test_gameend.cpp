@@ -372,7 +372,7 @@ void GameEndTest::movesOfTheGameAreRecorded()
     QCOMPARE(r.turns[12].category, std::optional<Category>(Category::Mini));
     QCOMPARE(r.turns[12].throws[0].faces, (Faces{1, 1, 1, 2, 2}));
     QCOMPARE(r.finalScore, 95);
-    QCOMPARE(g.sheet.scoreTotal(), 95);
+    QCOMPARE(g.sheet().scoreTotal(), 95);
 
     // The next game starts a new record; the finished one stays.
     g.newGameCommand();

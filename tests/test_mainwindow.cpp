@@ -197,8 +197,8 @@ void MainWindowTest::keyboardPlaysAWholeTurn()
     QVERIFY(!lancer->isEnabled());
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBidon"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(env.app->game.dice.throwNumber, 1);
-    QCOMPARE(env.app->game.sheet.filledCount(), 1);
+    QCOMPARE(env.app->game.dice().throwNumber, 1);
+    QCOMPARE(env.app->game.sheet().filledCount(), 1);
 }
 
 void MainWindowTest::clickingAPipKeepsTheDie()
@@ -213,7 +213,7 @@ void MainWindowTest::clickingAPipKeepsTheDie()
     QWidget *area = env.w->client()->childAt(pip->geometry().center());
     QCOMPARE(area->objectName(), QStringLiteral("FondDé(1)"));
     QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(env.w->client(), pip->geometry().center()));
-    QVERIFY(env.app->game.dice.kept[1]);
+    QVERIFY(env.app->game.dice().kept[1]);
 }
 
 void MainWindowTest::controlsOfTheSheet()
@@ -249,7 +249,7 @@ void MainWindowTest::quitAsksOnlyDuringAGame()
                  "Tu ne vas pas partir comme ça quand même ?\r\n\r\nVeux-tu vraiment terminer cette partie entamée ?"));
     QVERIFY(q.defaultNo);
     QVERIFY(env.w->isVisible());
-    QCOMPARE(env.app->game.dice.throwNumber, 2);
+    QCOMPARE(env.app->game.dice().throwNumber, 2);
     env.msg.answers = {true};
     QVERIFY(env.w->close());
 }
@@ -345,7 +345,7 @@ void MainWindowTest::keysOneToFiveKeepTheDice()
     QTRY_VERIFY(env.button("cmdLancer")->hasFocus());
     auto kept = [&] {
         QList<int> k;
-        for (int v : env.app->game.dice.kept)
+        for (int v : env.app->game.dice().kept)
             k << v;
         return k;
     };
@@ -369,9 +369,9 @@ void MainWindowTest::keysOneToFiveKeepTheDice()
     env.random.queueFaces({6, 6, 6});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     env.sync();
-    QCOMPARE(env.app->game.dice.throwNumber, 3);
-    QCOMPARE(env.app->game.dice.value[0], 3);
-    QCOMPARE(env.app->game.dice.value[1], 6);
+    QCOMPARE(env.app->game.dice().throwNumber, 3);
+    QCOMPARE(env.app->game.dice().value[0], 3);
+    QCOMPARE(env.app->game.dice().value[1], 6);
 }
 
 void MainWindowTest::doubleClickGivesOneClickAndOneDoubleClick()
@@ -435,7 +435,7 @@ void MainWindowTest::spokenNamesAndRoles()
     QVERIFY(die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     env.sync();
-    QCOMPARE(env.app->game.dice.kept[2], 1);
+    QCOMPARE(env.app->game.dice().kept[2], 1);
     QCOMPARE(spoken("FondDé(2)"), QStringLiteral("Dé 3 : cinq, gardé"));
     QVERIFY(die->state().checkable);
     QVERIFY(die->state().checked);

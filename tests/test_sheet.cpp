@@ -80,7 +80,7 @@ void SheetTest::scores()
     QCOMPARE(env.m().text(idx("etiNbre", category)), QString::number(score));
     QCOMPARE(env.m().text("etiScore(0)"), QString::number(score));
     QVERIFY(!env.m().isEnabled(idx("cmdNbre", category)));
-    QCOMPARE(env.g().sheet.filledCount(), 1);
+    QCOMPARE(env.g().sheet().filledCount(), 1);
     if (question.isEmpty()) {
         QVERIFY(env.msg.boxes.isEmpty());
         QCOMPARE(env.sound.files(), QStringList{"LASER.WAV"});
@@ -105,11 +105,11 @@ void SheetTest::noAnswerChangesNothing()
     FormModel &m = env.m();
     QVERIFY(m.isEnabled("cmdNbre(9)"));
     QCOMPARE(m.text("etiNbre(9)"), QString());
-    QCOMPARE(env.g().sheet.filledCount(), 0);
-    QCOMPARE(env.g().dice.throwNumber, 2);
-    QVERIFY(env.g().dice.kept[0]);
+    QCOMPARE(env.g().sheet().filledCount(), 0);
+    QCOMPARE(env.g().dice().throwNumber, 2);
+    QVERIFY(env.g().dice().kept[0]);
     QVERIFY(m.isEnabled("grp7"));
-    QVERIFY(env.g().sheet.isFree(Category::Full));
+    QVERIFY(env.g().sheet().isFree(Category::Full));
     QVERIFY(env.sound.files().filter("ZERO").isEmpty());
 }
 
@@ -224,7 +224,7 @@ void SheetTest::maxiMini()
     const Box &q = env.msg.boxes[0];
     QVERIFY(q.question);
     QCOMPARE(q.title, QStringLiteral("A T T E N T I O N   !"));
-    const QString lost = QString::number(first == 12 ? env.g().sheet.maxiValue : env.g().sheet.miniValue);
+    const QString lost = QString::number(first == 12 ? env.g().sheet().maxiValue : env.g().sheet().miniValue);
     if (second == 13)
         QCOMPARE(q.text, "Ton score MINI doit être inférieur à ton score MAXI.\r\nSi tu cliques sur OUI tu marqueras 0 "
                          "et perdras les \r\n"
@@ -252,7 +252,7 @@ void SheetTest::autoEntryAsksNothingButTellsTheBrokenPair()
     env.throwDice({6, 6, 6, 6, 6});
     env.throwDice({6, 6, 6, 6, 6});
     env.throwDice({6, 6, 6, 6, 6}); // Mini 30 ≥ Maxi 30, entered by the throw itself
-    QCOMPARE(env.g().sheet.filledCount(), 13);
+    QCOMPARE(env.g().sheet().filledCount(), 13);
     QStringList questions;
     for (const Box &b : env.msg.boxes)
         if (b.question)

@@ -410,7 +410,7 @@ void TournamentTest::threeParticipantsTwoManches()
     QCOMPARE(env.app->main.caption(),
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 2 sur 2          Joueur 1 sur 3 : ANNE"));
     QCOMPARE(env.app->main.text("etiScore(0)"), QStringLiteral("0"));
-    QCOMPARE(env.app->game.sheet.filledCount(), 0);
+    QCOMPARE(env.app->game.sheet().filledCount(), 0);
     QVERIFY(t.standings().get("etiNom(1)").fore == Tournament::kBlue);
 
     const int a2 = playScriptedGame(env, 30);

@@ -145,7 +145,7 @@ struct Table {
         arrangeSetup(2, {}, {first, second}, 0);
         w->action("mnuTournoi")->trigger();
         queueSeededDice(env, kDiceSeed, 2);
-        QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice.onTable, 240000);
+        QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice().onTable, 240000);
         QVERIFY(env.app->tournament.computers().playing());
     }
     StandingsWindow *finalStandings()
@@ -320,7 +320,7 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     t.startTwoComputers(Level::Beginner, Level::Master);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(env.app->game.sheet.filledCount(), 0);
+    QCOMPARE(env.app->game.sheet().filledCount(), 0);
     t.w->render();
     QVERIFY(t.w->action("mnuTournoi")->isEnabled());
     QVERIFY(!t.w->action("mnuChange")->isEnabled());
@@ -328,8 +328,8 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
     // A person's clicks on the dice or the sheet do not play for it.
     QTest::mouseClick(child(t.w.get(), "cmdNbre(1)"), Qt::LeftButton);
     QTest::mouseClick(child(t.w.get(), "cmdLancer"), Qt::LeftButton);
-    QCOMPARE(env.app->game.sheet.filledCount(), 0);
-    QCOMPARE(env.app->game.dice.throwNumber, 2);
+    QCOMPARE(env.app->game.sheet().filledCount(), 0);
+    QCOMPARE(env.app->game.dice().throwNumber, 2);
     env.msg.answers = {yes};
     t.w->action("mnuTournoi")->trigger();
     QVERIFY(env.app->s.tournamentActive);
@@ -343,7 +343,7 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
 
     // The turn ends with its entry, then the question comes.
     QTRY_VERIFY_WITH_TIMEOUT(env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")), 240000);
-    QCOMPARE(env.app->game.sheet.filledCount(), 1);
+    QCOMPARE(env.app->game.sheet().filledCount(), 1);
     QCOMPARE(env.msg.titles().count(QStringLiteral("TOURNOI EN COURS")), 1);
     QVERIFY(!computers.stopRequested());
     if (yes) {
@@ -385,8 +385,8 @@ void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
     // The computer holds its steps once the first throw of its last turn is on the table.
     const std::function<bool()> canStep = computers.canStep;
     bool held = true;
-    computers.canStep = [&] { return !(held && g.sheet.filledCount() == 12 && g.dice.onTable) && canStep(); };
-    QTRY_VERIFY_WITH_TIMEOUT(g.sheet.filledCount() == 12 && g.dice.onTable, 240000);
+    computers.canStep = [&] { return !(held && g.sheet().filledCount() == 12 && g.dice().onTable) && canStep(); };
+    QTRY_VERIFY_WITH_TIMEOUT(g.sheet().filledCount() == 12 && g.dice().onTable, 240000);
     QVERIFY(computers.playing());
     t.w->render();
     env.msg.answers = {yes};
@@ -465,7 +465,7 @@ void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
     const std::function<bool()> canStep = computers.canStep;
     computers.canStep = [] { return false; };
 
-    const Dice before = env.app->game.dice;
+    const Dice before = env.app->game.dice();
     const int boxes = int(env.msg.boxes.size());
     const int throws = int(env.sound.files().count(QStringLiteral("LANCER.WAV")));
     for (const QString &name : {idx("cmdNbre", 8), idx("cmdNbre", 1), idx("FondDé", 0), QStringLiteral("cmdLancer"),
@@ -481,10 +481,10 @@ void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
     }
     QVERIFY(computers.playing());
     QCOMPARE(env.msg.boxes.size(), boxes);
-    QCOMPARE(env.app->game.sheet.filledCount(), 0);
-    QCOMPARE(env.app->game.dice.throwNumber, before.throwNumber);
-    QCOMPARE(env.app->game.dice.kept, before.kept);
-    QCOMPARE(env.app->game.dice.value, before.value);
+    QCOMPARE(env.app->game.sheet().filledCount(), 0);
+    QCOMPARE(env.app->game.dice().throwNumber, before.throwNumber);
+    QCOMPARE(env.app->game.dice().kept, before.kept);
+    QCOMPARE(env.app->game.dice().value, before.value);
     QCOMPARE(int(env.sound.files().count(QStringLiteral("LANCER.WAV"))), throws);
 
     // Its game goes on to the score it makes alone.

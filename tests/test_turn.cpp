@@ -29,14 +29,14 @@ void TurnTest::throwShowsDiceSumAndCounter()
     FormModel &m = env.app->main;
     QVERIFY(!m.isEnabled("grp6"));
     env.throwDice({2, 2, 5, 2, 6});
-    QCOMPARE(g.dice.diceSum, 17);
+    QCOMPARE(g.dice().diceSum, 17);
     QCOMPARE(m.text("etiPointsdé"), QStringLiteral("17"));
     QVERIFY(m.isVisible("etiLancerDé"));
     QVERIFY(m.isVisible("etiEssai(1)"));
     QVERIFY(m.isEnabled("grp6") && m.isEnabled("grp7"));
-    QCOMPARE(g.dice.throwNumber, 2);
+    QCOMPARE(g.dice().throwNumber, 2);
     QVERIFY(env.app->s.gameInProgress);
-    const FaceCounts n = g.dice.compteFaces();
+    const FaceCounts n = g.dice().compteFaces();
     QCOMPARE(QList<int>({n[1], n[2], n[3], n[4], n[5], n[6]}), QList<int>({0, 3, 0, 0, 1, 1}));
     QCOMPARE(env.sound.calls.first().file, QStringLiteral("LANCER.WAV"));
     QCOMPARE(env.sound.calls.first().wait, false);
@@ -49,16 +49,16 @@ void TurnTest::keepingDiceOnlyBetweenThrows()
     Game &g = env.app->game;
     FormModel &m = env.app->main;
     g.basculeDe(0); // before the first throw: ignored
-    QVERIFY(!g.dice.kept[0]);
+    QVERIFY(!g.dice().kept[0]);
     QCOMPARE(m.get("FormeDé(0)").back, 0x80FFFF);
     env.throwDice({1, 2, 3, 4, 6});
     g.basculeDe(3);
-    QVERIFY(g.dice.kept[3]);
+    QVERIFY(g.dice().kept[3]);
     QCOMPARE(m.get("FormeDé(3)").back, 0x00C0C0);
     g.basculeDe(3);
-    QVERIFY(!g.dice.kept[3]);
+    QVERIFY(!g.dice().kept[3]);
     QCOMPARE(m.get("FormeDé(3)").back, 0x80FFFF);
-    QCOMPARE(g.dice.throwNumber, 2);
+    QCOMPARE(g.dice().throwNumber, 2);
 }
 
 void TurnTest::keptDiceAreNotThrownAgain()
@@ -71,8 +71,8 @@ void TurnTest::keptDiceAreNotThrownAgain()
     g.basculeDe(1);
     g.basculeDe(2);
     env.throwDice({5, 5}); // only dice 3 and 4 are thrown
-    QCOMPARE(g.dice.value, (std::array<int, 5>{5, 5, 5, 5, 5}));
-    QCOMPARE(g.dice.keptAtLastThrow, (DiceFlags{true, true, true, false, false}));
+    QCOMPARE(g.dice().value, (std::array<int, 5>{5, 5, 5, 5, 5}));
+    QCOMPARE(g.dice().keptAtLastThrow, (DiceFlags{true, true, true, false, false}));
     QVERIFY(env.app->main.isVisible("etiEssai(2)"));
     QVERIFY(!env.app->main.isVisible("etiEssai(1)"));
 }
@@ -92,10 +92,10 @@ void TurnTest::thirdThrowDisablesTheThrowButton()
     env.throwDice({1, 2, 3, 4, 6});
     QVERIFY(!m.isEnabled("cmdLancer"));
     QVERIFY(m.isVisible("etiEssai(3)"));
-    QCOMPARE(g.dice.throwNumber, 1);
+    QCOMPARE(g.dice().throwNumber, 1);
     QCOMPARE(m.focus(), QStringLiteral("cmdBidon"));
     g.basculeDe(2); // after the third throw: ignored
-    QVERIFY(!g.dice.kept[2]);
+    QVERIFY(!g.dice().kept[2]);
     g.entreCategorie(Category::Un);
     QVERIFY(m.isEnabled("cmdLancer"));
     QCOMPARE(m.focus(), QStringLiteral("cmdLancer"));
@@ -125,7 +125,9 @@ void TurnTest::pipsFollowTheFaces()
     QFETCH(double, pattern);
     QFETCH(QList<int>, pips);
     Env env;
-    env.app->game.dice.value[2] = face;
+    Dice dice = env.app->game.dice();
+    dice.value[2] = face;
+    env.app->game.setDice(dice);
     env.random.values = {pattern};
     env.app->game.dessineDe(2);
     QList<int> shown;
@@ -186,13 +188,13 @@ void TurnTest::personsMovesWaitForABoxOrASound()
     env.msg.whileOpen = {};
     env.sound.whileWaited = {};
     QVERIFY(presses > 0);
-    QCOMPARE(g.sheet.filledCount(), 1);
-    QVERIFY(!g.sheet.isFree(box ? Category::Full : Category::Six));
+    QCOMPARE(g.sheet().filledCount(), 1);
+    QVERIFY(!g.sheet().isFree(box ? Category::Full : Category::Six));
     QCOMPARE(env.random.values.size(), draws);
-    QVERIFY(!g.dice.kept[0]);
+    QVERIFY(!g.dice().kept[0]);
     // Once the box or the sound is over, the person plays again.
     g.lanceDes();
-    QCOMPARE(g.dice.value, (std::array<int, 5>{5, 5, 5, 5, 5}));
+    QCOMPARE(g.dice().value, (std::array<int, 5>{5, 5, 5, 5, 5}));
 }
 
 void TurnTest::lastCategoryIsEnteredByTheThirdThrow()
@@ -204,12 +206,12 @@ void TurnTest::lastCategoryIsEnteredByTheThirdThrow()
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})
         env.playTurn({6, 6, 6, 6, 5}, Category(c));
     env.msg.boxes.clear();
-    QCOMPARE(g.sheet.filledCount(), 12);
+    QCOMPARE(g.sheet().filledCount(), 12);
     env.throwDice({1, 2, 3, 4, 6});
     env.throwDice({1, 2, 3, 4, 6});
     const int questionsBefore = env.msg.boxes.size();
     env.throwDice({4, 4, 4, 4, 4});
-    QCOMPARE(g.sheet.filledCount(), 13);
+    QCOMPARE(g.sheet().filledCount(), 13);
     QCOMPARE(env.app->main.text("etiNbre(11)"), QStringLiteral("50"));
     for (int i = questionsBefore; i < env.msg.boxes.size(); ++i)
         QVERIFY(!env.msg.boxes[i].question);

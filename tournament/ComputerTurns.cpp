@@ -158,7 +158,7 @@ void ComputerTurns::step()
         waitForTable();
         return;
     }
-    if (m_stopRequested && !a.game.dice.onTable) {
+    if (m_stopRequested && !a.game.dice().onTable) {
         askRequestedStop();
         return;
     }
@@ -200,7 +200,7 @@ void ComputerTurns::playOneStep()
     if (m_actions.empty()) {
         // A new turn: the first throw.
         m_throwsDone = 0;
-        m_player->startTurn(sheetState(g.sheet), g.sheet.scoreTotal());
+        m_player->startTurn(sheetState(g.sheet()), g.sheet().scoreTotal());
         m_actions.push_back({Kind::Throw, 0});
     }
     const Action act = m_actions.front();
@@ -208,10 +208,10 @@ void ComputerTurns::playOneStep()
     switch (act.kind) {
     case Kind::Throw: {
         const quint64 game = m_game;
-        const int filled = g.sheet.filledCount();
+        const int filled = g.sheet().filledCount();
         g.lanceDes(Hand::Computer);
         ++m_throwsDone;
-        if (game != m_game || g.sheet.filledCount() != filled || !g.dice.onTable)
+        if (game != m_game || g.sheet().filledCount() != filled || !g.dice().onTable)
             return; // the last category was entered by the third throw itself
         decide();
         break;
@@ -223,7 +223,7 @@ void ComputerTurns::playOneStep()
 
 void ComputerTurns::decide()
 {
-    const Dice &d = a.game.dice;
+    const Dice &d = a.game.dice();
     const advisor::Choice ch = m_player->decide(d.value, m_throwsDone);
     if (ch.enter) {
         m_actions.push_back({Kind::Enter, ch.category});

@@ -4,6 +4,7 @@
 
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "tournament/TournoiNames.h"
@@ -13,10 +14,10 @@
 namespace quinx {
 
 namespace {
-constexpr int kCell = 0x80FFFF;
-constexpr int kFrame = 0x00C0C0;
-constexpr int kTournamentCell = 0xFFDDDD;
-constexpr int kTournamentFrame = 0xFF8080;
+constexpr int kCell = colour::FreeCell;
+constexpr int kFrame = colour::KeptFrame;
+constexpr int kTournamentCell = colour::Pink;
+constexpr int kTournamentFrame = colour::Salmon;
 
 } // namespace
 
@@ -176,14 +177,14 @@ qint32 Tournament::finalScore()
 {
     GameSession &s = a.s;
     // Nobody leaves with nothing.
-    if (a.game.sheet.scoreTotal() == 0) {
+    if (a.game.sheet().scoreTotal() == 0) {
         a.msg.say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
                   QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
                       + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
-        a.game.sheet.giveOnePoint();
+        a.game.giveOnePoint();
         a.main.setText(frmMain::etiScore0, QStringLiteral("1"));
     }
-    return a.game.sheet.scoreTotal();
+    return a.game.sheet().scoreTotal();
 }
 
 void Tournament::recordScore(int p, qint32 score)

@@ -3,6 +3,7 @@
 // Nothing of a tournament is ever written to the data file.
 #include "advisor/Play.h"
 #include "engine/Game.h"
+#include "platform/Colours.h"
 #include "platform/FormModel.h"
 #include "tournament/ComputerTurns.h"
 #include "tournament/OptionsNames.h"
@@ -136,9 +137,9 @@ public:
 
 class Tournament : public TournamentPlay {
 public:
-    static constexpr int kBlue = 0x0000FF;
-    static constexpr int kWindowText = 0x000000;
-    static constexpr int kStandingsBack = 0xFFE0C0;
+    static constexpr int kBlue = colour::Blue;
+    static constexpr int kWindowText = colour::WindowText;
+    static constexpr int kStandingsBack = colour::Peach;
 
     Tournament(Core &app, advisor::Advisor &advisor);
     void initMainModel();

@@ -4,6 +4,7 @@
 #include "advisor/ui/AdviceNames.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 
@@ -27,8 +28,8 @@ namespace {
 
 constexpr int kMarkColour = 0xFF7A00;    // apart from the kept die's #00C0C0 and the free die's #80FFFF
 constexpr int kReleaseColour = 0xD0006F; // and apart from the mark of a die to keep
-constexpr int kCells = 0x80FFFF;
-constexpr int kFrames = 0x00C0C0;
+constexpr int kCells = colour::FreeCell;
+constexpr int kFrames = colour::KeptFrame;
 
 QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
 
@@ -133,7 +134,7 @@ AdvicePanel::AdvicePanel(QWidget *parent)
     pal.setColor(QPalette::Base, rgb(kCells));
     pal.setColor(QPalette::AlternateBase, rgb(0xB8FFFF));
     pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::Highlight, rgb(0x0000FF));
+    pal.setColor(QPalette::Highlight, rgb(colour::Blue));
     m_list->setPalette(pal);
     layout->addWidget(m_list, 1);
 
@@ -270,7 +271,7 @@ AdviceCommand::Key AdviceCommand::keyNow() const
     const GameRecord &r = a.game.gameRecord();
     const size_t throws = r.turns.empty() ? 0 : r.turns.back().throws.size();
     const bool entered = !r.turns.empty() && r.turns.back().category.has_value();
-    return {r.turns.size(), throws, entered, a.game.dice.onTable, a.game.dice.value};
+    return {r.turns.size(), throws, entered, a.game.dice().onTable, a.game.dice().value};
 }
 
 void AdviceCommand::refresh()
@@ -297,7 +298,7 @@ void AdviceCommand::showState()
     using Idle = AdvicePanel::Idle;
     if (a.s.tournamentActive)
         m_panel->showIdle(Idle::Tournament);
-    else if (a.game.sheet.filledCount() >= kCategoryCount)
+    else if (a.game.sheet().filledCount() >= kCategoryCount)
         m_panel->showIdle(Idle::GameOver);
     else if (advisor::momentOf(a.game, false))
         m_panel->showIdle(Idle::DiceChanged);

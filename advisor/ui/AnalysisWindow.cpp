@@ -6,6 +6,7 @@
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/ChartData.h"
 #include "engine/Core.h"
+#include "platform/Colours.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 
@@ -38,9 +39,9 @@ using namespace frmAnalyse;
 
 namespace {
 
-constexpr int kCells = 0x80FFFF;
-constexpr int kFrames = 0x00C0C0;
-constexpr int kGrey = 0x808080;
+constexpr int kCells = colour::FreeCell;
+constexpr int kFrames = colour::KeptFrame;
+constexpr int kGrey = colour::Grey;
 const QColor kCostly(0xC0, 0x20, 0x10);
 
 QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
@@ -168,7 +169,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     title->setTextFormat(Qt::PlainText);
     title->setFont(uiFont(12, true));
     title->setText(QStringLiteral("Partie de %1 : %2 points").arg(name).arg(record.finalScore));
-    setTextColour(title, 0xFFFF00);
+    setTextColour(title, colour::Yellow);
     root->addWidget(title);
 
     auto *row = new QHBoxLayout;
@@ -186,7 +187,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     pal.setColor(QPalette::Base, rgb(kCells));
     pal.setColor(QPalette::AlternateBase, rgb(0xB8FFFF));
     pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::Highlight, rgb(0x0000FF));
+    pal.setColor(QPalette::Highlight, rgb(colour::Blue));
     m_turns->setPalette(pal);
     fillTurns(analysis, record, marked);
     int width = 2 * m_turns->frameWidth() + 24; // and the vertical scroll bar

@@ -1,5 +1,6 @@
 #include "HelpDialog.h"
 
+#include "platform/Colours.h"
 #include "platform/qt/Widgets.h"
 #include "shell/AideNames.h"
 #include "shell/App.h"
@@ -129,10 +130,10 @@ void HelpDialog::build()
     });
 
     auto *essai = label(this, frmAide::etiLancerDe, QStringLiteral("Essai n°"), twRect(1560, 3750, 1095, 255));
-    setTextColour(essai, 0x0000FF);
+    setTextColour(essai, colour::Blue);
     auto *points = label(this, frmAide::etiPointsde, QStringLiteral("14"), twRect(1080, 3705, 495, 255));
     setBackColour(points, 0x00FFFF);
-    setTextColour(points, 0x0000FF);
+    setTextColour(points, colour::Blue);
     points->setFrameShape(QFrame::Box);
     QFont times(QStringLiteral("Times New Roman"));
     times.setStyleHint(QFont::Serif);
@@ -189,7 +190,7 @@ void HelpDialog::build()
     strip->setTextFormat(Qt::PlainText);
     strip->setAlignment(Qt::AlignCenter);
     strip->setGeometry(twRect(120, 5040, 5895, 615));
-    setBackColour(strip, 0xFFE0C0);
+    setBackColour(strip, colour::Peach);
     setTextColour(strip, 0x000080);
 
     buildBases();
@@ -207,7 +208,7 @@ void HelpDialog::buildDice()
         auto *shape = new ShapeWidget(ShapeWidget::RoundedSquare, this);
         shape->setObjectName(frmAide::FormeDe(i));
         shape->setGeometry(box);
-        shapeColour(shape, 0x80FFFF);
+        shapeColour(shape, colour::FreeCell);
         const int pip = qRound(box.width() * 0.18);
         const double step = (box.width() - 2 * 0.17 * box.width() - pip) / 2.0;
         for (int k = 1; k <= 9; ++k) {
@@ -218,7 +219,7 @@ void HelpDialog::buildDice()
             const double x = box.left() + 0.17 * box.width() + step * ((k - 1) % 3);
             const double y = box.top() + 0.17 * box.height() + step * ((k - 1) / 3);
             dot->setGeometry(qRound(x), qRound(y), pip, pip);
-            shapeColour(dot, 0x0000FF);
+            shapeColour(dot, colour::Blue);
         }
     }
 }
@@ -228,7 +229,7 @@ void HelpDialog::buildScoreSheet()
     auto *sheet = new QGroupBox(QStringLiteral("Feuille de Score"), this);
     sheet->setObjectName(frmAide::grpScore);
     sheet->setGeometry(twRect(3120, 360, 2895, 4095));
-    setBackColour(sheet, 0x00C0C0);
+    setBackColour(sheet, colour::KeptFrame);
     sheet->installEventFilter(this);
     m_sheet = sheet;
 

@@ -2,6 +2,7 @@
 
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
@@ -60,7 +61,7 @@ constexpr DiePlace kDice[5] = {
 };
 
 // Back colour of a kept die.
-constexpr int kKeptDie = 0x00C0C0;
+constexpr int kKeptDie = colour::KeptFrame;
 
 // Rows of the score sheet (top of the value labels, relative to the sheet).
 constexpr int kRows[7] = {360, 992, 1624, 2256, 2888, 3520, 4155};
@@ -86,7 +87,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     setFont(uiFont(8.25));
     m_client = new QWidget(this);
     m_client->setObjectName(frmMain::frmMainClient);
-    setBackColour(m_client, 0x808080);
+    setBackColour(m_client, colour::Grey);
     m_client->setFixedSize(clientSize());
     setCentralWidget(m_client);
     m_client->installEventFilter(this);

@@ -181,7 +181,7 @@ void Env::playTurn(std::initializer_list<int> faces, Category category)
 
 void Env::setSheet(const ScoreSheet &sheet)
 {
-    app->game.sheet = sheet;
+    app->game.setSheet(sheet);
     app->game.showSheet();
 }
 

@@ -3,6 +3,7 @@
 #include "advisor/Advisor.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 #include "tournament/OrdiNames.h"
@@ -91,7 +92,7 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     auto *panel = new QWidget(w.client());
     panel->setObjectName(frmOrdi::picOrdi);
     panel->setGeometry(twRect(8280, 7320, 5775, 1080));
-    setBackColour(panel, 0xFFDDDD);
+    setBackColour(panel, colour::Pink);
     auto *icon = new QLabel(panel);
     icon->setObjectName(frmOrdi::imaOrdiJoue);
     icon->setGeometry(twRect(120, 120, 840, 840));

@@ -1,5 +1,6 @@
 #include "TournamentWindows.h"
 
+#include "platform/Colours.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 #include "tournament/OptionsNames.h"
@@ -87,7 +88,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     setObjectName(frmOptions::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
-    setBackColour(this, 0xFF8080);
+    setBackColour(this, colour::Salmon);
     setFixedSize(clientSize());
     Tournament &t = m_t;
 
@@ -204,7 +205,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     m_tabs->addTab(tab2, QStringLiteral("Nombre de Parties"));
 
     for (QWidget *page : {tab0, tab1, tab2})
-        setBackColour(page, 0xFFE0C0);
+        setBackColour(page, colour::Peach);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (!m_syncing)
@@ -417,7 +418,7 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     setObjectName(frmTrophee::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
-    setBackColour(this, 0xFF8080);
+    setBackColour(this, colour::Salmon);
     setFixedSize(clientSize());
     ClickLabel *img =
         picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"), twRect(240, 120, 1380, 2250));

@@ -64,8 +64,6 @@ extern const QString mnuScore;
 extern const QString mnuBest;
 extern const QString mnuGeneral;
 extern const QString mnuSerie;
-extern const QString mnuAnalyse;
-extern const QString mnuConseil;
 extern const QString mnuOrdiInstant;
 extern const QString mnuOptions;
 extern const QString mnuTournoi;
@@ -87,7 +85,6 @@ extern const QString mnuAuteur;
 extern const QString mnuContextuel;
 extern const QString mnuNew2;
 extern const QString mnuBoss2;
-extern const QString mnuConseil2;
 extern const QString sep2;
 extern const QString mnuGeneral2;
 extern const QString mnuChange2;
@@ -97,16 +94,15 @@ extern const QString mnuFin2;
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{
-        mnuAnalyse,   mnuConseil,  mnuOrdiInstant, mnuConseil2,  cmdLancer,      etiLancerDe,   etiTotalDes,
-        etiPointsde,  cmdBidon,    etiAnnonce,     etiDommage,   frmMainClient,  grpScore,      grp6,
-        grp7,         etiSubtotal, etiBonus,       picScore,     etiScoreActuel, etiMaxiScore,  Label17,
-        Label18,      Label19,     Label20,        Label21,      Label22,        imaCible,      mnuJeu,
-        mnuNew,       sep,         mnuChange,      mnuNewPlayer, mnuClear,       sep8,          mnuFin,
-        mnuScore,     mnuBest,     mnuGeneral,     mnuSerie,     mnuOptions,     mnuTournoi,    sep4,
-        mnuReset,     sep5,        mnuSuggere,     sep9,         mnuSon,         sep6,          mnuBoss,
-        mnuAideTitre, mnuLisez,    mnuAide,        sep7,         mnuAuteur,      mnuContextuel, mnuNew2,
-        mnuBoss2,     sep2,        mnuGeneral2,    mnuChange2,   mnuFinTournoi2, mnuFin2,       etiSauvegarde};
+    QStringList n{mnuOrdiInstant, cmdLancer,      etiLancerDe,   etiTotalDes,  etiPointsde,  cmdBidon,    etiAnnonce,
+                  etiDommage,     frmMainClient,  grpScore,      grp6,         grp7,         etiSubtotal, etiBonus,
+                  picScore,       etiScoreActuel, etiMaxiScore,  Label17,      Label18,      Label19,     Label20,
+                  Label21,        Label22,        imaCible,      mnuJeu,       mnuNew,       sep,         mnuChange,
+                  mnuNewPlayer,   mnuClear,       sep8,          mnuFin,       mnuScore,     mnuBest,     mnuGeneral,
+                  mnuSerie,       mnuOptions,     mnuTournoi,    sep4,         mnuReset,     sep5,        mnuSuggere,
+                  sep9,           mnuSon,         sep6,          mnuBoss,      mnuAideTitre, mnuLisez,    mnuAide,
+                  sep7,           mnuAuteur,      mnuContextuel, mnuNew2,      mnuBoss2,     sep2,        mnuGeneral2,
+                  mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde};
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "advisor/Advice.h"
+#include "advisor/AdviceMenuNames.h"
 
 namespace quinx {
 
@@ -47,9 +48,9 @@ void App::applyAvailability()
     };
     enable(frmMain::mnuNew, now.newGame);
     show(frmMain::mnuNew2, now.newGame);
-    enable(frmMain::mnuConseil, now.advice);
-    show(frmMain::mnuConseil2, now.advice);
-    enable(frmMain::mnuAnalyse, now.analysis);
+    enable(adviceMenus::mnuConseil, now.advice);
+    show(adviceMenus::mnuConseil2, now.advice);
+    enable(adviceMenus::mnuAnalyse, now.analysis);
     enable(frmMain::mnuLisez, now.helpFile);
     enable(frmMain::mnuScore, now.score);
     enable(frmMain::mnuFin, now.leave);

@@ -1,5 +1,6 @@
 #include "MainShell.h"
 
+#include "advisor/AdviceMenuNames.h"
 #include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -14,6 +15,7 @@ const QString kGameTitle = QStringLiteral("Quinx");
 void MainShell::initMainModel()
 {
     FormModel &m = a.main;
+    m.addNames(adviceMenus::all()); // the menu table lays the advice's entries too
     for (const MenuTitle &t : menuTitles())
         m(t.name).text = t.caption;
     for (const MenuEntry &e : menuEntries())

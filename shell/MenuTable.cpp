@@ -1,5 +1,6 @@
 #include "MenuTable.h"
 
+#include "advisor/AdviceMenuNames.h"
 #include "engine/MainNames.h"
 
 namespace quinx {
@@ -28,14 +29,14 @@ const QList<MenuEntry> &menuEntries()
         {frmMain::mnuScore, frmMain::mnuBest, "&Top 10", "F11"},
         {frmMain::mnuScore, frmMain::mnuGeneral, "Classement &Général", "F12"},
         {frmMain::mnuScore, frmMain::mnuSerie, "Cette &série", "F6"},
-        {frmMain::mnuScore, frmMain::mnuAnalyse, "&Analyse de la partie", "F8"},
+        {frmMain::mnuScore, adviceMenus::mnuAnalyse, "&Analyse de la partie", "F8"},
         {frmMain::mnuOptions, frmMain::mnuTournoi, "&TOURNOI", "F3"},
         {frmMain::mnuOptions, frmMain::mnuOrdiInstant, "Jeu &instantané des ordinateurs", "", true},
         {frmMain::mnuOptions, frmMain::sep4, "-", ""},
         {frmMain::mnuOptions, frmMain::mnuReset, "Remise à &Zéro", "Ctrl+Z"},
         {frmMain::mnuOptions, frmMain::sep5, "-", ""},
         {frmMain::mnuOptions, frmMain::mnuSuggere, "Toujours &suggérer", "F4", true},
-        {frmMain::mnuOptions, frmMain::mnuConseil, "&Conseil", "F7"},
+        {frmMain::mnuOptions, adviceMenus::mnuConseil, "&Conseil", "F7"},
         {frmMain::mnuOptions, frmMain::sep9, "-", ""},
         {frmMain::mnuOptions, frmMain::mnuSon, "&Effets Sonores", "F5", true},
         {frmMain::mnuOptions, frmMain::sep6, "-", ""},
@@ -52,7 +53,7 @@ const QList<ContextEntry> &contextEntries()
 {
     static const QList<ContextEntry> e = {
         {frmMain::mnuNew2, "Nouveau Jeu", true},
-        {frmMain::mnuConseil2, "Conseil", false},
+        {adviceMenus::mnuConseil2, "Conseil", false},
         {frmMain::mnuBoss2, "V'là le Boss !", true},
         {frmMain::sep2, "-", true},
         {frmMain::mnuGeneral2, "Classement Général", true},

@@ -2,6 +2,7 @@
 // with scripted dice. The solver's table is made once per test run (support/SolverTable.h), read once
 // for the whole process and handed to each program with Advisor::adopt.
 #include "advisor/Advice.h"
+#include "advisor/AdviceMenuNames.h"
 #include "advisor/TableCache.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AdvicePanel.h"
@@ -63,7 +64,7 @@ struct Window : Env {
     bool adviceOffered()
     {
         sync();
-        return w->action(frmConseil::mnuConseil)->isEnabled() && w->action(frmConseil::mnuConseil2)->isVisible();
+        return w->action(adviceMenus::mnuConseil)->isEnabled() && w->action(adviceMenus::mnuConseil2)->isVisible();
     }
     // F7 on the game window.
     void askAdvice()
@@ -130,7 +131,7 @@ void AdviceTest::offeredOnlyAfterAThrowOfAnOrdinaryGame()
     for (QAction *act : env.w->contextMenu()->actions())
         if (act->isVisible())
             shown << act->objectName();
-    QVERIFY(shown.contains(frmConseil::mnuConseil2));
+    QVERIFY(shown.contains(adviceMenus::mnuConseil2));
     // Never during a tournament, not even after a throw.
     env.app->s.tournamentActive = true;
     env.app->main.setText(frmMain::etiAnnonce, QStringLiteral("x")); // any change of the window
@@ -410,7 +411,7 @@ void AdviceTest::waitsForTheTableThenAdvises()
 void AdviceTest::analysisOfAWholeGame()
 {
     Window env;
-    QVERIFY(!env.w->action(frmConseil::mnuAnalyse)->isEnabled());
+    QVERIFY(!env.w->action(adviceMenus::mnuAnalyse)->isEnabled());
     // A first turn of three throws, then twelve turns of one.
     env.throwDice({6, 6, 1, 2, 3});
     env.app->game.basculeDe(0);
@@ -436,8 +437,8 @@ void AdviceTest::analysisOfAWholeGame()
     env.sync();
     const GameRecord &record = env.app->game.lastGameRecord();
     QCOMPARE(int(record.turns.size()), 13);
-    QVERIFY(env.w->action(frmConseil::mnuAnalyse)->isEnabled());
-    env.w->action(frmConseil::mnuAnalyse)->trigger();
+    QVERIFY(env.w->action(adviceMenus::mnuAnalyse)->isEnabled());
+    env.w->action(adviceMenus::mnuAnalyse)->trigger();
     env.sync();
 
     auto *cmd = env.w->findChild<AnalysisCommand *>();
@@ -568,7 +569,7 @@ void AdviceTest::analysisWaitsInAReadableBox()
     QCoreApplication::processEvents();
     w.render();
     QVERIFY(!env.app->advisor.isReady());
-    w.action(frmConseil::mnuAnalyse)->trigger();
+    w.action(adviceMenus::mnuAnalyse)->trigger();
     auto *box = w.findChild<QDialog *>(frmCalcul::window);
     QVERIFY(box && box->isVisible());
     QCOMPARE(box->windowTitle(), QStringLiteral("Analyse de la partie"));

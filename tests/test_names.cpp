@@ -1,6 +1,7 @@
 // Control names: every name a window's header lists is a widget (or menu entry) of that window, and
 // every named widget of the window is in its header, so that the game never writes a control that
 // is not on the screen.
+#include "advisor/AdviceMenuNames.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AdvicePanel.h"
 #include "advisor/ui/AnalysisNames.h"
@@ -89,6 +90,8 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     mainNames << frmConseil::imaCase;
     // So does the computer's panel of a tournament (named by the tournament's header).
     mainNames << frmOrdi::all();
+    // And the advice's menu entries (named by the advice's logic).
+    mainNames << adviceMenus::all();
     compare(&main, frmMain::form, mainNames);
     NomWindow nom(a.players, {});
     compare(&nom, frmNom::form, frmNom::all());

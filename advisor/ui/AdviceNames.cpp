@@ -11,8 +11,5 @@ const QString etiCalcul = QStringLiteral("etiCalcul");
 const QString prgCalcul = QStringLiteral("prgCalcul");
 const QString cmdFermer = QStringLiteral("cmdFermer");
 const QString imaCase = QStringLiteral("imaCase");
-const QString mnuConseil = QStringLiteral("mnuConseil");
-const QString mnuConseil2 = QStringLiteral("mnuConseil2");
-const QString mnuAnalyse = QStringLiteral("mnuAnalyse");
 
 } // namespace quinx::frmConseil

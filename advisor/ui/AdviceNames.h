@@ -1,6 +1,7 @@
 #pragma once
-// Names of the advice's controls: the panel frmConseil, the marks it lays on the main window, and
-// its menu entries. Everything names them through these constants.
+// Names of the advice's controls: the panel frmConseil and the marks it lays on the main window
+// (its menu entries are named by advisor/AdviceMenuNames.h). Everything names them through these
+// constants.
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +23,5 @@ inline QStringList all() { return {etiConseil, etiEsperance, lstChoix, etiCalcul
 inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }
 inline QString imaLibere(int die) { return QStringLiteral("imaLibère(%1)").arg(die); }
 extern const QString imaCase;
-
-// Menu entries
-extern const QString mnuConseil;
-extern const QString mnuConseil2;
-extern const QString mnuAnalyse;
 
 } // namespace quinx::frmConseil

@@ -1,5 +1,6 @@
 #include "AdvicePanel.h"
 
+#include "advisor/AdviceMenuNames.h"
 #include "advisor/Advisor.h"
 #include "advisor/ui/AdviceNames.h"
 #include "engine/Core.h"
@@ -249,7 +250,7 @@ AdviceCommand::AdviceCommand(GameWindowHost &window, Core &core, advisor::Adviso
     m_categoryMark = new AdviceMark(client);
     m_categoryMark->setObjectName(imaCase);
 
-    for (const QString &name : {mnuConseil, mnuConseil2})
+    for (const QString &name : {adviceMenus::mnuConseil, adviceMenus::mnuConseil2})
         if (QAction *act = w.action(name))
             connect(act, &QAction::triggered, this, &AdviceCommand::request);
     connect(&a.main, &FormModel::changed, this, &AdviceCommand::refresh);

@@ -1,6 +1,7 @@
 #include "AnalysisWindow.h"
 
 #include "advisor/Advice.h"
+#include "advisor/AdviceMenuNames.h"
 #include "advisor/Advisor.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AnalysisNames.h"
@@ -337,7 +338,7 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
 AnalysisCommand::AnalysisCommand(GameWindowHost &window, Core &core, advisor::Advisor &advisor)
     : QObject(&window.widget()), w(window), a(core), m_advisor(advisor)
 {
-    if (QAction *act = w.action(frmConseil::mnuAnalyse))
+    if (QAction *act = w.action(adviceMenus::mnuAnalyse))
         connect(act, &QAction::triggered, this, &AnalysisCommand::request);
     connect(&m_advisor, &advisor::Advisor::ready, this, [this] {
         if (!m_pending)

@@ -2,8 +2,9 @@
 // Which commands a person may use now: one pure function of the facts of the moment. The facts
 // are gathered in `AvailabilityState` (the game's own, and those of the subsystems above it as
 // plain bools that the program supplies when it composes them); `availability` says which menu
-// entries are enabled or shown; `App::applyAvailability` writes the answer onto the game window's
-// model, and nothing else enables, disables, shows or hides these entries.
+// entries are enabled or shown, and whether a person's move or a computer's step may be taken;
+// `App::applyAvailability` writes the entries onto the game window's model, and nothing else
+// enables, disables, shows or hides them; `Game` and `ComputerTurns` guard the moves with it.
 //
 // To add a command: add the fact it hangs on to `AvailabilityState` (the game's and the session's
 // in `availabilityStateOf`, a higher subsystem's in `App::availabilityState`), its entry to

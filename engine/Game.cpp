@@ -163,6 +163,7 @@ void Game::lanceDes(Hand hand)
     const DiceFlags keptBefore = dice.kept;
     throwFreeDice();
     recordThrow(keptBefore);
+    emit diceThrown(dice.throwNumber, dice);
 
     switch (dice.throwNumber) {
     case 1: afterFirstThrow(); break;
@@ -243,6 +244,7 @@ void Game::basculeDe(int i, Hand hand)
         return;
     dice.kept[i] = !dice.kept[i];
     showDice();
+    emit dieToggled(i, dice.kept[i]);
 }
 
 void Game::dessineDe(int i)
@@ -310,6 +312,7 @@ void Game::entreCategorie(Category c, EntryMode mode)
     if (!entered)
         return;
     recordEntry(c);
+    emit categoryEntered(c, sheet);
     if (sheet.filledCount() == kCategoryCount && !endOfGame())
         return;
     effaceDes();
@@ -476,6 +479,7 @@ void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(sheet, dice.co
 
 void Game::applyAnnouncement(const rules::Announcement &an)
 {
+    emit announcementMade(an);
     if (an.fiveOfAKind && !a.s.tournamentActive)
         writeQuinx();
     if (an.regret)

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -21,6 +22,13 @@ namespace {
 
 const QString kPress = QAccessibleActionInterface::pressAction();
 const QString kToggle = QAccessibleActionInterface::toggleAction();
+
+constexpr const char *kHidden = "quinxHiddenFromReaders";
+constexpr const char *kHidesChildren = "quinxHidesChildrenFromReaders";
+constexpr const char *kNotice = "quinxReaderNotice";
+
+// The notice of the last announcement, shown in the game window.
+QPointer<QWidget> g_notice;
 
 int g_holds = 0;
 QList<QPointer<ClickLabel>> g_heldPresses; // clickable labels pressed over the bus during a hold
@@ -105,6 +113,56 @@ public:
     }
 };
 
+// A container that does not list the children hidden from readers.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    static bool hidden(const QAccessibleInterface *iface)
+    {
+        const QObject *o = iface ? iface->object() : nullptr;
+        return o && o->isWidgetType() && hiddenFromReaders(static_cast<const QWidget *>(o));
+    }
+
+    int childCount() const override
+    {
+        int n = 0;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            n += hidden(QAccessibleWidget::child(i)) ? 0 : 1;
+        return n;
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *c = QAccessibleWidget::child(i);
+            if (!hidden(c) && index-- == 0)
+                return c;
+        }
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *c) const override
+    {
+        if (hidden(c))
+            return -1;
+        const int all = QAccessibleWidget::indexOfChild(c);
+        if (all < 0)
+            return -1;
+        int index = 0;
+        for (int i = 0; i < all; ++i)
+            index += hidden(QAccessibleWidget::child(i)) ? 0 : 1;
+        return index;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (auto *g = qobject_cast<QGroupBox *>(widget()); g && t == QAccessible::Name && g->accessibleName().isEmpty())
+            return QString(g->title()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A message box: an alert named by its title, its text as description.
 class AlertAccessible : public QAccessibleWidget {
 public:
@@ -126,6 +184,10 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (w->property(kNotice).toBool())
+        return new QAccessibleWidget(w, QAccessible::Notification);
+    if (w->property(kHidesChildren).toBool())
+        return new ContainerAccessible(w, qobject_cast<QGroupBox *>(w) ? QAccessible::Grouping : QAccessible::Client);
     if (auto *l = qobject_cast<ClickLabel *>(w))
         return new ClickLabelAccessible(l);
     if (auto *box = qobject_cast<QMessageBox *>(w))
@@ -138,7 +200,38 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 
 } // namespace
 
-void installAccessibility() { QAccessible::installFactory(factory); }
+void installAccessibility()
+{
+    QAccessible::installFactory(factory); // once: a factory already installed is not added again
+}
+
+void hideFromReaders(QWidget *w)
+{
+    w->setProperty(kHidden, true);
+    if (w->parentWidget())
+        w->parentWidget()->setProperty(kHidesChildren, true);
+}
+
+bool hiddenFromReaders(const QWidget *w) { return w && w->property(kHidden).toBool(); }
+
+void announceToReader(QWidget *window, const QString &text)
+{
+    if (text.isEmpty() || !window || !QAccessible::isActive())
+        return;
+    // A notification that appears is spoken by the reader wherever the focus is, and does not move
+    // it. A new one each time: the reader never hears an old text in place of the new one. The last
+    // one stays, out of sight, and holds the last announcement for whoever looks for it.
+    if (g_notice)
+        g_notice->deleteLater();
+    auto *notice = new QWidget(window);
+    notice->setProperty(kNotice, true);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 1, 1);
+    notice->setAccessibleName(text);
+    notice->show();
+    g_notice = notice;
+}
 
 InputHold::InputHold()
 {

@@ -2,6 +2,7 @@
 
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
@@ -11,6 +12,7 @@
 #include "stats/ui/RecordsPanelView.h"
 #include "tournament/ui/TournamentMenus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -108,6 +110,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         m_binder->addAction(it.value());
     connect(&a.main, &FormModel::changed, this, &MainWindow::updateSpokenNames);
+    a.narrator.setListening([] { return QAccessible::isActive(); });
     render();
     adjustSize();
     setFixedSize(sizeHint());
@@ -151,6 +154,8 @@ void MainWindow::updateSpokenNames()
         setSpokenName(b, b->text() + QStringLiteral(" : ") + state);
     }
     announceNoticeLine(m_savingLine);
+    // What the step just drawn said, once the focus is where the step put it.
+    announceToReader(m_client, a.narrator.take());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *e)
@@ -171,6 +176,13 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
             a.game.basculeDe(i);
             render();
         }
+        return;
+    }
+    // D reads the dice again, F the score sheet: the free categories with what the dice would
+    // score there, the subtotal, the bonus and the total.
+    if (plain && !e->isAutoRepeat() && (e->key() == Qt::Key_D || e->key() == Qt::Key_F)) {
+        announceToReader(m_client,
+                         e->key() == Qt::Key_D ? diceReading(a.game.dice) : sheetReading(a.game.sheet, a.game.dice));
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -216,6 +228,10 @@ void MainWindow::buildGameArea()
 
     auto *bidon = button(c, frmMain::cmdBidon, twRect(5880, 15000, 90, 195), 8.25);
     bidon->setAutoDefault(false);
+    // The focus sink takes the focus from the game alone: Tab passes it by, and a screen reader
+    // neither lists it nor speaks it.
+    bidon->setFocusPolicy(Qt::NoFocus);
+    hideFromReaders(bidon);
 
     label(c, frmMain::etiAnnonce, 2865, 6255, 4200, 330, 12);
     label(c, frmMain::etiDommage, 3120, 15, 5000, 330, 12);

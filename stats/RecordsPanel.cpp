@@ -313,6 +313,8 @@ void RecordsPanel::okBestClick()
         m.setFocus(frmMain::cmdLancer);
     } else if (s.gameAreaShown) {
         a.game.afficheDes();
+    } else if (st.endOfGameOffersShown) {
+        m.setFocus(recordsPanel::imaUnautre); // the focus stays on what can be seen: a new game
     }
     st.highlightedRow = 0;
     showRowColours();

@@ -214,9 +214,15 @@ void hideFromReaders(QWidget *w)
 
 bool hiddenFromReaders(const QWidget *w) { return w && w->property(kHidden).toBool(); }
 
+int g_listensForTests = -1;
+
+bool readerListens() { return g_listensForTests >= 0 ? g_listensForTests == 1 : QAccessible::isActive(); }
+
+void setReaderListensForTests(int listens) { g_listensForTests = listens; }
+
 void announceToReader(QWidget *window, const QString &text)
 {
-    if (text.isEmpty() || !window || !QAccessible::isActive())
+    if (text.isEmpty() || !window || !readerListens())
         return;
     // A notification that appears is spoken by the reader wherever the focus is, and does not move
     // it. A new one each time: the reader never hears an old text in place of the new one. The last

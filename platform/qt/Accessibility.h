@@ -22,6 +22,11 @@ bool hiddenFromReaders(const QWidget *w);
 // last news). Nothing happens while no assistive technology listens.
 void announceToReader(QWidget *window, const QString &text);
 
+// Whether an assistive technology listens: Qt's answer, unless told otherwise by a test (a test has
+// no accessibility bus, and Qt offers no public way to turn its own answer on).
+bool readerListens();
+void setReaderListensForTests(int listens); // 1 yes, 0 no, -1 Qt's answer
+
 // While an InputHold lives (a sound the game waits for), the presses of an assistive technology
 // wait as the mouse and the keys do: a press of a button or of a clickable label that comes over
 // the accessibility bus takes effect once the hold ends, not in the middle of a step of the game.

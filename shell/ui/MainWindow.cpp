@@ -110,7 +110,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         m_binder->addAction(it.value());
     connect(&a.main, &FormModel::changed, this, &MainWindow::updateSpokenNames);
-    a.narrator.setListening([] { return QAccessible::isActive(); });
+    a.narrator.setListening(&readerListens);
     render();
     adjustSize();
     setFixedSize(sizeHint());
@@ -154,8 +154,19 @@ void MainWindow::updateSpokenNames()
         setSpokenName(b, b->text() + QStringLiteral(" : ") + state);
     }
     announceNoticeLine(m_savingLine);
-    // What the step just drawn said, once the focus is where the step put it.
-    announceToReader(m_client, a.narrator.take());
+    // What the step just drawn said, once the focus is where the step put it; a step that put the
+    // focus on a category (the announced combination, the suggestion after the third throw) says so,
+    // as the reader's own word of the new focus is cut short by the news.
+    QString news = a.narrator.take();
+    const QString focus = m.focus();
+    if (!news.isEmpty() && focus != m_focusAtLastNews) {
+        for (Category c : kCategories)
+            if (focus == frmMain::cmdNbre(c))
+                news += QLatin1Char(' ')
+                        + QCoreApplication::translate("Annonces", "Suggestion : %1.").arg(spokenCategory(c));
+    }
+    m_focusAtLastNews = focus;
+    announceToReader(m_client, news);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *e)

@@ -74,6 +74,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     ClickLabel *pire = makePicture(grp, recordsPanel::imaPire, 360, 5280);
     pire->setAccessibleName(
         QStringLiteral("Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
+    pire->setKeyboardReachable();
     // A double click toggles once more after its first click.
     QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });
     QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });
@@ -122,6 +123,8 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     QObject::connect(last, &ClickLabel::clicked, w, [&rp] { rp.lastThrowClick(); });
     ClickLabel *tableau = makePicture(c, recordsPanel::imaTableau, 9360, 8640);
     QObject::connect(tableau, &ClickLabel::clicked, w, ranking);
+    for (ClickLabel *offer : {unautre, last, tableau})
+        offer->setKeyboardReachable();
 
     // The breakdown of the maximum score, on the score sheet's foot label.
     if (auto *maxi = c->findChild<ClickLabel *>(frmMain::etiMaxiScore))

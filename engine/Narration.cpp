@@ -117,6 +117,7 @@ QString Narrator::take()
 {
     const QString text = m_pending.join(QLatin1Char(' '));
     m_pending.clear();
+    m_announced.reset();
     return text;
 }
 
@@ -149,6 +150,7 @@ void Narrator::announced(const rules::Announcement &an)
     if (!listening() || !an.text)
         return;
     if (an.focus) {
+        m_announced = an.focus;
         say(tr("%1 !").arg(spokenCategory(*an.focus)));
     } else if (an.regret) {
         // The reproach as the window shows it under the name: "Dommage ANNE..." and "c'était un full !".

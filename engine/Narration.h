@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace quinx {
 
@@ -30,6 +31,8 @@ public:
 
     // The texts of the steps since the last call, in order, as one text; empty when nothing was said.
     QString take();
+    // The category announced since the last take() ("Full !"), which needs no suggestion besides.
+    std::optional<Category> announcedCategory() const { return m_announced; }
 
     // The facts, as the game reports them.
     void thrown(int throwNumber, const Dice &dice);
@@ -45,6 +48,7 @@ private:
     Core &a;
     std::function<bool()> m_listening;
     QStringList m_pending;
+    std::optional<Category> m_announced;
 };
 
 // The words of a category ("les 3", "Full"), of its points ("1 point", "30 points").

@@ -113,7 +113,11 @@ void NarrationTest::whatThePlayerHears_data()
         << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 2 gardé.", "Dé 3 gardé.",
                        "Essai 2 : 1, 5, 5, 4, 1 ; gardés : les deux 5."};
     QTest::newRow("announcement, once") << Start::Fresh << true << full << "t" << 0
-                                        << QStringList{"Essai 1 : 3, 3, 3, 2, 2. Full ! Suggestion : Full."};
+                                        << QStringList{"Essai 1 : 3, 3, 3, 2, 2. Full !"};
+    QTest::newRow("suggestion after the third throw")
+        << Start::Fresh << true << QList<int>{1, 2, 4, 4, 6, 1, 2, 4, 4, 6, 1, 2, 4, 4, 6} << "ttt" << 0
+        << QStringList{"Essai 1 : 1, 2, 4, 4, 6.", "Essai 2 : 1, 2, 4, 4, 6.",
+                       "Essai 3 : 1, 2, 4, 4, 6. Suggestion : Mini."};
     QTest::newRow("reproach, once") << Start::FullScratched << true << full << "t" << 0
                                     << QStringList{"Essai 1 : 3, 3, 3, 2, 2. Dommage Anne... c'était un full !"};
     QTest::newRow("entry") << Start::Fresh << false << full << "te" << 9

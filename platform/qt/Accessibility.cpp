@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <utility>
@@ -48,6 +49,22 @@ public:
 };
 HoldFilter *g_filter = nullptr;
 
+// A title spelled out letter by letter (" A T T E N T I O N   ! ") said as words ("ATTENTION !"):
+// runs of two spaces or more part the words, single spaces part the letters.
+QString spokenTitle(const QString &title)
+{
+    const QStringList words = title.trimmed().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+    QStringList out;
+    for (const QString &word : words) {
+        const QStringList letters = word.split(QLatin1Char(' '));
+        bool spelled = letters.size() > 1;
+        for (const QString &l : letters)
+            spelled = spelled && l.size() == 1;
+        out << (spelled ? letters.join(QString()) : word);
+    }
+    return out.join(QLatin1Char(' '));
+}
+
 // A label that answers clicks: a die (check box), a picture (button) or a clickable text.
 class ClickLabelAccessible : public QAccessibleWidget {
 public:
@@ -62,8 +79,12 @@ public:
         case ClickLabel::Kind::CheckBox: return QAccessible::CheckBox;
         case ClickLabel::Kind::Auto: break;
         }
-        if (label()->text().isEmpty())
+        if (label()->text().isEmpty()) {
+            // An empty cell (no text, no picture, no name) is no button, whatever a click on it does.
+            if (label()->pixmap().isNull() && text(QAccessible::Name).isEmpty())
+                return QAccessible::StaticText;
             return label()->answersClicks() ? QAccessible::Button : QAccessible::Graphic;
+        }
         return QAccessible::StaticText;
     }
 
@@ -75,7 +96,7 @@ public:
         if (!l->accessibleName().isEmpty())
             return l->accessibleName();
         if (!l->text().isEmpty())
-            return l->text();
+            return spokenTitle(l->text());
         return l->toolTip().trimmed();
     }
 
@@ -113,7 +134,8 @@ public:
     }
 };
 
-// A container that does not list the children hidden from readers.
+// A container that does not list the children hidden from readers; a window of the game says its
+// title in words.
 class ContainerAccessible : public QAccessibleWidget {
 public:
     ContainerAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
@@ -157,8 +179,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (auto *g = qobject_cast<QGroupBox *>(widget()); g && t == QAccessible::Name && g->accessibleName().isEmpty())
-            return QString(g->title()).remove(QLatin1Char('&'));
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto *g = qobject_cast<QGroupBox *>(widget()))
+                return QString(g->title()).remove(QLatin1Char('&'));
+            if (widget()->isWindow())
+                return spokenTitle(widget()->windowTitle());
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -171,7 +197,7 @@ public:
     {
         auto *box = static_cast<QMessageBox *>(widget());
         if (t == QAccessible::Name)
-            return box->windowTitle();
+            return spokenTitle(box->windowTitle());
         if (t == QAccessible::Description)
             return box->text();
         return QAccessibleWidget::text(t);
@@ -186,15 +212,15 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     auto *w = static_cast<QWidget *>(object);
     if (w->property(kNotice).toBool())
         return new QAccessibleWidget(w, QAccessible::Notification);
-    if (w->property(kHidesChildren).toBool())
-        return new ContainerAccessible(w, qobject_cast<QGroupBox *>(w) ? QAccessible::Grouping : QAccessible::Client);
     if (auto *l = qobject_cast<ClickLabel *>(w))
         return new ClickLabelAccessible(l);
     if (auto *box = qobject_cast<QMessageBox *>(w))
         return new AlertAccessible(box);
     // The game's own top-level windows: the game window is a window, every other one a dialog.
     if (w->isWindow() && className.startsWith(QLatin1String("quinx::")))
-        return new QAccessibleWidget(w, qobject_cast<QMainWindow *>(w) ? QAccessible::Window : QAccessible::Dialog);
+        return new ContainerAccessible(w, qobject_cast<QMainWindow *>(w) ? QAccessible::Window : QAccessible::Dialog);
+    if (w->property(kHidesChildren).toBool())
+        return new ContainerAccessible(w, qobject_cast<QGroupBox *>(w) ? QAccessible::Grouping : QAccessible::Client);
     return nullptr;
 }
 

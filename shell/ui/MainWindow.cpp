@@ -157,11 +157,12 @@ void MainWindow::updateSpokenNames()
     // What the step just drawn said, once the focus is where the step put it; a step that put the
     // focus on a category (the announced combination, the suggestion after the third throw) says so,
     // as the reader's own word of the new focus is cut short by the news.
+    const std::optional<Category> announced = a.narrator.announcedCategory();
     QString news = a.narrator.take();
     const QString focus = m.focus();
     if (!news.isEmpty() && focus != m_focusAtLastNews) {
         for (Category c : kCategories)
-            if (focus == frmMain::cmdNbre(c))
+            if (focus == frmMain::cmdNbre(c) && c != announced)
                 news += QLatin1Char(' ')
                         + QCoreApplication::translate("Annonces", "Suggestion : %1.").arg(spokenCategory(c));
     }

@@ -1,5 +1,6 @@
 #include "TournamentWindows.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 #include "tournament/OptionsNames.h"
@@ -348,6 +349,7 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
         l->setObjectName(n);
         l->setGeometry(twRect(0, 0, 100, 100));
         l->hide();
+        hideFromReaders(l); // a list that only sorts: nothing a player reads
     }
 
     // The bottom line.
@@ -421,6 +423,7 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     setFixedSize(clientSize());
     ClickLabel *img =
         picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"), twRect(240, 120, 1380, 2250));
+    img->setAccessibleName(QCoreApplication::translate("Trophée", "Le trophée du vainqueur"));
     connect(img, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
     ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
     setBackColour(win, Tournament::kStandingsBack);

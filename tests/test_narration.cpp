@@ -4,11 +4,13 @@
 #include "engine/MainNames.h"
 #include "engine/Narration.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -94,6 +96,10 @@ private slots:
     void silentWithoutAReader();
     void focusSinkOutOfSightAndOutOfTheTabChain();
     void offersReachableAfterTheRecordsPanel();
+    void spelledTitlesSaidInWords_data();
+    void spelledTitlesSaidInWords();
+    void clickableLabelsFromTheKeyboard();
+    void emptyCellsAreNoButtons();
 };
 
 void NarrationTest::whatThePlayerHears_data()
@@ -237,6 +243,73 @@ void NarrationTest::offersReachableAfterTheRecordsPanel()
     QVERIFY(QApplication::focusWidget()->isVisible());
     env.key(Qt::Key_Return);
     QTRY_VERIFY(env.app->s.gameInProgress || env.app->s.gameAreaShown);
+}
+
+void NarrationTest::spelledTitlesSaidInWords_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("box") << " A T T E N T I O N     ! "
+                         << "ATTENTION !";
+    QTest::newRow("ranking") << "T A B L E A U    D E S    S C O R E S"
+                             << "TABLEAU DES SCORES";
+    QTest::newRow("help") << "A I D E    D U    Q U I N X"
+                          << "AIDE DU QUINX";
+    QTest::newRow("plain words") << "Bonus de 40 points"
+                                 << "Bonus de 40 points";
+    QTest::newRow("mixed") << "BONUS  D E  POINTS"
+                           << "BONUS DE POINTS";
+}
+
+void NarrationTest::spelledTitlesSaidInWords()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, spoken);
+    installAccessibility();
+    QMessageBox box;
+    box.setWindowTitle(title);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Name), spoken);
+    QWidget window;
+    ClickLabel label(&window);
+    label.setText(title);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), spoken);
+}
+
+void NarrationTest::clickableLabelsFromTheKeyboard()
+{
+    // The offers, the smiley, the ranking's info line, the lead-gap target and the about window's
+    // links are such labels: Tab reaches them, Space and Enter click them.
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("avant"), &window);
+    auto *label = new ClickLabel(&window);
+    label->setText(QStringLiteral("Nouvelle partie"));
+    label->setKeyboardReachable();
+    int clicks = 0;
+    QObject::connect(label, &ClickLabel::clicked, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), label);
+    QTest::keyClick(label, Qt::Key_Space);
+    QTest::keyClick(label, Qt::Key_Return);
+    QCOMPARE(clicks, 2);
+}
+
+void NarrationTest::emptyCellsAreNoButtons()
+{
+    installAccessibility();
+    QWidget window;
+    ClickLabel empty(&window), named(&window), picture(&window);
+    for (ClickLabel *l : {&empty, &named, &picture})
+        QObject::connect(l, &ClickLabel::clicked, [] {});
+    named.setAccessibleName(QStringLiteral("Changer de tableau"));
+    QPixmap pix(8, 8);
+    pix.fill(Qt::red);
+    picture.setPixmap(pix);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&empty)->role(), QAccessible::StaticText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&named)->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->role(), QAccessible::Button);
 }
 
 QTEST_MAIN(NarrationTest)

@@ -22,6 +22,8 @@ KEPT = re.compile(r"^notification Dé ([1-5]) (gardé|relâché)\.")
 ENTRY = re.compile(r"(?:^notification |\. )([^.:]+?) : (\d+) points?\.(?: Bonus gagné : 40 points\.)? Total (\d+)\.")
 SHEET = re.compile(r"^notification Cases libres : (.+?)\. Sous-total")
 FOCUS = re.compile(r"^(.+?) : libre push button")
+# A throw that put the focus on a category: a combination announced ("Full !") or a suggestion.
+MOVED = re.compile(r"(Suite|Full|Carré|Quinx) !|Suggestion :")
 END = re.compile(r"^notification .*Partie terminée : (\d+) points?\.")
 # The last throw of a game says the throw, the entry that follows by itself and the end in one go.
 # The spoken category ("les 3", "Full") and the caption of its button ("3", "Full 30").
@@ -168,7 +170,7 @@ class Player:
                 return False
             if n == 13 and t == 3:
                 break  # the last category enters itself
-            if t < 3 and "Suggestion :" in self.ear.last:
+            if t < 3 and MOVED.search(self.ear.last):
                 # A combination announced: the focus is on its category, Enter takes it.
                 key("Return")
                 m = self.ear.wait(ENTRY, 10, on_alert=self.answer_box)

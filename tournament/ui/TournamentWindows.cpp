@@ -206,6 +206,11 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
 
     for (QWidget *page : {tab0, tab1, tab2})
         setBackColour(page, 0xFFE0C0);
+    // A tab not open yet keeps a caption that can be read: dark grey, not the faint grey of the style.
+    QPalette tabColours = m_tabs->tabBar()->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        tabColours.setColor(QPalette::Disabled, role, QColor(0x50, 0x50, 0x50));
+    m_tabs->tabBar()->setPalette(tabColours);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (!m_syncing)
@@ -236,8 +241,13 @@ void OptionsWindow::sync()
 {
     Tournament &t = m_t;
     m_syncing = true;
-    for (int i = 0; i < 3; ++i)
-        m_tabs->setTabEnabled(i, t.setup().tabSelectable[size_t(i)]);
+    for (int i = 0; i < 3; ++i) {
+        const bool open = t.setup().tabSelectable[size_t(i)];
+        m_tabs->setTabEnabled(i, open);
+        // Qt does not tell a screen reader that a tab is disabled: its name says so.
+        m_tabs->tabBar()->setAccessibleTabName(
+            i, open ? QString() : QCoreApplication::translate("Tournoi", "%1 (pas encore)").arg(m_tabs->tabText(i)));
+    }
     if (m_tabs->currentIndex() != t.setup().tab)
         m_tabs->setCurrentIndex(t.setup().tab);
     for (QLineEdit *e : {m_txtNom, m_txtNbreJx}) {

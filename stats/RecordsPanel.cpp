@@ -314,7 +314,7 @@ void RecordsPanel::okBestClick()
     } else if (s.gameAreaShown) {
         a.game.afficheDes();
     } else if (st.endOfGameOffersShown) {
-        m.setFocus(recordsPanel::imaUnautre); // the focus stays on what can be seen: a new game
+        focusNewGameOffer(); // the focus stays on what can be seen: a new game
     }
     st.highlightedRow = 0;
     showRowColours();
@@ -535,6 +535,7 @@ void RecordsPanel::clearTables()
 }
 
 void RecordsPanel::focusOk() { a.main.setFocus(recordsPanel::cmdOKBest); }
+void RecordsPanel::focusNewGameOffer() { a.main.setFocus(recordsPanel::imaUnautre); }
 
 void RecordsPanel::showOffers()
 {

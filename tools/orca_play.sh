@@ -3,6 +3,8 @@
 # Xvfb, a D-Bus session with the AT-SPI bus, a window manager, Orca writing what it speaks to a file,
 # and the game on a fresh data folder; then plays from the keyboard only and checks what Orca said.
 # Usage: tools/orca_play.sh [path/to/quinx]     (default ./build/quinx)
+# Orca speaks its own words in English (its role names: "push button", "notification", "alert"),
+# the game in French: the player listens for both.
 # Keeps the speech log and Orca's debug file in $ORCA_PLAY_KEEP when set.
 # Needs: xvfb xauth dbus-x11 at-spi2-core orca xdotool openbox (apt-get install them; not part of CI).
 set -uo pipefail
@@ -31,9 +33,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
   sleep 1
   openbox >/dev/null 2>&1 &
   sleep 0.5
-  orca --debug-file="$HOME/../orca-debug.log" >/dev/null 2>&1 & ORCA=$!
+  LANG=C.UTF-8 LANGUAGE= LC_ALL= orca --debug-file="$HOME/../orca-debug.log" >/dev/null 2>&1 & ORCA=$!
   sleep 4
-  "$QUINX" >/dev/null 2>&1 & GAME=$!
+  LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL= "$QUINX" >/dev/null 2>&1 & GAME=$!
   /usr/bin/python3 tools/orca_play.py --speech "$ORCA_PLAY_SPEECH"; RC=$?
   kill $GAME $ORCA $BUS 2>/dev/null
   exit $RC' 2> >(grep -v -e "fd limit" -e "^dbus-daemon" -e "SpiRegistry" -e "^Openbox" >&2)

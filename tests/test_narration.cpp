@@ -310,6 +310,11 @@ void NarrationTest::emptyCellsAreNoButtons()
     QCOMPARE(QAccessible::queryAccessibleInterface(&empty)->role(), QAccessible::StaticText);
     QCOMPARE(QAccessible::queryAccessibleInterface(&named)->role(), QAccessible::Button);
     QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->role(), QAccessible::Button);
+    // A picture named by its tooltip is not said twice.
+    picture.setToolTip(QStringLiteral(" Nouvelle partie "));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->text(QAccessible::Name),
+             QStringLiteral("Nouvelle partie"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(NarrationTest)

@@ -90,6 +90,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Description) {
+            // The tooltip that names a picture is not said a second time as its description.
+            const QString d = QAccessibleWidget::text(t);
+            return d.trimmed() == text(QAccessible::Name) ? QString() : d;
+        }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const ClickLabel *l = label();

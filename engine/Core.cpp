@@ -16,6 +16,7 @@ public:
     void showExactAverage(const QString &) override {}
     void clearTables() override {}
     void focusOk() override {}
+    void focusNewGameOffer() override {}
 };
 
 } // namespace
@@ -28,6 +29,8 @@ void Core::focusBackToMain()
         main.setFocus(frmMain::cmdLancer);
     else if (s.recordsPanelShown)
         recordsPanel().focusOk();
+    else if (recordsPanel().endOfGameOffersShown())
+        recordsPanel().focusNewGameOffer(); // a control the player sees, not the focus sink
     else
         main.setFocus(frmMain::cmdBidon);
 }

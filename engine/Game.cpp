@@ -167,6 +167,7 @@ void Game::lanceDes(Hand hand)
     const DiceFlags keptBefore = m_dice.kept;
     throwFreeDice();
     recordThrow(keptBefore);
+    emit diceThrown(m_dice.throwNumber, m_dice);
 
     switch (m_dice.throwNumber) {
     case 1: afterFirstThrow(); break;
@@ -247,6 +248,7 @@ void Game::basculeDe(int i, Hand hand)
         return;
     m_dice.kept[i] = !m_dice.kept[i];
     showDice();
+    emit dieToggled(i, m_dice.kept[i]);
 }
 
 void Game::dessineDe(int i)
@@ -314,6 +316,7 @@ void Game::entreCategorie(Category c, EntryMode mode)
     if (!entered)
         return;
     recordEntry(c);
+    emit categoryEntered(c, m_sheet);
     if (m_sheet.filledCount() == kCategoryCount && !endOfGame())
         return;
     effaceDes();
@@ -480,6 +483,7 @@ void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(m_sheet, m_dic
 
 void Game::applyAnnouncement(const rules::Announcement &an)
 {
+    emit announcementMade(an);
     if (an.fiveOfAKind && !a.s.tournamentActive)
         writeQuinx();
     if (an.regret)

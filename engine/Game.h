@@ -118,6 +118,12 @@ signals:
     void ordinaryGameEnded(const GameRecord &record);
     // The end of an ordinary game has been told and recorded: the records panel follows.
     void ordinaryGameOver();
+    // The steps a player hears of (engine/Narration): a throw (its number, 1 to 3), a die kept or
+    // released, a category entered, the announcement or reproach of a throw.
+    void diceThrown(int throwNumber, const Dice &dice);
+    void dieToggled(int die, bool kept);
+    void categoryEntered(Category c, const ScoreSheet &sheet);
+    void announcementMade(const rules::Announcement &an);
 
 private:
     // The steps of a throw

@@ -30,6 +30,8 @@ public:
     virtual void clearTables() = 0;
     // The keyboard focus goes to the panel's OK.
     virtual void focusOk() = 0;
+    // The focus on the offer of a new game, shown after an ordinary game ended.
+    virtual void focusNewGameOffer() = 0;
 };
 
 } // namespace quinx

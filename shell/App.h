@@ -5,6 +5,7 @@
 #include "advisor/Advisor.h"
 #include "engine/Availability.h"
 #include "engine/Core.h"
+#include "engine/Narration.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
 #include "stats/RecordsPanel.h"
@@ -28,6 +29,8 @@ public:
     // The solver, read or computed in the background at the first request for advice.
     advisor::Advisor advisor;
     Tournament tournament;
+    // What a player who plays by ear is told of the game's steps.
+    Narrator narrator{*this};
 };
 
 } // namespace quinx

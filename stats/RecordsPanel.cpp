@@ -313,6 +313,8 @@ void RecordsPanel::okBestClick()
         m.setFocus(frmMain::cmdLancer);
     } else if (s.gameAreaShown) {
         a.game.afficheDes();
+    } else if (st.endOfGameOffersShown) {
+        focusNewGameOffer(); // the focus stays on what can be seen: a new game
     }
     st.highlightedRow = 0;
     showRowColours();
@@ -533,6 +535,7 @@ void RecordsPanel::clearTables()
 }
 
 void RecordsPanel::focusOk() { a.main.setFocus(recordsPanel::cmdOKBest); }
+void RecordsPanel::focusNewGameOffer() { a.main.setFocus(recordsPanel::imaUnautre); }
 
 void RecordsPanel::showOffers()
 {

@@ -67,6 +67,7 @@ public:
     void showExactAverage(const QString &average) override;
     void clearTables() override;
     void focusOk() override;
+    void focusNewGameOffer() override;
 
     // Opens the panel on the best table (menu "Top 10", end of an ordinary game).
     void top10Command();

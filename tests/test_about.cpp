@@ -293,18 +293,23 @@ void AboutTest::okGivesTheFocusBack_data()
 {
     QTest::addColumn<bool>("gameArea");
     QTest::addColumn<bool>("recordsPanel");
+    QTest::addColumn<bool>("offers");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("game") << true << true << "cmdLancer";
-    QTest::newRow("records") << false << true << "cmdOKBest";
-    QTest::newRow("neither") << false << false << "cmdBidon";
+    QTest::newRow("game") << true << true << false << "cmdLancer";
+    QTest::newRow("records") << false << true << false << "cmdOKBest";
+    QTest::newRow("end-of-game offers") << false << false << true << "imaUnautre";
+    QTest::newRow("neither") << false << false << false << "cmdBidon";
 }
 
 void AboutTest::okGivesTheFocusBack()
 {
     QFETCH(bool, gameArea);
     QFETCH(bool, recordsPanel);
+    QFETCH(bool, offers);
     QFETCH(QString, focus);
     About t;
+    if (offers)
+        t.env.app->records.top10Command(); // a game ended: the panel with its offers
     t.env.app->s.gameAreaShown = gameArea;
     t.env.app->s.recordsPanelShown = recordsPanel;
     t.env.app->main.setFocus(QStringLiteral("etiDommage"));

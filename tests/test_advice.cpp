@@ -250,6 +250,8 @@ void AdviceTest::nextThrowClearsTheAdvice()
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->findChild<QTreeWidget *>(frmConseil::lstChoix)->topLevelItemCount(), 0);
     QCOMPARE(panel->findChild<QLabel *>(frmConseil::etiConseil)->text(), QStringLiteral("Les dés ont changé."));
+    QCOMPARE(panel->findChild<QLabel *>(frmConseil::etiConseil)->accessibleName(),
+             QStringLiteral("Conseil : Les dés ont changé."));
     // An entry clears the category's mark too.
     env.throwDice({4});
     env.askAdvice();
@@ -469,6 +471,9 @@ void AdviceTest::analysisOfAWholeGame()
     // The totals.
     auto text = [&](const QString &name) { return win->findChild<QLabel *>(name)->text(); };
     QCOMPARE(text(frmAnalyse::etiDepart), advisor::scoreText(a.expectedAtStart));
+    // A screen reader hears each total with its value.
+    QCOMPARE(win->findChild<QLabel *>(frmAnalyse::etiDepart)->accessibleName(),
+             QStringLiteral("Score espéré au départ : ") + advisor::scoreText(a.expectedAtStart));
     QCOMPARE(text(frmAnalyse::etiPertes), advisor::scoreText(a.totalLoss));
     QCOMPARE(text(frmAnalyse::etiFinal), QString::number(a.finalScore));
     QCOMPARE(a.finalScore, record.finalScore);

@@ -6,6 +6,7 @@
 #include "tournament_play.h"
 #include "tournament_windows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -62,6 +63,11 @@ void arrangeSetup(const QList<int> &rosterButtons, const QStringList &typed, int
         OptionsWindow *o = currentOptionsWindow();
         QVERIFY(o);
         auto *tabs = child<QTabWidget>(o, "tbTournoi");
+        // A tab not open yet says so to a screen reader, and its caption stays legible.
+        if (!tabs->isTabEnabled(2))
+            QCOMPARE(QAccessible::queryAccessibleInterface(tabs->tabBar())->child(2)->text(QAccessible::Name),
+                     QStringLiteral("Nombre de Parties (pas encore)"));
+        QCOMPARE(tabs->tabBar()->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0x50, 0x50, 0x50));
         if (seen) {
             *seen << o->windowTitle();
             *seen << QString::number(tabs->currentIndex()) + QString::number(tabs->isTabEnabled(1))

@@ -377,7 +377,7 @@ class Player:
             if not b.name.strip():
                 raise Failure(f"a button of {panel.name!r} has no name")
         log(f"  boutons : {[b.name for b in find_all(panel, pyatspi.ROLE_PUSH_BUTTON, showing)]}")
-        ok = find_all(panel, pyatspi.ROLE_PUSH_BUTTON, lambda b: showing(b) and enabled(b) and b.name == "OK")
+        ok = find_all(panel, pyatspi.ROLE_PUSH_BUTTON, lambda b: showing(b) and enabled(b) and b.name.startswith("OK"))
         if not ok:
             raise Failure(f"no OK button in {panel.name!r}")
         do(ok[0], "Press")

@@ -10,6 +10,7 @@
 #include "platform/qt/Widgets.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -42,6 +43,12 @@ QLabel *plainLabel(QWidget *parent, const QString &name, double pt, bool bold)
     l->setFont(uiFont(pt, bold));
     l->setWordWrap(true);
     return l;
+}
+
+// A headline line said with what it shows: a screen reader hears a label's name, not its text.
+void sayWithText(QLabel *l, const QString &title)
+{
+    l->setAccessibleName(QCoreApplication::translate("Conseil", "%1 : %2").arg(title, l->text()));
 }
 
 } // namespace
@@ -194,6 +201,8 @@ void AdvicePanel::showAdvice(const advisor::Moment &m, const std::vector<advisor
     const double best = list.front().expected;
     m_advice->setText(advisor::choiceText(list.front(), m));
     m_expected->setText(advisor::expectationText(best));
+    sayWithText(m_advice, QStringLiteral("Conseil"));
+    sayWithText(m_expected, QStringLiteral("Espérance finale"));
     QFont bold = m_list->font();
     bold.setBold(true);
     for (const advisor::Choice &c : list) {
@@ -233,6 +242,8 @@ void AdvicePanel::showIdle(Idle why)
         m_expected->setText(QStringLiteral("Le maître se tait jusqu'à la fin du tournoi."));
         break;
     }
+    sayWithText(m_advice, QStringLiteral("Conseil"));
+    sayWithText(m_expected, QStringLiteral("Espérance finale"));
 }
 
 // ---------------------------------------------------------------- the command

@@ -220,6 +220,8 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
         caption->setFont(uiFont(9.75, false));
         auto *value = valueLabel(totals, l.name, l.caption);
         value->setText(l.value);
+        // Said with its value: a screen reader hears a label's name, not its text beside it.
+        value->setAccessibleName(QCoreApplication::translate("Analyse", "%1 : %2").arg(l.caption, l.value));
         caption->setBuddy(value);
         grid->addWidget(caption, r, 0);
         grid->addWidget(value, r, 1);

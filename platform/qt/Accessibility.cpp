@@ -7,10 +7,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <utility>
@@ -21,6 +23,13 @@ namespace {
 
 const QString kPress = QAccessibleActionInterface::pressAction();
 const QString kToggle = QAccessibleActionInterface::toggleAction();
+
+constexpr const char *kHidden = "quinxHiddenFromReaders";
+constexpr const char *kHidesChildren = "quinxHidesChildrenFromReaders";
+constexpr const char *kNotice = "quinxReaderNotice";
+
+// The notice of the last announcement, shown in the game window.
+QPointer<QWidget> g_notice;
 
 int g_holds = 0;
 QList<QPointer<ClickLabel>> g_heldPresses; // clickable labels pressed over the bus during a hold
@@ -40,6 +49,22 @@ public:
 };
 HoldFilter *g_filter = nullptr;
 
+// A title spelled out letter by letter (" A T T E N T I O N   ! ") said as words ("ATTENTION !"):
+// runs of two spaces or more part the words, single spaces part the letters.
+QString spokenTitle(const QString &title)
+{
+    const QStringList words = title.trimmed().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+    QStringList out;
+    for (const QString &word : words) {
+        const QStringList letters = word.split(QLatin1Char(' '));
+        bool spelled = letters.size() > 1;
+        for (const QString &l : letters)
+            spelled = spelled && l.size() == 1;
+        out << (spelled ? letters.join(QString()) : word);
+    }
+    return out.join(QLatin1Char(' '));
+}
+
 // A label that answers clicks: a die (check box), a picture (button) or a clickable text.
 class ClickLabelAccessible : public QAccessibleWidget {
 public:
@@ -54,20 +79,29 @@ public:
         case ClickLabel::Kind::CheckBox: return QAccessible::CheckBox;
         case ClickLabel::Kind::Auto: break;
         }
-        if (label()->text().isEmpty())
+        if (label()->text().isEmpty()) {
+            // An empty cell (no text, no picture, no name) is no button, whatever a click on it does.
+            if (label()->pixmap().isNull() && text(QAccessible::Name).isEmpty())
+                return QAccessible::StaticText;
             return label()->answersClicks() ? QAccessible::Button : QAccessible::Graphic;
+        }
         return QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Description) {
+            // The tooltip that names a picture is not said a second time as its description.
+            const QString d = QAccessibleWidget::text(t);
+            return d.trimmed() == text(QAccessible::Name) ? QString() : d;
+        }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const ClickLabel *l = label();
         if (!l->accessibleName().isEmpty())
             return l->accessibleName();
         if (!l->text().isEmpty())
-            return l->text();
+            return spokenTitle(l->text());
         return l->toolTip().trimmed();
     }
 
@@ -105,6 +139,61 @@ public:
     }
 };
 
+// A container that does not list the children hidden from readers; a window of the game says its
+// title in words.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    static bool hidden(const QAccessibleInterface *iface)
+    {
+        const QObject *o = iface ? iface->object() : nullptr;
+        return o && o->isWidgetType() && hiddenFromReaders(static_cast<const QWidget *>(o));
+    }
+
+    int childCount() const override
+    {
+        int n = 0;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            n += hidden(QAccessibleWidget::child(i)) ? 0 : 1;
+        return n;
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *c = QAccessibleWidget::child(i);
+            if (!hidden(c) && index-- == 0)
+                return c;
+        }
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *c) const override
+    {
+        if (hidden(c))
+            return -1;
+        const int all = QAccessibleWidget::indexOfChild(c);
+        if (all < 0)
+            return -1;
+        int index = 0;
+        for (int i = 0; i < all; ++i)
+            index += hidden(QAccessibleWidget::child(i)) ? 0 : 1;
+        return index;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto *g = qobject_cast<QGroupBox *>(widget()))
+                return QString(g->title()).remove(QLatin1Char('&'));
+            if (widget()->isWindow())
+                return spokenTitle(widget()->windowTitle());
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A message box: an alert named by its title, its text as description.
 class AlertAccessible : public QAccessibleWidget {
 public:
@@ -113,7 +202,7 @@ public:
     {
         auto *box = static_cast<QMessageBox *>(widget());
         if (t == QAccessible::Name)
-            return box->windowTitle();
+            return spokenTitle(box->windowTitle());
         if (t == QAccessible::Description)
             return box->text();
         return QAccessibleWidget::text(t);
@@ -126,19 +215,60 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (w->property(kNotice).toBool())
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (auto *l = qobject_cast<ClickLabel *>(w))
         return new ClickLabelAccessible(l);
     if (auto *box = qobject_cast<QMessageBox *>(w))
         return new AlertAccessible(box);
     // The game's own top-level windows: the game window is a window, every other one a dialog.
     if (w->isWindow() && className.startsWith(QLatin1String("quinx::")))
-        return new QAccessibleWidget(w, qobject_cast<QMainWindow *>(w) ? QAccessible::Window : QAccessible::Dialog);
+        return new ContainerAccessible(w, qobject_cast<QMainWindow *>(w) ? QAccessible::Window : QAccessible::Dialog);
+    if (w->property(kHidesChildren).toBool())
+        return new ContainerAccessible(w, qobject_cast<QGroupBox *>(w) ? QAccessible::Grouping : QAccessible::Client);
     return nullptr;
 }
 
 } // namespace
 
-void installAccessibility() { QAccessible::installFactory(factory); }
+void installAccessibility()
+{
+    QAccessible::installFactory(factory); // once: a factory already installed is not added again
+}
+
+void hideFromReaders(QWidget *w)
+{
+    w->setProperty(kHidden, true);
+    if (w->parentWidget())
+        w->parentWidget()->setProperty(kHidesChildren, true);
+}
+
+bool hiddenFromReaders(const QWidget *w) { return w && w->property(kHidden).toBool(); }
+
+int g_listensForTests = -1;
+
+bool readerListens() { return g_listensForTests >= 0 ? g_listensForTests == 1 : QAccessible::isActive(); }
+
+void setReaderListensForTests(int listens) { g_listensForTests = listens; }
+
+void announceToReader(QWidget *window, const QString &text)
+{
+    if (text.isEmpty() || !window || !readerListens())
+        return;
+    // A notification that appears is spoken by the reader wherever the focus is, and does not move
+    // it. A new one each time: the reader never hears an old text in place of the new one. The last
+    // one stays, out of sight, and holds the last announcement for whoever looks for it.
+    if (g_notice)
+        g_notice->deleteLater();
+    auto *notice = new QWidget(window);
+    notice->setProperty(kNotice, true);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 1, 1);
+    notice->setAccessibleName(text);
+    notice->show();
+    g_notice = notice;
+}
 
 InputHold::InputHold()
 {

@@ -2,11 +2,30 @@
 // What a screen reader is told about the game's own widgets: clickable labels (dice, pictures)
 // as check boxes and buttons that it can press, every window of the game as a dialog or window,
 // and message boxes as alerts. Standard widgets keep Qt's own interfaces.
+class QString;
+class QWidget;
+
 namespace quinx {
 
 // Installs the factory of accessible interfaces once; every window and message box calls it
 // before it is shown, so nothing is queried before the factory is in place.
 void installAccessibility();
+
+// Takes a widget out of what a screen reader sees: its parent no longer lists it, so the reader
+// neither reaches it nor speaks it when it takes the focus (the game's invisible focus sink, the
+// hidden lists that only sort). Called when the widget is built, before it is shown.
+void hideFromReaders(QWidget *w);
+bool hiddenFromReaders(const QWidget *w);
+
+// Hands a text to the screen reader, which speaks it at once wherever the focus is, without moving
+// it: a notification appears in the window (the last one stays there, out of sight, as the window's
+// last news). Nothing happens while no assistive technology listens.
+void announceToReader(QWidget *window, const QString &text);
+
+// Whether an assistive technology listens: Qt's answer, unless told otherwise by a test (a test has
+// no accessibility bus, and Qt offers no public way to turn its own answer on).
+bool readerListens();
+void setReaderListensForTests(int listens); // 1 yes, 0 no, -1 Qt's answer
 
 // While an InputHold lives (a sound the game waits for), the presses of an assistive technology
 // wait as the mouse and the keys do: a press of a button or of a clickable label that comes over

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -62,6 +63,29 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent *e)
         return;
     }
     QLabel::mouseDoubleClickEvent(e);
+}
+
+void ClickLabel::setKeyboardReachable() { setFocusPolicy(Qt::StrongFocus); }
+
+void ClickLabel::keyPressEvent(QKeyEvent *e)
+{
+    const bool press = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (press && focusPolicy() != Qt::NoFocus && e->modifiers() == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ClickLabel::setAccessibleChecked(bool on)

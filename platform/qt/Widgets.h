@@ -39,6 +39,9 @@ public:
     bool answersClicks() const;
     // The press of an assistive technology: the same Click as the mouse's.
     void activate() { emit clicked(); }
+    // A label that answers clicks and stands for a command is reached from the keyboard too: Tab
+    // gives it the focus (drawn as a dotted frame), Space and Enter click it.
+    void setKeyboardReachable();
 
 signals:
     void clicked();
@@ -49,6 +52,8 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool m_pressed = false;

@@ -5,6 +5,7 @@
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,6 +71,7 @@ PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(gam
         auto *die = new ClickLabel(this);
         die->setObjectName(frmPat::picDes(i));
         die->resize(tw(PatGame::DieSize), tw(PatGame::DieSize));
+        die->setAccessibleName(QCoreApplication::translate("A propos", "Dé %1").arg(i + 1));
         connect(die, &ClickLabel::clicked, this, [this, i] {
             m_game.clickDie(i);
             render();
@@ -186,6 +188,8 @@ void AboutDialog::build()
     picture->setObjectName(frmApropos::Image1);
     picture->setGeometry(twRect(1440, 240, 1455, 1500));
     picture->setPixmap(svgPixmap(QStringLiteral(":/pictures/about.svg"), picture->size()));
+    picture->setAccessibleName(QCoreApplication::translate("A propos", "Image du Quinx : un petit jeu caché"));
+    picture->setKeyboardReachable();
     connect(picture, &ClickLabel::clicked, this, [this] { openPat(true); });
 
     auto *ok = new QPushButton(QStringLiteral("D'accord !"), this);
@@ -217,6 +221,8 @@ void AboutDialog::build()
         setTextColour(l, 0x303030);
     author->setCursor(Qt::PointingHandCursor);
     mail->setCursor(Qt::PointingHandCursor);
+    author->setKeyboardReachable();
+    mail->setKeyboardReachable();
     connect(author, &ClickLabel::clicked, this, [this] { m_logic.clickSite(); });
     connect(mail, &ClickLabel::clicked, this, [this] { m_logic.clickEmail(); });
 }

@@ -5,6 +5,7 @@
 #include "shell/AideNames.h"
 #include "shell/App.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -201,6 +202,7 @@ void HelpDialog::buildDice()
     for (int i = 0; i < 5; ++i) {
         const QRect box = twRect(kDiePlaces[i].x(), kDiePlaces[i].y(), kDieSize, kDieSize);
         auto *area = label(this, frmAide::FondDe(i), QString(), box);
+        area->setAccessibleName(QCoreApplication::translate("Aide", "Dé %1").arg(i + 1));
         connect(area, &ClickLabel::clicked, this, [this, i] {
             m_logic.clickDie(i);
             after();

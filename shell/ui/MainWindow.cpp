@@ -3,6 +3,7 @@
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
 #include "platform/Colours.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
@@ -12,6 +13,7 @@
 #include "stats/ui/RecordsPanelView.h"
 #include "tournament/ui/TournamentMenus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -109,6 +111,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         m_binder->addAction(it.value());
     connect(&a.main, &FormModel::changed, this, &MainWindow::updateSpokenNames);
+    a.narrator.setListening(&readerListens);
     render();
     adjustSize();
     setFixedSize(sizeHint());
@@ -152,6 +155,20 @@ void MainWindow::updateSpokenNames()
         setSpokenName(b, b->text() + QStringLiteral(" : ") + state);
     }
     announceNoticeLine(m_savingLine);
+    // What the step just drawn said, once the focus is where the step put it; a step that put the
+    // focus on a category (the announced combination, the suggestion after the third throw) says so,
+    // as the reader's own word of the new focus is cut short by the news.
+    const std::optional<Category> announced = a.narrator.announcedCategory();
+    QString news = a.narrator.take();
+    const QString focus = m.focus();
+    if (!news.isEmpty() && focus != m_focusAtLastNews) {
+        for (Category c : kCategories)
+            if (focus == frmMain::cmdNbre(c) && c != announced)
+                news += QLatin1Char(' ')
+                        + QCoreApplication::translate("Annonces", "Suggestion : %1.").arg(spokenCategory(c));
+    }
+    m_focusAtLastNews = focus;
+    announceToReader(m_client, news);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *e)
@@ -172,6 +189,13 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
             a.game.basculeDe(i);
             render();
         }
+        return;
+    }
+    // D reads the dice again, F the score sheet: the free categories with what the dice would
+    // score there, the subtotal, the bonus and the total.
+    if (plain && !e->isAutoRepeat() && (e->key() == Qt::Key_D || e->key() == Qt::Key_F)) {
+        announceToReader(m_client,
+                         e->key() == Qt::Key_D ? diceReading(a.game.dice()) : sheetReading(a.game.sheet(), a.game.dice()));
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -217,6 +241,10 @@ void MainWindow::buildGameArea()
 
     auto *bidon = button(c, frmMain::cmdBidon, twRect(5880, 15000, 90, 195), 8.25);
     bidon->setAutoDefault(false);
+    // The focus sink takes the focus from the game alone: Tab passes it by, and a screen reader
+    // neither lists it nor speaks it.
+    bidon->setFocusPolicy(Qt::NoFocus);
+    hideFromReaders(bidon);
 
     label(c, frmMain::etiAnnonce, 2865, 6255, 4200, 330, 12);
     label(c, frmMain::etiDommage, 3120, 15, 5000, 330, 12);

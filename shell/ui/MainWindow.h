@@ -55,6 +55,7 @@ private:
     QWidget *m_client = nullptr;
     QMenu *m_context = nullptr;
     QLabel *m_savingLine = nullptr;
+    QString m_focusAtLastNews; // where the game last put the focus, at the last pass
     FormBinder *m_binder = nullptr;
     QHash<QString, QAction *> m_actions;
     bool m_centred = false;

@@ -82,10 +82,12 @@ RankingWindow::RankingWindow(Core &core, GameWindowHost *game, std::function<voi
 
     ClickLabel *icon = makeLabel(this, frmTableau::etiIconInfo, 600, 5160, 480, 480);
     icon->setCursor(Qt::PointingHandCursor);
+    icon->setKeyboardReachable();
     connect(icon, &ClickLabel::clicked, this, [this] { ranking.etiIconInfoClick(); });
     ClickLabel *info = makeLabel(this, frmTableau::etiInfo1, 1320, 5160, 4800, 735);
     info->setFrameShape(QFrame::Box);
     info->setWordWrap(true);
+    info->setKeyboardReachable();
     connect(info, &ClickLabel::clicked, this, [this] { ranking.etiInfo1Click(); });
 
     auto *ok = new QPushButton(this);
@@ -116,6 +118,10 @@ void RankingWindow::placeOnScreen()
 void RankingWindow::render()
 {
     m_binder->render();
+    // A row's average gives its exact value to Space and Enter too, on a row that holds a player.
+    for (int n = 0; n <= 8; ++n)
+        if (auto *moy = findChild<ClickLabel *>(frmTableau::etiMoy(n)))
+            moy->setFocusPolicy(moy->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     if (windowTitle() != ranking.model.caption())
         setWindowTitle(ranking.model.caption());
 }

@@ -12,6 +12,7 @@
 #include "stats/ui/RankingWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -74,10 +75,12 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     ClickLabel *pire = makePicture(grp, recordsPanel::imaPire, 360, 5280);
     pire->setAccessibleName(
         QStringLiteral("Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
+    pire->setKeyboardReachable();
     // A double click toggles once more after its first click.
     QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });
     QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });
     auto *okBest = makeButton(grp, recordsPanel::cmdOKBest, twRect(1080, 5280, 1335, 495));
+    okBest->setAccessibleName(QCoreApplication::translate("Records", "OK : fermer le tableau des scores"));
     QObject::connect(okBest, &QPushButton::clicked, w, [&rp] { rp.okBestClick(); });
     auto *temp = makeButton(grp, recordsPanel::cmdTemp, twRect(2760, 5280, 1935, 495));
     QObject::connect(temp, &QPushButton::clicked, w, [&rp] { rp.seriesCommand(); });
@@ -105,6 +108,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     makeLabel(pic, recordsPanel::etiJeuxTitre, twRect(2640, 1200, 2520, 240), 8.25, true, Qt::AlignCenter);
     makeLabel(pic, recordsPanel::etiNbJeux, twRect(2640, 1440, 2520, 420), 13.5, true, Qt::AlignCenter);
     auto *okTemp = makeButton(pic, recordsPanel::cmdOKTemp, twRect(3120, 2040, 1335, 495));
+    okTemp->setAccessibleName(QCoreApplication::translate("Records", "OK : fermer les scores de cette série"));
     QObject::connect(okTemp, &QPushButton::clicked, w, [&rp] { rp.okTempClick(); });
 
     // The starting average below the score sheet.
@@ -122,6 +126,8 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     QObject::connect(last, &ClickLabel::clicked, w, [&rp] { rp.lastThrowClick(); });
     ClickLabel *tableau = makePicture(c, recordsPanel::imaTableau, 9360, 8640);
     QObject::connect(tableau, &ClickLabel::clicked, w, ranking);
+    for (ClickLabel *offer : {unautre, last, tableau})
+        offer->setKeyboardReachable();
 
     // The breakdown of the maximum score, on the score sheet's foot label.
     if (auto *maxi = c->findChild<ClickLabel *>(frmMain::etiMaxiScore))

@@ -76,6 +76,7 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
         target->setAlignment(Qt::AlignCenter);
         target->setCursor(Qt::PointingHandCursor);
         target->hide();
+        target->setKeyboardReachable();
         QObject::connect(target, &ClickLabel::clicked, window, [&tournament] { tournament.imaCibleClick(); });
     }
 

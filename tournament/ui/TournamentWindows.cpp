@@ -1,6 +1,7 @@
 #include "TournamentWindows.h"
 
 #include "platform/Colours.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 #include "tournament/OptionsNames.h"
@@ -206,6 +207,11 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
 
     for (QWidget *page : {tab0, tab1, tab2})
         setBackColour(page, colour::Peach);
+    // A tab not open yet keeps a caption that can be read: dark grey, not the faint grey of the style.
+    QPalette tabColours = m_tabs->tabBar()->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        tabColours.setColor(QPalette::Disabled, role, QColor(0x50, 0x50, 0x50));
+    m_tabs->tabBar()->setPalette(tabColours);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (!m_syncing)
@@ -236,8 +242,13 @@ void OptionsWindow::sync()
 {
     Tournament &t = m_t;
     m_syncing = true;
-    for (int i = 0; i < 3; ++i)
-        m_tabs->setTabEnabled(i, t.setup().tabSelectable[size_t(i)]);
+    for (int i = 0; i < 3; ++i) {
+        const bool open = t.setup().tabSelectable[size_t(i)];
+        m_tabs->setTabEnabled(i, open);
+        // Qt does not tell a screen reader that a tab is disabled: its name says so.
+        m_tabs->tabBar()->setAccessibleTabName(
+            i, open ? QString() : QCoreApplication::translate("Tournoi", "%1 (pas encore)").arg(m_tabs->tabText(i)));
+    }
     if (m_tabs->currentIndex() != t.setup().tab)
         m_tabs->setCurrentIndex(t.setup().tab);
     for (QLineEdit *e : {m_txtNom, m_txtNbreJx}) {
@@ -349,6 +360,7 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
         l->setObjectName(n);
         l->setGeometry(twRect(0, 0, 100, 100));
         l->hide();
+        hideFromReaders(l); // a list that only sorts: nothing a player reads
     }
 
     // The bottom line.
@@ -422,6 +434,7 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     setFixedSize(clientSize());
     ClickLabel *img =
         picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"), twRect(240, 120, 1380, 2250));
+    img->setAccessibleName(QCoreApplication::translate("Trophée", "Le trophée du vainqueur"));
     connect(img, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
     ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
     setBackColour(win, Tournament::kStandingsBack);

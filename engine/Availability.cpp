@@ -16,6 +16,7 @@ Availability availability(const AvailabilityState &s)
     a.stopTournamentShown = s.tournamentOnWindow;
     a.score = !s.turnUnderWay && !s.tournamentOnWindow;
     a.leave = !s.newPlayersFirstGame;
+    a.progress = s.historyKept;
     a.players = !s.gameInProgress && !s.tournamentOnWindow && !s.newPlayersFirstGame;
     return a;
 }

@@ -35,6 +35,8 @@ struct AvailabilityState {
     // A tournament holds the game window, from its start to its stop or the clearing of its
     // standings (supplied by the program, from the tournament).
     bool tournamentOnWindow = false;
+    // The history of the games is kept (supplied by the program, from the history).
+    bool historyKept = false;
 };
 
 struct Availability {
@@ -55,6 +57,8 @@ struct Availability {
     // "&Quitter" and "Classement &Général" enabled, "&Quitter" and the separator above the
     // ranking shown in the context menu: out of a new player's first game.
     bool leave = false;
+    // "&Progression" enabled: while the history of the games is kept.
+    bool progress = false;
 };
 
 Availability availability(const AvailabilityState &s);

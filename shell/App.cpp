@@ -5,7 +5,7 @@
 namespace quinx {
 
 App::App(const Platform &platform)
-    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor)
+    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor), history(*this)
 {
     shell.initMainModel();
     records.initMainModel();
@@ -24,12 +24,14 @@ App::App(const Platform &platform)
     applyAvailability();
     QObject::connect(&events, &CoreEvents::availabilityChanged, &game, [this] { applyAvailability(); });
     QObject::connect(&main, &FormModel::changed, &game, [this] { applyAvailability(); });
+    QObject::connect(&history, &quinx::history::History::stateChanged, &game, [this] { applyAvailability(); });
 }
 
 AvailabilityState App::availabilityState() const
 {
     AvailabilityState state = availabilityStateOf(game, s, advisor::momentOf(game, s.tournamentActive).has_value());
     state.tournamentOnWindow = tournament.holdsGameWindow();
+    state.historyKept = history.kept();
     return state;
 }
 
@@ -48,6 +50,7 @@ void App::applyAvailability()
     enable(frmMain::mnuConseil, now.advice);
     show(frmMain::mnuConseil2, now.advice);
     enable(frmMain::mnuAnalyse, now.analysis);
+    enable(frmMain::mnuProgression, now.progress);
     enable(frmMain::mnuLisez, now.helpFile);
     enable(frmMain::mnuScore, now.score);
     enable(frmMain::mnuFin, now.leave);

@@ -5,6 +5,7 @@
 #include "advisor/Advisor.h"
 #include "engine/Availability.h"
 #include "engine/Core.h"
+#include "history/History.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
 #include "stats/RecordsPanel.h"
@@ -28,6 +29,8 @@ public:
     // The solver, read or computed in the background at the first request for advice.
     advisor::Advisor advisor;
     Tournament tournament;
+    // Every finished game in the history's database, opened with the game window.
+    history::History history;
 };
 
 } // namespace quinx

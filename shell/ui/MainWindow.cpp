@@ -2,6 +2,7 @@
 
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
+#include "history/ui/ProgressWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     attachTournament(*this, a, a.tournament, a.advisor, openHelp);
     attachHelpAbout(*this, a);
     attachAdvisor(*this, a, a.advisor);
+    attachHistory(*this, a, a.history, a.advisor);
     a.applyAvailability(); // over the entries as the menus were built
 
     m_binder = new FormBinder(this, &a.main);

@@ -43,12 +43,11 @@ void History::open()
         m_store = m_maker();
         if (m_store && m_store->open(path()))
             m_state = HistoryState::Open;
-        else
-            m_store.reset();
     }
-    if (m_state == HistoryState::Off)
+    if (m_state == HistoryState::Off) {
         failed();
-    else
+        m_store.reset();
+    } else
         writePending();
     emit stateChanged();
 }
@@ -118,6 +117,9 @@ void History::failed()
 {
     const bool was = m_failing;
     m_failing = true;
+    if (!was)
+        qWarning("Quinx: the history of the games is not kept: %s",
+                 qPrintable(m_store ? m_store->lastError() : QStringLiteral("no database")));
     if (!m_told) {
         m_told = true;
         a.saving.historyNotKept();

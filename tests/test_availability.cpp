@@ -51,6 +51,15 @@ void AvailabilityTest::entries_data()
                                       .players = true,
                                       .score = true,
                                       .leave = true};
+    QTest::newRow("a game over, the history kept") << S{.gameToAnalyse = true, .historyKept = true}
+                                                   << A{.analysis = true,
+                                                        .helpFile = true,
+                                                        .tournament = true,
+                                                        .stopTournament = true,
+                                                        .players = true,
+                                                        .score = true,
+                                                        .leave = true,
+                                                        .progress = true};
     QTest::newRow("a tournament between two games")
         << S{.tournamentOnWindow = true}
         << A{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true, .leave = true};
@@ -79,6 +88,7 @@ void AvailabilityTest::entries()
     QCOMPARE(a.players, expected.players);
     QCOMPARE(a.score, expected.score);
     QCOMPARE(a.leave, expected.leave);
+    QCOMPARE(a.progress, expected.progress);
 }
 
 QTEST_GUILESS_MAIN(AvailabilityTest)

@@ -100,7 +100,7 @@ public:
         QSqlQuery q(db());
         q.prepare(QStringLiteral("INSERT INTO games(player_id, player_name, played_at, kind, score, %1, bonus, "
                                  "moves, verdict) VALUES(?, ?, ?, ?, ?, %2?, ?, ?)")
-                      .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount + 1)));
+                      .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount)));
         std::vector<qint64> ids;
         for (const GameRow &r : rows) {
             q.addBindValue(r.playerId > 0 ? QVariant(r.playerId) : QVariant(QMetaType(QMetaType::LongLong)));

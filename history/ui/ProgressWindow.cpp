@@ -41,6 +41,12 @@ constexpr int kGrey = 0x808080;
 constexpr int kStudyStep = 40;
 
 QString number(double v, int decimals) { return QLocale().toString(v, 'f', decimals); }
+// "1 partie", "12 parties".
+QString gameCount(int n)
+{
+    return n == 1 ? QCoreApplication::translate("Progression", "1 partie")
+                  : QCoreApplication::translate("Progression", "%1 parties").arg(n);
+}
 QString percent(double share) { return QLocale().toString(share * 100, 'f', 0) + QStringLiteral(" %"); }
 
 } // namespace
@@ -276,19 +282,16 @@ void ProgressWindow::render()
         text = QCoreApplication::translate(
             "Progression", "Aucune partie gardée pour l'instant : joue, et ta progression s'affichera ici.");
     else {
-        text = QCoreApplication::translate("Progression", "%n partie(s), moyenne %1, meilleur score %2, pire score %3.",
-                                           "", f.games)
-                   .arg(number(f.average, 1))
-                   .arg(f.best)
-                   .arg(f.worst);
+        text = QCoreApplication::translate("Progression", "%1, moyenne %2, meilleur score %3, pire score %4.")
+                   .arg(gameCount(f.games), number(f.average, 1), QString::number(f.best), QString::number(f.worst));
         if (!f.verdicts.empty())
             text += QLatin1Char(' ')
                     + QCoreApplication::translate("Progression", "Points perdus face au maître : %1 en moyenne.")
                           .arg(number(f.verdictAverage, 1));
         if (int(f.verdicts.size()) < f.games)
             text += QLatin1Char(' ')
-                    + QCoreApplication::translate("Progression", "Le maître étudie encore %n partie(s).", "",
-                                                  f.games - int(f.verdicts.size()));
+                    + QCoreApplication::translate("Progression", "Le maître étudie encore %1.")
+                          .arg(gameCount(f.games - int(f.verdicts.size())));
     }
     m_summary->setText(text);
     m_summary->setAccessibleName(text);

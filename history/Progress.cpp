@@ -67,9 +67,10 @@ ProgressFigures progressOf(const std::vector<GameRow> &games)
     for (double v : verdicts)
         f.verdictAverage += v / double(verdicts.size());
     f.bucketWidth = 25;
-    f.spread.assign(size_t(f.best / f.bucketWidth + 1), 0);
+    f.spreadFrom = std::max(f.worst, 0) / f.bucketWidth * f.bucketWidth;
+    f.spread.assign(size_t((f.best - f.spreadFrom) / f.bucketWidth + 1), 0);
     for (int s : f.scores)
-        ++f.spread[size_t(std::max(s, 0) / f.bucketWidth)];
+        ++f.spread[size_t((std::max(s, 0) - f.spreadFrom) / f.bucketWidth)];
     f.bonusRate = double(bonus) / f.games;
     f.quinxRate = double(quinx) / f.games;
     for (size_t c = 0; c < scratched.size(); ++c)

@@ -21,7 +21,8 @@ struct ProgressFigures {
     int best = 0;
     int worst = 0;
     int bucketWidth = 0;     // the spread: scores in buckets of this width
-    std::vector<int> spread; // games per bucket, from 0
+    int spreadFrom = 0;      // the first bucket's lowest score (the worst score's bucket)
+    std::vector<int> spread; // games per bucket, from spreadFrom up to the best score's bucket
     // The master's verdicts: game index (0 is the first game) and points lost, for the games
     // studied so far, and the moving average of those verdicts at each of them.
     std::vector<std::pair<int, double>> verdicts;

@@ -421,9 +421,10 @@ void HistoryTest::progressFigures()
     QCOMPARE(f.scoreAverage[1], 110.0);
     QCOMPARE(f.scoreAverage[4], 140.0);
     QCOMPARE(f.scoreAverage[9], 240.0);
-    // Buckets of 25 points: 100, 120 | 140 | 160 | 180 | 200, 220 | 240 | 260 | 280.
+    // Buckets of 25 points from the worst score's: 100, 120 | 140 | 160 | 180 | 200, 220 | 240 | 260 | 280.
     QCOMPARE(f.bucketWidth, 25);
-    QCOMPARE(f.spread, (std::vector<int>{0, 0, 0, 0, 2, 1, 1, 1, 2, 1, 1, 1}));
+    QCOMPARE(f.spreadFrom, 100);
+    QCOMPARE(f.spread, (std::vector<int>{2, 1, 1, 1, 2, 1, 1, 1}));
     QCOMPARE(f.verdicts, (std::vector<std::pair<int, double>>{{6, 10}, {7, 5}, {8, 0}, {9, -5}}));
     QCOMPARE(f.verdictTrend, (std::vector<double>{10, 7.5, 5, 2.5}));
     QCOMPARE(f.verdictAverage, 2.5);

@@ -305,7 +305,7 @@ void ProgressWindow::render()
         rate(QCoreApplication::translate("Progression", "Bonus atteint"), f.bonusRate);
         rate(QCoreApplication::translate("Progression", "Quinx réussi"), f.quinxRate);
         for (Category c : kCategories)
-            rate(QCoreApplication::translate("Progression", "%1 rayé(e)").arg(advisor::categoryName(quinx::number(c))),
+            rate(QCoreApplication::translate("Progression", "Zéro %1").arg(advisor::placeText(quinx::number(c))),
                  f.scratchRate[size_t(quinx::number(c) - 1)]);
     }
     m_rates->resizeColumnToContents(0);

@@ -36,11 +36,26 @@ QChart *newChart()
     return chart;
 }
 
+// A step of 1, 2 or 5 times a power of ten that cuts this span into at most about eight.
+double niceStep(double span)
+{
+    const double raw = std::max(span / 8, 1.0);
+    const double ten = std::pow(10, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * ten >= raw)
+            return m * ten;
+    return 10 * ten;
+}
+
+// An axis of whole numbers from lo to hi, its ticks on round values.
 QValueAxis *valueAxis(const QString &title, double lo, double hi)
 {
     auto *a = new QValueAxis;
     a->setTitleText(title);
     a->setRange(lo, hi);
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(0);
+    a->setTickInterval(niceStep(hi - lo));
     a->setLabelFormat(QStringLiteral("%d"));
     a->setGridLineColor(kFrame.lighter(150));
     return a;
@@ -86,8 +101,8 @@ QChart *scores(const ProgressFigures &f)
                           QCoreApplication::translate("Progression", "Moyenne sur %1 parties").arg(f.window),
                           QPen(kPlayer, 2.5), avg));
     attach(chart, valueAxis(QCoreApplication::translate("Progression", "Parties"), 1, std::max(2, f.games)),
-           valueAxis(QCoreApplication::translate("Progression", "Points"),
-                     std::max(0.0, std::floor(f.worst / 50.0) * 50 - 50), std::ceil(f.best / 50.0) * 50 + 20));
+           valueAxis(QCoreApplication::translate("Progression", "Points"), std::floor(f.worst / 50.0) * 50,
+                     std::ceil((f.best + 1) / 50.0) * 50));
     return chart;
 }
 
@@ -101,7 +116,7 @@ QChart *spread(const ProgressFigures &f)
     for (size_t b = 0; b < f.spread.size(); ++b) {
         set->append(f.spread[b]);
         most = std::max(most, f.spread[b]);
-        bands << QStringLiteral("%1").arg(int(b) * f.bucketWidth);
+        bands << QString::number(f.spreadFrom + int(b) * f.bucketWidth);
     }
     auto *series = new QBarSeries;
     series->setObjectName(frmProgression::serieRepartition);

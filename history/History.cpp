@@ -1,11 +1,13 @@
 #include "History.h"
 
+#include "advisor/Advisor.h"
 #include "advisor/Play.h"
 #include "engine/Core.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QTimer>
 
 namespace quinx::history {
 
@@ -23,7 +25,8 @@ std::unique_ptr<HistoryStore> loadStoreModule()
     return nullptr;
 }
 
-History::History(Core &core, StoreMaker maker) : a(core), m_maker(std::move(maker))
+History::History(Core &core, const advisor::Advisor *advisor, StoreMaker maker)
+    : a(core), m_maker(std::move(maker)), m_advisor(advisor)
 {
     connect(&a.game, &Game::gameFinished, this, &History::record);
     connect(&a.events, &CoreEvents::playerRemoved, this, &History::removePlayer);
@@ -47,8 +50,19 @@ void History::open()
     if (m_state == HistoryState::Off) {
         failed();
         m_store.reset();
-    } else
-        writePending();
+        emit stateChanged();
+        return;
+    }
+    // The roster is the truth: a player who is no longer on it (removed while the database could
+    // not be written, in this run or an earlier one) has no history; a new player of the same name
+    // must not find theirs. An empty roster takes nothing: the reset says so itself.
+    QStringList roster;
+    for (int slot = 1; slot <= DataFile::MaxPlayers; ++slot)
+        if (const QString n = a.data.player(slot).playerName.trimmed(); !n.isEmpty())
+            roster << n;
+    if (!roster.isEmpty() && !m_store->keepOnly(roster))
+        failed();
+    writePending();
     emit stateChanged();
 }
 
@@ -83,10 +97,36 @@ void History::record(const FinishedGame &game)
         writePending();
 }
 
+bool History::applyRemovals()
+{
+    if (m_resetPending) {
+        if (!m_store->removeAll())
+            return false;
+        m_resetPending = false;
+    }
+    while (!m_removals.isEmpty()) {
+        if (!m_store->removePlayer(m_removals.first()))
+            return false;
+        m_removals.removeFirst();
+    }
+    return true;
+}
+
 bool History::writePending()
 {
-    if (m_pending.empty() || !m_store)
+    if (!m_store)
         return true;
+    if (!applyRemovals()) {
+        failed();
+        return false;
+    }
+    if (m_pending.empty()) {
+        if (m_failing) {
+            m_failing = false;
+            emit stateChanged();
+        }
+        return true;
+    }
     // Each row's player: a person of the roster has an identity; a computer or a typed name none.
     for (GameRow &row : m_pending) {
         if (row.playerId != 0 || row.kind == GameKind::Computer || !inRoster(row.playerName))
@@ -108,9 +148,25 @@ bool History::writePending()
         m_failing = false;
         emit stateChanged();
     }
-    for (const GameRow &row : written)
+    for (const GameRow &row : written) {
         emit gameRecorded(row.id);
+        if (row.kind != GameKind::Computer)
+            studyLater(row.id);
+    }
     return true;
+}
+
+void History::studyLater(qint64 id)
+{
+    if (!m_advisor || !m_advisor->isReady())
+        return;
+    // After the game's end has been shown: the study takes a few milliseconds.
+    QTimer::singleShot(0, this, [this, id] {
+        GameRow row;
+        if (m_state != HistoryState::Open || !m_advisor->isReady() || !m_store->game(id, row) || row.verdict)
+            return;
+        m_store->setVerdicts({{id, verdictOf(m_advisor->solver(), row.moves)}});
+    });
 }
 
 void History::failed()
@@ -186,15 +242,18 @@ void History::removePlayer(const QString &name)
 {
     // Waiting rows of that player go too: their identity would be made again.
     std::erase_if(m_pending, [&](const GameRow &r) { return r.playerName == name && r.kind != GameKind::Computer; });
-    if (m_state == HistoryState::Open && !m_store->removePlayer(name))
-        failed();
+    m_removals << name;
+    if (m_state == HistoryState::Open)
+        writePending();
 }
 
 void History::removeAll()
 {
     m_pending.clear();
-    if (m_state == HistoryState::Open && !m_store->removeAll())
-        failed();
+    m_removals.clear();
+    m_resetPending = true;
+    if (m_state == HistoryState::Open)
+        writePending();
 }
 
 } // namespace quinx::history

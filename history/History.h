@@ -23,8 +23,9 @@
 namespace quinx {
 class Core;
 namespace advisor {
+class Advisor;
 class Solver;
-}
+} // namespace advisor
 } // namespace quinx
 
 namespace quinx::history {
@@ -40,8 +41,9 @@ class History : public QObject {
 public:
     using StoreMaker = std::function<std::unique_ptr<HistoryStore>()>;
     // Hears the game's ends and the roster's removals from the core; the store is made by `maker`
-    // at open() (the program loads the module, a test may hand its own).
-    explicit History(Core &core, StoreMaker maker = loadStoreModule);
+    // at open() (the program loads the module, a test may hand its own). With the advisor, each
+    // game's verdict is computed soon after its end whenever the master's table is there.
+    explicit History(Core &core, const advisor::Advisor *advisor = nullptr, StoreMaker maker = loadStoreModule);
     ~History() override;
 
     // Opens the database in the data folder, once; the game window calls it when it is made.
@@ -85,6 +87,10 @@ private:
     // A read or write failed: the player is told once that the history is not kept.
     void failed();
     bool writePending();
+    // The removals the database missed, tried again before each write.
+    bool applyRemovals();
+    // The verdict of a game just written, when the master's table is there.
+    void studyLater(qint64 id);
 
     Core &a;
     StoreMaker m_maker;
@@ -93,6 +99,9 @@ private:
     bool m_failing = false;
     bool m_told = false;
     std::vector<GameRow> m_pending; // finished games waiting for the database
+    QStringList m_removals;         // removed players whose games are still in the database
+    bool m_resetPending = false;    // a reset the database has not taken yet
+    const advisor::Advisor *m_advisor = nullptr;
 };
 
 } // namespace quinx::history

@@ -33,6 +33,9 @@ public:
     // A removed player's identity and games; every identity and game (the reset).
     virtual bool removePlayer(const QString &name) = 0;
     virtual bool removeAll() = 0;
+    // Every identity whose name is not one of these, with its games (players removed while the
+    // database could not be written).
+    virtual bool keepOnly(const QStringList &names) = 0;
     // What went wrong last, in the database's words (for the logs and the tests).
     virtual QString lastError() const = 0;
 };

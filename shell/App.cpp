@@ -5,7 +5,7 @@
 namespace quinx {
 
 App::App(const Platform &platform)
-    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor), history(*this)
+    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor), history(*this, &advisor)
 {
     shell.initMainModel();
     records.initMainModel();

@@ -122,6 +122,7 @@ private slots:
     void faultsNeverStopTheGame();
     void lockedThenFreedWritesWhatWaited();
     void removalAndReset();
+    void removalsTheDatabaseMissed();
     void pastGameAnalysedAsAtItsEnd();
     void progressFigures();
     void progressWindowShowsTheGames();
@@ -349,6 +350,46 @@ void HistoryTest::removalAndReset()
     QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM players")).toInt(), 0);
 }
 
+void HistoryTest::removalsTheDatabaseMissed()
+{
+    // Removed while another program held the database: the games go at the next write.
+    Played env({QStringLiteral("Anne"), QStringLiteral("Bob")});
+    playGame(env);
+    {
+        Raw holder(dbPath(env));
+        QVERIFY(holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        env.app->s.selectedSlot = 1;
+        env.app->players.retireJoueur();
+        holder.exec(QStringLiteral("ROLLBACK"));
+    }
+    QCOMPARE(env.rows(QStringLiteral("player_name='Anne'")), 1);
+    env.startGame(1); // Bob, now first on the roster
+    playGame(env, 1);
+    QCOMPARE(env.rows(QStringLiteral("player_name='Anne'")), 0);
+    QCOMPARE(env.rows(QStringLiteral("player_name='Bob'")), 1);
+    QVERIFY(env.app->history.kept());
+
+    // Removed in an earlier run that could not write at all: the roster decides at the opening.
+    Env later;
+    later.startWith({QStringLiteral("Bob")});
+    {
+        std::unique_ptr<history::HistoryStore> store = history::loadStoreModule();
+        QVERIFY(store->open(dbPath(later)));
+        for (const QString &name : {QStringLiteral("Zoé"), QStringLiteral("Bob")}) {
+            std::vector<GameRow> rows{GameRow{}};
+            rows[0].playerName = name;
+            rows[0].playerId = store->playerId(name, true);
+            rows[0].playedAt = QDateTime::currentDateTimeUtc();
+            QVERIFY(store->addGames(rows));
+        }
+    }
+    later.app->history.open();
+    Raw raw(dbPath(later));
+    QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(player_name) FROM games")).toString(),
+             QStringLiteral("Bob"));
+    QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(name) FROM players")).toString(), QStringLiteral("Bob"));
+}
+
 void HistoryTest::pastGameAnalysedAsAtItsEnd()
 {
     Env env;
@@ -363,6 +404,11 @@ void HistoryTest::pastGameAnalysedAsAtItsEnd()
     QVERIFY(env.app->history.kept());
     playGame(env, 4);
     QCoreApplication::processEvents();
+    // The master's verdict of the game, the points its choices lost, is in the database soon after
+    // its end.
+    const double lost = advisor::analyse(table(), env.app->game.lastGameRecord()).totalLoss;
+    QVERIFY(lost > 0);
+    QCOMPARE(env.app->history.gamesOf(QStringLiteral("Anne"))->front().verdict, std::optional<double>(lost));
 
     // F8: the analysis shown at the game's end.
     w->findChild<AnalysisCommand *>()->request();
@@ -391,13 +437,15 @@ void HistoryTest::pastGameAnalysedAsAtItsEnd()
                 QCOMPARE(b->topLevelItem(t)->child(k)->text(col), a->topLevelItem(t)->child(k)->text(col));
     }
 
-    // The master's verdict of the game: the points its choices lost, kept in the database.
+    // The window shows the verdict; a game without one is studied when the window opens.
+    QCOMPARE(progress->games().front().verdict, std::optional<double>(lost));
+    Raw(dbPath(env)).exec(QStringLiteral("UPDATE games SET verdict=NULL"));
+    progress->showPlayer(QStringLiteral("Anne"));
+    QVERIFY(!progress->games().front().verdict);
     while (progress->studying())
         progress->studyMore();
-    const double lost = advisor::analyse(table(), env.app->game.lastGameRecord()).totalLoss;
-    QVERIFY(progress->games().front().verdict);
-    QCOMPARE(*progress->games().front().verdict, lost);
-    QCOMPARE(*env.app->history.gamesOf(QStringLiteral("Anne"))->front().verdict, lost);
+    QCOMPARE(progress->games().front().verdict, std::optional<double>(lost));
+    QCOMPARE(env.app->history.gamesOf(QStringLiteral("Anne"))->front().verdict, std::optional<double>(lost));
     delete w;
 }
 

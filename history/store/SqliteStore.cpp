@@ -193,6 +193,27 @@ public:
         return commit();
     }
 
+    bool keepOnly(const QStringList &names) override
+    {
+        if (!begin())
+            return false;
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        const QString gone =
+            QStringLiteral("SELECT id FROM players WHERE name NOT IN (%1)").arg(marks.join(QLatin1Char(',')));
+        QSqlQuery q(db());
+        for (const QString &sql : {QStringLiteral("DELETE FROM games WHERE player_id IN (%1)").arg(gone),
+                                   QStringLiteral("DELETE FROM players WHERE id IN (%1)").arg(gone)}) {
+            q.prepare(sql);
+            for (const QString &n : names)
+                q.addBindValue(n);
+            if (!q.exec())
+                return rollback(q);
+        }
+        return commit();
+    }
+
     QString lastError() const override { return m_error; }
 
 private:

@@ -12,6 +12,7 @@
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
 #include "support/SolverTable.h"
+#include "tournament_play.h"
 
 #include <QChartView>
 #include <QFile>
@@ -117,6 +118,7 @@ private slots:
     void gameEndWritesOneRowReadBackEqual();
     void kindsOfGames_data();
     void kindsOfGames();
+    void tournamentGamesThroughTheGame();
     void migratesFromTheFirstVersion();
     void faultsNeverStopTheGame_data();
     void faultsNeverStopTheGame();
@@ -205,6 +207,36 @@ void HistoryTest::kindsOfGames()
     QCOMPARE(raw.value(QStringLiteral("SELECT kind FROM games")).toString(), kind);
     QCOMPARE(raw.value(QStringLiteral("SELECT player_id IS NOT NULL FROM games")).toBool(), identity);
     QCOMPARE(raw.value(QStringLiteral("SELECT score FROM games")).toInt(), 123);
+}
+
+void HistoryTest::tournamentGamesThroughTheGame()
+{
+    // Anne from the roster and a typed name play one manche: two rows, Anne's under her identity.
+    Played env({QStringLiteral("Anne")});
+    env.app->s.suggestionsOn = false;
+    Tournament &t = env.app->tournament;
+    RecordedViews views(t);
+    t.TournoiCleanVariables();
+    t.optionsLoad();
+    t.optionsNbre(2);
+    t.optionsPlayer(0); // Anne
+    t.optionsNewPlayer();
+    t.typeName(QStringLiteral("Bruno"));
+    t.optionsNewPlayer();
+    t.optionsNbAutre();
+    t.typeGameCount(QStringLiteral("1"));
+    t.optionsNbAutre();
+    QVERIFY(env.app->s.tournamentActive);
+    const int a = playScriptedGame(env, 20);
+    const int b = playScriptedGame(env, 25, true);
+    Raw raw(dbPath(env));
+    QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(player_name || ':' || kind || ':' || score || ':' || "
+                                      "(player_id IS NOT NULL), ' ') FROM games"))
+                 .toString(),
+             QStringLiteral("Anne:tournoi:%1:1 Bruno:tournoi:%2:0").arg(a).arg(b));
+    const auto anne = env.app->history.gamesOf(QStringLiteral("Anne"));
+    QVERIFY(anne && anne->size() == 1);
+    QCOMPARE(env.app->history.gameWithMoves(anne->front().id)->moves.turns.size(), size_t(13));
 }
 
 void HistoryTest::migratesFromTheFirstVersion()

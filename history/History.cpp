@@ -62,7 +62,8 @@ void History::open()
             roster << n;
     if (!roster.isEmpty() && !m_store->keepOnly(roster))
         failed();
-    writePending();
+    else
+        writePending();
     emit stateChanged();
 }
 

@@ -17,6 +17,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -288,12 +289,18 @@ void HistoryTest::faultsNeverStopTheGame_data()
 void HistoryTest::faultsNeverStopTheGame()
 {
     QFETCH(QString, fault);
-    if (fault == QLatin1String("read-only") && geteuid() == 0)
-        QSKIP("permissions do not bind the superuser");
     Env env;
     env.startWith({QStringLiteral("Anne")});
     const QString path = dbPath(env);
     std::unique_ptr<Raw> holder;
+    struct Immutable {
+        QString path;
+        ~Immutable()
+        {
+            if (!path.isEmpty())
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        }
+    } immutable;
     if (fault == QLatin1String("damaged")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -304,7 +311,13 @@ void HistoryTest::faultsNeverStopTheGame()
         // A healthy database first, made by an earlier run.
         QVERIFY(history::loadStoreModule()->open(path));
         if (fault == QLatin1String("read-only")) {
+            // Permissions do not bind the superuser; the immutable flag does.
             QFile::setPermissions(path, QFile::ReadOwner);
+            if (geteuid() == 0) {
+                if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+                    QSKIP("no immutable flag here, and permissions do not bind the superuser");
+                immutable.path = path;
+            }
         } else {
             // Another program holds the write lock for the whole game.
             holder = std::make_unique<Raw>(path);

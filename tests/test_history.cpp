@@ -15,6 +15,7 @@
 #include "tournament_play.h"
 
 #include <QChartView>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -578,6 +579,15 @@ void HistoryTest::progressWindowShowsTheGames()
     env.files.answer.clear();
     w.exportCsv();
     QCOMPARE(env.files.asked.size(), 2);
+
+    // A game that ends while the window is open joins it.
+    playGame(env, 5);
+    QCOMPARE(list->model()->rowCount(), 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(list->model()->rowCount(), 4);
+    auto *who = w.findChild<QComboBox *>(frmProgression::cboJoueur);
+    QCOMPARE(who->count(), 2);
+    QCOMPARE(who->currentText(), QStringLiteral("Anne"));
 }
 
 void HistoryTest::movesTextRoundTrip()

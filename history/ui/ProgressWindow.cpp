@@ -211,12 +211,6 @@ ProgressWindow::ProgressWindow(Core &core, history::History &history, advisor::A
     connect(exporter, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
-    // The roster's players, the current one first chosen.
-    for (int slot = 1; slot <= DataFile::MaxPlayers; ++slot) {
-        const QString name = a.data.player(slot).playerName.trimmed();
-        if (!name.isEmpty())
-            m_who->addItem(name);
-    }
     connect(m_who, &QComboBox::currentTextChanged, this, [this](const QString &name) {
         if (name != m_player)
             showPlayer(name);
@@ -229,7 +223,11 @@ ProgressWindow::ProgressWindow(Core &core, history::History &history, advisor::A
         if (m_pendingAnalysis >= 0)
             openAnalysis(std::exchange(m_pendingAnalysis, -1));
     });
-    connect(&m_history, &history::History::gameRecorded, this, [this] { load(); });
+    // A game that ends while the window is open joins it once the game's end has been shown.
+    m_reload.setSingleShot(true);
+    m_reload.setInterval(0);
+    connect(&m_reload, &QTimer::timeout, this, &ProgressWindow::load);
+    connect(&m_history, &history::History::gameRecorded, &m_reload, qOverload<>(&QTimer::start));
 
     resize(1100, 680);
     if (const QScreen *screen = parent ? parent->screen() : nullptr)
@@ -247,7 +245,12 @@ void ProgressWindow::showPlayer(const QString &name)
     setWindowTitle(QCoreApplication::translate("Progression", "Progression de %1").arg(upper));
     setAccessibleName(windowTitle());
     {
+        // The roster's players as they are now, this one chosen.
         const QSignalBlocker quiet(m_who);
+        m_who->clear();
+        for (int slot = 1; slot <= DataFile::MaxPlayers; ++slot)
+            if (const QString n = a.data.player(slot).playerName.trimmed(); !n.isEmpty())
+                m_who->addItem(n);
         const int at = m_who->findText(m_player);
         if (at >= 0)
             m_who->setCurrentIndex(at);

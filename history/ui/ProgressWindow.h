@@ -68,6 +68,7 @@ private:
     std::vector<history::GameRow> m_games;
     history::ProgressFigures m_figures;
     QTimer m_study;
+    QTimer m_reload;
     int m_studySteps = 0;
     int m_pendingAnalysis = -1; // a row waiting for the master's table
     QPointer<AnalysisWindow> m_analysis;

@@ -45,7 +45,7 @@ QString number(double v, int decimals) { return QLocale().toString(v, 'f', decim
 QString gameCount(int n)
 {
     return n == 1 ? QCoreApplication::translate("Progression", "1 partie")
-                  : QCoreApplication::translate("Progression", "%1 parties").arg(n);
+                  : QCoreApplication::translate("Progression", "%1 parties").arg(QLocale().toString(n));
 }
 QString percent(double share) { return QLocale().toString(share * 100, 'f', 0) + QStringLiteral(" %"); }
 

@@ -169,8 +169,13 @@ void HistoryTest::gameEndWritesOneRowReadBackEqual()
     QCOMPARE(row->kind, GameKind::Ordinary);
     QVERIFY(qAbs(row->playedAt.secsTo(QDateTime::currentDateTimeUtc())) < 60);
     QVERIFY(!row->verdict);
-    // Nothing was said about the history, and the data file is the only other file written.
+    // Nothing was said about the history, and the data file is what it is without one.
     QCOMPARE(env.app->main.text(frmMain::etiSauvegarde), QString());
+    Env plain;
+    plain.startWith({QStringLiteral("Anne")});
+    playGame(plain);
+    QCOMPARE(plain.app->history.state(), history::HistoryState::NotOpened);
+    QCOMPARE(env.dataBytes(), plain.dataBytes());
 }
 
 void HistoryTest::kindsOfGames_data()

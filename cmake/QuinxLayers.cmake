@@ -10,7 +10,7 @@
 # - at configure time, quinx_check_lists() fails on a file of a layer folder that is in no list.
 
 # The folders whose every .cpp and .h belongs to a list.
-set(QUINX_LAYER_ROOTS platform data engine players stats tournament advisor shell)
+set(QUINX_LAYER_ROOTS platform data engine players stats tournament advisor history shell)
 
 # quinx_library(<folder> [LINKS <lower folders or other targets>...] SOURCES <files>...)
 # The static library quinx_<folder> (players/ui: quinx_players_ui) of the files of <folder>, named

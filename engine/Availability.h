@@ -41,6 +41,8 @@ struct AvailabilityState {
     // A tournament holds the game window, from its start to its stop or the clearing of its
     // standings (supplied by the program, from the tournament).
     bool tournamentOnWindow = false;
+    // The history of the games is kept (supplied by the program, from the history).
+    bool historyKept = false;
 };
 
 struct Availability {
@@ -71,6 +73,8 @@ struct Availability {
     // A computer's next step may run: no box open, no sound waited for (the desktop adds its own:
     // no modal window or menu open, the game window not minimised, `ComputerTurns::canStep`).
     bool computerSteps = false;
+    // "&Progression" enabled: while the history of the games is kept.
+    bool progress = false;
 };
 
 Availability availability(const AvailabilityState &s);

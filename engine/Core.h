@@ -27,6 +27,10 @@ signals:
     // A fact the commands' availability hangs on has changed (a turn began or ended, a game
     // ended): the program applies `availability` at once.
     void availabilityChanged();
+    // A player was removed from the roster (by name, as the roster held it), or the reset emptied
+    // the roster: whatever is kept of them goes too.
+    void playerRemoved(const QString &name);
+    void rosterReset();
 };
 
 class Core {

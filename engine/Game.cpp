@@ -436,9 +436,19 @@ void Game::tellBrokenPair(Category c, const PairEntry &e)
 
 bool Game::endOfGame()
 {
-    if (a.s.tournamentActive)
-        return !m_tournament || m_tournament->gameEnded();
+    if (a.s.tournamentActive) {
+        // Taken before the tournament sets the next game up on the sheet; nobody leaves with nothing
+        // (the tournament gives the point as the ordinary end does).
+        FinishedGame done{m_record, m_sheet, true, computerPlays()};
+        if (done.sheet.scoreTotal() == 0)
+            done.sheet.giveOnePoint();
+        done.record.finalScore = done.sheet.scoreTotal();
+        const bool goesOn = !m_tournament || m_tournament->gameEnded();
+        emit gameFinished(done);
+        return goesOn;
+    }
     finPartie();
+    emit gameFinished(FinishedGame{m_lastGameRecord, m_sheet, false, false});
     emit ordinaryGameOver();
     return true;
 }

@@ -18,6 +18,15 @@ struct GameEndChange;
 
 class Core;
 
+// A game that has just ended, for whoever keeps it: its moves (the final score set), its sheet and
+// who played it.
+struct FinishedGame {
+    GameRecord record;
+    ScoreSheet sheet;
+    bool tournament = false; // a tournament's game
+    bool computer = false;   // played by a computer participant of the tournament
+};
+
 // A tournament in progress: it names the player of each game and takes the end of each game in
 // place of the ordinary end (tournament/Tournament implements it).
 class TournamentPlay {
@@ -124,6 +133,8 @@ signals:
     void dieToggled(int die, bool kept);
     void categoryEntered(Category c, const ScoreSheet &sheet);
     void announcementMade(const rules::Announcement &an);
+    // Any game has ended, ordinary or a tournament's (the history keeps it).
+    void gameFinished(const FinishedGame &game);
 
 private:
     // The steps of a throw

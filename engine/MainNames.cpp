@@ -41,6 +41,7 @@ const QString mnuScore = QStringLiteral("mnuScore");
 const QString mnuBest = QStringLiteral("mnuBest");
 const QString mnuGeneral = QStringLiteral("mnuGénéral");
 const QString mnuSerie = QStringLiteral("mnuSerie");
+const QString mnuProgression = QStringLiteral("mnuProgression");
 const QString mnuOrdiInstant = QStringLiteral("mnuOrdiInstant");
 const QString mnuOptions = QStringLiteral("mnuOptions");
 const QString mnuTournoi = QStringLiteral("mnuTournoi");

@@ -5,6 +5,8 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 namespace quinx {
 
 Saving::Saving(DataFile &data, FormModel &mainModel, Messages &msg) : m_data(data), m_main(mainModel), m_msg(msg)
@@ -53,6 +55,9 @@ QString Saving::noticeText() const
         return QStringLiteral("Le dossier des scores est en lecture seule : rien ne sera enregistré "
                               "pendant cette séance de jeu.");
     case SaveNotice::SavedAgain: return QStringLiteral("Tout est de nouveau enregistré.");
+    case SaveNotice::HistoryOff:
+        return QCoreApplication::translate("Historique", "L'historique de tes parties ne peut pas être tenu : "
+                                                         "le jeu continue sans lui.");
     }
     return QString();
 }
@@ -86,6 +91,12 @@ void Saving::onStatus()
         setNotice(SaveNotice::SavedAgain, SaveProblem::None);
         m_savedTimer.start();
     }
+}
+
+void Saving::historyNotKept()
+{
+    if (m_notice == SaveNotice::None || m_notice == SaveNotice::SavedAgain)
+        setNotice(SaveNotice::HistoryOff, SaveProblem::None);
 }
 
 void Saving::retry() { m_data.saveNow(); }

@@ -18,6 +18,7 @@ enum class SaveNotice {
     Failing,       // saving fails now; the game keeps trying
     ReadOnlyStart, // the data folder was read-only at the start: this run is not saved
     SavedAgain,    // everything is saved again after a failure
+    HistoryOff,    // the history of the games cannot be kept in this run (the game goes on)
 };
 
 class Saving : public QObject {
@@ -41,6 +42,10 @@ public:
     // At quit, with changes still pending: tries once more, then asks (try again, or quit anyway)
     // as long as saving fails and the player asks to try again.
     void beforeQuit();
+
+    // The history of the games cannot be kept: said once in the same line, unless the data file's
+    // own saving has something to say there.
+    void historyNotKept();
 
     // The timer's step: one more attempt (tests call it instead of waiting).
     void retry();

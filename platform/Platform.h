@@ -1,5 +1,6 @@
 #pragma once
-// Services the game asks of the desktop: message boxes, sound, shell, random numbers and folders.
+// Services the game asks of the desktop: message boxes, sound, shell, random numbers, folders and
+// the file dialog.
 // The real implementations live in platform/qt, scripted fakes in the tests. Nothing holds them
 // globally: main() (or a test) makes them and hands a Platform to the program it builds.
 #include <QString>
@@ -64,6 +65,14 @@ public:
     virtual QString programFolder() = 0;
 };
 
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The desktop's standard dialog to choose where to save a file: the path chosen, empty when
+    // the person cancelled. `suggested` is the path offered, `filter` the kinds of file shown.
+    virtual QString saveFileName(const QString &title, const QString &suggested, const QString &filter) = 0;
+};
+
 // The services one program works with; any of them may be missing (null).
 struct Platform {
     MessageService *msg = nullptr;
@@ -71,6 +80,7 @@ struct Platform {
     ShellService *shell = nullptr;
     RandomService *random = nullptr;
     FolderService *folders = nullptr;
+    FileDialogService *files = nullptr;
 };
 
 } // namespace quinx

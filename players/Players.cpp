@@ -502,7 +502,9 @@ void Players::retireJoueur()
         return;
 
     // 1 to 3. One player fewer, the later ones move down, all in one change of the file.
+    const QString removed = d.player(slot).playerName.trimmed();
     const int count = d.removePlayer(slot);
+    emit a.events.playerRemoved(removed);
     s.playerCount = DataFile::clampCount(count, DataFile::MaxPlayers);
 
     // 4 to 7.
@@ -662,6 +664,7 @@ void Players::remiseAZero()
     s.gameAreaShown = false;
 
     a.data.rewriteForReset();
+    emit a.events.rosterReset();
     s.soundOn = true;
     s.suggestionsOn = true;
     a.showSwitches();

@@ -6,7 +6,7 @@
 namespace quinx {
 
 App::App(const Platform &platform)
-    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor)
+    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor), history(*this, &advisor)
 {
     shell.initMainModel();
     records.initMainModel();
@@ -25,12 +25,14 @@ App::App(const Platform &platform)
     applyAvailability();
     QObject::connect(&events, &CoreEvents::availabilityChanged, &game, [this] { applyAvailability(); });
     QObject::connect(&main, &FormModel::changed, &game, [this] { applyAvailability(); });
+    QObject::connect(&history, &quinx::history::History::stateChanged, &game, [this] { applyAvailability(); });
 }
 
 AvailabilityState App::availabilityState() const
 {
     AvailabilityState state = availabilityStateOf(*this, advisor::momentOf(game, s.tournamentActive).has_value());
     state.tournamentOnWindow = tournament.holdsGameWindow();
+    state.historyKept = history.kept();
     return state;
 }
 
@@ -51,6 +53,7 @@ void App::applyAvailability()
     enable(adviceMenus::mnuConseil, now.advice);
     show(adviceMenus::mnuConseil2, now.advice);
     enable(adviceMenus::mnuAnalyse, now.analysis);
+    enable(frmMain::mnuProgression, now.progress);
     enable(frmMain::mnuLisez, now.helpFile);
     enable(frmMain::mnuScore, now.score);
     enable(frmMain::mnuFin, now.leave);

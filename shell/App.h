@@ -6,6 +6,7 @@
 #include "engine/Availability.h"
 #include "engine/Core.h"
 #include "engine/Narration.h"
+#include "history/History.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
 #include "stats/RecordsPanel.h"
@@ -31,6 +32,8 @@ public:
     Tournament tournament;
     // What a player who plays by ear is told of the game's steps.
     Narrator narrator{*this};
+    // Every finished game in the history's database, opened with the game window.
+    history::History history;
 };
 
 } // namespace quinx

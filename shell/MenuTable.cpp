@@ -30,6 +30,7 @@ const QList<MenuEntry> &menuEntries()
         {frmMain::mnuScore, frmMain::mnuGeneral, "Classement &Général", "F12"},
         {frmMain::mnuScore, frmMain::mnuSerie, "Cette &série", "F6"},
         {frmMain::mnuScore, adviceMenus::mnuAnalyse, "&Analyse de la partie", "F8"},
+        {frmMain::mnuScore, frmMain::mnuProgression, "&Progression", "Ctrl+P"},
         {frmMain::mnuOptions, frmMain::mnuTournoi, "&TOURNOI", "F3"},
         {frmMain::mnuOptions, frmMain::mnuOrdiInstant, "Jeu &instantané des ordinateurs", "", true},
         {frmMain::mnuOptions, frmMain::sep4, "-", ""},

@@ -55,6 +55,15 @@ void AvailabilityTest::entries_data()
                                       .players = true,
                                       .score = true,
                                       .leave = true};
+    QTest::newRow("a game over, the history kept") << S{.gameToAnalyse = true, .historyKept = true}
+                                                   << A{.analysis = true,
+                                                        .helpFile = true,
+                                                        .tournament = true,
+                                                        .stopTournament = true,
+                                                        .players = true,
+                                                        .score = true,
+                                                        .leave = true,
+                                                        .progress = true};
     QTest::newRow("a tournament between two games")
         << S{.tournamentOnWindow = true}
         << A{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true, .leave = true};
@@ -100,6 +109,7 @@ void AvailabilityTest::entries()
     QCOMPARE(a.score, expected.score);
     QCOMPARE(a.leave, expected.leave);
     QCOMPARE(a.newGame, expected.newGame);
+    QCOMPARE(a.progress, expected.progress);
 }
 
 void AvailabilityTest::moves_data()

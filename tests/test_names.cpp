@@ -7,6 +7,8 @@
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/MainNames.h"
+#include "history/ui/ProgressNames.h"
+#include "history/ui/ProgressWindow.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
 #include "players/ui/PlayerWindowsUi.h"
@@ -120,6 +122,10 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     game.playerName = QStringLiteral("Alice");
     AnalysisWindow analysis(advisor::Analysis{}, game, loadChartModule(), nullptr);
     compare(&analysis, frmAnalyse::window, frmAnalyse::all());
+    // The progress window of a player without games has every control of the window all the same.
+    ProgressWindow progress(a, a.history, a.advisor, loadProgressChartModule(), nullptr);
+    progress.showPlayer(QStringLiteral("Alice"));
+    compare(&progress, frmProgression::window, frmProgression::all());
 }
 
 // Each window's model is made with its names: the logic can write any control of the window.

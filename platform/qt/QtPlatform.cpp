@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLibraryInfo>
@@ -283,6 +284,11 @@ QString QtFolders::programFolder()
         && QFileInfo::exists(installed + QStringLiteral("/LANCER.WAV")))
         return installed + '/';
     return bin + '/';
+}
+
+QString QtFileDialog::saveFileName(const QString &title, const QString &suggested, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 } // namespace quinx

@@ -61,6 +61,11 @@ public:
     QString programFolder() override;
 };
 
+class QtFileDialog : public FileDialogService {
+public:
+    QString saveFileName(const QString &title, const QString &suggested, const QString &filter) override;
+};
+
 // Owns one instance of each; main() hands them to the program.
 struct QtPlatform {
     QtMessages msg;
@@ -68,7 +73,8 @@ struct QtPlatform {
     QtShell shell;
     QtRandom random;
     QtFolders folders;
-    Platform services() { return {&msg, &sound, &shell, &random, &folders}; }
+    QtFileDialog files;
+    Platform services() { return {&msg, &sound, &shell, &random, &folders, &files}; }
 };
 
 } // namespace quinx

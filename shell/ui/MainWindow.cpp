@@ -4,6 +4,7 @@
 #include "engine/MainNames.h"
 #include "platform/Colours.h"
 #include "platform/qt/Accessibility.h"
+#include "history/ui/ProgressWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     attachTournament(*this, a, a.tournament, a.advisor, openHelp);
     attachHelpAbout(*this, a);
     attachAdvisor(*this, a, a.advisor);
+    attachHistory(*this, a, a.history, a.advisor);
     a.applyAvailability(); // over the entries as the menus were built
 
     m_binder = new FormBinder(this, &a.main);

@@ -84,6 +84,20 @@ public:
     QString program;
 };
 
+class FakeFileDialog : public FileDialogService {
+public:
+    QString saveFileName(const QString &title, const QString &suggested, const QString &filter) override
+    {
+        asked << title;
+        offered << suggested;
+        Q_UNUSED(filter);
+        return answer;
+    }
+    QString answer; // the path chosen; empty: cancelled
+    QStringList asked;
+    QStringList offered;
+};
+
 // A whole program in a temporary folder with every service faked.
 class Env {
 public:
@@ -94,6 +108,7 @@ public:
     FakeShell shell;
     FakeRandom random;
     FakeFolders folders;
+    FakeFileDialog files;
     QTemporaryDir dir;
     std::unique_ptr<App> app; // built on the fakes above
 

@@ -1,0 +1,343 @@
+// The history's database on SQLite through Qt SQL: a module of its own (quinx_history_store), which
+// the program loads when the game window is made, so that Qt SQL and its driver stay off the path to
+// the first window.
+//
+// The schema is versioned (PRAGMA user_version) and brought up to date step by step from the first
+// version; the file is written in write-ahead logging, every change in one transaction, so that a
+// process killed at any moment leaves a valid database. A lock held by another program makes a write
+// fail after a short wait instead of holding the game.
+//
+//   version 1: players (id, name, created_at) and games (player, date, kind, score, the thirteen
+//              entries, bonus, moves)
+//   version 2: the master's verdict of each game (verdict), and the games by player and date
+#include "history/HistoryStore.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <atomic>
+
+namespace quinx::history {
+namespace {
+
+// The thirteen entries' columns, in the categories' order.
+const char *const kColumns[kCategoryCount] = {"un",    "deux", "trois", "quatre", "cinq", "six", "brelan",
+                                              "suite", "full", "carre", "quinx",  "maxi", "mini"};
+
+QString entryColumns()
+{
+    QStringList c;
+    for (const char *n : kColumns)
+        c << QLatin1String(n);
+    return c.join(QLatin1Char(','));
+}
+
+class SqliteStore final : public HistoryStore {
+public:
+    SqliteStore()
+    {
+        static std::atomic<int> serial{0};
+        m_name = QStringLiteral("quinx-history-%1").arg(++serial);
+    }
+    ~SqliteStore() override
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    bool open(const QString &path) override
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        if (!db.isValid())
+            return fail(QStringLiteral("no SQLite driver"));
+        db.setDatabaseName(path);
+        // A lock held elsewhere: a short wait, then the write fails and the game goes on.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        if (!db.open())
+            return fail(db.lastError().text());
+        return exec(QStringLiteral("PRAGMA foreign_keys=ON")) && exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+               && exec(QStringLiteral("PRAGMA synchronous=NORMAL")) && migrate();
+    }
+
+    int version() override
+    {
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+
+    qint64 playerId(const QString &name, bool create) override
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT id FROM players WHERE name=? ORDER BY id DESC LIMIT 1"));
+        q.addBindValue(name);
+        if (!q.exec())
+            return failed(q);
+        if (q.next())
+            return q.value(0).toLongLong();
+        if (!create)
+            return 0;
+        QSqlQuery add(db());
+        add.prepare(QStringLiteral("INSERT INTO players(name, created_at) VALUES(?, ?)"));
+        add.addBindValue(name);
+        add.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        if (!add.exec())
+            return failed(add);
+        return add.lastInsertId().toLongLong();
+    }
+
+    bool addGames(std::vector<GameRow> &rows) override
+    {
+        if (!begin())
+            return false;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("INSERT INTO games(player_id, player_name, played_at, kind, score, %1, bonus, "
+                                 "moves, verdict) VALUES(?, ?, ?, ?, ?, %2?, ?, ?)")
+                      .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount)));
+        std::vector<qint64> ids;
+        for (const GameRow &r : rows) {
+            q.addBindValue(r.playerId > 0 ? QVariant(r.playerId) : QVariant(QMetaType(QMetaType::LongLong)));
+            q.addBindValue(r.playerName);
+            q.addBindValue(r.playedAt.toUTC().toString(Qt::ISODate));
+            q.addBindValue(kindKey(r.kind));
+            q.addBindValue(r.score);
+            for (const auto &e : r.entries)
+                q.addBindValue(e ? QVariant(*e) : QVariant(QMetaType(QMetaType::Int)));
+            q.addBindValue(r.bonus);
+            q.addBindValue(encodeMoves(r.moves));
+            q.addBindValue(r.verdict ? QVariant(*r.verdict) : QVariant(QMetaType(QMetaType::Double)));
+            if (!q.exec())
+                return rollback(q);
+            ids.push_back(q.lastInsertId().toLongLong());
+        }
+        if (!commit())
+            return false;
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i].id = ids[i];
+        return true;
+    }
+
+    bool games(qint64 playerId, bool withMoves, std::vector<GameRow> &out) override
+    {
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        q.prepare(select(withMoves) + QStringLiteral(" WHERE player_id=? ORDER BY played_at, id"));
+        q.addBindValue(playerId);
+        if (!q.exec())
+            return failed(q) == 0;
+        out.clear();
+        while (q.next()) {
+            GameRow r;
+            if (!read(q, withMoves, r))
+                continue; // a row whose moves cannot be read is left out
+            out.push_back(std::move(r));
+        }
+        return true;
+    }
+
+    bool game(qint64 id, GameRow &out) override
+    {
+        QSqlQuery q(db());
+        q.prepare(select(true) + QStringLiteral(" WHERE id=?"));
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            return false;
+        return read(q, true, out);
+    }
+
+    bool setVerdicts(const std::vector<std::pair<qint64, double>> &verdicts) override
+    {
+        if (!begin())
+            return false;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("UPDATE games SET verdict=? WHERE id=?"));
+        for (const auto &[id, v] : verdicts) {
+            q.addBindValue(v);
+            q.addBindValue(id);
+            if (!q.exec())
+                return rollback(q);
+        }
+        return commit();
+    }
+
+    bool removePlayer(const QString &name) override
+    {
+        if (!begin())
+            return false;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("DELETE FROM games WHERE player_id IN (SELECT id FROM players WHERE name=?)"));
+        q.addBindValue(name);
+        if (!q.exec())
+            return rollback(q);
+        q.prepare(QStringLiteral("DELETE FROM players WHERE name=?"));
+        q.addBindValue(name);
+        if (!q.exec())
+            return rollback(q);
+        return commit();
+    }
+
+    bool removeAll() override
+    {
+        if (!begin())
+            return false;
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("DELETE FROM games")) || !q.exec(QStringLiteral("DELETE FROM players")))
+            return rollback(q);
+        return commit();
+    }
+
+    bool keepOnly(const QStringList &names) override
+    {
+        if (!begin())
+            return false;
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        const QString gone =
+            QStringLiteral("SELECT id FROM players WHERE name NOT IN (%1)").arg(marks.join(QLatin1Char(',')));
+        QSqlQuery q(db());
+        for (const QString &sql : {QStringLiteral("DELETE FROM games WHERE player_id IN (%1)").arg(gone),
+                                   QStringLiteral("DELETE FROM players WHERE id IN (%1)").arg(gone)}) {
+            q.prepare(sql);
+            for (const QString &n : names)
+                q.addBindValue(n);
+            if (!q.exec())
+                return rollback(q);
+        }
+        return commit();
+    }
+
+    QString lastError() const override { return m_error; }
+
+private:
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+    bool fail(const QString &why)
+    {
+        m_error = why;
+        return false;
+    }
+    qint64 failed(const QSqlQuery &q)
+    {
+        m_error = q.lastError().text();
+        return -1;
+    }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery q(db());
+        if (q.exec(sql))
+            return true;
+        return fail(q.lastError().text());
+    }
+    bool begin()
+    {
+        QSqlDatabase d = db();
+        if (d.transaction())
+            return true;
+        return fail(d.lastError().text());
+    }
+    bool commit()
+    {
+        QSqlDatabase d = db();
+        if (d.commit())
+            return true;
+        fail(d.lastError().text());
+        d.rollback();
+        return false;
+    }
+    bool rollback(const QSqlQuery &q)
+    {
+        m_error = q.lastError().text();
+        db().rollback();
+        return false;
+    }
+
+    // Brings the schema from its version to the current one, each step in one transaction.
+    bool migrate()
+    {
+        const int from = version();
+        if (from < 0)
+            return fail(db().lastError().text().isEmpty() ? QStringLiteral("unreadable database")
+                                                          : db().lastError().text());
+        if (from > kSchemaVersion)
+            return fail(QStringLiteral("database of a later version (%1)").arg(from));
+        for (int v = from; v < kSchemaVersion; ++v) {
+            if (!begin())
+                return false;
+            for (const QString &sql : step(v + 1))
+                if (!exec(sql)) {
+                    db().rollback();
+                    return false;
+                }
+            if (!exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1)) || !commit())
+                return false;
+        }
+        return true;
+    }
+
+    // What brings the schema to version `to`.
+    static QStringList step(int to)
+    {
+        if (to == 1) {
+            QStringList entries;
+            for (const char *n : kColumns)
+                entries << QStringLiteral("%1 INTEGER").arg(QLatin1String(n));
+            return {QStringLiteral("CREATE TABLE players(id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                                   "created_at TEXT NOT NULL)"),
+                    QStringLiteral("CREATE TABLE games(id INTEGER PRIMARY KEY, "
+                                   "player_id INTEGER REFERENCES players(id), player_name TEXT NOT NULL, "
+                                   "played_at TEXT NOT NULL, kind TEXT NOT NULL, score INTEGER NOT NULL, %1, "
+                                   "bonus INTEGER NOT NULL, moves TEXT NOT NULL)")
+                        .arg(entries.join(QStringLiteral(", ")))};
+        }
+        return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict REAL"),
+                QStringLiteral("CREATE INDEX games_by_player ON games(player_id, played_at)")};
+    }
+
+    static QString select(bool withMoves)
+    {
+        return QStringLiteral(
+                   "SELECT id, player_id, player_name, played_at, kind, score, %1, bonus, verdict%2 FROM games")
+            .arg(entryColumns(), withMoves ? QStringLiteral(", moves") : QString());
+    }
+
+    static bool read(const QSqlQuery &q, bool withMoves, GameRow &r)
+    {
+        int i = 0;
+        r.id = q.value(i++).toLongLong();
+        r.playerId = q.value(i++).toLongLong();
+        r.playerName = q.value(i++).toString();
+        r.playedAt = QDateTime::fromString(q.value(i++).toString(), Qt::ISODate);
+        r.kind = kindFromKey(q.value(i++).toString());
+        r.score = q.value(i++).toInt();
+        for (auto &e : r.entries) {
+            const QVariant v = q.value(i++);
+            e = v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
+        }
+        r.bonus = q.value(i++).toInt();
+        const QVariant v = q.value(i++);
+        r.verdict = v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+        if (withMoves) {
+            auto moves = decodeMoves(q.value(i++).toString(), r.playerName, r.score);
+            if (!moves)
+                return false;
+            r.moves = std::move(*moves);
+        }
+        return true;
+    }
+
+    QString m_name;
+    QString m_error;
+};
+
+} // namespace
+} // namespace quinx::history
+
+extern "C" Q_DECL_EXPORT quinx::history::HistoryStore *quinx_history_store() { return new quinx::history::SqliteStore; }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -26,7 +27,9 @@ using namespace quinx::test;
 
 namespace {
 
-const QString kSources = QStringLiteral(QUINX_SOURCE_DIR "/assets/help/src/");
+const QString kHelp = QStringLiteral(QUINX_SOURCE_DIR "/assets/help/");
+const QString kSources = kHelp + QStringLiteral("src/");
+const QString kSourcesEn = kHelp + QStringLiteral("src_en/");
 
 // A program whose help pages are (or are not) installed beside it, with the program's own viewer.
 struct Help : Env {
@@ -78,6 +81,67 @@ struct Help : Env {
     }
 };
 
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The pages of a folder of help sources, by name.
+QStringList pagesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+// Every capture of the pattern's first group in the text, in order.
+QStringList captures(const QString &text, const QString &pattern)
+{
+    QStringList found;
+    const QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption);
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+
+// The places a page can be opened at: <a name="..."> and id="...".
+QStringList anchorsOf(const QString &html)
+{
+    QStringList anchors = captures(html, QStringLiteral("<a\\s[^>]*\\bname\\s*=\\s*\"([^\"]+)\""))
+                          + captures(html, QStringLiteral("\\bid\\s*=\\s*\"([^\"]+)\""));
+    anchors.sort();
+    return anchors;
+}
+
+// The links of a page as written in it, in order.
+QStringList linksOf(const QString &html)
+{
+    return captures(html, QStringLiteral("<a\\s[^>]*\\bhref\\s*=\\s*\"([^\"]+)\""));
+}
+
+// The files a project compiles: the lines of its [FILES] section.
+QStringList projectFiles(const QString &folder)
+{
+    QStringList files;
+    bool inFiles = false;
+    for (const QString &raw : readText(folder + QStringLiteral("aide.hhp")).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inFiles = line == QLatin1String("[FILES]");
+        else if (inFiles && !line.isEmpty())
+            files << line;
+    }
+    return files;
+}
+
+// Where the entries of a contents or index lead, with their depth.
+QStringList placesOf(const QList<HelpEntry> &entries)
+{
+    QStringList places;
+    for (const HelpEntry &e : entries)
+        places << QString::number(e.depth) + QLatin1Char(' ') + e.local;
+    return places;
+}
+
 // How many entries a contents or index source holds: its sitemap objects.
 int sitemapEntries(const QString &file)
 {
@@ -98,6 +162,12 @@ private slots:
     void indexFilterIgnoresCaseAndAccents();
     void f1AgainBringsTheViewerToTheFront();
     void viewerOpenedFromAModalWindowTakesInput();
+    void everyLinkOfABookLeadsToAPlaceInIt_data();
+    void everyLinkOfABookLeadsToAPlaceInIt();
+    void bothLanguagesHaveTheSamePagesAndPlaces();
+    void compiledDocumentHoldsEveryFileOfItsProject_data();
+    void compiledDocumentHoldsEveryFileOfItsProject();
+    void englishPagesInTheViewer();
 };
 
 void HelpViewerTest::helpGoesWhereItCanBeShown_data()
@@ -312,6 +382,140 @@ void HelpViewerTest::viewerOpenedFromAModalWindowTakesInput()
            });
     dlg.exec();
     QCOMPARE(shown, QStringLiteral("tour.html"));
+}
+
+void HelpViewerTest::everyLinkOfABookLeadsToAPlaceInIt_data()
+{
+    QTest::addColumn<QString>("sources");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("French") << kSources << "fr"
+                            << "Aide du Quinx";
+    QTest::newRow("English") << kSourcesEn << "en"
+                             << "Quinx Help";
+}
+
+// The contents, the index and the links of every page lead to a page of the same book, and to an
+// anchor of that page when they name one; every page is in the language of its book and compiled.
+void HelpViewerTest::everyLinkOfABookLeadsToAPlaceInIt()
+{
+    QFETCH(QString, sources);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    const HelpBook book = HelpBook::load(sources);
+    QVERIFY(book.isValid());
+    QCOMPARE(book.title(), title);
+    QCOMPARE(book.defaultTopic(), QStringLiteral("index.html"));
+    const auto leadsIn = [&book](const QUrl &url) {
+        return book.linkKind(url) == HelpLink::Page
+               && (!url.hasFragment() || anchorsOf(readText(url.toLocalFile())).contains(url.fragment()));
+    };
+    QVERIFY(!book.contents().isEmpty() && !book.index().isEmpty());
+    for (const HelpEntry &e : book.contents() + book.index())
+        QVERIFY2(leadsIn(book.pageUrl(e.local)), qPrintable(e.name + QStringLiteral(" -> ") + e.local));
+
+    const QStringList pages = pagesIn(sources);
+    const QStringList compiled = projectFiles(sources);
+    for (const QString &page : pages) {
+        const QString html = readText(sources + page);
+        QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\">").arg(language)), qPrintable(page));
+        QVERIFY2(compiled.contains(page), qPrintable(page));
+        const QStringList links = linksOf(html);
+        QVERIFY2(!links.isEmpty(), qPrintable(page));
+        for (const QString &href : links)
+            QVERIFY2(leadsIn(book.pageUrl(page).resolved(QUrl(href))),
+                     qPrintable(page + QStringLiteral(" -> ") + href));
+    }
+}
+
+// Every page of one language has its counterpart in the other, with the same anchors and the same
+// links; the contents match entry for entry and the two indexes lead to the same places.
+void HelpViewerTest::bothLanguagesHaveTheSamePagesAndPlaces()
+{
+    const QStringList pages = pagesIn(kSources);
+    QVERIFY(!pages.isEmpty());
+    QCOMPARE(pagesIn(kSourcesEn), pages);
+    for (const QString &page : pages) {
+        const QString fr = readText(kSources + page);
+        const QString en = readText(kSourcesEn + page);
+        QVERIFY2(anchorsOf(en) == anchorsOf(fr), qPrintable(page));
+        QVERIFY2(linksOf(en) == linksOf(fr), qPrintable(page));
+    }
+    QCOMPARE(projectFiles(kSourcesEn), projectFiles(kSources));
+
+    const HelpBook fr = HelpBook::load(kSources);
+    const HelpBook en = HelpBook::load(kSourcesEn);
+    QCOMPARE(placesOf(en.contents()), placesOf(fr.contents()));
+    QStringList frIndex = placesOf(fr.index()), enIndex = placesOf(en.index());
+    frIndex.sort();
+    frIndex.removeDuplicates();
+    enIndex.sort();
+    enIndex.removeDuplicates();
+    QCOMPARE(enIndex, frIndex);
+}
+
+void HelpViewerTest::compiledDocumentHoldsEveryFileOfItsProject_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("sources");
+    QTest::newRow("French") << "AIDE.CHM" << kSources;
+    QTest::newRow("English") << "AIDE_EN.CHM" << kSourcesEn;
+}
+
+// The committed document was compiled from its project's present files: a page added to the
+// sources without rebuilding is missing from its directory (names stored as "/page.html" after
+// their length).
+void HelpViewerTest::compiledDocumentHoldsEveryFileOfItsProject()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, sources);
+    QVERIFY(readText(sources + QStringLiteral("aide.hhp")).contains(QStringLiteral("Compiled file=") + document));
+    QFile f(kHelp + document);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(document));
+    const QByteArray chm = f.readAll();
+    QVERIFY(chm.startsWith("ITSF"));
+    const QStringList files = projectFiles(sources);
+    QVERIFY(files.contains(QStringLiteral("index.html")));
+    for (const QString &file : files) {
+        const QByteArray name = '/' + file.toLatin1();
+        QVERIFY2(chm.contains(char(name.size()) + name), qPrintable(file));
+    }
+}
+
+// The English pages as the build lays them out (the French style sheet beside them), in the
+// program's own viewer.
+void HelpViewerTest::englishPagesInTheViewer()
+{
+    Help h(false);
+    const QString folder = h.folders.program + QStringLiteral("aide_en/");
+    QDir().mkpath(folder);
+    for (const QString &name : QDir(kSourcesEn).entryList(QDir::Files))
+        QVERIFY(QFile::copy(kSourcesEn + name, folder + name));
+    QVERIFY(QFile::copy(kSources + QStringLiteral("quinx.css"), folder + QStringLiteral("quinx.css")));
+    const HelpBook book = HelpBook::load(folder);
+    QVERIFY(book.isValid());
+    h.viewer.showBook(book, QString());
+    QVERIFY(h.window());
+    QVERIFY(QTest::qWaitForWindowExposed(h.window()));
+    QCOMPARE(h.window()->windowTitle(), QStringLiteral("Quinx Help"));
+    QCOMPARE(h.pageName(), QStringLiteral("index.html"));
+    QCOMPARE(h.page()->documentTitle(), QStringLiteral("Welcome to Quinx"));
+
+    auto *tree = h.child<QTreeWidget>(frmVisionneuse::tvwSommaire);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Welcome to Quinx"));
+    QCOMPARE(tree->topLevelItem(1)->child(1)->text(0), QStringLiteral("The thirteen boxes"));
+    auto *index = h.child<QListWidget>(frmVisionneuse::lstIndex);
+    QCOMPARE(index->item(0)->text(), QStringLiteral("1 to 6 (boxes)"));
+    QTest::keyClicks(h.child<QLineEdit>(frmVisionneuse::txtFiltre), QStringLiteral("FULL"));
+    QCOMPARE(index->count(), 1);
+    QCOMPARE(index->item(0)->text(), QStringLiteral("Full House"));
+    QTest::keyClick(h.child<QLineEdit>(frmVisionneuse::txtFiltre), Qt::Key_Return);
+    QCOMPARE(h.pageName() + '#' + h.page()->source().fragment(), QStringLiteral("categories.html#full"));
+
+    h.press(frmVisionneuse::cmdAccueil);
+    QVERIFY(h.clickLink(QStringLiteral("tour.html")));
+    QCOMPARE(h.page()->documentTitle(), QStringLiteral("Playing a turn"));
+    QVERIFY(h.shell.opened.isEmpty());
 }
 
 QTEST_MAIN(HelpViewerTest)

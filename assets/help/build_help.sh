@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Rebuilds AIDE.CHM from the UTF-8 sources in src/.
+# Rebuilds the help documents from their UTF-8 sources: AIDE.CHM (French) from src/ and
+# AIDE_EN.CHM (English) from src_en/. With arguments, only the documents named (fr, en).
+# Both share one style sheet, src/quinx.css.
 # chmcmd (Debian package fp-utils) expects Windows-1252 sources: every source
 # is converted with iconv into a temporary folder, its charset declaration is
 # switched to windows-1252, and chmcmd compiles the project there.
@@ -10,46 +12,69 @@
 set -euo pipefail
 
 HERE="$(cd "$(dirname "$0")" && pwd)"
-SRC="$HERE/src"
-OUT="$HERE/AIDE.CHM"
 
 if ! command -v chmcmd >/dev/null 2>&1; then
     echo "build_help.sh: chmcmd not found (install the Debian package fp-utils)" >&2
     exit 1
 fi
 
-if compgen -G "$SRC/*.htm" >/dev/null; then
-    echo "build_help.sh: rename src/*.htm to *.html (xchm shows .htm pages as raw text)" >&2
-    exit 1
-fi
+# build <source folder> <document>
+build() {
+    local src="$HERE/$1" doc="$2"
+    local out="$HERE/$doc"
 
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-
-for f in "$SRC"/*.html "$SRC"/*.css "$SRC"/*.hhc "$SRC"/*.hhk "$SRC"/*.hhp; do
-    name="$(basename "$f")"
-    sed 's/charset=utf-8/charset=windows-1252/I' "$f" \
-        | iconv -f UTF-8 -t WINDOWS-1252 > "$TMP/$name"
-    if grep -qi 'charset=utf-8' "$TMP/$name"; then
-        echo "build_help.sh: $name still declares utf-8" >&2
+    if compgen -G "$src/*.htm" >/dev/null; then
+        echo "build_help.sh: rename $1/*.htm to *.html (xchm shows .htm pages as raw text)" >&2
         exit 1
     fi
-done
+    if ! grep -qx "Compiled file=$doc" "$src/aide.hhp"; then
+        echo "build_help.sh: $1/aide.hhp does not compile $doc" >&2
+        exit 1
+    fi
 
-(cd "$TMP" && chmcmd aide.hhp) > "$TMP/chmcmd.log" 2>&1 || {
-    cat "$TMP/chmcmd.log" >&2
-    echo "build_help.sh: chmcmd failed" >&2
-    exit 1
+    local tmp
+    tmp="$(mktemp -d)"
+    # shellcheck disable=SC2064
+    trap "rm -rf '$tmp'" EXIT
+
+    local f name
+    for f in "$src"/*.html "$HERE"/src/*.css "$src"/*.hhc "$src"/*.hhk "$src"/*.hhp; do
+        name="$(basename "$f")"
+        sed 's/charset=utf-8/charset=windows-1252/I' "$f" \
+            | iconv -f UTF-8 -t WINDOWS-1252 > "$tmp/$name"
+        if grep -qi 'charset=utf-8' "$tmp/$name"; then
+            echo "build_help.sh: $1/$name still declares utf-8" >&2
+            exit 1
+        fi
+    done
+
+    (cd "$tmp" && chmcmd aide.hhp) > "$tmp/chmcmd.log" 2>&1 || {
+        cat "$tmp/chmcmd.log" >&2
+        echo "build_help.sh: chmcmd failed for $doc" >&2
+        exit 1
+    }
+    cat "$tmp/chmcmd.log"
+    if grep -Eqi '(^|[^a-z])(error|erreur)' "$tmp/chmcmd.log"; then
+        echo "build_help.sh: chmcmd reported errors for $doc" >&2
+        exit 1
+    fi
+    if [ ! -s "$tmp/$doc" ]; then
+        echo "build_help.sh: $doc was not produced" >&2
+        exit 1
+    fi
+
+    cp "$tmp/$doc" "$out"
+    rm -rf "$tmp"
+    trap - EXIT
+    echo "build_help.sh: wrote $out ($(stat -c %s "$out") bytes)"
 }
-cat "$TMP/chmcmd.log"
-if grep -Eqi '(^|[^a-z])(error|erreur)' "$TMP/chmcmd.log"; then
-    echo "build_help.sh: chmcmd reported errors" >&2
-    exit 1
-fi
-if [ ! -s "$TMP/AIDE.CHM" ]; then
-    echo "build_help.sh: AIDE.CHM was not produced" >&2
-    exit 1
-fi
 
-cp "$TMP/AIDE.CHM" "$OUT"
-echo "build_help.sh: wrote $OUT ($(stat -c %s "$OUT") bytes)"
+langs=("$@")
+[ ${#langs[@]} -gt 0 ] || langs=(fr en)
+for lang in "${langs[@]}"; do
+    case "$lang" in
+        fr) build src AIDE.CHM ;;
+        en) build src_en AIDE_EN.CHM ;;
+        *) echo "build_help.sh: unknown document '$lang' (fr or en)" >&2; exit 1 ;;
+    esac
+done

@@ -64,6 +64,14 @@ public:
     virtual QString programFolder() = 0;
 };
 
+class SettingsService {
+public:
+    virtual ~SettingsService() = default;
+    // The user's settings kept outside the data file (the language chosen); empty when unset.
+    virtual QString value(const QString &key) = 0;
+    virtual void setValue(const QString &key, const QString &value) = 0;
+};
+
 // The services one program works with; any of them may be missing (null).
 struct Platform {
     MessageService *msg = nullptr;
@@ -71,6 +79,7 @@ struct Platform {
     ShellService *shell = nullptr;
     RandomService *random = nullptr;
     FolderService *folders = nullptr;
+    SettingsService *settings = nullptr;
 };
 
 } // namespace quinx

@@ -7,7 +7,19 @@
 #include "shell/HelpBook.h"
 #include "shell/MenuTable.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace quinx {
+
+namespace {
+// The language the settings name for the next start, else the one of the run.
+Language nextLanguage(const Platform &services)
+{
+    const QString stored = services.settings ? services.settings->value(languageSettingKey()) : QString();
+    return languageOfCode(stored).value_or(currentLanguage());
+}
+} // namespace
 
 const QString kGameTitle = QStringLiteral("Quinx");
 
@@ -22,6 +34,9 @@ void MainShell::initMainModel()
         m(e.name).text = e.caption;
         m(e.name).visible = e.shownAtStart;
     }
+    const Language next = nextLanguage(a.services);
+    m(frmMain::mnuLangueFr).checked = next == Language::French;
+    m(frmMain::mnuLangueEn).checked = next == Language::English;
 }
 
 void MainShell::load() { a.loadSwitches(); }
@@ -33,6 +48,30 @@ void MainShell::toggleSuggestions()
 }
 
 void MainShell::toggleSound() { a.setSound(!a.s.soundOn); }
+
+void MainShell::chooseLanguage(Language language)
+{
+    const Language before = nextLanguage(a.services);
+    // Both marks are written again: the menu has just moved the one clicked by itself.
+    a.main(frmMain::mnuLangueFr).checked = language == Language::French;
+    a.main(frmMain::mnuLangueEn).checked = language == Language::English;
+    if (a.services.settings)
+        a.services.settings->setValue(languageSettingKey(), codeOf(language));
+    if (language == before)
+        return;
+    a.joueSon(SoundId::Plop, false);
+    if (language == currentLanguage())
+        a.msg.say(
+            QCoreApplication::translate("Langue", "Langue"),
+            QCoreApplication::translate("Langue", "C'est noté : le Quinx garde sa langue au prochain démarrage."));
+    else
+        a.msg.say(QCoreApplication::translate("Langue", "Langue"),
+                  language == Language::English
+                      ? QCoreApplication::translate("Langue",
+                                                    "C'est noté : le Quinx parlera anglais dès son prochain démarrage.")
+                      : QCoreApplication::translate(
+                          "Langue", "C'est noté : le Quinx parlera français dès son prochain démarrage."));
+}
 
 QString MainShell::normalCaption() const
 {
@@ -62,12 +101,19 @@ bool MainShell::queryUnload()
 
 void MainShell::ouvreAide(const QString &topic)
 {
-    const QString doc = a.s.programFolder + QStringLiteral("AIDE.CHM");
+    const bool english = currentLanguage() == Language::English;
+    QString doc = a.s.programFolder + QStringLiteral("AIDE.CHM");
+    if (english && QFileInfo::exists(a.s.programFolder + QStringLiteral("AIDE_EN.CHM")))
+        doc = a.s.programFolder + QStringLiteral("AIDE_EN.CHM");
     ShellService *desktop = a.services.shell;
     if (desktop && desktop->canOpen(doc) && desktop->open(doc))
         return;
     if (m_viewer) {
-        const HelpBook book = HelpBook::load(HelpBook::folderIn(a.s.programFolder));
+        HelpBook book;
+        if (english)
+            book = HelpBook::load(HelpBook::folderIn(a.s.programFolder, Language::English));
+        if (!book.isValid())
+            book = HelpBook::load(HelpBook::folderIn(a.s.programFolder));
         if (book.isValid()) {
             m_viewer->showBook(book, topic);
             return;

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -58,17 +59,53 @@ QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
 
 } // namespace
 
+namespace {
+QTranslator *g_qtFrench = nullptr; // Qt's French texts, once loaded
+QTranslator *g_game = nullptr;     // the game's translation, in English only
+} // namespace
+
 void installQtFrench()
 {
-    static bool done = false;
-    if (done || !qApp)
+    if (g_qtFrench || !qApp || currentLanguage() != Language::French)
         return;
-    done = true;
     auto *fr = new QTranslator(qApp);
-    if (fr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (fr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(fr);
-    else
+        g_qtFrench = fr;
+    } else {
         delete fr;
+    }
+}
+
+bool installLanguage(Language language)
+{
+    setCurrentLanguage(language);
+    if (!qApp)
+        return language == Language::French;
+    if (language == Language::French) {
+        if (g_game) {
+            QCoreApplication::removeTranslator(g_game);
+            delete g_game;
+            g_game = nullptr;
+        }
+        return true;
+    }
+    if (g_qtFrench) {
+        QCoreApplication::removeTranslator(g_qtFrench);
+        delete g_qtFrench;
+        g_qtFrench = nullptr;
+    }
+    if (g_game)
+        return true;
+    auto *en = new QTranslator(qApp);
+    if (!en->load(QStringLiteral(":/i18n/quinx_en.qm"))) {
+        delete en;
+        setCurrentLanguage(Language::French);
+        return false;
+    }
+    QCoreApplication::installTranslator(en);
+    g_game = en;
+    return true;
 }
 
 void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
@@ -93,8 +130,8 @@ void QtMessages::brief(const QString &title, const QString &text, BoxIcon icon, 
 bool QtMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
 {
     std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
-    QPushButton *yes = box->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton *no = box->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton *yes = box->addButton(QCoreApplication::translate("Boites", "Oui"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QCoreApplication::translate("Boites", "Non"), QMessageBox::NoRole);
     box->setDefaultButton(defaultNo ? no : yes);
     box->setEscapeButton(no);
     box->exec();
@@ -284,5 +321,16 @@ QString QtFolders::programFolder()
         return installed + '/';
     return bin + '/';
 }
+
+namespace {
+QSettings userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quinx"), QStringLiteral("quinx"));
+}
+} // namespace
+
+QString QtSettings::value(const QString &key) { return userSettings().value(key).toString(); }
+
+void QtSettings::setValue(const QString &key, const QString &value) { userSettings().setValue(key, value); }
 
 } // namespace quinx

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -291,7 +292,15 @@ void MainWindow::buildMenus()
     }
     for (const MenuEntry &e : menuEntries()) {
         QMenu *menu = menus.value(e.menu);
-        QAction *act = e.caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(e.caption);
+        QAction *act = nullptr;
+        if (e.submenu) {
+            QMenu *sub = menu->addMenu(e.caption);
+            sub->setObjectName(e.name);
+            menus.insert(e.name, sub);
+            act = sub->menuAction();
+        } else {
+            act = e.caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(e.caption);
+        }
         act->setObjectName(e.name);
         if (!e.shortcut.isEmpty()) {
             act->setShortcut(QKeySequence(e.shortcut, QKeySequence::PortableText));
@@ -300,7 +309,7 @@ void MainWindow::buildMenus()
         act->setCheckable(e.checkable);
         m_actions.insert(e.name, act);
     }
-    m_context = new QMenu(QStringLiteral("menu contextuel"), this);
+    m_context = new QMenu(QCoreApplication::translate("Menus", "menu contextuel"), this);
     m_context->setObjectName(frmMain::mnuContextuel);
     for (const ContextEntry &e : contextEntries()) {
         QAction *act = e.caption == QLatin1String("-") ? m_context->addSeparator() : m_context->addAction(e.caption);
@@ -317,6 +326,14 @@ void MainWindow::buildMenus()
     });
     on(frmMain::mnuSon, [this] {
         a.shell.toggleSound();
+        render();
+    });
+    on(frmMain::mnuLangueFr, [this] {
+        a.shell.chooseLanguage(Language::French);
+        render();
+    });
+    on(frmMain::mnuLangueEn, [this] {
+        a.shell.chooseLanguage(Language::English);
         render();
     });
     on(frmMain::mnuBest, [this] { a.records.top10Command(); });

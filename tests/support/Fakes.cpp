@@ -97,7 +97,7 @@ Env::Env()
 
 Env::~Env() { app.reset(); }
 
-Platform Env::services() { return {&msg, &sound, &shell, &random, &folders}; }
+Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &settings}; }
 
 QString Env::dataPath() const { return app->dataPath(); }
 

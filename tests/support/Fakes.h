@@ -5,6 +5,7 @@
 #include "shell/App.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -77,6 +78,13 @@ public:
     QString program;
 };
 
+class FakeSettings : public SettingsService {
+public:
+    QString value(const QString &key) override { return values.value(key); }
+    void setValue(const QString &key, const QString &value) override { values.insert(key, value); }
+    QHash<QString, QString> values;
+};
+
 // A whole program in a temporary folder with every service faked.
 class Env {
 public:
@@ -87,6 +95,7 @@ public:
     FakeShell shell;
     FakeRandom random;
     FakeFolders folders;
+    FakeSettings settings;
     QTemporaryDir dir;
     std::unique_ptr<App> app; // built on the fakes above
 

@@ -82,15 +82,18 @@ bool MainShell::queryUnload()
 {
     if (a.s.gameInProgress) {
         // A computer's game is none of the person's: what they would leave is the tournament.
-        const bool leave = a.tournament.computerPlays()
-                               ? a.msg.askYes(QStringLiteral("TOURNOI EN COURS"),
-                                              QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                                                  + QStringLiteral("Veux-tu arrêter ce tournoi en cours ?"),
-                                              BoxIcon::None, true)
-                               : a.msg.askYes(QStringLiteral("Où vas-tu ") + a.s.selectedName + QStringLiteral(" ?"),
-                                              QStringLiteral("Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
-                                                  + QStringLiteral("Veux-tu vraiment terminer cette partie entamée ?"),
-                                              BoxIcon::None, true);
+        const bool leave =
+            a.tournament.computerPlays()
+                ? a.msg.askYes(QCoreApplication::translate("Jeu", "TOURNOI EN COURS"),
+                               QCoreApplication::translate("Jeu", "Tu ne vas pas partir comme ça quand même ?") + CRLF
+                                   + CRLF + QCoreApplication::translate("Jeu", "Veux-tu arrêter ce tournoi en cours ?"),
+                               BoxIcon::None, true)
+                : a.msg.askYes(
+                    QCoreApplication::translate("Jeu", "Où vas-tu ") + a.s.selectedName
+                        + QCoreApplication::translate("Jeu", " ?"),
+                    QCoreApplication::translate("Jeu", "Tu ne vas pas partir comme ça quand même ?") + CRLF + CRLF
+                        + QCoreApplication::translate("Jeu", "Veux-tu vraiment terminer cette partie entamée ?"),
+                    BoxIcon::None, true);
         if (!leave)
             return false;
     }
@@ -119,8 +122,9 @@ void MainShell::ouvreAide(const QString &topic)
             return;
         }
     }
-    a.msg.info(kGameTitle, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.") + CRLF
-                               + QStringLiteral("Il a probablement été renommé, déplacé ou effacé."));
+    a.msg.info(kGameTitle,
+               QCoreApplication::translate("Jeu", "Le fichier AIDE.CHM n'a pas pu être ouvert.") + CRLF
+                   + QCoreApplication::translate("Jeu", "Il a probablement été renommé, déplacé ou effacé."));
 }
 
 } // namespace quinx

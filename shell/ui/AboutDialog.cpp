@@ -5,6 +5,7 @@
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -188,7 +189,7 @@ void AboutDialog::build()
     picture->setPixmap(svgPixmap(QStringLiteral(":/pictures/about.svg"), picture->size()));
     connect(picture, &ClickLabel::clicked, this, [this] { openPat(true); });
 
-    auto *ok = new QPushButton(QStringLiteral("D'accord !"), this);
+    auto *ok = new QPushButton(QCoreApplication::translate("APropos", "D'accord !"), this);
     ok->setObjectName(frmApropos::cmdOK);
     ok->setGeometry(twRect(960, 3480, 2415, 495));
     ok->setAutoDefault(true);

@@ -316,19 +316,19 @@
     </message>
     <message>
         <source>Brelan</source>
-        <translation>3 of a Kind</translation>
+        <translation>3 Alike</translation>
     </message>
     <message>
         <source>Suite 30</source>
-        <translation>Straight 30</translation>
+        <translation>Str. 30</translation>
     </message>
     <message>
         <source>Full 30</source>
-        <translation>Full House 30</translation>
+        <translation>Full H. 30</translation>
     </message>
     <message>
         <source>Carré 40</source>
-        <translation>4 of a Kind 40</translation>
+        <translation>4 Alike 40</translation>
     </message>
     <message>
         <source>Quinx 50</source>
@@ -893,19 +893,19 @@
     <name>Jeu</name>
     <message>
         <source>Brelan</source>
-        <translation>3 of a Kind</translation>
+        <translation>3 Alike</translation>
     </message>
     <message>
         <source>Suite 30</source>
-        <translation>Straight 30</translation>
+        <translation>Str. 30</translation>
     </message>
     <message>
         <source>Full 30</source>
-        <translation>Full House 30</translation>
+        <translation>Full H. 30</translation>
     </message>
     <message>
         <source>Carré 40</source>
-        <translation>4 of a Kind 40</translation>
+        <translation>4 Alike 40</translation>
     </message>
     <message>
         <source>Quinx 50</source>

@@ -193,7 +193,7 @@ bool Players::lockHolderAlive(const QString &lockPath)
         return true; // another user's process: it may well be the program
     // A program replaced on disk while it runs (an upgrade, a rebuild) still runs: the link then
     // names the file it was started from, marked as deleted.
-    const QString deleted = QCoreApplication::translate("Joueurs", " (deleted)");
+    const QString deleted = QStringLiteral(" (deleted)");
     if (target.endsWith(deleted))
         target.chop(deleted.size());
     return QFileInfo(target).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();

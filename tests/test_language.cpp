@@ -326,6 +326,9 @@ void LanguageTest::noCaptionIsClipped()
     for (QWidget *w : shownWindows(made.get(), windows()[window].name)) {
         w->show();
         QCoreApplication::processEvents();
+        // Pictures of the windows for a person to look at, only when QUINX_SHOT_DIR names a folder.
+        if (const QString dir = qEnvironmentVariable("QUINX_SHOT_DIR"); !dir.isEmpty())
+            w->grab().save(dir + '/' + QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".png"));
         const QList<QWidget *> children = w->findChildren<QWidget *>();
         for (QWidget *c : children) {
             // The dummy button that only holds the focus is a few pixels wide, its caption cut in

@@ -11,4 +11,6 @@ contents="$(dpkg-deb -c "$deb")"
 for f in AIDE.CHM aide/aide.hhp aide/sommaire.hhc aide/index.hhk aide/index.html; do
     grep -q "/usr/share/quinx/$f\$" <<<"$contents" || { echo "package.sh: $f missing from $deb" >&2; exit 1; }
 done
+# The English translation needs no file of its own: it is compiled into the program
+# (:/i18n/quinx_en.qm, platform/CMakeLists.txt).
 echo "$deb"

@@ -21,7 +21,7 @@ namespace quinx {
 
 QFont uiFont(double points, bool bold, bool underline)
 {
-    QFont f(QCoreApplication::translate("Sauvegarde", "Sans Serif"));
+    QFont f(QStringLiteral("Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -326,7 +326,7 @@ void FormBinder::render()
             QObject *o = find(name);
             // Every control of the model is a widget or an action of the window.
             Q_ASSERT_X(o, "FormBinder",
-                       qPrintable(QCoreApplication::translate("Sauvegarde", "no widget named %1").arg(name)));
+                       qPrintable(QStringLiteral("no widget named %1").arg(name)));
             if (!o)
                 continue;
             m_applied.insert(name, c.rev);

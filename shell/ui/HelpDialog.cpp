@@ -138,7 +138,7 @@ void HelpDialog::build()
     setBackColour(points, 0x00FFFF);
     setTextColour(points, 0x0000FF);
     points->setFrameShape(QFrame::Box);
-    QFont times(QCoreApplication::translate("AideDuJeu", "Times New Roman"));
+    QFont times(QStringLiteral("Times New Roman"));
     times.setStyleHint(QFont::Serif);
     times.setPointSizeF(8.25);
     times.setBold(true);

@@ -1506,7 +1506,7 @@
     </message>
     <message>
         <source>Remise à &amp;Zéro</source>
-        <translation>Rese&amp;t</translation>
+        <translation>&amp;Reset</translation>
     </message>
     <message>
         <source>Toujours &amp;suggérer</source>

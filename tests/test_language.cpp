@@ -227,6 +227,8 @@ private slots:
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
     void theLanguageEntryKeepsTheChoiceOutsideTheDataFile();
+    void helpOpensInTheLanguageOfTheRun_data();
+    void helpOpensInTheLanguageOfTheRun();
 };
 
 void LanguageTest::theLanguageComesFromTheCommandLineTheChoiceThenTheSystem_data()
@@ -369,6 +371,33 @@ void LanguageTest::theLanguageEntryKeepsTheChoiceOutsideTheDataFile()
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("C'est noté : le Quinx garde sa langue au prochain démarrage."));
     QVERIFY(a.main.get(frmMain::mnuLangueFr).checked);
     QCOMPARE(env.dataBytes(), before);
+}
+
+void LanguageTest::helpOpensInTheLanguageOfTheRun_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("englishHelp");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("French") << false << true << QStringLiteral("AIDE.CHM");
+    QTest::newRow("English") << true << true << QStringLiteral("AIDE_EN.CHM");
+    QTest::newRow("English, no English help yet") << true << false << QStringLiteral("AIDE.CHM");
+}
+
+void LanguageTest::helpOpensInTheLanguageOfTheRun()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, englishHelp);
+    QFETCH(QString, opened);
+    QVERIFY(installLanguage(english ? Language::English : Language::French));
+    Env env;
+    for (const QString &f : {QStringLiteral("AIDE.CHM"), QStringLiteral("AIDE_EN.CHM")}) {
+        if (f == QLatin1String("AIDE_EN.CHM") && !englishHelp)
+            continue;
+        QFile file(env.folders.program + f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    env.app->shell.ouvreAide();
+    QCOMPARE(env.shell.opened, QStringList{env.folders.program + opened});
 }
 
 QTEST_MAIN(LanguageTest)

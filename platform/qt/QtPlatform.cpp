@@ -18,7 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -323,14 +323,55 @@ QString QtFolders::programFolder()
 }
 
 namespace {
-QSettings userSettings()
+// The settings file, in the form QSettings reads ("[General]", then "key=value" lines). Read and
+// written here by hand: QSettings would cost the first window its start-up for one line.
+QString settingsPath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quinx"), QStringLiteral("quinx"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Quinx/quinx.conf");
+}
+
+QStringList settingsLines()
+{
+    QFile f(settingsPath());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
 }
 } // namespace
 
-QString QtSettings::value(const QString &key) { return userSettings().value(key).toString(); }
+QString QtSettings::value(const QString &key)
+{
+    const QString start = key + QLatin1Char('=');
+    for (const QString &line : settingsLines())
+        if (line.trimmed().startsWith(start))
+            return line.trimmed().mid(start.size()).trimmed();
+    return QString();
+}
 
-void QtSettings::setValue(const QString &key, const QString &value) { userSettings().setValue(key, value); }
+void QtSettings::setValue(const QString &key, const QString &value)
+{
+    QStringList lines = settingsLines();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        lines << QStringLiteral("[General]");
+    const QString start = key + QLatin1Char('=');
+    bool replaced = false;
+    for (QString &line : lines)
+        if (line.trimmed().startsWith(start)) {
+            line = start + value;
+            replaced = true;
+        }
+    if (!replaced)
+        lines << start + value;
+    const QString path = settingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        f.commit();
+    }
+}
 
 } // namespace quinx

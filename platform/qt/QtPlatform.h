@@ -68,7 +68,8 @@ public:
     QString programFolder() override;
 };
 
-// The settings in the user's configuration folder (~/.config/Quinx/quinx.conf), read when asked.
+// The settings in the user's configuration folder (~/.config/Quinx/quinx.conf, in QSettings' INI
+// form), read when asked.
 class QtSettings : public SettingsService {
 public:
     QString value(const QString &key) override;

@@ -9,4 +9,4 @@ fi
 tools/deps.sh xchm xdg-utils
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target quinx quinx_files
-exec build/quinx
+exec build/quinx "$@"

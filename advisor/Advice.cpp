@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace quinx::advisor {
@@ -53,15 +54,28 @@ std::vector<Choice> adviceList(const Solver &solver, const Moment &m)
 
 QString categoryName(int category)
 {
-    static const char *const names[14] = {"",       "case 1", "case 2", "case 3", "case 4", "case 5", "case 6",
-                                          "Brelan", "Suite",  "Full",   "Carré",  "Quinx",  "Maxi",   "Mini"};
-    return category >= 1 && category <= kCategories ? QString::fromUtf8(names[category]) : QString();
+    static const char *const names[14] = {"",
+                                          QT_TRANSLATE_NOOP("Conseil", "case 1"),
+                                          QT_TRANSLATE_NOOP("Conseil", "case 2"),
+                                          QT_TRANSLATE_NOOP("Conseil", "case 3"),
+                                          QT_TRANSLATE_NOOP("Conseil", "case 4"),
+                                          QT_TRANSLATE_NOOP("Conseil", "case 5"),
+                                          QT_TRANSLATE_NOOP("Conseil", "case 6"),
+                                          QT_TRANSLATE_NOOP("Conseil", "Brelan"),
+                                          QT_TRANSLATE_NOOP("Conseil", "Suite"),
+                                          QT_TRANSLATE_NOOP("Conseil", "Full"),
+                                          QT_TRANSLATE_NOOP("Conseil", "Carré"),
+                                          QT_TRANSLATE_NOOP("Conseil", "Quinx"),
+                                          QT_TRANSLATE_NOOP("Conseil", "Maxi"),
+                                          QT_TRANSLATE_NOOP("Conseil", "Mini")};
+    return category >= 1 && category <= kCategories ? QCoreApplication::translate("Conseil", names[category])
+                                                    : QString();
 }
 
 QString placeText(int category)
 {
-    return category <= 6 ? QStringLiteral("dans la %1").arg(categoryName(category))
-                         : QStringLiteral("en %1").arg(categoryName(category));
+    return category <= 6 ? QCoreApplication::translate("Conseil", "dans la %1").arg(categoryName(category))
+                         : QCoreApplication::translate("Conseil", "en %1").arg(categoryName(category));
 }
 
 QString keepText(const DiceCounts &keep)
@@ -77,7 +91,8 @@ namespace {
 
 QString pointsText(int points)
 {
-    return std::abs(points) > 1 ? QStringLiteral("%1 points").arg(points) : QStringLiteral("%1 point").arg(points);
+    return std::abs(points) > 1 ? QCoreApplication::translate("Conseil", "%1 points").arg(points)
+                                : QCoreApplication::translate("Conseil", "%1 point").arg(points);
 }
 
 } // namespace
@@ -86,8 +101,8 @@ QString choiceText(const Choice &c, const Moment &m)
 {
     if (!c.enter) {
         const QString kept = keepText(c.keep);
-        return kept.isEmpty() ? QStringLiteral("Relancer les cinq dés")
-                              : QStringLiteral("Garder %1 et relancer").arg(kept);
+        return kept.isEmpty() ? QCoreApplication::translate("Conseil", "Relancer les cinq dés")
+                              : QCoreApplication::translate("Conseil", "Garder %1 et relancer").arg(kept);
     }
     const DiceCounts n = countsOf(m.faces);
     const Entry e = enter(m.state, c.category, n);
@@ -95,20 +110,25 @@ QString choiceText(const Choice &c, const Moment &m)
     if (c.category == kMaxi || c.category == kMini) {
         if (e.points < 0) {
             const QString other = categoryName(c.category == kMaxi ? kMini : kMaxi);
-            return QStringLiteral("Marquer %1 : 0 point et perdre les %2 du %3")
+            return QCoreApplication::translate("Conseil", "Marquer %1 : 0 point et perdre les %2 du %3")
                 .arg(where, pointsText(-e.points), other);
         }
-        return QStringLiteral("Marquer %1 : %2").arg(where, pointsText(e.points));
+        return QCoreApplication::translate("Conseil", "Marquer %1 : %2").arg(where, pointsText(e.points));
     }
     const int own = categoryScore(c.category, n);
     if (e.points > own)
-        return QStringLiteral("Marquer %1 : %2 et le bonus de %3").arg(where, pointsText(own)).arg(e.points - own);
-    return QStringLiteral("Marquer %1 : %2").arg(where, pointsText(own));
+        return QCoreApplication::translate("Conseil", "Marquer %1 : %2 et le bonus de %3")
+            .arg(where, pointsText(own))
+            .arg(e.points - own);
+    return QCoreApplication::translate("Conseil", "Marquer %1 : %2").arg(where, pointsText(own));
 }
 
 QString scoreText(double value) { return QLocale().toString(value, 'f', 1); }
 
-QString expectationText(double value) { return QStringLiteral("Espérance finale : %1").arg(scoreText(value)); }
+QString expectationText(double value)
+{
+    return QCoreApplication::translate("Conseil", "Espérance finale : %1").arg(scoreText(value));
+}
 
 bool costsNothing(double loss) { return loss < 0.05; }
 

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace quinx {
@@ -20,18 +21,30 @@ constexpr int kGrey = colour::Grey;      // the window's back colour
 constexpr int kYellow = colour::Yellow;
 constexpr int kPip = colour::Blue;
 
-const char *const kCategoryCaptions[14] = {"",       "1",        "2",       "3",        "4",        "5",    "6",
-                                           "Brelan", "Suite 30", "Full 30", "Carré 40", "Quinx 50", "Maxi", "Mini"};
+const char *const kCategoryCaptions[14] = {"",
+                                           "1",
+                                           "2",
+                                           "3",
+                                           "4",
+                                           "5",
+                                           "6",
+                                           QT_TRANSLATE_NOOP("Jeu", "Brelan"),
+                                           QT_TRANSLATE_NOOP("Jeu", "Suite 30"),
+                                           QT_TRANSLATE_NOOP("Jeu", "Full 30"),
+                                           QT_TRANSLATE_NOOP("Jeu", "Carré 40"),
+                                           QT_TRANSLATE_NOOP("Jeu", "Quinx 50"),
+                                           QT_TRANSLATE_NOOP("Jeu", "Maxi"),
+                                           QT_TRANSLATE_NOOP("Jeu", "Mini")};
 
 // The combination named in the question before a 0.
-const char *combinationName(Category c)
+QString combinationName(Category c)
 {
     switch (c) {
-    case Category::Brelan: return "BRELAN";
-    case Category::Suite: return "SUITE";
-    case Category::Full: return "FULL";
-    case Category::Carre: return "Carré";
-    default: return "QUINX";
+    case Category::Brelan: return QCoreApplication::translate("Jeu", "BRELAN");
+    case Category::Suite: return QCoreApplication::translate("Jeu", "SUITE");
+    case Category::Full: return QCoreApplication::translate("Jeu", "FULL");
+    case Category::Carre: return QCoreApplication::translate("Jeu", "Carré");
+    default: return QCoreApplication::translate("Jeu", "QUINX");
     }
 }
 
@@ -75,8 +88,8 @@ void Game::initMainModel()
             c.back = kPip;
         }
     }
-    m(cmdLancer).text = QStringLiteral("Lancer le dé");
-    m(etiLancerDe).text = QStringLiteral("Essai n° ");
+    m(cmdLancer).text = QCoreApplication::translate("Jeu", "Lancer le dé");
+    m(etiLancerDe).text = QCoreApplication::translate("Jeu", "Essai n° ");
     m(etiLancerDe).visible = false;
     m(etiLancerDe).fore = 0x00FFFF;
     for (int i = 1; i <= 3; ++i) {
@@ -85,29 +98,29 @@ void Game::initMainModel()
         c.visible = false;
         c.fore = 0x00FFFF;
     }
-    m(etiTotalDes).text = QStringLiteral("Somme des dés");
+    m(etiTotalDes).text = QCoreApplication::translate("Jeu", "Somme des dés");
     m(etiTotalDes).fore = 0x004040;
     m(etiTotalDes).back = kFree;
     m(etiPointsde).fore = colour::Blue;
     m(etiPointsde).back = kFree;
-    m(cmdBidon).text = QStringLiteral("Bidon");
+    m(cmdBidon).text = QCoreApplication::translate("Jeu", "Bidon");
 
-    m(grpScore).text = QStringLiteral("Feuille de Score");
+    m(grpScore).text = QCoreApplication::translate("Jeu", "Feuille de Score");
     m(grpScore).back = kKept;
     m(grp6).back = kKept;
     m(grp7).back = kKept;
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
     for (Category c : kCategories) {
-        m(cmdNbre(c)).text = QString::fromUtf8(kCategoryCaptions[number(c)]);
+        m(cmdNbre(c)).text = QCoreApplication::translate("Jeu", kCategoryCaptions[number(c)]);
         m(etiNbre(c)).back = kFree;
     }
     m(etiSubtotal).back = kFree;
     m(etiBonus).back = kFree;
     m(picScore).back = 0xFFFFC0;
-    m(etiScoreActuel).text = QStringLiteral("SCORE ACTUEL");
+    m(etiScoreActuel).text = QCoreApplication::translate("Jeu", "SCORE ACTUEL");
     m(etiScore0).text = QStringLiteral("0");
-    m(etiMaxiScore).text = QStringLiteral("Le score maximum est de 384 points.");
+    m(etiMaxiScore).text = QCoreApplication::translate("Jeu", "Le score maximum est de 384 points.");
     m(etiMaxiScore).fore = 0xC0FFFF;
 
     m(etiAnnonce).fore = kGrey;
@@ -362,9 +375,9 @@ bool Game::confirmZero(Category c, EntryMode mode)
         a.joueSon(SoundId::Zero, true);
         return true;
     }
-    const QString text = QStringLiteral("Sans %1, tu marqueras 0 point.").arg(QString::fromUtf8(combinationName(c)))
-                         + CRLF + QStringLiteral("      Es-tu d'accord ?");
-    if (!a.msg.askYes(QStringLiteral(" A T T E N T I O N     ! "), text))
+    const QString text = QCoreApplication::translate("Jeu", "Sans %1, tu marqueras 0 point.").arg(combinationName(c))
+                         + CRLF + QCoreApplication::translate("Jeu", "      Es-tu d'accord ?");
+    if (!a.msg.askYes(QCoreApplication::translate("Jeu", " A T T E N T I O N     ! "), text))
         return false;
     a.joueSon(SoundId::Zero, true);
     return true;
@@ -396,14 +409,15 @@ bool Game::confirmBrokenPair(Category c, const PairEntry &e, EntryMode mode)
         return true;
     }
     const QString o = QString::number(e.otherValue);
-    const QString text = c == Category::Maxi
-                             ? QStringLiteral("Ton score MAXI doit être supérieur à ton score MINI.") + CRLF
-                                   + QStringLiteral("Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF + o
-                                   + QStringLiteral(" points de ton score MINI.         Es-tu d'accord ?")
-                             : QStringLiteral("Ton score MINI doit être inférieur à ton score MAXI.") + CRLF
-                                   + QStringLiteral("Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF + o
-                                   + QStringLiteral(" points de ton score MAXI.         Es-tu d'accord ?");
-    if (!a.msg.askYes(QStringLiteral("A T T E N T I O N   !"), text))
+    const QString text =
+        c == Category::Maxi
+            ? QCoreApplication::translate("Jeu", "Ton score MAXI doit être supérieur à ton score MINI.") + CRLF
+                  + QCoreApplication::translate("Jeu", "Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF
+                  + o + QCoreApplication::translate("Jeu", " points de ton score MINI.         Es-tu d'accord ?")
+            : QCoreApplication::translate("Jeu", "Ton score MINI doit être inférieur à ton score MAXI.") + CRLF
+                  + QCoreApplication::translate("Jeu", "Si tu cliques sur OUI tu marqueras 0 et perdras les ") + CRLF
+                  + o + QCoreApplication::translate("Jeu", " points de ton score MAXI.         Es-tu d'accord ?");
+    if (!a.msg.askYes(QCoreApplication::translate("Jeu", "A T T E N T I O N   !"), text))
         return false;
     a.joueSon(SoundId::Zero, true);
     return true;
@@ -417,20 +431,23 @@ void Game::tellBrokenPair(Category c, const PairEntry &e)
     const bool equal = e.value == e.otherValue;
     if (c == Category::Maxi) {
         const QString tail =
-            CRLF + CRLF + QStringLiteral("Zéro au MAXI et tu perds les %1 points de ton score MINI.").arg(o);
+            CRLF + CRLF
+            + QCoreApplication::translate("Jeu", "Zéro au MAXI et tu perds les %1 points de ton score MINI.").arg(o);
         if (equal)
-            a.msg.say(QStringLiteral("Pas de chance %1 !").arg(name),
-                      QStringLiteral("Ton score MAXI est égal à ton score MINI !") + tail);
+            a.msg.say(QCoreApplication::translate("Jeu", "Pas de chance %1 !").arg(name),
+                      QCoreApplication::translate("Jeu", "Ton score MAXI est égal à ton score MINI !") + tail);
         else
-            a.msg.say(QStringLiteral("Aïe aïe aïe %1 !").arg(name),
-                      QStringLiteral("Ton score MAXI est inférieur à ton score MINI !") + tail);
+            a.msg.say(QCoreApplication::translate("Jeu", "Aïe aïe aïe %1 !").arg(name),
+                      QCoreApplication::translate("Jeu", "Ton score MAXI est inférieur à ton score MINI !") + tail);
     } else {
-        const QString last = QStringLiteral("Zéro au MINI et tu perds les %1 points de ton score MAXI.").arg(o);
+        const QString last =
+            QCoreApplication::translate("Jeu", "Zéro au MINI et tu perds les %1 points de ton score MAXI.").arg(o);
         if (equal)
-            a.msg.say(QStringLiteral("Alors ça c'est balot %1 !").arg(name),
-                      QStringLiteral("Ton score MINI est égal à ton score MAXI !") + CRLF + CRLF + last);
+            a.msg.say(QCoreApplication::translate("Jeu", "Alors ça c'est balot %1 !").arg(name),
+                      QCoreApplication::translate("Jeu", "Ton score MINI est égal à ton score MAXI !") + CRLF + CRLF
+                          + last);
         else
-            a.msg.say(QStringLiteral("%1 ! Qu'as-tu fait !").arg(name), last);
+            a.msg.say(QCoreApplication::translate("Jeu", "%1 ! Qu'as-tu fait !").arg(name), last);
     }
 }
 
@@ -457,7 +474,8 @@ void Game::checkBonus()
 {
     switch (bonusAfterUpperEntry(m_sheet)) {
     case BonusOutcome::Won:
-        a.msg.say(QStringLiteral("BONUS DE POINTS"), QStringLiteral("Bravo, tu gagnes le bonus de 40 points"));
+        a.msg.say(QCoreApplication::translate("Jeu", "BONUS DE POINTS"),
+                  QCoreApplication::translate("Jeu", "Bravo, tu gagnes le bonus de 40 points"));
         a.joueSon(SoundId::Bonus, false);
         m_sheet.setBonus(kBonusPoints);
         m_sheet.bonusJustAwarded = true;
@@ -466,11 +484,12 @@ void Game::checkBonus()
     case BonusOutcome::Missed: {
         const int subtotal = m_sheet.upperSubtotal();
         const int missing = kBonusThreshold - subtotal;
-        a.msg.say(QStringLiteral("Bonus de 40 points"), QStringLiteral("Avec un SOUS-TOTAL de %1").arg(subtotal) + CRLF
-                                                            + QStringLiteral("   il te manque %1 point%2")
-                                                                  .arg(missing)
-                                                                  .arg(missing > 1 ? QStringLiteral("s") : QString())
-                                                            + CRLF + QStringLiteral("   pour gagner le bonus."));
+        a.msg.say(QCoreApplication::translate("Jeu", "Bonus de 40 points"),
+                  QCoreApplication::translate("Jeu", "Avec un SOUS-TOTAL de %1").arg(subtotal) + CRLF
+                      + QCoreApplication::translate("Jeu", "   il te manque %1 point%2")
+                            .arg(missing)
+                            .arg(missing > 1 ? QStringLiteral("s") : QString())
+                      + CRLF + QCoreApplication::translate("Jeu", "   pour gagner le bonus."));
         a.joueSon(SoundId::Zero, true);
         m_sheet.setBonus(0);
         showSheet();
@@ -533,7 +552,7 @@ void Game::onAnnonceTick()
     FormModel &m = a.main;
     m.setText(etiAnnonce, announceText);
     if (regretMode)
-        m.setText(etiDommage, QStringLiteral("Dommage %1...").arg(a.s.currentPlayerName));
+        m.setText(etiDommage, QCoreApplication::translate("Jeu", "Dommage %1...").arg(a.s.currentPlayerName));
     m_annonceLit = !m_annonceLit;
     m.setFore(etiAnnonce, m_annonceLit ? kYellow : kGrey);
     m.setFore(etiDommage, m_annonceLit ? kGrey : kYellow);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace quinx {
@@ -46,8 +47,9 @@ void insertAt(Table &t, int k, int last, const Row &row)
 
 QString Game::titreJeu() const
 {
-    return QStringLiteral("   JEU DE QUINX        Joueur Actuel  :    ") + upperName(a.s.currentPlayerName)
-           + QStringLiteral("         Jeu n° ") + QString::number(a.s.gameNumber);
+    return QCoreApplication::translate("FinDePartie", "   JEU DE QUINX        Joueur Actuel  :    ")
+           + upperName(a.s.currentPlayerName) + QCoreApplication::translate("FinDePartie", "         Jeu n° ")
+           + QString::number(a.s.gameNumber);
 }
 
 QString Game::averageText(qint32 total, int games) const { return formatAverage(total, games, a.s.decimalSeparator); }
@@ -82,11 +84,12 @@ void Game::nouveauJeu()
     for (int i = 0; i < 5; ++i)
         m.setVisible(FormeDe(i), true);
     s.gameAreaShown = true;
-    m.setText(etiScoreActuel, QStringLiteral("SCORE ACTUEL"));
+    m.setText(etiScoreActuel, QCoreApplication::translate("FinDePartie", "SCORE ACTUEL"));
     m.setVisible(etiTotalDes, true);
     m.setVisible(etiPointsde, true);
     m.setVisible(cmdLancer, true);
-    m.setText(grpScore, QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
+    m.setText(grpScore,
+              QCoreApplication::translate("FinDePartie", "Feuille de Score de ") + upperName(s.currentPlayerName));
     if (a.services.random)
         a.services.random->seedFromClock();
 }
@@ -151,7 +154,7 @@ void Game::showGameOver()
     s.newPlayersFirstGame = false;
     s.newGameOffered = true;
     emit a.events.availabilityChanged();
-    m.setText(etiScoreActuel, QStringLiteral("SCORE FINAL"));
+    m.setText(etiScoreActuel, QCoreApplication::translate("FinDePartie", "SCORE FINAL"));
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
 }
@@ -160,9 +163,12 @@ void Game::giveOnePointForZero()
 {
     if (m_sheet.scoreTotal() != 0)
         return;
-    a.msg.say(QStringLiteral("         SCORE DE ") + upperName(a.s.currentPlayerName) + QStringLiteral(" = 0 "),
-              QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
-                  + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+    a.msg.say(QCoreApplication::translate("FinDePartie", "         SCORE DE ") + upperName(a.s.currentPlayerName)
+                  + QStringLiteral(" = 0 "),
+              QCoreApplication::translate("FinDePartie", "      Comment as-tu fait pour ne marquer aucun point ?")
+                  + CRLF
+                  + QCoreApplication::translate("FinDePartie",
+                                                "Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
     m_sheet.giveOnePoint();
     showSheet();
 }
@@ -177,9 +183,10 @@ void Game::checkWorstOfRoster(int score)
     const int w = a.data.getPireScore(s.playerCount);
     if (score <= w) {
         a.joueSon(SoundId::Rire, false);
-        a.msg.say(QStringLiteral("AÏE  AÏE  AÏE ") + upperName(s.currentPlayerName) + QStringLiteral("  !"),
-                  score < w ? QStringLiteral("Tu as réalisé le plus mauvais score...")
-                            : QStringLiteral("Tu as égalisé le plus mauvais score..."));
+        a.msg.say(QCoreApplication::translate("FinDePartie", "AÏE  AÏE  AÏE ") + upperName(s.currentPlayerName)
+                      + QCoreApplication::translate("FinDePartie", "  !"),
+                  score < w ? QCoreApplication::translate("FinDePartie", "Tu as réalisé le plus mauvais score...")
+                            : QCoreApplication::translate("FinDePartie", "Tu as égalisé le plus mauvais score..."));
         finPartieWorst = true;
     }
 }
@@ -191,9 +198,10 @@ void Game::checkBestOfRoster(int score)
     const int b = a.data.getMeilleurScore(a.s.playerCount);
     if (b < score) {
         a.joueSon(SoundId::BigClap, false);
-        a.msg.say(QStringLiteral("Bien joué ") + a.s.currentPlayerName + QStringLiteral(" !"),
-                  QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
-                      + QStringLiteral(" points."));
+        a.msg.say(QCoreApplication::translate("FinDePartie", "Bien joué ") + a.s.currentPlayerName
+                      + QCoreApplication::translate("FinDePartie", " !"),
+                  QCoreApplication::translate("FinDePartie", "Tu as réalisé le meilleur score avec ")
+                      + QString::number(score) + QCoreApplication::translate("FinDePartie", " points."));
         finPartieBest = true;
     }
 }
@@ -221,8 +229,9 @@ QString Game::updateStatistics(int score, GameEndChange &change)
     if (oldBest < score) {
         if (!finPartieBest && !s.firstGameAfterSelection) {
             a.joueSon(SoundId::PtiClap, false);
-            a.msg.say(QStringLiteral("  Bien joué ") + name + QStringLiteral("  !"),
-                      QStringLiteral("C'est ton meilleur score."));
+            a.msg.say(QCoreApplication::translate("FinDePartie", "  Bien joué ") + name
+                          + QCoreApplication::translate("FinDePartie", "  !"),
+                      QCoreApplication::translate("FinDePartie", "C'est ton meilleur score."));
         }
         r.bestScore = qint16(score);
     }
@@ -234,8 +243,9 @@ QString Game::updateStatistics(int score, GameEndChange &change)
     if (score < oldWorst) {
         if (!finPartieWorst) {
             a.joueSon(SoundId::Rire, false);
-            a.msg.say(QStringLiteral("    P A S    T E R R I B L E    !"),
-                      QStringLiteral("Désolé ") + name + QStringLiteral(", mais c'est ton plus mauvais score !"));
+            a.msg.say(QCoreApplication::translate("FinDePartie", "    P A S    T E R R I B L E    !"),
+                      QCoreApplication::translate("FinDePartie", "Désolé ") + name
+                          + QCoreApplication::translate("FinDePartie", ", mais c'est ton plus mauvais score !"));
         }
         r.worstScore = qint16(score);
     }
@@ -282,9 +292,10 @@ void Game::insertIntoBestTable(int score, GameEndChange &change)
         const int players = d.playerCountInFile();
         if (players > 1 || !s.firstGameAfterSelection) {
             a.joueSon(SoundId::BigClap, false);
-            a.msg.say(QStringLiteral("Bien joué ") + name + QStringLiteral(" !"),
-                      QStringLiteral("Tu as réalisé le meilleur score avec ") + QString::number(score)
-                          + QStringLiteral(" points."));
+            a.msg.say(QCoreApplication::translate("FinDePartie", "Bien joué ") + name
+                          + QCoreApplication::translate("FinDePartie", " !"),
+                      QCoreApplication::translate("FinDePartie", "Tu as réalisé le meilleur score avec ")
+                          + QString::number(score) + QCoreApplication::translate("FinDePartie", " points."));
             finPartieBest = true;
         }
         insertAt(best, 1, 10, {name, score});

@@ -74,6 +74,9 @@ extern const QString sep5;
 extern const QString mnuSuggere;
 extern const QString sep9;
 extern const QString mnuSon;
+extern const QString mnuLangue;   // the submenu "&Langue"
+extern const QString mnuLangueFr; // "Français"
+extern const QString mnuLangueEn; // "English"
 extern const QString sep6;
 extern const QString mnuBoss;
 extern const QString mnuAideTitre;
@@ -103,7 +106,8 @@ inline QStringList all()
                   mnuSerie,       mnuOptions,     mnuTournoi,    sep4,         mnuReset,     sep5,        mnuSuggere,
                   sep9,           mnuSon,         sep6,          mnuBoss,      mnuAideTitre, mnuLisez,    mnuAide,
                   sep7,           mnuAuteur,      mnuContextuel, mnuNew2,      mnuBoss2,     sep2,        mnuGeneral2,
-                  mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde};
+                  mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde,
+                  mnuLangue,      mnuLangueFr,    mnuLangueEn};
     n << mnuProgression;
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);

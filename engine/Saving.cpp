@@ -34,12 +34,13 @@ Saving::~Saving() { m_data.onSaveStatus = nullptr; }
 QString Saving::why(SaveProblem p)
 {
     switch (p) {
-    case SaveProblem::DiskFull: return QStringLiteral("le disque est plein");
-    case SaveProblem::ReadOnly: return QStringLiteral("le dossier des scores est en lecture seule");
+    case SaveProblem::DiskFull: return QCoreApplication::translate("Sauvegarde", "le disque est plein");
+    case SaveProblem::ReadOnly:
+        return QCoreApplication::translate("Sauvegarde", "le dossier des scores est en lecture seule");
     case SaveProblem::Other:
     case SaveProblem::None: break;
     }
-    return QStringLiteral("le disque refuse l'écriture");
+    return QCoreApplication::translate("Sauvegarde", "le disque refuse l'écriture");
 }
 
 QString Saving::noticeText() const
@@ -49,12 +50,14 @@ QString Saving::noticeText() const
     case SaveNotice::Failing: {
         QString w = why(m_problem);
         w[0] = w[0].toUpper();
-        return w + QStringLiteral(" : tes scores ne sont pas encore enregistrés. Le jeu réessaie tout seul.");
+        return w
+               + QCoreApplication::translate(
+                   "Sauvegarde", " : tes scores ne sont pas encore enregistrés. Le jeu réessaie tout seul.");
     }
     case SaveNotice::ReadOnlyStart:
-        return QStringLiteral("Le dossier des scores est en lecture seule : rien ne sera enregistré "
-                              "pendant cette séance de jeu.");
-    case SaveNotice::SavedAgain: return QStringLiteral("Tout est de nouveau enregistré.");
+        return QCoreApplication::translate("Sauvegarde", "Le dossier des scores est en lecture seule : rien ne sera "
+                                                         "enregistré pendant cette séance de jeu.");
+    case SaveNotice::SavedAgain: return QCoreApplication::translate("Sauvegarde", "Tout est de nouveau enregistré.");
     case SaveNotice::HistoryOff:
         return QCoreApplication::translate("Historique", "L'historique de tes parties ne peut pas être tenu : "
                                                          "le jeu continue sans lui.");
@@ -106,35 +109,38 @@ QString Saving::lossText() const
     const PendingChanges c = m_data.pendingChanges();
     QStringList parts;
     if (c.removal)
-        parts << QStringLiteral("les joueurs retirés ou la remise à zéro");
+        parts << QCoreApplication::translate("Sauvegarde", "les joueurs retirés ou la remise à zéro");
     if (c.games == 1)
-        parts << QStringLiteral("la dernière partie terminée");
+        parts << QCoreApplication::translate("Sauvegarde", "la dernière partie terminée");
     else if (c.games > 1)
-        parts << QStringLiteral("les %1 dernières parties terminées").arg(c.games);
+        parts << QCoreApplication::translate("Sauvegarde", "les %1 dernières parties terminées").arg(c.games);
     if (c.newPlayers.size() == 1)
-        parts << QStringLiteral("le nouveau joueur ") + c.newPlayers.first();
+        parts << QCoreApplication::translate("Sauvegarde", "le nouveau joueur ") + c.newPlayers.first();
     else if (c.newPlayers.size() > 1)
-        parts << QStringLiteral("les nouveaux joueurs ") + c.newPlayers.join(QStringLiteral(", "));
+        parts << QCoreApplication::translate("Sauvegarde", "les nouveaux joueurs ")
+                     + c.newPlayers.join(QStringLiteral(", "));
     if (c.settings)
-        parts << QStringLiteral("les réglages du son et des suggestions");
+        parts << QCoreApplication::translate("Sauvegarde", "les réglages du son et des suggestions");
     if (c.other || parts.isEmpty())
-        parts << QStringLiteral("les derniers scores");
+        parts << QCoreApplication::translate("Sauvegarde", "les derniers scores");
     QString list = parts.takeLast();
     if (!parts.isEmpty())
-        list = parts.join(QStringLiteral(", ")) + QStringLiteral(" et ") + list;
+        list = parts.join(QStringLiteral(", ")) + QCoreApplication::translate("Sauvegarde", " et ") + list;
     return list;
 }
 
 void Saving::beforeQuit()
 {
     while (m_data.hasPending() && !m_data.saveNow()) {
-        const bool again =
-            m_msg.askYes(QStringLiteral("   Scores non enregistrés !"),
-                         QStringLiteral("Le jeu n'a pas pu enregistrer ") + lossText() + QStringLiteral(" : ")
-                             + why(m_data.saveStatus().problem) + QStringLiteral(".") + CRLF + CRLF
-                             + QStringLiteral("Si tu quittes maintenant, ce sera perdu.") + CRLF + CRLF
-                             + QStringLiteral("Veux-tu réessayer d'enregistrer ? (Non : quitter quand même)"),
-                         BoxIcon::Warning);
+        const bool again = m_msg.askYes(
+            QCoreApplication::translate("Sauvegarde", "   Scores non enregistrés !"),
+            QCoreApplication::translate("Sauvegarde", "Le jeu n'a pas pu enregistrer ") + lossText()
+                + QCoreApplication::translate("Sauvegarde", " : ") + why(m_data.saveStatus().problem)
+                + QStringLiteral(".") + CRLF + CRLF
+                + QCoreApplication::translate("Sauvegarde", "Si tu quittes maintenant, ce sera perdu.") + CRLF + CRLF
+                + QCoreApplication::translate("Sauvegarde",
+                                              "Veux-tu réessayer d'enregistrer ? (Non : quitter quand même)"),
+            BoxIcon::Warning);
         if (!again)
             return;
     }

@@ -1,5 +1,7 @@
 #include "Suggestions.h"
 
+#include <QCoreApplication>
+
 namespace quinx::rules {
 
 namespace {
@@ -14,13 +16,13 @@ struct BigOne {
 
 void reproach(Announcement &a, const char *text)
 {
-    a.text = QString::fromUtf8(text);
+    a.text = QCoreApplication::translate("Annonces", text);
     a.regret = true;
 }
 
 void announce(Announcement &a, const BigOne &b)
 {
-    a.text = QString::fromUtf8(b.announcement);
+    a.text = QCoreApplication::translate("Annonces", b.announcement);
     a.focus = b.category;
 }
 
@@ -29,10 +31,14 @@ void announce(Announcement &a, const BigOne &b)
 Announcement CheckBigOnes(const ScoreSheet &sheet, const FaceCounts &n, bool suggestionsOn)
 {
     Announcement a;
-    const BigOne suite{n.suite(), Category::Suite, "S U I T E", "c'était une suite !"};
-    const BigOne full{n.full(), Category::Full, "F U L L", "c'était un full !"};
-    const BigOne carre{n.carre(), Category::Carre, "C A R R E", "c'était un carré !"};
-    const BigOne quinx{n.quinx(), Category::Quinx, "Q U I N X", "c'était un quinx !"};
+    const BigOne suite{n.suite(), Category::Suite, QT_TRANSLATE_NOOP("Annonces", "S U I T E"),
+                       QT_TRANSLATE_NOOP("Annonces", "c'était une suite !")};
+    const BigOne full{n.full(), Category::Full, QT_TRANSLATE_NOOP("Annonces", "F U L L"),
+                      QT_TRANSLATE_NOOP("Annonces", "c'était un full !")};
+    const BigOne carre{n.carre(), Category::Carre, QT_TRANSLATE_NOOP("Annonces", "C A R R E"),
+                       QT_TRANSLATE_NOOP("Annonces", "c'était un carré !")};
+    const BigOne quinx{n.quinx(), Category::Quinx, QT_TRANSLATE_NOOP("Annonces", "Q U I N X"),
+                       QT_TRANSLATE_NOOP("Annonces", "c'était un quinx !")};
 
     // A suite ends the look at once when it is announced.
     if (suite.present && sheet.isScratched(suite.category))

@@ -73,6 +73,14 @@ public:
     virtual QString saveFileName(const QString &title, const QString &suggested, const QString &filter) = 0;
 };
 
+class SettingsService {
+public:
+    virtual ~SettingsService() = default;
+    // The user's settings kept outside the data file (the language chosen); empty when unset.
+    virtual QString value(const QString &key) = 0;
+    virtual void setValue(const QString &key, const QString &value) = 0;
+};
+
 // The services one program works with; any of them may be missing (null).
 struct Platform {
     MessageService *msg = nullptr;
@@ -81,6 +89,7 @@ struct Platform {
     RandomService *random = nullptr;
     FolderService *folders = nullptr;
     FileDialogService *files = nullptr;
+    SettingsService *settings = nullptr;
 };
 
 } // namespace quinx

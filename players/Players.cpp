@@ -236,9 +236,9 @@ bool Players::startProgram()
 {
     findFolders();
     if (!lockSingleInstance()) {
-        a.msg.say(QStringLiteral("Allo Houston..."), QStringLiteral("           ...je vous reçois 5 sur 5,") + CRLF
-                                                         + CRLF
-                                                         + QStringLiteral("mais le jeu de Quinx est déjà ouvert !"));
+        a.msg.say(QCoreApplication::translate("Joueurs", "Allo Houston..."),
+                  QCoreApplication::translate("Joueurs", "           ...je vous reçois 5 sur 5,") + CRLF + CRLF
+                      + QCoreApplication::translate("Joueurs", "mais le jeu de Quinx est déjà ouvert !"));
         return false;
     }
     openNom();
@@ -264,12 +264,14 @@ bool Players::isFichierModifie()
 {
     if (a.data.playerCountInFile() <= DataFile::MaxPlayers)
         return false;
-    a.msg.say(QStringLiteral(" *** ATTENTION *** ATTENTION *** ATTENTION *** "),
-              QStringLiteral("Le fichier ") + upperName(DataFile::fileName()) + QStringLiteral(" a été modifié.") + CRLF
-                  + CRLF + QStringLiteral("Les données étant incorrectes, le logiciel risque de très mal fonctionner !")
-                  + CRLF + CRLF + QStringLiteral("Il est conseillé de réinitialiser le Quinx.") + CRLF
-                  + QStringLiteral("Depuis l'interface principale : ") + QStringLiteral("Menu Options / Remise à Zéro")
-                  + CRLF,
+    a.msg.say(QCoreApplication::translate("Joueurs", " *** ATTENTION *** ATTENTION *** ATTENTION *** "),
+              QCoreApplication::translate("Joueurs", "Le fichier ") + upperName(DataFile::fileName())
+                  + QCoreApplication::translate("Joueurs", " a été modifié.") + CRLF + CRLF
+                  + QCoreApplication::translate(
+                      "Joueurs", "Les données étant incorrectes, le logiciel risque de très mal fonctionner !")
+                  + CRLF + CRLF + QCoreApplication::translate("Joueurs", "Il est conseillé de réinitialiser le Quinx.")
+                  + CRLF + QCoreApplication::translate("Joueurs", "Depuis l'interface principale : ")
+                  + QCoreApplication::translate("Joueurs", "Menu Options / Remise à Zéro") + CRLF,
               BoxIcon::Critical);
     return true;
 }
@@ -277,7 +279,7 @@ bool Players::isFichierModifie()
 void Players::initNomModel()
 {
     FormModel &m = nom;
-    m.setCaption(QStringLiteral("Une petite partie de QUINX ?"));
+    m.setCaption(QCoreApplication::translate("Joueurs", "Une petite partie de QUINX ?"));
     for (int n = 1; n <= 8; ++n) {
         const int x = 480 + 1920 * ((n - 1) % 4);
         const int y = n <= 4 ? 480 : 2400;
@@ -285,15 +287,21 @@ void Players::initNomModel()
         m.setBack(cmdNom(n), kEmptySlot);
         place(m, etiMaxiscore(n - 1), QString(), true, true, x, n <= 4 ? 1560 : 3480, 1400, 255);
     }
-    place(m, frmNom::etiComplet, QStringLiteral("Clique sur ton prénom, "), false, true, 480, 4080, 6975, 255);
-    place(m, frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur "), true, true, 720, 4560, 4455,
-          255);
-    place(m, frmNom::cmdNewPlayer, QStringLiteral("Nouveau Joueur"), true, true, 5280, 4440, 2295, 495);
-    place(m, frmNom::cmdClear, QStringLiteral("Effacer un Joueur"), false, true, 5280, 4440, 2295, 495);
-    place(m, frmNom::etiReset, QStringLiteral("ou effectuer une :"), true, true, 3540, 5280, 1740, 255);
-    place(m, frmNom::cmdReset, QStringLiteral("Remise à Zéro"), true, true, 5280, 5160, 2295, 495);
-    place(m, frmNom::cmdExit, QStringLiteral("Quitter"), true, true, 480, 5160, 1215, 495);
-    place(m, frmNom::cmdAnnule, QStringLiteral("Retour au Jeu"), false, true, 6120, 5160, 1695, 495);
+    place(m, frmNom::etiComplet, QCoreApplication::translate("Joueurs", "Clique sur ton prénom, "), false, true, 480,
+          4080, 6975, 255);
+    place(m, frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom ou alors sur "), true,
+          true, 720, 4560, 4455, 255);
+    place(m, frmNom::cmdNewPlayer, QCoreApplication::translate("Joueurs", "Nouveau Joueur"), true, true, 5280, 4440,
+          2295, 495);
+    place(m, frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Effacer un Joueur"), false, true, 5280, 4440,
+          2295, 495);
+    place(m, frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"), true, true, 3540, 5280,
+          1740, 255);
+    place(m, frmNom::cmdReset, QCoreApplication::translate("Joueurs", "Remise à Zéro"), true, true, 5280, 5160, 2295,
+          495);
+    place(m, frmNom::cmdExit, QCoreApplication::translate("Joueurs", "Quitter"), true, true, 480, 5160, 1215, 495);
+    place(m, frmNom::cmdAnnule, QCoreApplication::translate("Joueurs", "Retour au Jeu"), false, true, 6120, 5160, 1695,
+          495);
     // The saving line, under the bottom row of buttons.
     place(m, frmNom::etiSauvegarde, a.saving.noticeText(), true, true, 240, 5730, 7665, 420);
 }
@@ -332,18 +340,19 @@ void Players::startupLayout()
         m.setText(frmNom::etiReset, QString());
     } else if (count < DataFile::MaxPlayers) {
         m.setText(frmNom::etiComplet, QString());
-        m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom ou alors sur :"));
         m.setVisible(frmNom::cmdNewPlayer, true);
         m.setVisible(frmNom::cmdClear, false);
         m.setVisible(frmNom::cmdReset, true);
         m.setText(frmNom::etiReset, QString());
     } else {
         m.setVisible(frmNom::etiComplet, true);
-        m.setText(frmNom::etiComplet, QStringLiteral("Clique sur ton prénom s'il est sur le tableau."));
-        m.setText(frmNom::etiNewPlayer, QStringLiteral("Sinon, il va te falloir :"));
+        m.setText(frmNom::etiComplet,
+                  QCoreApplication::translate("Joueurs", "Clique sur ton prénom s'il est sur le tableau."));
+        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Sinon, il va te falloir :"));
         m.setVisible(frmNom::cmdClear, true);
         m.setVisible(frmNom::cmdReset, true);
-        m.setText(frmNom::etiReset, QStringLiteral("ou effectuer une :"));
+        m.setText(frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"));
         m.setVisible(frmNom::cmdNewPlayer, false);
     }
 }
@@ -352,10 +361,10 @@ void Players::chooseAgainLayout()
 {
     FormModel &m = nom;
     a.s.selectionMode = SelectionMode::Choose;
-    m.setCaption(QStringLiteral("    J E U     D U     Q U I N X "));
+    m.setCaption(QCoreApplication::translate("Joueurs", "    J E U     D U     Q U I N X "));
     m.setVisible(frmNom::etiComplet, false);
     m.setVisible(frmNom::etiNewPlayer, true); // hidden by a start with no player
-    m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom"));
+    m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom"));
     m.setText(frmNom::etiReset, QString());
     for (const QString &c :
          {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit, frmNom::cmdAnnule})
@@ -410,7 +419,8 @@ void Players::choosePlayer(int index)
     s.quinxRunningCount = again.quinxCount;
 
     mm.setCaption(a.game.titreJeu());
-    mm.setText(frmMain::grpScore, QStringLiteral("Feuille de Score de ") + upperName(s.currentPlayerName));
+    mm.setText(frmMain::grpScore,
+               QCoreApplication::translate("Joueurs", "Feuille de Score de ") + upperName(s.currentPlayerName));
 
     s.removalInWindow = false;
     s.selectionFromGame = false;
@@ -445,21 +455,23 @@ void Players::clickClear()
     switch (s.selectionMode) {
     case SelectionMode::Choose:
         s.selectionMode = SelectionMode::Remove;
-        m.setText(frmNom::etiComplet, QStringLiteral("Clique sur le joueur que tu veux retirer."));
+        m.setText(frmNom::etiComplet,
+                  QCoreApplication::translate("Joueurs", "Clique sur le joueur que tu veux retirer."));
         m.setText(frmNom::etiNewPlayer, QString());
         moveTo(m, frmNom::cmdClear, 2880, 4800);
-        m.setText(frmNom::cmdClear, QStringLiteral("Non, n'efface plus !"));
+        m.setText(frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Non, n'efface plus !"));
         m.setVisible(frmNom::cmdReset, false);
         m.setText(frmNom::etiReset, QString());
         break;
     case SelectionMode::Remove:
         s.selectionMode = SelectionMode::Choose;
-        m.setText(frmNom::etiComplet, QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
-        m.setText(frmNom::etiNewPlayer, QStringLiteral("Sinon, il va te falloir :"));
+        m.setText(frmNom::etiComplet,
+                  QCoreApplication::translate("Joueurs", "Clique sur ton prénom s'il est sur le tableau"));
+        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Sinon, il va te falloir :"));
         moveTo(m, frmNom::cmdClear, 5280, 4440);
-        m.setText(frmNom::cmdClear, QStringLiteral("Effacer un joueur"));
+        m.setText(frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Effacer un joueur"));
         m.setVisible(frmNom::cmdReset, true);
-        m.setText(frmNom::etiReset, QStringLiteral("ou effectuer une :"));
+        m.setText(frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"));
         break;
     case SelectionMode::RemovedInWindow:
         s.selectionMode = SelectionMode::Choose;
@@ -467,7 +479,7 @@ void Players::clickClear()
         m.setVisible(frmNom::cmdReset, true);
         m.setVisible(frmNom::cmdClear, false);
         m.setText(frmNom::etiComplet, QString());
-        m.setText(frmNom::etiNewPlayer, QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom ou alors sur :"));
         break;
     case SelectionMode::Removed: break;
     }
@@ -484,9 +496,10 @@ void Players::askRemoval(int index)
     s.selectedName = caption;
     s.selectedSlot = index;
     s.firstGameAfterSelection = true;
-    if (!a.msg.askYes(QStringLiteral("   A T T E N T I O N "), QStringLiteral("Es-tu sûr de vouloir effacer ")
-                                                                   + upperName(s.selectedName)
-                                                                   + QStringLiteral(" et tous ses scores ?")))
+    if (!a.msg.askYes(QCoreApplication::translate("Joueurs", "   A T T E N T I O N "),
+                      QCoreApplication::translate("Joueurs", "Es-tu sûr de vouloir effacer ")
+                          + upperName(s.selectedName)
+                          + QCoreApplication::translate("Joueurs", " et tous ses scores ?")))
         return;
     s.selectionMode = SelectionMode::Removed;
     retireJoueur();
@@ -557,10 +570,11 @@ void Players::clearCommand()
 {
     GameSession &s = a.s;
     if (s.playerCount == 1) {
-        a.msg.say(QStringLiteral("Changement de Programme !"),
-                  QStringLiteral("                  Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
-                      + QStringLiteral("...") + CRLF + CRLF
-                      + QStringLiteral("Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
+        a.msg.say(QCoreApplication::translate("Joueurs", "Changement de Programme !"),
+                  QCoreApplication::translate("Joueurs", "                  Il n'y a pas d'autre joueur que toi ")
+                      + s.currentPlayerName + QStringLiteral("...") + CRLF + CRLF
+                      + QCoreApplication::translate("Joueurs",
+                                                    "Choisis plutôt la commande REMISE A ZERO si tu veux te retirer."));
         return;
     }
     s.returnToSelection = true;
@@ -569,7 +583,7 @@ void Players::clearCommand()
 
     prepareNom();
     FormModel &m = nom;
-    m.setCaption(QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
+    m.setCaption(QCoreApplication::translate("Joueurs", "       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
     m.setVisible(frmNom::cmdAnnule, true);
     m.setText(frmNom::etiComplet, QString());
     m.setText(frmNom::etiNewPlayer, QString());
@@ -590,10 +604,10 @@ void Players::changeCommand()
 {
     GameSession &s = a.s;
     if (s.playerCount == 1) {
-        a.msg.say(QStringLiteral("Changement de Programme !"),
-                  QStringLiteral("     Il n'y a pas d'autre joueur que toi ") + s.currentPlayerName
-                      + QStringLiteral("...") + CRLF + CRLF
-                      + QStringLiteral("Choisis plutôt la commande NOUVEAU JOUEUR."));
+        a.msg.say(QCoreApplication::translate("Joueurs", "Changement de Programme !"),
+                  QCoreApplication::translate("Joueurs", "     Il n'y a pas d'autre joueur que toi ")
+                      + s.currentPlayerName + QStringLiteral("...") + CRLF + CRLF
+                      + QCoreApplication::translate("Joueurs", "Choisis plutôt la commande NOUVEAU JOUEUR."));
         return;
     }
     if (a.recordsPanel().endOfGameOffersShown()) {
@@ -627,7 +641,8 @@ void Players::resetCommand()
     s.returnToSelection = true;
     prepareNom();
     FormModel &m = nom;
-    m.setCaption(QStringLiteral("    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  ENTIEREMENT  REMIS  A  ZERO"));
+    m.setCaption(QCoreApplication::translate(
+        "Joueurs", "    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  ENTIEREMENT  REMIS  A  ZERO"));
     m.setVisible(frmNom::cmdAnnule, false);
     m.setVisible(frmNom::cmdReset, false);
     m.setText(frmNom::etiReset, QString());
@@ -647,14 +662,15 @@ void Players::remiseAZero()
 {
     GameSession &s = a.s;
     resetDone = false;
-    if (!a.msg.askYes(QStringLiteral("   DOUCEMENT ") + upperName(s.currentPlayerName) + QStringLiteral("  !! "),
-                      QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores") + CRLF
-                          + QStringLiteral("et les noms de TOUS les joueurs ?"),
+    if (!a.msg.askYes(QCoreApplication::translate("Joueurs", "   DOUCEMENT ") + upperName(s.currentPlayerName)
+                          + QCoreApplication::translate("Joueurs", "  !! "),
+                      QCoreApplication::translate("Joueurs", "Etes-vous sûr de vouloir retirer TOUS les scores") + CRLF
+                          + QCoreApplication::translate("Joueurs", "et les noms de TOUS les joueurs ?"),
                       BoxIcon::Warning))
         return;
-    if (!a.msg.askYes(QStringLiteral("   P R U D E N C E    !"),
-                      QStringLiteral("Il n'y aura pas moyen de récupérer ces données.") + CRLF + CRLF
-                          + QStringLiteral("On continue quand même ?"),
+    if (!a.msg.askYes(QCoreApplication::translate("Joueurs", "   P R U D E N C E    !"),
+                      QCoreApplication::translate("Joueurs", "Il n'y aura pas moyen de récupérer ces données.") + CRLF
+                          + CRLF + QCoreApplication::translate("Joueurs", "On continue quand même ?"),
                       BoxIcon::Information))
         return;
     resetDone = true;
@@ -677,11 +693,14 @@ void Players::initInscModel()
 {
     FormModel &m = insc;
     m_typedName.clear();
-    m.setCaption(QStringLiteral("Nouveau Joueur"));
-    place(m, frmInscription::Label1, QStringLiteral("Inscris ton prénom :"), true, true, 60, 60, 2220, 255);
+    m.setCaption(QCoreApplication::translate("Joueurs", "Nouveau Joueur"));
+    place(m, frmInscription::Label1, QCoreApplication::translate("Joueurs", "Inscris ton prénom :"), true, true, 60, 60,
+          2220, 255);
     place(m, frmInscription::txtNom, QString(), true, true, 240, 375, 1860, 360);
-    place(m, frmInscription::cmdOK, QStringLiteral("On peut y aller !"), true, false, 240, 810, 1860, 330);
-    place(m, frmInscription::Command1, QStringLiteral("On annule !"), true, true, 240, 1185, 1860, 330);
+    place(m, frmInscription::cmdOK, QCoreApplication::translate("Joueurs", "On peut y aller !"), true, false, 240, 810,
+          1860, 330);
+    place(m, frmInscription::Command1, QCoreApplication::translate("Joueurs", "On annule !"), true, true, 240, 1185,
+          1860, 330);
 }
 
 void Players::inscTextChanged(const QString &text)
@@ -735,9 +754,11 @@ std::optional<QString> Players::acceptedName()
     // Nine characters at most.
     if (name.size() > 9) {
         const QString proposal = name.left(9);
-        if (!a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
-                          QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres") + CRLF + CRLF
-                              + QStringLiteral("Est-ce que ") + proposal + QStringLiteral(" te convient ?"))) {
+        if (!a.msg.askYes(
+                QCoreApplication::translate("Joueurs", "Désolé ") + name + QStringLiteral("..."),
+                QCoreApplication::translate("Joueurs", "...mais ton prénom doit compter un maximum de 9 lettres") + CRLF
+                    + CRLF + QCoreApplication::translate("Joueurs", "Est-ce que ") + proposal
+                    + QCoreApplication::translate("Joueurs", " te convient ?"))) {
             inscTextChanged(QString());
             return std::nullopt;
         }
@@ -756,9 +777,10 @@ std::optional<int> Players::slotForNewName(const QString &name)
     const QString NAME = upperName(name);
     for (int n = 1; n <= s.playerCount; ++n) {
         if (upperName(d.player(n).playerName) == NAME) {
-            a.msg.say(QStringLiteral("Pas de chance ") + name + QStringLiteral("..."),
-                      QStringLiteral("Il va te falloir choisir un autre prénom") + CRLF + CRLF
-                          + QStringLiteral("     car ") + '"' + NAME + '"' + QStringLiteral(" est déjà utilisé !"));
+            a.msg.say(QCoreApplication::translate("Joueurs", "Pas de chance ") + name + QStringLiteral("..."),
+                      QCoreApplication::translate("Joueurs", "Il va te falloir choisir un autre prénom") + CRLF + CRLF
+                          + QCoreApplication::translate("Joueurs", "     car ") + '"' + NAME + '"'
+                          + QCoreApplication::translate("Joueurs", " est déjà utilisé !"));
             return std::nullopt;
         }
     }
@@ -813,10 +835,11 @@ void Players::newPlayerCommand()
 {
     GameSession &s = a.s;
     if (a.data.playerCountInFile() >= DataFile::MaxPlayers) {
-        a.msg.say(QStringLiteral("  I M P O S S I B L E "),
-                  QStringLiteral("Désolé ") + s.currentPlayerName
-                      + QStringLiteral(" mais il n'y a plus de place pour un nouveau joueur,") + CRLF + CRLF
-                      + QStringLiteral("Il va te falloir RETIRER UN JOUEUR dans le menu JEU."));
+        a.msg.say(QCoreApplication::translate("Joueurs", "  I M P O S S I B L E "),
+                  QCoreApplication::translate("Joueurs", "Désolé ") + s.currentPlayerName
+                      + QCoreApplication::translate("Joueurs", " mais il n'y a plus de place pour un nouveau joueur,")
+                      + CRLF + CRLF
+                      + QCoreApplication::translate("Joueurs", "Il va te falloir RETIRER UN JOUEUR dans le menu JEU."));
         return;
     }
     openInscription();

@@ -4,14 +4,24 @@
 #include "shell/App.h"
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"
+#include <QCoreApplication>
 
 namespace quinx {
 
-const QString Contact::author = QStringLiteral("L'équipe Quinx");
-const QString Contact::address1 = QStringLiteral("Pas d'adresse postale :");
-const QString Contact::address2 = QStringLiteral("écrivez-nous plutôt par e-mail !");
+// In French; shown in the language of the run (inContactLanguage).
+const QString Contact::author = QString::fromUtf8(QT_TRANSLATE_NOOP("APropos", "L'équipe Quinx"));
+const QString Contact::address1 = QString::fromUtf8(QT_TRANSLATE_NOOP("APropos", "Pas d'adresse postale :"));
+const QString Contact::address2 = QString::fromUtf8(QT_TRANSLATE_NOOP("APropos", "écrivez-nous plutôt par e-mail !"));
 const QString Contact::siteHost = QStringLiteral("quinx.example.org");
 const QString Contact::email = QStringLiteral("quinx@example.org");
+
+namespace {
+// One of the Contact texts in the language of the run.
+QString said(const QString &contactText)
+{
+    return QCoreApplication::translate("APropos", contactText.toUtf8().constData());
+}
+} // namespace
 
 // ---- frmPat ----------------------------------------------------------------------------------
 
@@ -39,8 +49,8 @@ void PatGame::load()
     clickCount = 0;
     for (int i = 0; i < 6; ++i)
         m(frmPat::picDes(i)).picture = QStringLiteral(":/pictures/pat_die%1.svg").arg(i + 1);
-    m.setText(frmPat::etiPat, QStringLiteral("Salut à toi ") + a.s.currentPlayerName);
-    m.setText(frmPat::etiPat2, QStringLiteral("Ô grand Maître du Quinx !"));
+    m.setText(frmPat::etiPat, QCoreApplication::translate("APropos", "Salut à toi ") + a.s.currentPlayerName);
+    m.setText(frmPat::etiPat2, QCoreApplication::translate("APropos", "Ô grand Maître du Quinx !"));
     timerOn = true;
 }
 
@@ -65,8 +75,8 @@ void PatGame::clickDie(int i)
     ++clickCount;
     if (c == 5) {
         m.setText(frmPat::etiPat, QString());
-        m.setText(frmPat::etiPat2,
-                  QStringLiteral("Alors là ") + a.s.selectedName + QStringLiteral(" c'est trop fort !"));
+        m.setText(frmPat::etiPat2, QCoreApplication::translate("APropos", "Alors là ") + a.s.selectedName
+                                       + QCoreApplication::translate("APropos", " c'est trop fort !"));
         a.joueSon(SoundId::Rire, false);
     } else {
         a.joueSon(SoundId::Apropos, false);
@@ -87,21 +97,21 @@ AboutWindow::~AboutWindow() = default;
 
 QString AboutWindow::captionText()
 {
-    return QStringLiteral("A propos du QUINX - ") + QString::number(kVersionMajor) + '.'
+    return QCoreApplication::translate("APropos", "A propos du QUINX - ") + QString::number(kVersionMajor) + '.'
            + QString::number(kVersionMinor) + '.' + QString::number(kVersionRevision);
 }
 
 void AboutWindow::load()
 {
     m.setCaption(captionText());
-    m.setText(frmApropos::etiAdresse1, Contact::author);
-    m.setText(frmApropos::etiAdresse2, Contact::address1);
-    m.setText(frmApropos::etiAdresse3, Contact::address2);
+    m.setText(frmApropos::etiAdresse1, said(Contact::author));
+    m.setText(frmApropos::etiAdresse2, said(Contact::address1));
+    m.setText(frmApropos::etiAdresse3, said(Contact::address2));
     m.setText(frmApropos::etiEmail, Contact::email);
-    m(frmApropos::etiAdresse1).tooltip =
-        QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + QStringLiteral(" ");
-    m(frmApropos::etiEmail).tooltip =
-        QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + QStringLiteral(" ");
+    m(frmApropos::etiAdresse1).tooltip = QCoreApplication::translate("APropos", " CLIC = aller sur le site de ")
+                                         + said(Contact::author) + QStringLiteral(" ");
+    m(frmApropos::etiEmail).tooltip = QCoreApplication::translate("APropos", " CLIC = envoyer un e-mail à ")
+                                      + said(Contact::author) + QStringLiteral(" ");
 }
 
 void AboutWindow::clickSite()

@@ -127,7 +127,10 @@ QList<HelpEntry> HelpBook::readSitemap(const QByteArray &bytes)
     return entries;
 }
 
-QString HelpBook::folderIn(const QString &programFolder) { return programFolder + QStringLiteral("aide/"); }
+QString HelpBook::folderIn(const QString &programFolder, Language language)
+{
+    return programFolder + (language == Language::English ? QStringLiteral("aide_en/") : QStringLiteral("aide/"));
+}
 
 HelpBook HelpBook::load(const QString &folder)
 {

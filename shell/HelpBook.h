@@ -4,6 +4,8 @@
 // gives the title, the default page and the names of the contents (.hhc) and index (.hhk) files;
 // those two are read here, from the very files the CHM is compiled from, so that the contents and
 // the index are written once.
+#include "platform/Language.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -28,8 +30,8 @@ enum class HelpLink {
 
 class HelpBook {
 public:
-    // The folder "aide" of the program's folder (which ends with '/').
-    static QString folderIn(const QString &programFolder);
+    // The folder "aide" of the program's folder (which ends with '/'), "aide_en" for the English pages.
+    static QString folderIn(const QString &programFolder, Language language = Language::French);
     // Reads the book of this folder; a folder without a readable project file or its default page
     // gives a book that is not valid.
     static HelpBook load(const QString &folder);

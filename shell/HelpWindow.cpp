@@ -4,6 +4,7 @@
 #include "shell/AideNames.h"
 #include "shell/App.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace quinx {
@@ -17,34 +18,71 @@ struct HelpText {
 
 // Lines 1 to 3 of each element's explanation; the faces 1 to 6 are built from their number.
 const HelpText kTexts[] = {
-    {frmAide::cmdBrelan, {"B R E L A N", "3 faces identiques", "Points calculés par le total des dés"}},
-    {frmAide::cmdSuite, {"S U I T E", "", "5 chiffres qui se suivent pour 30 points"}},
-    {frmAide::cmdFull, {"F U L L", "", "Un BRELAN + une PAIRE pour 30 points"}},
-    {frmAide::cmdCarre, {"C A R R E", "", "4 faces identiques pour 40 points"}},
-    {frmAide::cmdQuinx, {"Q U I N X", "", "5 faces identiques pour 50 points"}},
+    {frmAide::cmdBrelan,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "B R E L A N"), QT_TRANSLATE_NOOP("AideDuJeu", "3 faces identiques"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Points calculés par le total des dés")}},
+    {frmAide::cmdSuite,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "S U I T E"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "5 chiffres qui se suivent pour 30 points")}},
+    {frmAide::cmdFull,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "F U L L"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "Un BRELAN + une PAIRE pour 30 points")}},
+    {frmAide::cmdCarre,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "C A R R E"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "4 faces identiques pour 40 points")}},
+    {frmAide::cmdQuinx,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "Q U I N X"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "5 faces identiques pour 50 points")}},
     {frmAide::cmdMaxi,
-     {"M A X I", "L'addition des points des 5 dés.    ATTENTION  : si le MAXI",
-      "est inférieur ou égal au MINI, tu marques 0 point à CHAQUE !"}},
+     {QT_TRANSLATE_NOOP("AideDuJeu", "M A X I"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés.    ATTENTION  : si le MAXI"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "est inférieur ou égal au MINI, tu marques 0 point à CHAQUE !")}},
     {frmAide::cmdMini,
-     {"M I N I", "L'addition des points des 5 dés.    ATTENTION  : si le MINI",
-      "est supérieur ou  égal au MAXI, tu marques 0 point à CHAQUE !"}},
+     {QT_TRANSLATE_NOOP("AideDuJeu", "M I N I"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés.    ATTENTION  : si le MINI"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "est supérieur ou  égal au MAXI, tu marques 0 point à CHAQUE !")}},
     {frmAide::cmdSubtotal,
-     {"S O U S - T O T A L", "Total de points des cases 1 à 6",
-      "Si ce total atteint ou dépasse 65, tu gagnes 40 points de bonus"}},
-    {frmAide::cmdBonus, {"B O N U S", "", "Ajoute 40 si ton SOUS-TOTAL atteint 65 points ou plus"}},
-    {frmAide::grpScore, {"FEUILLE DE SCORE", "C'est ta Feuille de Score.", "C'était inscrit en haut..."}},
+     {QT_TRANSLATE_NOOP("AideDuJeu", "S O U S - T O T A L"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Total de points des cases 1 à 6"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Si ce total atteint ou dépasse 65, tu gagnes 40 points de bonus")}},
+    {frmAide::cmdBonus,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "B O N U S"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "Ajoute 40 si ton SOUS-TOTAL atteint 65 points ou plus")}},
+    {frmAide::grpScore,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "FEUILLE DE SCORE"), QT_TRANSLATE_NOOP("AideDuJeu", "C'est ta Feuille de Score."),
+      QT_TRANSLATE_NOOP("AideDuJeu", "C'était inscrit en haut...")}},
     {frmAide::cmdLancer,
-     {"LANCER LES DES", "Lance les 5 dés, sauf ceux que tu as", " sélectionnés en cliquant dessus"}},
-    {frmAide::etiPointsde, {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
-    {frmAide::Label1, {"TOTAL DES DES", "", "L'addition des points des 5 dés"}},
-    {frmAide::etiLancerDe, {"ESSAI N°", "Indique le numéro de l'essai à venir", "Il y en à 3 à chaque tour"}},
-    {frmAide::etiDe, {"DESSIN D'UN DE", "(apparaît à la fin de chaque jeu)", "Lance une nouvelle partie"}},
+     {QT_TRANSLATE_NOOP("AideDuJeu", "LANCER LES DES"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Lance les 5 dés, sauf ceux que tu as"),
+      QT_TRANSLATE_NOOP("AideDuJeu", " sélectionnés en cliquant dessus")}},
+    {frmAide::etiPointsde,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "TOTAL DES DES"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés")}},
+    {frmAide::Label1,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "TOTAL DES DES"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés")}},
+    {frmAide::etiLancerDe,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "ESSAI N°"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Indique le numéro de l'essai à venir"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Il y en à 3 à chaque tour")}},
+    {frmAide::etiDe,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "DESSIN D'UN DE"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "(apparaît à la fin de chaque jeu)"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Lance une nouvelle partie")}},
     {frmAide::etiLast,
-     {"DESSIN D'UN OEIL", "(apparaît à la fin du jeu si le dernier coup a nécessité 3 lancers)",
-      "Permet de voir le dernier lancer OU le tableau des 10 meilleurs"}},
-    {frmAide::Label4, {"ON EST DISTRAIT ?", "", "Eh ! Regarde où tu cliques !"}},
-    {frmAide::form, {"DISTRAIT OU CURIEUX ?", "", "Eh ! Regarde où tu cliques !"}},
+     {QT_TRANSLATE_NOOP("AideDuJeu", "DESSIN D'UN OEIL"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "(apparaît à la fin du jeu si le dernier coup a nécessité 3 lancers)"),
+      QT_TRANSLATE_NOOP("AideDuJeu", "Permet de voir le dernier lancer OU le tableau des 10 meilleurs")}},
+    {frmAide::Label4,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "ON EST DISTRAIT ?"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "Eh ! Regarde où tu cliques !")}},
+    {frmAide::form,
+     {QT_TRANSLATE_NOOP("AideDuJeu", "DISTRAIT OU CURIEUX ?"), "",
+      QT_TRANSLATE_NOOP("AideDuJeu", "Eh ! Regarde où tu cliques !")}},
 };
+
+// A line of the table in the language of the run ("" stays empty).
+QString said(const char *line) { return *line ? QCoreApplication::translate("AideDuJeu", line) : QString(); }
 
 } // namespace
 
@@ -67,20 +105,21 @@ QStringList HelpWindow::helpLines(const QString &element)
 {
     for (int i = 1; i <= 6; ++i)
         if (element == frmAide::cmdNbre(i))
-            return {QStringLiteral("LE N° ") + QString::number(i), QString(),
-                    QStringLiteral("Total de points des dés tombés sur la face ") + QString::number(i)};
+            return {QCoreApplication::translate("AideDuJeu", "LE N° ") + QString::number(i), QString(),
+                    QCoreApplication::translate("AideDuJeu", "Total de points des dés tombés sur la face ")
+                        + QString::number(i)};
     for (const HelpText &t : kTexts)
         if (element == t.element)
-            return {QString::fromUtf8(t.lines[0]), QString::fromUtf8(t.lines[1]), QString::fromUtf8(t.lines[2])};
+            return {said(t.lines[0]), said(t.lines[1]), said(t.lines[2])};
     return {};
 }
 
 void HelpWindow::load()
 {
-    m.setCaption(QStringLiteral("A I D E    D U    Q U I N X"));
+    m.setCaption(QCoreApplication::translate("AideDuJeu", "A I D E    D U    Q U I N X"));
     height = ShortHeight;
     m.setText(frmAide::etiAide, QString());
-    m.setText(frmAide::grpBases, QStringLiteral("Bases du Jeu "));
+    m.setText(frmAide::grpBases, QCoreApplication::translate("AideDuJeu", "Bases du Jeu "));
     m.setVisible(frmAide::grpBases, false);
     m(frmAide::etiDe).picture = QStringLiteral(":/pictures/die_small.svg");
     m(frmAide::etiLast).picture = QStringLiteral(":/pictures/eye.svg");
@@ -109,19 +148,21 @@ void HelpWindow::clickDie(int i)
     Q_UNUSED(i); // the five dice share one counter
     a.joueSon(SoundId::Plop, false);
     height = TallHeight;
-    QString second = QStringLiteral("Clique une fois (ou touche 1 à 5) pour sélectionner le dé...") + CRLF
-                     + QStringLiteral("...et une autre fois pour le déselectionner");
+    QString second =
+        QCoreApplication::translate("AideDuJeu", "Clique une fois (ou touche 1 à 5) pour sélectionner le dé...") + CRLF
+        + QCoreApplication::translate("AideDuJeu", "...et une autre fois pour le déselectionner");
     QString first;
     if (diceClickCount == 0) {
-        first = QStringLiteral("L'UN DES 5 DES");
+        first = QCoreApplication::translate("AideDuJeu", "L'UN DES 5 DES");
     } else if (diceClickCount >= 1 && diceClickCount <= 4) {
-        first = QStringLiteral("LE ") + QString::number(diceClickCount + 1) + QStringLiteral(" ème DES 5 DES ");
+        first = QCoreApplication::translate("AideDuJeu", "LE ") + QString::number(diceClickCount + 1)
+                + QCoreApplication::translate("AideDuJeu", " ème DES 5 DES ");
     } else if (diceClickCount == 5) {
-        first = QStringLiteral("...ET ENCORE UN DE !");
+        first = QCoreApplication::translate("AideDuJeu", "...ET ENCORE UN DE !");
     } else {
         a.joueSon(SoundId::Rire, false);
-        second =
-            QStringLiteral("Dis ") + a.s.currentPlayerName + QStringLiteral(", t'en a pas marre de faire le clown ?");
+        second = QCoreApplication::translate("AideDuJeu", "Dis ") + a.s.currentPlayerName
+                 + QCoreApplication::translate("AideDuJeu", ", t'en a pas marre de faire le clown ?");
         diceClickCount = -1;
     }
     ++diceClickCount;

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's menu bar and context menu, as data.
+// The main window's menu bar and context menu, as data. The captions are in the language of the
+// run, translated at each call (context "Menus").
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,7 @@ struct MenuEntry {
     QString caption;  // "-" for a separator
     QString shortcut; // portable key sequence text, empty when none
     bool checkable = false;
+    bool submenu = false; // the entry opens a menu named `name`, whose entries follow
 };
 
 struct MenuTitle {
@@ -18,14 +20,14 @@ struct MenuTitle {
     QString caption;
 };
 
-const QList<MenuTitle> &menuTitles();
-const QList<MenuEntry> &menuEntries();
+QList<MenuTitle> menuTitles();
+QList<MenuEntry> menuEntries();
 // Context menu "menu contextuel": entries in order, with their visibility at start.
 struct ContextEntry {
     QString name;
     QString caption;
     bool shownAtStart = true;
 };
-const QList<ContextEntry> &contextEntries();
+QList<ContextEntry> contextEntries();
 
 } // namespace quinx

@@ -8,6 +8,7 @@
 #include "stats/TableauNames.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -54,7 +55,8 @@ bool ranksAbove(const QCollator &collator, const Player &x, const Player &y)
 
 QString exactTooltip(qint64 points, qint64 games, QChar separator)
 {
-    return QStringLiteral(" Moyenne exacte :  ") + formatAverage(points, games, separator) + QStringLiteral(" ");
+    return QCoreApplication::translate("Classement", " Moyenne exacte :  ") + formatAverage(points, games, separator)
+           + QStringLiteral(" ");
 }
 
 // The sheet, the records and the last throw give way to the ranking.
@@ -142,13 +144,17 @@ QString Ranking::sortString(qint64 points, int games, const QString &name, int b
 void Ranking::initModel()
 {
     FormModel &m = model;
-    m.setCaption(QStringLiteral("T A B L E A U    D E S    S C O R E S"));
+    m.setCaption(QCoreApplication::translate("Classement", "T A B L E A U    D E S    S C O R E S"));
     const std::pair<QString, const char *> titles[] = {
-        {frmTableau::Label6, "Place"},     {frmTableau::Label1, "Joueur"},  {frmTableau::Label2, "Meilleur score"},
-        {frmTableau::Label3, "Moins bon"}, {frmTableau::Label4, "Moyenne"}, {frmTableau::Label5, "Nbre de jeux"}};
+        {frmTableau::Label6, QT_TRANSLATE_NOOP("Classement", "Place")},
+        {frmTableau::Label1, QT_TRANSLATE_NOOP("Classement", "Joueur")},
+        {frmTableau::Label2, QT_TRANSLATE_NOOP("Classement", "Meilleur score")},
+        {frmTableau::Label3, QT_TRANSLATE_NOOP("Classement", "Moins bon")},
+        {frmTableau::Label4, QT_TRANSLATE_NOOP("Classement", "Moyenne")},
+        {frmTableau::Label5, QT_TRANSLATE_NOOP("Classement", "Nbre de jeux")}};
     for (const auto &[name, caption] : titles) {
         Ctl &c = m(name);
-        c.text = QString::fromUtf8(caption);
+        c.text = QCoreApplication::translate("Classement", caption);
         c.fore = WindowText;
     }
     for (int n = 1; n <= 8; ++n) {
@@ -169,12 +175,13 @@ void Ranking::initModel()
     m.setFore(pire(0), Red);
     m.setFore(moy(0), WindowText);
     m.setFore(jeux(0), WindowText);
-    m(frmTableau::etiIconInfo).tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
+    m(frmTableau::etiIconInfo).tooltip =
+        QCoreApplication::translate("Classement", " Clique ici pour quelques infos... ");
     m(frmTableau::etiIconInfo).picture = QStringLiteral(":/pictures/info.svg");
     m.setVisible(frmTableau::etiInfo1, false);
     m.setBack(frmTableau::etiInfo1, 0xFFFFC0);
     m.setFore(frmTableau::etiInfo1, WindowText);
-    m.setText(frmTableau::cmdOK, QStringLiteral("OK"));
+    m.setText(frmTableau::cmdOK, QCoreApplication::translate("Classement", "OK"));
 }
 
 void Ranking::open()
@@ -246,7 +253,7 @@ void Ranking::render()
     }
     // The row "Tous les joueurs :" with the roster's average, extremes and games.
     const bool totals = !st.lone;
-    m.setText(nom(0), totals ? QStringLiteral("Tous les joueurs :") : QString());
+    m.setText(nom(0), totals ? QCoreApplication::translate("Classement", "Tous les joueurs :") : QString());
     m.setText(moy(0), totals ? QString::number(roundHalfEven(st.overallAverage)) : QString());
     m.setText(best(0), totals ? QString::number(st.overallBest) : QString());
     m.setText(pire(0), totals ? QString::number(st.overallWorst) : QString());
@@ -274,7 +281,7 @@ void Ranking::onChampionTick()
 QString Ranking::rowName(int i) const
 {
     if (i == 0)
-        return st.lone ? QString() : QStringLiteral("Tous les joueurs :");
+        return st.lone ? QString() : QCoreApplication::translate("Classement", "Tous les joueurs :");
     return i >= 1 && i <= st.rows.size() ? st.rows.at(i - 1).name : QString();
 }
 
@@ -308,9 +315,9 @@ void Ranking::etiMoyClick(int i)
         }
     }
     const QString avg = formatAverage(points, games, a.s.decimalSeparator);
-    showInfo(QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + name
-             + (name.contains(QChar(':')) ? QString() : QStringLiteral(" :")) + QStringLiteral(" ") + avg
-             + QStringLiteral(" points."));
+    showInfo(QCoreApplication::translate("Classement", "MOYENNE EXACTE") + CRLF + CRLF + name
+             + (name.contains(QChar(':')) ? QString() : QCoreApplication::translate("Classement", " :"))
+             + QStringLiteral(" ") + avg + QCoreApplication::translate("Classement", " points."));
 }
 
 void Ranking::etiNbJeuxClick(int i)
@@ -335,11 +342,13 @@ void Ranking::etiNbJeuxClick(int i)
         q = sumQuinx;
     }
     const long long pct = g == 0 ? 0 : roundHalfEven(q * 100.0 / g);
-    const QString tail = QString::number(q) + QStringLiteral(" en ") + QString::number(g) + QStringLiteral(" partie")
+    const QString tail = QString::number(q) + QCoreApplication::translate("Classement", " en ") + QString::number(g)
+                         + QCoreApplication::translate("Classement", " partie")
                          + (g > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (") + QString::number(pct)
                          + QStringLiteral("%") + QStringLiteral(")");
-    const QString who = i == 0 ? QStringLiteral("Tous les joueurs : ") : name + QStringLiteral(" : ");
-    showInfo(QStringLiteral("NOMBRE DE QUINX") + CRLF + CRLF + who + tail);
+    const QString who = i == 0 ? QCoreApplication::translate("Classement", "Tous les joueurs : ")
+                               : name + QCoreApplication::translate("Classement", " : ");
+    showInfo(QCoreApplication::translate("Classement", "NOMBRE DE QUINX") + CRLF + CRLF + who + tail);
 }
 
 void Ranking::etiInfo1Click()
@@ -351,9 +360,13 @@ void Ranking::etiInfo1Click()
 
 void Ranking::etiIconInfoClick()
 {
-    a.msg.info(QStringLiteral("Petits trucs sympas..."),
-               QStringLiteral("Un clic sur le nombre de jeux = le nombre de quinx sortis et le pourcentage") + CRLF
-                   + CRLF + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
+    a.msg.info(
+        QCoreApplication::translate("Classement", "Petits trucs sympas..."),
+        QCoreApplication::translate("Classement",
+                                    "Un clic sur le nombre de jeux = le nombre de quinx sortis et le pourcentage")
+            + CRLF + CRLF
+            + QCoreApplication::translate("Classement", "Le curseur sur la moyenne OU un clic = la moyenne EXACTE")
+            + CRLF + CRLF);
 }
 
 void Ranking::close()

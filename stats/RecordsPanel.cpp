@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "stats/RecordsNames.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace quinx {
@@ -20,8 +21,8 @@ constexpr int kWorstBack = colour::Salmon;
 constexpr int kNotice = colour::FreeCell;
 constexpr int kKept = colour::KeptFrame;
 
-const QString kLastThrowTip = QStringLiteral(" Voir le dernier lancer de dés ");
-const QString kTop10Tip = QStringLiteral(" Voir les 10 meilleurs scores ");
+QString lastThrowTip() { return QCoreApplication::translate("Scores", " Voir le dernier lancer de dés "); }
+QString top10Tip() { return QCoreApplication::translate("Scores", " Voir les 10 meilleurs scores "); }
 
 QString player(int r) { return recordsPanel::etiPlayer(r); }
 QString score(int r) { return recordsPanel::etiScore(r); }
@@ -55,7 +56,7 @@ void RecordsPanel::initMainModel()
     grp.visible = false;
     grp.back = kBestBack;
     grp.fore = 0x000040;
-    grp.text = QStringLiteral("Les 10 meilleurs scores");
+    grp.text = QCoreApplication::translate("Scores", "Les 10 meilleurs scores");
     for (int r = 1; r <= 10; ++r) {
         Ctl &p = m(place(r));
         p.text = QString::number(r) + QStringLiteral(" -");
@@ -65,23 +66,23 @@ void RecordsPanel::initMainModel()
         m(score(r)).fore = kWindowText;
     }
     m(recordsPanel::imaPire).picture = smileyPicture(0);
-    m(recordsPanel::cmdOKBest).text = QStringLiteral("OK");
-    m(recordsPanel::cmdTemp).text = QStringLiteral("Cette série");
+    m(recordsPanel::cmdOKBest).text = QCoreApplication::translate("Scores", "OK");
+    m(recordsPanel::cmdTemp).text = QCoreApplication::translate("Scores", "Cette série");
 
     Ctl &pic = m(recordsPanel::picTemp);
     pic.visible = false;
     pic.back = 0x008080;
-    m(recordsPanel::etiTitreTemp).text = QStringLiteral("Scores de cette série");
+    m(recordsPanel::etiTitreTemp).text = QCoreApplication::translate("Scores", "Scores de cette série");
     m(recordsPanel::etiTitreTemp).fore = 0xFFFF80;
     m(recordsPanel::lisTemp).fore = 0x004040;
     m(recordsPanel::lisTemp).back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
-    m(recordsPanel::etiMoyTitre).text = QStringLiteral("Moyenne de cette série");
+    m(recordsPanel::etiMoyTitre).text = QCoreApplication::translate("Scores", "Moyenne de cette série");
     m(recordsPanel::etiMoyTitre).fore = 0x00FFFF;
     m(recordsPanel::etiMoy).fore = 0xFFFFC0;
-    m(recordsPanel::etiJeuxTitre).text = QStringLiteral("Jeux");
+    m(recordsPanel::etiJeuxTitre).text = QCoreApplication::translate("Scores", "Jeux");
     m(recordsPanel::etiJeuxTitre).fore = 0x00FFFF;
     m(recordsPanel::etiNbJeux).fore = 0xFFFFC0;
-    m(recordsPanel::cmdOKTemp).text = QStringLiteral("OK");
+    m(recordsPanel::cmdOKTemp).text = QCoreApplication::translate("Scores", "OK");
 
     Ctl &dep = m(recordsPanel::etiMoyDepart);
     dep.visible = false;
@@ -90,17 +91,17 @@ void RecordsPanel::initMainModel()
 
     Ctl &unautre = m(recordsPanel::imaUnautre);
     unautre.visible = false;
-    unautre.tooltip = QStringLiteral(" Nouvelle partie ");
+    unautre.tooltip = QCoreApplication::translate("Scores", " Nouvelle partie ");
     unautre.picture = QStringLiteral(":/pictures/die_small.svg");
     m.setVisible(recordsPanel::etiMoyenne, false);
     m(recordsPanel::etiMoyenne).fore = 0xFFFF80;
     Ctl &last = m(recordsPanel::imaLastCoup);
     last.visible = false;
-    last.tooltip = kLastThrowTip;
+    last.tooltip = lastThrowTip();
     last.picture = QStringLiteral(":/pictures/eye.svg");
     Ctl &tab = m(recordsPanel::imaTableau);
     tab.visible = false;
-    tab.tooltip = QStringLiteral(" Classement général ");
+    tab.tooltip = QCoreApplication::translate("Scores", " Classement général ");
     tab.picture = QStringLiteral(":/pictures/ranking.svg");
 }
 
@@ -109,7 +110,7 @@ void RecordsPanel::top10Command()
     GameSession &s = a.s;
     FormModel &m = a.main;
     st.lastThrowShown = false;
-    m(recordsPanel::imaLastCoup).tooltip = kLastThrowTip; // the tooltip follows the view it offers
+    m(recordsPanel::imaLastCoup).tooltip = lastThrowTip(); // the tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
     bestRowCount = a.data.tableRowCount(ScoreTable::Best);
@@ -173,8 +174,8 @@ void RecordsPanel::fillRows(const QList<TableRow> &table)
                 st.rows[r - 1].name.clear();
         }
         if (table.isEmpty()) {
-            st.rows[3].name = QStringLiteral("Pas de score    ");
-            st.rows[4].name = QStringLiteral("enregistré !    ");
+            st.rows[3].name = QCoreApplication::translate("Scores", "Pas de score    ");
+            st.rows[4].name = QCoreApplication::translate("Scores", "enregistré !    ");
         }
     }
 }
@@ -222,8 +223,9 @@ void RecordsPanel::showTable()
     FormModel &m = a.main;
     const int count = int((st.bestTableShown ? st.best : st.worst).size());
     m.setBack(recordsPanel::grpBest, st.bestTableShown ? kBestBack : kWorstBack);
-    m.setText(recordsPanel::grpBest,
-              st.bestTableShown ? QStringLiteral("Les 10 meilleurs scores") : QStringLiteral("Les 10 pires scores..."));
+    m.setText(recordsPanel::grpBest, st.bestTableShown
+                                         ? QCoreApplication::translate("Scores", "Les 10 meilleurs scores")
+                                         : QCoreApplication::translate("Scores", "Les 10 pires scores..."));
     const auto write = [&](int r, bool withName, bool withScore) {
         const PanelRow &row = st.rows[r - 1];
         if (withName)
@@ -338,8 +340,9 @@ void RecordsPanel::seriesCommand()
     }
     showSeries();
     if (count > 100) {
-        a.msg.say(QStringLiteral("Trop c'est trop !"),
-                  QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
+        a.msg.say(
+            QCoreApplication::translate("Scores", "Trop c'est trop !"),
+            QCoreApplication::translate("Scores", "La capacité maximale des scores temporaires est de 100 parties"));
         return;
     }
     m.setVisible(recordsPanel::picTemp, true);
@@ -354,7 +357,7 @@ void RecordsPanel::showSeries()
     if (count > 100) {
         games = QString::number(count); // the count, and no list
     } else if (count >= 1) {
-        lines << QStringLiteral(" n°  Score   Moyenne");
+        lines << QCoreApplication::translate("Scores", " n°  Score   Moyenne");
         for (const SeriesRow &row : st.series) {
             lines << (row.number < 10 ? QStringLiteral(" ") : QString()) + QString::number(row.number)
                          + QStringLiteral("  -  ") + QString::number(row.score) + QStringLiteral("  -   ")
@@ -363,12 +366,13 @@ void RecordsPanel::showSeries()
         average = QString::number(st.seriesAverage);
         games = QString::number(count);
     } else {
-        lines << QString() << QString() << QStringLiteral(" Pour avoir les scores ") << QString()
-              << QStringLiteral("  de cette série, il ") << QString();
+        lines << QString() << QString() << QCoreApplication::translate("Scores", " Pour avoir les scores ") << QString()
+              << QCoreApplication::translate("Scores", "  de cette série, il ") << QString();
         if (a.s.gameInProgress)
-            lines << QStringLiteral("  faut terminer cette ") << QString() << QStringLiteral("   partie entamée... ");
+            lines << QCoreApplication::translate("Scores", "  faut terminer cette ") << QString()
+                  << QCoreApplication::translate("Scores", "   partie entamée... ");
         else
-            lines << QStringLiteral("  faut d'abord jouer ! ");
+            lines << QCoreApplication::translate("Scores", "  faut d'abord jouer ! ");
     }
     m(recordsPanel::lisTemp).items = lines;
     m.setText(recordsPanel::etiMoy, average);
@@ -393,7 +397,8 @@ void RecordsPanel::lisTempClick()
     if (readNumber(start) == 0.0)
         return;
     const bool wasShown = st.startAverageShown;
-    st.startAverage = QStringLiteral("Moyenne de départ : ") + start + QStringLiteral(" points");
+    st.startAverage = QCoreApplication::translate("Scores", "Moyenne de départ : ") + start
+                      + QCoreApplication::translate("Scores", " points");
     st.startAverageShown = true;
     showStartAverage();
     if (!wasShown)
@@ -417,8 +422,9 @@ void RecordsPanel::seriesExtremes()
 {
     const GameSession &s = a.s;
     if (s.gameInProgress) {
-        a.msg.say(QStringLiteral("Un peu de patience..."),
-                  QStringLiteral("Termine d'abord ta partie en cours avant de connaître tes scores extrêmes."));
+        a.msg.say(QCoreApplication::translate("Scores", "Un peu de patience..."),
+                  QCoreApplication::translate(
+                      "Scores", "Termine d'abord ta partie en cours avant de connaître tes scores extrêmes."));
         return;
     }
     QString t;
@@ -433,37 +439,50 @@ void RecordsPanel::seriesExtremes()
             min = qMin(min, v);
             max = qMax(max, v);
         }
-        t = QStringLiteral("Scores extrêmes : ") + CRLF + QString(27, QChar('-')) + CRLF + QStringLiteral(" Maxi : ")
-            + QString::number(max) + QStringLiteral(" points") + CRLF + QStringLiteral(" Mini : ")
-            + QString::number(min) + QStringLiteral(" points") + CRLF + CRLF + CRLF;
+        t = QCoreApplication::translate("Scores", "Scores extrêmes : ") + CRLF + QString(27, QChar('-')) + CRLF
+            + QCoreApplication::translate("Scores", " Maxi : ") + QString::number(max)
+            + QCoreApplication::translate("Scores", " points") + CRLF
+            + QCoreApplication::translate("Scores", " Mini : ") + QString::number(min)
+            + QCoreApplication::translate("Scores", " points") + CRLF + CRLF + CRLF;
     }
     const long long p = count == 0 ? 0 : roundHalfEven(s.seriesQuinxCount * 100.0 / count);
-    t += QStringLiteral("Nombre de Quinx : ") + CRLF + QString(31, QChar('-')) + CRLF
-         + QString::number(s.seriesQuinxCount) + QStringLiteral(" quinx en ") + QString::number(count)
-         + QStringLiteral(" partie") + (count > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (")
-         + QString::number(p) + QStringLiteral("%") + QStringLiteral(")");
-    a.msg.say(QStringLiteral(" Cette série :"), t);
+    t += QCoreApplication::translate("Scores", "Nombre de Quinx : ") + CRLF + QString(31, QChar('-')) + CRLF
+         + QString::number(s.seriesQuinxCount) + QCoreApplication::translate("Scores", " quinx en ")
+         + QString::number(count) + QCoreApplication::translate("Scores", " partie")
+         + (count > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" (") + QString::number(p)
+         + QStringLiteral("%") + QStringLiteral(")");
+    a.msg.say(QCoreApplication::translate("Scores", " Cette série :"), t);
 }
 
 QString RecordsPanel::maxiScoreText()
 {
     static const char *const lines[] = {
-        "5 fois le 1 ----------- 5",  "5 fois le 2 ---------- 10", "5 fois le 3 ---------- 15",
-        "5 fois le 4 ---------- 20",  "5 fois le 5 ---------- 25", "5 fois le 6 ---------- 30",
-        "Bonus -------------- 40",    "5 fois 6 au Brelan   30",   "Suite ---------------  30",
-        "Full -----------------  30", "Carré --------------- 40",  "Quinx --------------- 50",
-        "Maxi ---------------- 30",   "Mini ---------------   29", "===============",
-        "Total --------------  384",
+        QT_TRANSLATE_NOOP("Scores", "5 fois le 1 ----------- 5"),
+        QT_TRANSLATE_NOOP("Scores", "5 fois le 2 ---------- 10"),
+        QT_TRANSLATE_NOOP("Scores", "5 fois le 3 ---------- 15"),
+        QT_TRANSLATE_NOOP("Scores", "5 fois le 4 ---------- 20"),
+        QT_TRANSLATE_NOOP("Scores", "5 fois le 5 ---------- 25"),
+        QT_TRANSLATE_NOOP("Scores", "5 fois le 6 ---------- 30"),
+        QT_TRANSLATE_NOOP("Scores", "Bonus -------------- 40"),
+        QT_TRANSLATE_NOOP("Scores", "5 fois 6 au Brelan   30"),
+        QT_TRANSLATE_NOOP("Scores", "Suite ---------------  30"),
+        QT_TRANSLATE_NOOP("Scores", "Full -----------------  30"),
+        QT_TRANSLATE_NOOP("Scores", "Carré --------------- 40"),
+        QT_TRANSLATE_NOOP("Scores", "Quinx --------------- 50"),
+        QT_TRANSLATE_NOOP("Scores", "Maxi ---------------- 30"),
+        QT_TRANSLATE_NOOP("Scores", "Mini ---------------   29"),
+        "===============",
+        QT_TRANSLATE_NOOP("Scores", "Total --------------  384"),
     };
     QString t;
     for (const char *l : lines)
-        t += QString::fromUtf8(l) + CRLF;
+        t += QCoreApplication::translate("Scores", l) + CRLF;
     return t;
 }
 
 void RecordsPanel::maxiScoreBreakdown()
 {
-    a.msg.say(QStringLiteral("Décomposition du score maximum"), maxiScoreText());
+    a.msg.say(QCoreApplication::translate("Scores", "Décomposition du score maximum"), maxiScoreText());
 }
 
 void RecordsPanel::lastThrowClick()
@@ -472,7 +491,7 @@ void RecordsPanel::lastThrowClick()
     if (st.lastThrowShown) {
         st.lastThrowShown = false;
         top10Command();
-        m(recordsPanel::imaLastCoup).tooltip = kLastThrowTip;
+        m(recordsPanel::imaLastCoup).tooltip = lastThrowTip();
         return;
     }
     a.joueSon(SoundId::Info, false);
@@ -487,7 +506,7 @@ void RecordsPanel::lastThrowClick()
     }
     hideAverage();
     m.setVisible(frmMain::cmdLancer, false);
-    m(recordsPanel::imaLastCoup).tooltip = kTop10Tip;
+    m(recordsPanel::imaLastCoup).tooltip = top10Tip();
     m.setText(frmMain::etiPointsde, QString::number(a.game.dice().diceSum));
 }
 
@@ -511,13 +530,13 @@ void RecordsPanel::hideAverage()
 
 void RecordsPanel::inviteToNewGame()
 {
-    st.averageLine = QStringLiteral("Clique sur ce petit dé !");
+    st.averageLine = QCoreApplication::translate("Scores", "Clique sur ce petit dé !");
     showAverage();
 }
 
 void RecordsPanel::showExactAverage(const QString &average)
 {
-    st.averageLine = QStringLiteral("Ta moyenne exacte : %1    ").arg(average);
+    st.averageLine = QCoreApplication::translate("Scores", "Ta moyenne exacte : %1    ").arg(average);
     showAverage();
 }
 

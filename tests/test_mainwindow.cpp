@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 
 using namespace quinx;
 using namespace quinx::test;
@@ -90,9 +91,16 @@ void MainWindowTest::menuBarFollowsTheTable()
     QStringList got, want;
     for (int i = 0; i < titles.size(); ++i) {
         QCOMPARE(titles[i]->text(), menuTitles()[i].caption);
-        for (QAction *act : titles[i]->menu()->actions())
-            got << menuTitles()[i].name + '/' + act->objectName() + '/' + (act->isSeparator() ? "-" : act->text()) + '/'
-                       + act->shortcut().toString(QKeySequence::PortableText);
+        // A submenu's entries follow its own entry, as in the table.
+        const std::function<void(const QString &, QMenu *)> entries = [&](const QString &menuName, QMenu *menu) {
+            for (QAction *act : menu->actions()) {
+                got << menuName + '/' + act->objectName() + '/' + (act->isSeparator() ? "-" : act->text()) + '/'
+                           + act->shortcut().toString(QKeySequence::PortableText);
+                if (act->menu())
+                    entries(act->objectName(), act->menu());
+            }
+        };
+        entries(menuTitles()[i].name, titles[i]->menu());
     }
     for (const MenuEntry &e : menuEntries())
         want << e.menu + '/' + e.name + '/' + e.caption + '/' + e.shortcut;

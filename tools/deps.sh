@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
-          qt6-translations-l10n libqt6sql6-sqlite
+          qt6-translations-l10n qt6-l10n-tools libqt6sql6-sqlite
           libqt6svg6 fonts-dejavu-core fontconfig "$@")
 
 missing=()

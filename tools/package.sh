@@ -12,4 +12,6 @@ for f in AIDE.CHM aide/aide.hhp aide/sommaire.hhc aide/index.hhk aide/index.html
     AIDE_EN.CHM aide_en/aide.hhp aide_en/sommaire.hhc aide_en/index.hhk aide_en/index.html aide_en/quinx.css; do
     grep -q "/usr/share/quinx/$f\$" <<<"$contents" || { echo "package.sh: $f missing from $deb" >&2; exit 1; }
 done
+# The English translation needs no file of its own: it is compiled into the program
+# (:/i18n/quinx_en.qm, platform/CMakeLists.txt).
 echo "$deb"

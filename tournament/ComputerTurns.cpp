@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "tournament/Tournament.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 namespace quinx {
@@ -245,14 +246,15 @@ void ComputerTurns::showStatus()
         const TournamentState &st = m_tournament.state();
         const QString who = st.name(st.turnIndex);
         if (m_waitingForTable)
-            p.text = QStringLiteral("%1 se prépare à jouer...").arg(who);
+            p.text = QCoreApplication::translate("Tournoi", "%1 se prépare à jouer...").arg(who);
         else if (m_stopRequested)
-            p.text = QStringLiteral("%1 finit son tour,").arg(who) + CRLF
-                     + QStringLiteral("puis le tournoi pourra s'arrêter.");
+            p.text = QCoreApplication::translate("Tournoi", "%1 finit son tour,").arg(who) + CRLF
+                     + QCoreApplication::translate("Tournoi", "puis le tournoi pourra s'arrêter.");
         else if (m_instant)
-            p.text = QStringLiteral("%1 joue.").arg(who);
+            p.text = QCoreApplication::translate("Tournoi", "%1 joue.").arg(who);
         else
-            p.text = QStringLiteral("%1 joue.").arg(who) + CRLF + QStringLiteral("Une touche ou un clic : plus vite !");
+            p.text = QCoreApplication::translate("Tournoi", "%1 joue.").arg(who) + CRLF
+                     + QCoreApplication::translate("Tournoi", "Une touche ou un clic : plus vite !");
     } else {
         p.text = m_panel.text; // the panel goes as it stood
     }

@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "tournament/TournoiNames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quinx {
@@ -49,7 +50,7 @@ void Tournament::initMainModel()
     Ctl &c = a.main(frmMain::imaCible);
     c.visible = false;
     c.picture = QStringLiteral(":/pictures/target.svg");
-    c.tooltip = QStringLiteral(" Combien dois-je faire pour passer en tête ? ");
+    c.tooltip = QCoreApplication::translate("Tournoi", " Combien dois-je faire pour passer en tête ? ");
 }
 
 void Tournament::setSheetColours(bool tournament)
@@ -72,10 +73,12 @@ void Tournament::TournoiCleanVariables()
 
 QString Tournament::titreTournoi() const
 {
-    return QStringLiteral(" QUINX - TOURNOI EN COURS          Manche ") + QString::number(m_st.currentRound)
-           + QStringLiteral(" sur ") + QString::number(m_st.roundCount) + QStringLiteral("          Joueur ")
-           + QString::number(m_st.turnIndex) + QStringLiteral(" sur ") + QString::number(m_st.participantCount())
-           + QStringLiteral(" : ") + upperName(m_st.name(m_st.turnIndex));
+    return QCoreApplication::translate("Tournoi", " QUINX - TOURNOI EN COURS          Manche ")
+           + QString::number(m_st.currentRound) + QCoreApplication::translate("Tournoi", " sur ")
+           + QString::number(m_st.roundCount) + QCoreApplication::translate("Tournoi", "          Joueur ")
+           + QString::number(m_st.turnIndex) + QCoreApplication::translate("Tournoi", " sur ")
+           + QString::number(m_st.participantCount()) + QCoreApplication::translate("Tournoi", " : ")
+           + upperName(m_st.name(m_st.turnIndex));
 }
 
 void Tournament::menuTournoi()
@@ -99,7 +102,8 @@ void Tournament::menuTournoi()
 void Tournament::askToStop()
 {
     FormModel &m = a.main;
-    if (!a.msg.askYes(QStringLiteral("TOURNOI EN COURS"), QStringLiteral("Veux-tu arrêter ce tournoi en cours ?")))
+    if (!a.msg.askYes(QCoreApplication::translate("Tournoi", "TOURNOI EN COURS"),
+                      QCoreApplication::translate("Tournoi", "Veux-tu arrêter ce tournoi en cours ?")))
         return;
     a.s.tournamentActive = false;
     a.s.gameInProgress = false;
@@ -141,9 +145,9 @@ void Tournament::TournoiEndGame()
     if (m_st.turnIndex > m_st.participantCount()) {
         m_st.turnIndex = 1;
         ++m_st.currentRound;
-        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(m_st.name(m_st.participantCount()))
-                                                        + QStringLiteral(" : ") + QString::number(score)
-                                                        + QStringLiteral(" points"));
+        a.msg.say(QCoreApplication::translate("Tournoi", " T O U R N O I"),
+                  upperName(m_st.name(m_st.participantCount())) + QCoreApplication::translate("Tournoi", " : ")
+                      + QString::number(score) + QCoreApplication::translate("Tournoi", " points"));
         TournoiAfficheTableau();
     }
 
@@ -168,7 +172,7 @@ void Tournament::showGameOver()
     a.s.gameInProgress = false;
     a.s.gameAreaShown = false;
     emit a.events.availabilityChanged();
-    m.setText(frmMain::etiScoreActuel, QStringLiteral("SCORE FINAL"));
+    m.setText(frmMain::etiScoreActuel, QCoreApplication::translate("Tournoi", "SCORE FINAL"));
     m.setEnabled(frmMain::grp6, false);
     m.setEnabled(frmMain::grp7, false);
 }
@@ -178,9 +182,12 @@ qint32 Tournament::finalScore()
     GameSession &s = a.s;
     // Nobody leaves with nothing.
     if (a.game.sheet().scoreTotal() == 0) {
-        a.msg.say(QStringLiteral("         SCORE DE ") + upperName(s.currentPlayerName) + QStringLiteral(" = 0 "),
-                  QStringLiteral("      Comment as-tu fait pour ne marquer aucun point ?") + CRLF
-                      + QStringLiteral("Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
+        a.msg.say(QCoreApplication::translate("Tournoi", "         SCORE DE ") + upperName(s.currentPlayerName)
+                      + QStringLiteral(" = 0 "),
+                  QCoreApplication::translate("Tournoi", "      Comment as-tu fait pour ne marquer aucun point ?")
+                      + CRLF
+                      + QCoreApplication::translate("Tournoi",
+                                                    "Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.giveOnePoint();
         a.main.setText(frmMain::etiScore0, QStringLiteral("1"));
     }
@@ -213,10 +220,11 @@ void Tournament::passSheetOn(qint32 score)
     if (m_st.turnIndex == 1) {
         m_st.standingsPending = true;
     } else {
-        a.msg.say(QStringLiteral(" T O U R N O I"), upperName(m_st.name(m_st.turnIndex - 1)) + QStringLiteral(" : ")
-                                                        + QString::number(score) + QStringLiteral(" points") + CRLF
-                                                        + CRLF + QStringLiteral("Joueur suivant : ")
-                                                        + upperName(m_st.name(m_st.turnIndex)));
+        a.msg.say(QCoreApplication::translate("Tournoi", " T O U R N O I"),
+                  upperName(m_st.name(m_st.turnIndex - 1)) + QCoreApplication::translate("Tournoi", " : ")
+                      + QString::number(score) + QCoreApplication::translate("Tournoi", " points") + CRLF + CRLF
+                      + QCoreApplication::translate("Tournoi", "Joueur suivant : ")
+                      + upperName(m_st.name(m_st.turnIndex)));
     }
     a.main.setCaption(titreTournoi());
 }
@@ -309,25 +317,31 @@ void Tournament::imaCibleClick()
 {
     const LeadGap gap = leadGap();
     const QString name = a.s.currentPlayerName;
-    const QString points =
-        QString::number(gap.points) + QStringLiteral(" point") + (gap.points > 1 ? QStringLiteral("s") : QString());
+    const QString points = QString::number(gap.points) + QCoreApplication::translate("Tournoi", " point")
+                           + (gap.points > 1 ? QStringLiteral("s") : QString());
     switch (gap.kind) {
     case LeadGap::Kind::Leading:
-        a.msg.say(QStringLiteral("   Continue ") + name + QStringLiteral(" !"),
-                  QStringLiteral("C'est toi qui es en tête."));
+        a.msg.say(QCoreApplication::translate("Tournoi", "   Continue ") + name
+                      + QCoreApplication::translate("Tournoi", " !"),
+                  QCoreApplication::translate("Tournoi", "C'est toi qui es en tête."));
         return;
     case LeadGap::Kind::NoScoreYet:
-        a.msg.say(QStringLiteral(" Calmos ! "), QStringLiteral("Joue d'abord") + CRLF
-                                                    + QStringLiteral("il n'y a pas encore") + CRLF
-                                                    + QStringLiteral("de score."));
+        a.msg.say(QCoreApplication::translate("Tournoi", " Calmos ! "),
+                  QCoreApplication::translate("Tournoi", "Joue d'abord") + CRLF
+                      + QCoreApplication::translate("Tournoi", "il n'y a pas encore") + CRLF
+                      + QCoreApplication::translate("Tournoi", "de score."));
         return;
     case LeadGap::Kind::Behind:
-        a.msg.say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"),
-                  QStringLiteral("Tu n'as que ") + points + QStringLiteral(" de retard..."));
+        a.msg.say(QCoreApplication::translate("Tournoi", "   Courage ") + name
+                      + QCoreApplication::translate("Tournoi", " !"),
+                  QCoreApplication::translate("Tournoi", "Tu n'as que ") + points
+                      + QCoreApplication::translate("Tournoi", " de retard..."));
         return;
     case LeadGap::Kind::ToLead:
-        a.msg.say(QStringLiteral("   Courage ") + name + QStringLiteral(" !"),
-                  QStringLiteral("Pour passer en tête il te faut faire ") + points + QStringLiteral("."));
+        a.msg.say(QCoreApplication::translate("Tournoi", "   Courage ") + name
+                      + QCoreApplication::translate("Tournoi", " !"),
+                  QCoreApplication::translate("Tournoi", "Pour passer en tête il te faut faire ") + points
+                      + QStringLiteral("."));
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "tournament/OptionsNames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quinx {
@@ -61,16 +62,18 @@ QStringList TournamentSetup::chosenNames() const
 void Tournament::optionsLoad()
 {
     FormModel &f = m_options;
-    f.setCaption(QStringLiteral(" Préparation au tournoi..."));
+    f.setCaption(QCoreApplication::translate("Tournoi", " Préparation au tournoi..."));
     for (int k = 2; k <= 8; ++k)
         f.setText(frmOptions::cmdNbre(k), QString::number(k));
     for (int i = 0; i < 8; ++i)
         f.setText(frmOptions::cmdNbreJx(i), QString::number(gameCounts()[i]));
-    f.setText(frmOptions::Label1, QStringLiteral("Clique sur le nombre de parties de ce tournoi"));
-    f.setText(frmOptions::cmdRefresh, QStringLiteral("Recommencer"));
-    f.setText(frmOptions::cmdCancel, QStringLiteral("Annuler"));
-    f.setText(frmOptions::cmdOrdi, QStringLiteral("Ordinateur..."));
-    f(frmOptions::cmdOrdi).tooltip = QStringLiteral(" Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
+    f.setText(frmOptions::Label1,
+              QCoreApplication::translate("Tournoi", "Clique sur le nombre de parties de ce tournoi"));
+    f.setText(frmOptions::cmdRefresh, QCoreApplication::translate("Tournoi", "Recommencer"));
+    f.setText(frmOptions::cmdCancel, QCoreApplication::translate("Tournoi", "Annuler"));
+    f.setText(frmOptions::cmdOrdi, QCoreApplication::translate("Tournoi", "Ordinateur..."));
+    f(frmOptions::cmdOrdi).tooltip =
+        QCoreApplication::translate("Tournoi", " Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
 
     m_setup.roster.clear();
     const int count = qMin(a.s.playerCount, 8);
@@ -93,18 +96,21 @@ void Tournament::showOptions()
     const TournamentSetup &s = m_setup;
     const bool complete = s.complete();
 
-    f.setText(frmOptions::etiTab0, s.count == 0 ? QStringLiteral("Clique sur le nombre de participants à ce tournoi")
-                                                : QStringLiteral("Nombre de joueurs : %1").arg(s.count));
+    f.setText(frmOptions::etiTab0,
+              s.count == 0 ? QCoreApplication::translate("Tournoi", "Clique sur le nombre de participants à ce tournoi")
+                           : QCoreApplication::translate("Tournoi", "Nombre de joueurs : %1").arg(s.count));
     for (int k = 2; k <= 8; ++k)
         f.setEnabled(frmOptions::cmdNbre(k), s.count == 0);
 
     if (s.count == 0)
         f.setText(frmOptions::etiTab1, QString());
     else if (complete)
-        f.setText(frmOptions::etiTab1, QStringLiteral("Les prénoms des %1 joueurs sont sans la liste").arg(s.count));
+        f.setText(frmOptions::etiTab1,
+                  QCoreApplication::translate("Tournoi", "Les prénoms des %1 joueurs sont sans la liste").arg(s.count));
     else
         f.setText(frmOptions::etiTab1,
-                  QStringLiteral("Clique sur les noms des %1 joueurs qui vont s'affronter !").arg(s.count));
+                  QCoreApplication::translate("Tournoi", "Clique sur les noms des %1 joueurs qui vont s'affronter !")
+                      .arg(s.count));
     for (int i = 0; i < 8; ++i) {
         Ctl &c = f(cmdPlayer(i));
         c.text = s.roster.value(i);
@@ -117,9 +123,9 @@ void Tournament::showOptions()
     Ctl &np = f(frmOptions::cmdNewPlayer);
     np.enabled = !complete;
     np.y = s.nameEntryOpen ? kNewPlayerEntryTop : kNewPlayerTop;
-    np.text = s.nameEntryOpen ? QStringLiteral("Enregistrer")
-              : s.nameTyped   ? QStringLiteral("Nouveau prénom")
-                              : QStringLiteral("Nouveau Prénom");
+    np.text = s.nameEntryOpen ? QCoreApplication::translate("Tournoi", "Enregistrer")
+              : s.nameTyped   ? QCoreApplication::translate("Tournoi", "Nouveau prénom")
+                              : QCoreApplication::translate("Tournoi", "Nouveau Prénom");
     f.setText(frmOptions::txtNom, s.typedName);
     f.setVisible(frmOptions::txtNom, s.nameEntryOpen);
     f.setEnabled(frmOptions::cmdOrdi, !complete);
@@ -128,7 +134,8 @@ void Tournament::showOptions()
     f.setVisible(frmOptions::txtNbreJx, s.countEntryOpen);
     Ctl &other = f(frmOptions::cmdNbAutre);
     other.y = s.countEntryOpen ? kOtherEntryTop : kOtherTop;
-    other.text = s.countEntryOpen ? QStringLiteral("Valider") : QStringLiteral("Autre...");
+    other.text = s.countEntryOpen ? QCoreApplication::translate("Tournoi", "Valider")
+                                  : QCoreApplication::translate("Tournoi", "Autre...");
     f(frmOptions::tbTournoi); // marks the tabs changed for the window
 }
 
@@ -193,8 +200,9 @@ void Tournament::optionsNewPlayer()
         return;
     if (isComputerName(*name)) {
         // The names of the computer's players are theirs alone.
-        a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
-                   QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
+        a.msg.info(QCoreApplication::translate("Tournoi", "Ah ça va pas être possible..."),
+                   QCoreApplication::translate(
+                       "Tournoi", "... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
         selectTypedNameAgain();
         return;
     }
@@ -205,8 +213,8 @@ void Tournament::optionsNewPlayer()
         showOptions();
     }
     if (m_setup.hasChosen(*name)) {
-        a.msg.info(QStringLiteral("Ah ça va pas être possible..."),
-                   QStringLiteral("... car ce prénom est déjà inscrit."));
+        a.msg.info(QCoreApplication::translate("Tournoi", "Ah ça va pas être possible..."),
+                   QCoreApplication::translate("Tournoi", "... car ce prénom est déjà inscrit."));
         selectTypedNameAgain();
         return;
     }
@@ -232,10 +240,11 @@ std::optional<QString> Tournament::typedName()
     QString name = normaliseName(typed);
     if (name.size() > kMaxTypedName) {
         const QString first = name.left(kMaxTypedName);
-        const bool yes =
-            a.msg.askYes(QStringLiteral("Désolé ") + name + QStringLiteral("..."),
-                         QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres") + CRLF + CRLF
-                             + QStringLiteral("Est-ce que ") + first + QStringLiteral(" te convient ?"));
+        const bool yes = a.msg.askYes(
+            QCoreApplication::translate("Tournoi", "Désolé ") + name + QStringLiteral("..."),
+            QCoreApplication::translate("Tournoi", "...mais ton prénom doit compter un maximum de 12 lettres") + CRLF
+                + CRLF + QCoreApplication::translate("Tournoi", "Est-ce que ") + first
+                + QCoreApplication::translate("Tournoi", " te convient ?"));
         if (!yes) {
             m_setup.typedName.clear();
             showOptions();
@@ -278,22 +287,22 @@ void Tournament::checkCompte()
 QString Tournament::levelName(advisor::Level level)
 {
     switch (level) {
-    case advisor::Level::Master: return QStringLiteral("Maître");
-    case advisor::Level::Skilled: return QStringLiteral("Habile");
+    case advisor::Level::Master: return QCoreApplication::translate("Tournoi", "Maître");
+    case advisor::Level::Skilled: return QCoreApplication::translate("Tournoi", "Habile");
     case advisor::Level::Beginner: break;
     }
-    return QStringLiteral("Débutant");
+    return QCoreApplication::translate("Tournoi", "Débutant");
 }
 
 QString Tournament::computerName(advisor::Level level, int n)
 {
-    const QString name = QStringLiteral("Ordi ") + levelName(level);
+    const QString name = QCoreApplication::translate("Tournoi", "Ordi ") + levelName(level);
     return n <= 1 ? name : name + ' ' + QString::number(n);
 }
 
 bool Tournament::isComputerName(const QString &name)
 {
-    return name.trimmed().startsWith(QStringLiteral("Ordi"), Qt::CaseInsensitive);
+    return name.trimmed().startsWith(QCoreApplication::translate("Tournoi", "Ordi"), Qt::CaseInsensitive);
 }
 
 void Tournament::optionsComputer(advisor::Level level)
@@ -360,21 +369,22 @@ std::optional<int> Tournament::typedGameCount()
     };
     for (QChar ch : typed) {
         if (ch < QChar('0') || ch > QChar('9'))
-            return refuse(QStringLiteral("Doucement sur le clavier !"),
-                          QStringLiteral("Et inscris plutôt des chiffres..."), true);
+            return refuse(QCoreApplication::translate("Tournoi", "Doucement sur le clavier !"),
+                          QCoreApplication::translate("Tournoi", "Et inscris plutôt des chiffres..."), true);
     }
     // A 16-bit number: leading zeros are allowed, anything above 32767 cannot be held.
     QString digits = typed;
     while (digits.size() > 1 && digits.startsWith(QChar('0')))
         digits.remove(0, 1);
     if (digits.size() > 5 || digits.toInt() > 32767)
-        return refuse(QStringLiteral("Erreur n° 6"), QStringLiteral("Dépassement de capacité"), false);
+        return refuse(QCoreApplication::translate("Tournoi", "Erreur n° 6"),
+                      QCoreApplication::translate("Tournoi", "Dépassement de capacité"), false);
     const int count = digits.toInt();
     if (count == 0) {
         // A tournament without a single manche could not rank anybody.
-        return refuse(QStringLiteral("Nombre de parties"),
-                      QStringLiteral("Un tournoi compte au moins une manche.") + CRLF
-                          + QStringLiteral("Inscris un nombre de parties supérieur à 0."),
+        return refuse(QCoreApplication::translate("Tournoi", "Nombre de parties"),
+                      QCoreApplication::translate("Tournoi", "Un tournoi compte au moins une manche.") + CRLF
+                          + QCoreApplication::translate("Tournoi", "Inscris un nombre de parties supérieur à 0."),
                       true);
     }
     return count;
@@ -437,12 +447,12 @@ void Tournament::announceStart(int n)
 {
     const QStringList names = m_st.names();
     a.joueSon(SoundId::Tournoi, false);
-    a.msg.info(QStringLiteral("Ta tatataaa !!!!"),
-               QStringLiteral("LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
-                   + QString::number(m_st.roundCount) + QStringLiteral(" manche")
+    a.msg.info(QCoreApplication::translate("Tournoi", "Ta tatataaa !!!!"),
+               QCoreApplication::translate("Tournoi", "LE TOURNOI COMMENCE") + CRLF + CRLF + QStringLiteral("  ")
+                   + QString::number(m_st.roundCount) + QCoreApplication::translate("Tournoi", " manche")
                    + (m_st.roundCount > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ") + QString::number(n)
-                   + QStringLiteral(" joueurs.") + CRLF + CRLF + upperName(names.value(0))
-                   + QStringLiteral(", à toi l'honneur !"));
+                   + QCoreApplication::translate("Tournoi", " joueurs.") + CRLF + CRLF + upperName(names.value(0))
+                   + QCoreApplication::translate("Tournoi", ", à toi l'honneur !"));
 }
 
 void Tournament::clearTables(int n)

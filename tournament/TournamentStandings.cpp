@@ -9,6 +9,7 @@
 #include "tournament/TournoiNames.h"
 #include "tournament/TropheeNames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quinx {
@@ -20,7 +21,7 @@ void Tournament::resetStandingsModel()
     showStandingsForm();
     m_timChampion.stop();
 
-    m_trophy.setCaption(QStringLiteral(" Et le vainqueur est :"));
+    m_trophy.setCaption(QCoreApplication::translate("Tournoi", " Et le vainqueur est :"));
     m_trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
     m_standingsOpen = true;
 }
@@ -46,21 +47,21 @@ void Tournament::showStandingsForm()
     // After a manche of several: who plays next; at the end, the three ways out.
     const bool provisional = k > 0 && rounds != 1;
     if (s.final)
-        f.setCaption(QStringLiteral("  TOURNOI EN %1 MANCHE%2   -   CLASSEMENT FINAL")
+        f.setCaption(QCoreApplication::translate("Tournoi", "  TOURNOI EN %1 MANCHE%2   -   CLASSEMENT FINAL")
                          .arg(rounds)
-                         .arg(rounds > 1 ? QStringLiteral("S") : QString()));
+                         .arg(rounds > 1 ? QCoreApplication::translate("Tournoi", "S") : QString()));
     else if (provisional)
-        f.setCaption(QStringLiteral(" TOURNOI - Classement temporaire après %1 manche%2 sur %3")
+        f.setCaption(QCoreApplication::translate("Tournoi", " TOURNOI - Classement temporaire après %1 manche%2 sur %3")
                          .arg(k)
                          .arg(k > 1 ? QStringLiteral("s") : QString())
                          .arg(rounds));
     else
-        f.setCaption(QStringLiteral("TOURNOI"));
-    f.setText(frmTournoi::Label6, QStringLiteral("Place"));
-    f.setText(frmTournoi::Label7, QStringLiteral("Joueur"));
-    f.setText(frmTournoi::Label2, QStringLiteral("Meilleur score"));
-    f.setText(frmTournoi::Label3, QStringLiteral("Moins bon"));
-    f.setText(frmTournoi::Label4, QStringLiteral("Moyenne"));
+        f.setCaption(QCoreApplication::translate("Tournoi", "TOURNOI"));
+    f.setText(frmTournoi::Label6, QCoreApplication::translate("Tournoi", "Place"));
+    f.setText(frmTournoi::Label7, QCoreApplication::translate("Tournoi", "Joueur"));
+    f.setText(frmTournoi::Label2, QCoreApplication::translate("Tournoi", "Meilleur score"));
+    f.setText(frmTournoi::Label3, QCoreApplication::translate("Tournoi", "Moins bon"));
+    f.setText(frmTournoi::Label4, QCoreApplication::translate("Tournoi", "Moyenne"));
 
     // The rows, in rank order. A shared first place at the end: each of them in blue, the place
     // written once.
@@ -85,9 +86,12 @@ void Tournament::showStandingsForm()
         // A computer participant is marked beside its name.
         f.setVisible(frmTournoi::imaOrdi(r), row.computer.has_value());
         f(frmTournoi::etiNom(r)).tooltip =
-            row.computer ? QStringLiteral("L'ordinateur, niveau %1").arg(levelName(*row.computer)) : QString();
-        f(frmTournoi::etiMoy(r)).tooltip =
-            used ? QStringLiteral(" Moyenne exacte :  ") + row.averageField + QStringLiteral(" ") : QString();
+            row.computer
+                ? QCoreApplication::translate("Tournoi", "L'ordinateur, niveau %1").arg(levelName(*row.computer))
+                : QString();
+        f(frmTournoi::etiMoy(r)).tooltip = used ? QCoreApplication::translate("Tournoi", " Moyenne exacte :  ")
+                                                      + row.averageField + QStringLiteral(" ")
+                                                : QString();
     }
 
     // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
@@ -102,8 +106,8 @@ void Tournament::showStandingsForm()
     f.setVisible(frmTournoi::lisClassMoy, false);
 
     // The scores panel.
-    f.setText(frmTournoi::etiScores, QStringLiteral("SCORES"));
-    f.setText(frmTournoi::cmdScores, QStringLiteral("Cacher les scores"));
+    f.setText(frmTournoi::etiScores, QCoreApplication::translate("Tournoi", "SCORES"));
+    f.setText(frmTournoi::cmdScores, QCoreApplication::translate("Tournoi", "Cacher les scores"));
     f(frmTournoi::lisJeux).items = s.scoresListed;
     for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
         f.setVisible(c, s.scoresShown);
@@ -111,15 +115,17 @@ void Tournament::showStandingsForm()
     // The bottom line: the information, then "On peut continuer" or the three ways out.
     Ctl &icon = f(frmTournoi::etiIconInfo);
     icon.picture = QStringLiteral(":/pictures/info.svg");
-    icon.tooltip = QStringLiteral(" Clique ici pour quelques infos... ");
-    f.setText(frmTournoi::etiInfo, provisional ? QStringLiteral("  Joueur suivant : %1  ").arg(upperName(m_st.name(1)))
-                                               : QStringLiteral("Joueur suivant : Toto"));
+    icon.tooltip = QCoreApplication::translate("Tournoi", " Clique ici pour quelques infos... ");
+    f.setText(frmTournoi::etiInfo,
+              provisional
+                  ? QCoreApplication::translate("Tournoi", "  Joueur suivant : %1  ").arg(upperName(m_st.name(1)))
+                  : QCoreApplication::translate("Tournoi", "Joueur suivant : Toto"));
     f.setVisible(frmTournoi::etiInfo, !s.final);
-    f.setText(frmTournoi::cmdOK, QStringLiteral("On peut continuer"));
+    f.setText(frmTournoi::cmdOK, QCoreApplication::translate("Tournoi", "On peut continuer"));
     f.setVisible(frmTournoi::cmdOK, !s.final);
-    f.setText(frmTournoi::cmdRetour, QStringLiteral("Retour au jeu normal"));
-    f.setText(frmTournoi::cmdNew, QStringLiteral("Vite, un autre Tournoi !"));
-    f.setText(frmTournoi::cmdFin, QStringLiteral("Quitter"));
+    f.setText(frmTournoi::cmdRetour, QCoreApplication::translate("Tournoi", "Retour au jeu normal"));
+    f.setText(frmTournoi::cmdNew, QCoreApplication::translate("Tournoi", "Vite, un autre Tournoi !"));
+    f.setText(frmTournoi::cmdFin, QCoreApplication::translate("Tournoi", "Quitter"));
     for (const QString &c : {frmTournoi::cmdRetour, frmTournoi::cmdNew, frmTournoi::cmdFin})
         f.setVisible(c, s.final);
 }
@@ -181,16 +187,18 @@ void Tournament::standingsAverageClick(int i)
         return;
     const StandingRow &row = m_standings.rows[i - 1];
     const int games = m_st.currentRound - 1;
-    a.msg.say(QStringLiteral("Moyenne exacte :"), row.name + QStringLiteral(" : ")
-                                                      + formatAverage(row.total, games, a.s.decimalSeparator)
-                                                      + QStringLiteral(" points."));
+    a.msg.say(QCoreApplication::translate("Tournoi", "Moyenne exacte :"),
+              row.name + QCoreApplication::translate("Tournoi", " : ")
+                  + formatAverage(row.total, games, a.s.decimalSeparator)
+                  + QCoreApplication::translate("Tournoi", " points."));
 }
 
 void Tournament::standingsInfoClick()
 {
-    a.msg.say(QStringLiteral("Petits trucs sympas..."),
-              QStringLiteral("Un clic sur le prénom = les scores du joueur") + CRLF + CRLF
-                  + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE") + CRLF + CRLF);
+    a.msg.say(QCoreApplication::translate("Tournoi", "Petits trucs sympas..."),
+              QCoreApplication::translate("Tournoi", "Un clic sur le prénom = les scores du joueur") + CRLF + CRLF
+                  + QCoreApplication::translate("Tournoi", "Le curseur sur la moyenne OU un clic = la moyenne EXACTE")
+                  + CRLF + CRLF);
 }
 
 void Tournament::standingsContinue()

@@ -96,39 +96,41 @@ AdvicePanel::AdvicePanel(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(frmConseil::window);
-    setWindowTitle(QStringLiteral("Conseil du maître"));
+    setWindowTitle(QCoreApplication::translate("Conseil", "Conseil du maître"));
     setWindowIcon(gameIcon());
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating); // the game keeps the keyboard
     setFont(uiFont(8.25, false));
     setBackColour(this, kFrames);
-    setAccessibleName(QStringLiteral("Conseil du maître"));
+    setAccessibleName(QCoreApplication::translate("Conseil", "Conseil du maître"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(6);
 
     m_advice = plainLabel(this, etiConseil, 11, true);
-    m_advice->setAccessibleName(QStringLiteral("Conseil"));
+    m_advice->setAccessibleName(QCoreApplication::translate("Conseil", "Conseil"));
     layout->addWidget(m_advice);
     m_expected = plainLabel(this, etiEsperance, 9.75, false);
-    m_expected->setAccessibleName(QStringLiteral("Espérance finale"));
+    m_expected->setAccessibleName(QCoreApplication::translate("Conseil", "Espérance finale"));
     layout->addWidget(m_expected);
 
     m_progressText = plainLabel(this, etiCalcul, 8.25, false);
-    m_progressText->setText(QStringLiteral("Le maître prépare ses tables : un instant..."));
+    m_progressText->setText(QCoreApplication::translate("Conseil", "Le maître prépare ses tables : un instant..."));
     layout->addWidget(m_progressText);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(prgCalcul);
     m_progress->setRange(0, 100);
-    m_progress->setAccessibleName(QStringLiteral("Préparation du conseil"));
+    m_progress->setAccessibleName(QCoreApplication::translate("Conseil", "Préparation du conseil"));
     layout->addWidget(m_progress);
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(lstChoix);
-    m_list->setAccessibleName(QStringLiteral("Les choix possibles, du meilleur au moins bon"));
+    m_list->setAccessibleName(QCoreApplication::translate("Conseil", "Les choix possibles, du meilleur au moins bon"));
     m_list->setColumnCount(3);
-    m_list->setHeaderLabels({QStringLiteral("Choix"), QStringLiteral("Espérance"), QStringLiteral("Écart")});
+    m_list->setHeaderLabels({QCoreApplication::translate("Conseil", "Choix"),
+                             QCoreApplication::translate("Conseil", "Espérance"),
+                             QCoreApplication::translate("Conseil", "Écart")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAlternatingRowColors(true);
@@ -146,10 +148,10 @@ AdvicePanel::AdvicePanel(QWidget *parent)
     m_list->setPalette(pal);
     layout->addWidget(m_list, 1);
 
-    auto *close = new QPushButton(QStringLiteral("Fermer"), this);
+    auto *close = new QPushButton(QCoreApplication::translate("Conseil", "Fermer"), this);
     close->setObjectName(cmdFermer);
     close->setAutoDefault(true);
-    close->setAccessibleName(QStringLiteral("Fermer le conseil"));
+    close->setAccessibleName(QCoreApplication::translate("Conseil", "Fermer le conseil"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(close, 0, Qt::AlignRight);
 
@@ -226,20 +228,20 @@ void AdvicePanel::showIdle(Idle why)
     clearList();
     switch (why) {
     case Idle::DiceChanged:
-        m_advice->setText(QStringLiteral("Les dés ont changé."));
-        m_expected->setText(QStringLiteral("Appuie sur F7 pour un nouveau conseil."));
+        m_advice->setText(QCoreApplication::translate("Conseil", "Les dés ont changé."));
+        m_expected->setText(QCoreApplication::translate("Conseil", "Appuie sur F7 pour un nouveau conseil."));
         break;
     case Idle::BetweenTurns:
-        m_advice->setText(QStringLiteral("Pas de conseil pour l'instant."));
-        m_expected->setText(QStringLiteral("Lance les dés, puis appuie sur F7."));
+        m_advice->setText(QCoreApplication::translate("Conseil", "Pas de conseil pour l'instant."));
+        m_expected->setText(QCoreApplication::translate("Conseil", "Lance les dés, puis appuie sur F7."));
         break;
     case Idle::GameOver:
-        m_advice->setText(QStringLiteral("La partie est finie."));
-        m_expected->setText(QStringLiteral("Appuie sur F8 pour son analyse."));
+        m_advice->setText(QCoreApplication::translate("Conseil", "La partie est finie."));
+        m_expected->setText(QCoreApplication::translate("Conseil", "Appuie sur F8 pour son analyse."));
         break;
     case Idle::Tournament:
-        m_advice->setText(QStringLiteral("Pas de conseil pendant un tournoi."));
-        m_expected->setText(QStringLiteral("Le maître se tait jusqu'à la fin du tournoi."));
+        m_advice->setText(QCoreApplication::translate("Conseil", "Pas de conseil pendant un tournoi."));
+        m_expected->setText(QCoreApplication::translate("Conseil", "Le maître se tait jusqu'à la fin du tournoi."));
         break;
     }
     sayWithText(m_advice, QStringLiteral("Conseil"));
@@ -461,7 +463,7 @@ void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &
         m_categoryMark->setParent(button->parentWidget());
         m_categoryMark->setGeometry(button->geometry().adjusted(-4, -4, 4, 4));
         m_categoryMark->setAccessibleName(
-            QStringLiteral("Conseil : marquer %1").arg(advisor::placeText(best.category)));
+            QCoreApplication::translate("Conseil", "Conseil : marquer %1").arg(advisor::placeText(best.category)));
         m_categoryMark->show();
         m_categoryMark->raise();
         m_category = best.category;
@@ -482,8 +484,9 @@ void AdviceCommand::placeMarks(const advisor::Moment &m, const advisor::Choice &
         const QRect square(g.x() + (g.width() - side) / 2, g.y() + (g.height() - side) / 2, side, side);
         AdviceMark *mark = release ? m_releaseMarks[size_t(i)] : m_dieMarks[size_t(i)];
         mark->setGeometry(square.adjusted(-5, -5, 5, 5));
-        mark->setAccessibleName(release ? QStringLiteral("Conseil : libérer ce %1").arg(m.faces[size_t(i)])
-                                        : QStringLiteral("Conseil : garder ce %1").arg(m.faces[size_t(i)]));
+        mark->setAccessibleName(
+            release ? QCoreApplication::translate("Conseil", "Conseil : libérer ce %1").arg(m.faces[size_t(i)])
+                    : QCoreApplication::translate("Conseil", "Conseil : garder ce %1").arg(m.faces[size_t(i)]));
         mark->show();
         mark->raise();
     }

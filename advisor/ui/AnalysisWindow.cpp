@@ -92,14 +92,14 @@ WaitBox *waitBox(QWidget *parent)
 {
     auto *box = new WaitBox(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     box->setObjectName(frmCalcul::window);
-    box->setWindowTitle(QStringLiteral("Analyse de la partie"));
+    box->setWindowTitle(QCoreApplication::translate("Analyse", "Analyse de la partie"));
     box->setWindowIcon(gameIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setFont(uiFont(8.25, false));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(16, 14, 16, 16);
     layout->setSpacing(10);
-    auto *text = new QLabel(QStringLiteral("Le maître étudie ta partie..."), box);
+    auto *text = new QLabel(QCoreApplication::translate("Analyse", "Le maître étudie ta partie..."), box);
     text->setObjectName(frmCalcul::etiCalcul);
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignCenter);
@@ -108,7 +108,7 @@ WaitBox *waitBox(QWidget *parent)
     bar->setObjectName(frmCalcul::prgCalcul);
     bar->setRange(0, 100);
     bar->setValue(0);
-    bar->setAccessibleName(QStringLiteral("Préparation de l'analyse"));
+    bar->setAccessibleName(QCoreApplication::translate("Analyse", "Préparation de l'analyse"));
     layout->addWidget(bar);
     // Room for the caption in the title bar: its text in the title font, with the icon and the
     // buttons around it.
@@ -158,7 +158,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(gameIcon());
     const QString name = QLocale().toUpper(record.playerName);
-    setWindowTitle(QStringLiteral("Analyse de la partie de %1").arg(name));
+    setWindowTitle(QCoreApplication::translate("Analyse", "Analyse de la partie de %1").arg(name));
     setAccessibleName(windowTitle());
     setFont(uiFont(8.25, false));
     setBackColour(this, kGrey);
@@ -169,7 +169,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     title->setObjectName(etiTitre);
     title->setTextFormat(Qt::PlainText);
     title->setFont(uiFont(12, true));
-    title->setText(QStringLiteral("Partie de %1 : %2 points").arg(name).arg(record.finalScore));
+    title->setText(QCoreApplication::translate("Analyse", "Partie de %1 : %2 points").arg(name).arg(record.finalScore));
     setTextColour(title, colour::Yellow);
     root->addWidget(title);
 
@@ -179,9 +179,12 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     const std::vector<int> marked = costliest(analysis);
     m_turns = new QTreeWidget(this);
     m_turns->setObjectName(lstTours);
-    m_turns->setAccessibleName(QStringLiteral("Les treize tours, lancer par lancer"));
-    m_turns->setHeaderLabels({QStringLiteral("Tour"), QStringLiteral("Dés"), QStringLiteral("Ton choix"),
-                              QStringLiteral("Le choix du maître"), QStringLiteral("Points perdus")});
+    m_turns->setAccessibleName(QCoreApplication::translate("Analyse", "Les treize tours, lancer par lancer"));
+    m_turns->setHeaderLabels({QCoreApplication::translate("Analyse", "Tour"),
+                              QCoreApplication::translate("Analyse", "Dés"),
+                              QCoreApplication::translate("Analyse", "Ton choix"),
+                              QCoreApplication::translate("Analyse", "Le choix du maître"),
+                              QCoreApplication::translate("Analyse", "Points perdus")});
     m_turns->setUniformRowHeights(true);
     m_turns->setAlternatingRowColors(true);
     QPalette pal = m_turns->palette();
@@ -199,7 +202,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
 
     auto *side = new QVBoxLayout;
     row->addLayout(side, 1);
-    auto *totals = new QGroupBox(QStringLiteral("Le bilan"), this);
+    auto *totals = new QGroupBox(QCoreApplication::translate("Analyse", "Le bilan"), this);
     totals->setObjectName(grpBilan);
     totals->setFont(uiFont(8.25, true));
     setBackColour(totals, kFrames);
@@ -208,10 +211,12 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     const struct {
         QString name, caption, value;
     } lines[] = {
-        {etiDepart, QStringLiteral("Score espéré au départ"), advisor::scoreText(analysis.expectedAtStart)},
-        {etiPertes, QStringLiteral("Points perdus par tes choix"), advisor::scoreText(analysis.totalLoss)},
-        {etiFinal, QStringLiteral("Score final"), QString::number(analysis.finalScore)},
-        {etiChance, QStringLiteral("Part de la chance"), signedText(analysis.luck())},
+        {etiDepart, QCoreApplication::translate("Analyse", "Score espéré au départ"),
+         advisor::scoreText(analysis.expectedAtStart)},
+        {etiPertes, QCoreApplication::translate("Analyse", "Points perdus par tes choix"),
+         advisor::scoreText(analysis.totalLoss)},
+        {etiFinal, QCoreApplication::translate("Analyse", "Score final"), QString::number(analysis.finalScore)},
+        {etiChance, QCoreApplication::translate("Analyse", "Part de la chance"), signedText(analysis.luck())},
     };
     int r = 0;
     for (const auto &l : lines) {
@@ -227,8 +232,9 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
         grid->addWidget(value, r, 1);
         ++r;
     }
-    auto *note =
-        new QLabel(QStringLiteral("La chance : ton score final moins ce que tes choix laissaient espérer."), totals);
+    auto *note = new QLabel(QCoreApplication::translate(
+                                "Analyse", "La chance : ton score final moins ce que tes choix laissaient espérer."),
+                            totals);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setFont(uiFont(8.25, false));
@@ -241,14 +247,14 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
         data.played.push_back(d.played.expected);
         data.best.push_back(d.best.expected);
         data.turns.push_back(d.turn);
-        data.labels << QStringLiteral("Tour %1, lancer %2").arg(d.turn).arg(d.throwsDone);
+        data.labels << QCoreApplication::translate("Analyse", "Tour %1, lancer %2").arg(d.turn).arg(d.throwsDone);
     }
     data.costliest = marked;
     QWidget *chart = nullptr;
     if (makeChart)
         chart = makeChart(data, this);
     if (!chart) {
-        auto *missing = new QLabel(QStringLiteral("Le graphique n'est pas disponible."), this);
+        auto *missing = new QLabel(QCoreApplication::translate("Analyse", "Le graphique n'est pas disponible."), this);
         missing->setObjectName(picGraphe);
         missing->setAlignment(Qt::AlignCenter);
         chart = missing;
@@ -256,7 +262,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     chart->setMinimumSize(400, 320);
     side->addWidget(chart, 1);
 
-    auto *close = new QPushButton(QStringLiteral("Fermer"), this);
+    auto *close = new QPushButton(QCoreApplication::translate("Analyse", "Fermer"), this);
     close->setObjectName(cmdFermer);
     close->setAutoDefault(true);
     close->setDefault(true);
@@ -286,13 +292,13 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
     for (const TurnRecord &t : record.turns) {
         ++number;
         auto *turn = new QTreeWidgetItem(m_turns);
-        turn->setText(0, QStringLiteral("Tour %1").arg(number));
+        turn->setText(0, QCoreApplication::translate("Analyse", "Tour %1").arg(number));
         turn->setFont(0, bold);
         double turnLoss = 0;
         bool analysed = true;
         for (size_t k = 0; k < t.throws.size(); ++k) {
             auto *item = new QTreeWidgetItem(turn);
-            item->setText(0, QStringLiteral("Lancer %1").arg(k + 1));
+            item->setText(0, QCoreApplication::translate("Analyse", "Lancer %1").arg(k + 1));
             item->setText(1, facesText(t.throws[k].faces));
             const auto found = at.find({number, int(k) + 1});
             if (found == at.end()) {
@@ -306,8 +312,8 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
             m.faces = t.throws[k].faces;
             m.throwsDone = int(k) + 1;
             item->setText(2, advisor::choiceText(d.played, m));
-            item->setText(3,
-                          advisor::costsNothing(d.loss) ? QStringLiteral("le même") : advisor::choiceText(d.best, m));
+            item->setText(3, advisor::costsNothing(d.loss) ? QCoreApplication::translate("Analyse", "le même")
+                                                           : advisor::choiceText(d.best, m));
             item->setText(4, advisor::lossText(d.loss));
             item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
             turnLoss += d.loss;

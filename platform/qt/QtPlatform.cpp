@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -59,17 +60,53 @@ QMessageBox *makeBox(const QString &title, const QString &text, BoxIcon icon)
 
 } // namespace
 
+namespace {
+QTranslator *g_qtFrench = nullptr; // Qt's French texts, once loaded
+QTranslator *g_game = nullptr;     // the game's translation, in English only
+} // namespace
+
 void installQtFrench()
 {
-    static bool done = false;
-    if (done || !qApp)
+    if (g_qtFrench || !qApp || currentLanguage() != Language::French)
         return;
-    done = true;
     auto *fr = new QTranslator(qApp);
-    if (fr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (fr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(fr);
-    else
+        g_qtFrench = fr;
+    } else {
         delete fr;
+    }
+}
+
+bool installLanguage(Language language)
+{
+    setCurrentLanguage(language);
+    if (!qApp)
+        return language == Language::French;
+    if (language == Language::French) {
+        if (g_game) {
+            QCoreApplication::removeTranslator(g_game);
+            delete g_game;
+            g_game = nullptr;
+        }
+        return true;
+    }
+    if (g_qtFrench) {
+        QCoreApplication::removeTranslator(g_qtFrench);
+        delete g_qtFrench;
+        g_qtFrench = nullptr;
+    }
+    if (g_game)
+        return true;
+    auto *en = new QTranslator(qApp);
+    if (!en->load(QStringLiteral(":/i18n/quinx_en.qm"))) {
+        delete en;
+        setCurrentLanguage(Language::French);
+        return false;
+    }
+    QCoreApplication::installTranslator(en);
+    g_game = en;
+    return true;
 }
 
 void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
@@ -94,8 +131,8 @@ void QtMessages::brief(const QString &title, const QString &text, BoxIcon icon, 
 bool QtMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
 {
     std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
-    QPushButton *yes = box->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton *no = box->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton *yes = box->addButton(QCoreApplication::translate("Boites", "Oui"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QCoreApplication::translate("Boites", "Non"), QMessageBox::NoRole);
     box->setDefaultButton(defaultNo ? no : yes);
     box->setEscapeButton(no);
     box->exec();
@@ -289,6 +326,58 @@ QString QtFolders::programFolder()
 QString QtFileDialog::saveFileName(const QString &title, const QString &suggested, const QString &filter)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+}
+
+namespace {
+// The settings file, in the form QSettings reads ("[General]", then "key=value" lines). Read and
+// written here by hand: QSettings would cost the first window its start-up for one line.
+QString settingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Quinx/quinx.conf");
+}
+
+QStringList settingsLines()
+{
+    QFile f(settingsPath());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+}
+} // namespace
+
+QString QtSettings::value(const QString &key)
+{
+    const QString start = key + QLatin1Char('=');
+    for (const QString &line : settingsLines())
+        if (line.trimmed().startsWith(start))
+            return line.trimmed().mid(start.size()).trimmed();
+    return QString();
+}
+
+void QtSettings::setValue(const QString &key, const QString &value)
+{
+    QStringList lines = settingsLines();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        lines << QStringLiteral("[General]");
+    const QString start = key + QLatin1Char('=');
+    bool replaced = false;
+    for (QString &line : lines)
+        if (line.trimmed().startsWith(start)) {
+            line = start + value;
+            replaced = true;
+        }
+    if (!replaced)
+        lines << start + value;
+    const QString path = settingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        f.commit();
+    }
 }
 
 } // namespace quinx

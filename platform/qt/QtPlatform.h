@@ -1,5 +1,6 @@
 #pragma once
 // The desktop implementations of the platform services.
+#include "platform/Language.h"
 #include "platform/Platform.h"
 
 #include <QHash>
@@ -9,9 +10,15 @@
 
 namespace quinx {
 
-// Qt's own texts in French (key names in the menus, the context menu of a text box). Loaded by
-// the first window that shows such a text, so that the selection window starts without them.
+// Qt's own texts in the game's language (key names in the menus, the context menu of a text box):
+// in French Qt's French translation, loaded by the first window that shows such a text, so that the
+// selection window starts without it; in English Qt's own texts, which need nothing.
 void installQtFrench();
+
+// Makes this the language of the run: English installs the game's translation (embedded,
+// ":/i18n/quinx_en.qm"), French removes it and loads nothing (the texts are French at the source).
+// Returns false when the translation could not be loaded (the game then speaks French).
+bool installLanguage(Language language);
 
 class QtMessages : public MessageService {
 public:
@@ -66,6 +73,14 @@ public:
     QString saveFileName(const QString &title, const QString &suggested, const QString &filter) override;
 };
 
+// The settings in the user's configuration folder (~/.config/Quinx/quinx.conf, in QSettings' INI
+// form), read when asked.
+class QtSettings : public SettingsService {
+public:
+    QString value(const QString &key) override;
+    void setValue(const QString &key, const QString &value) override;
+};
+
 // Owns one instance of each; main() hands them to the program.
 struct QtPlatform {
     QtMessages msg;
@@ -74,7 +89,8 @@ struct QtPlatform {
     QtRandom random;
     QtFolders folders;
     QtFileDialog files;
-    Platform services() { return {&msg, &sound, &shell, &random, &folders, &files}; }
+    QtSettings settings;
+    Platform services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings}; }
 };
 
 } // namespace quinx

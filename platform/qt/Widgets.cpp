@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -270,7 +271,7 @@ QLabel *makeNoticeLine(QWidget *parent, const QString &name)
     line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    line->setAccessibleName(QStringLiteral("Enregistrement des scores"));
+    line->setAccessibleName(QCoreApplication::translate("Sauvegarde", "Enregistrement des scores"));
     line->setAttribute(Qt::WA_TransparentForMouseEvents); // a click there is the window's own
     return line;
 }
@@ -283,7 +284,8 @@ void announceNoticeLine(QLabel *line)
     line->setProperty("announced", line->text());
     // The name carries the news itself, so that a reader that speaks name changes says it; the
     // description keeps it for whoever reads the line later.
-    setSpokenName(line, line->text().isEmpty() ? QStringLiteral("Enregistrement des scores") : line->text());
+    setSpokenName(line, line->text().isEmpty() ? QCoreApplication::translate("Sauvegarde", "Enregistrement des scores")
+                                               : line->text());
     line->setAccessibleDescription(line->text());
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent update(line, 0, before, line->text());
@@ -347,7 +349,8 @@ void FormBinder::render()
                 continue;
             QObject *o = find(name);
             // Every control of the model is a widget or an action of the window.
-            Q_ASSERT_X(o, "FormBinder", qPrintable(QStringLiteral("no widget named %1").arg(name)));
+            Q_ASSERT_X(o, "FormBinder",
+                       qPrintable(QStringLiteral("no widget named %1").arg(name)));
             if (!o)
                 continue;
             m_applied.insert(name, c.rev);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,9 +136,9 @@ void NomWindow::updateSpokenNames()
         auto *b = findChild<QPushButton *>(frmNom::cmdNom(n));
         QString name = m.text(frmNom::cmdNom(n));
         name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-        setSpokenName(b, name.isEmpty()
-                             ? QStringLiteral("Place libre")
-                             : QStringLiteral("%1, meilleur score %2").arg(name, m.text(frmNom::etiMaxiscore(n - 1))));
+        setSpokenName(b, name.isEmpty() ? QCoreApplication::translate("Joueurs", "Place libre")
+                                        : QCoreApplication::translate("Joueurs", "%1, meilleur score %2")
+                                              .arg(name, m.text(frmNom::etiMaxiscore(n - 1))));
     }
     announceNoticeLine(m_savingLine);
 }

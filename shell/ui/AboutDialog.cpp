@@ -192,7 +192,7 @@ void AboutDialog::build()
     picture->setKeyboardReachable();
     connect(picture, &ClickLabel::clicked, this, [this] { openPat(true); });
 
-    auto *ok = new QPushButton(QStringLiteral("D'accord !"), this);
+    auto *ok = new QPushButton(QCoreApplication::translate("APropos", "D'accord !"), this);
     ok->setObjectName(frmApropos::cmdOK);
     ok->setGeometry(twRect(960, 3480, 2415, 495));
     ok->setAutoDefault(true);

@@ -113,7 +113,8 @@ HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_l
 
 void HelpDialog::build()
 {
-    auto *hint = label(this, frmAide::Label4, QStringLiteral("Clique sur la case où tu as besoin d'aide ."),
+    auto *hint = label(this, frmAide::Label4,
+                       QCoreApplication::translate("AideDuJeu", "Clique sur la case où tu as besoin d'aide ."),
                        twRect(1200, 0, 4440, 270));
     setBackColour(hint, 0xFFFFE0);
     hint->setFrameShape(QFrame::Box);
@@ -124,13 +125,15 @@ void HelpDialog::build()
 
     buildDice();
 
-    auto *lancer = button(this, frmAide::cmdLancer, QStringLiteral("Lancer"), twRect(1680, 2880, 855, 855));
+    auto *lancer = button(this, frmAide::cmdLancer, QCoreApplication::translate("AideDuJeu", "Lancer"),
+                          twRect(1680, 2880, 855, 855));
     connect(lancer, &QPushButton::clicked, this, [this] {
         m_logic.showHelp(frmAide::cmdLancer);
         after();
     });
 
-    auto *essai = label(this, frmAide::etiLancerDe, QStringLiteral("Essai n°"), twRect(1560, 3750, 1095, 255));
+    auto *essai = label(this, frmAide::etiLancerDe, QCoreApplication::translate("AideDuJeu", "Essai n°"),
+                        twRect(1560, 3750, 1095, 255));
     setTextColour(essai, colour::Blue);
     auto *points = label(this, frmAide::etiPointsde, QStringLiteral("14"), twRect(1080, 3705, 495, 255));
     setBackColour(points, 0x00FFFF);
@@ -141,15 +144,16 @@ void HelpDialog::build()
     times.setPointSizeF(8.25);
     times.setBold(true);
     points->setFont(times);
-    auto *total = label(this, frmAide::Label1, QStringLiteral("Total des dés"), twRect(240, 3960, 1380, 255));
+    auto *total = label(this, frmAide::Label1, QCoreApplication::translate("AideDuJeu", "Total des dés"),
+                        twRect(240, 3960, 1380, 255));
     setBackColour(total, 0x00FFFF);
     setTextColour(total, 0x008080);
     total->setFrameShape(QFrame::Box);
 
     auto *die = label(this, frmAide::etiDe, QString(), twRect(2640, 3000, 480, 480));
-    die->setToolTip(QStringLiteral(" Nouvelle Partie "));
+    die->setToolTip(QCoreApplication::translate("AideDuJeu", " Nouvelle Partie "));
     auto *eye = label(this, frmAide::etiLast, QString(), twRect(2640, 3960, 480, 480));
-    eye->setToolTip(QStringLiteral(" Voir le dernier lancer "));
+    eye->setToolTip(QCoreApplication::translate("AideDuJeu", " Voir le dernier lancer "));
 
     for (QLabel *l : {static_cast<QLabel *>(hint), static_cast<QLabel *>(essai), static_cast<QLabel *>(total)})
         fitFont(l, 8.25);
@@ -165,18 +169,21 @@ void HelpDialog::build()
 
     buildScoreSheet();
 
-    auto *bases = button(this, frmAide::Command3, QStringLiteral("Bases du Jeu"), twRect(720, 4440, 1455, 375));
+    auto *bases = button(this, frmAide::Command3, QCoreApplication::translate("AideDuJeu", "Bases du Jeu"),
+                         twRect(720, 4440, 1455, 375));
     setBackColour(bases, 0xFFFFE0);
     connect(bases, &QPushButton::clicked, this, [this] {
         m_logic.clickBases();
         after();
     });
-    auto *file = button(this, frmAide::cmdAide, QStringLiteral("Fichier Aide"), twRect(3120, 4560, 1335, 375));
+    auto *file = button(this, frmAide::cmdAide, QCoreApplication::translate("AideDuJeu", "Fichier Aide"),
+                        twRect(3120, 4560, 1335, 375));
     connect(file, &QPushButton::clicked, this, [this] {
         m_logic.clickHelpFile();
         after();
     });
-    auto *ok = button(this, frmAide::cmdOK, QStringLiteral("OK"), twRect(4680, 4560, 1335, 375));
+    auto *ok =
+        button(this, frmAide::cmdOK, QCoreApplication::translate("AideDuJeu", "OK"), twRect(4680, 4560, 1335, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         m_logic.clickOK();
@@ -228,7 +235,7 @@ void HelpDialog::buildDice()
 
 void HelpDialog::buildScoreSheet()
 {
-    auto *sheet = new QGroupBox(QStringLiteral("Feuille de Score"), this);
+    auto *sheet = new QGroupBox(QCoreApplication::translate("AideDuJeu", "Feuille de Score"), this);
     sheet->setObjectName(frmAide::grpScore);
     sheet->setGeometry(twRect(3120, 360, 2895, 4095));
     setBackColour(sheet, colour::KeptFrame);
@@ -242,14 +249,17 @@ void HelpDialog::buildScoreSheet()
     QList<Cell> cells;
     for (int n = 1; n <= 6; ++n)
         cells.append({frmAide::cmdNbre(n), QString::number(n), 0, n - 1});
-    cells.append({frmAide::cmdSubtotal, QStringLiteral("Sous-total"), 0, 6});
-    cells.append({frmAide::cmdBonus, QStringLiteral("Bonus"), 0, 7});
-    const std::pair<QString, const char *> right[7] = {{frmAide::cmdBrelan, "Brelan"},  {frmAide::cmdSuite, "Suite 30"},
-                                                       {frmAide::cmdFull, "Full 30"},   {frmAide::cmdCarre, "Carré 40"},
-                                                       {frmAide::cmdQuinx, "Quinx 50"}, {frmAide::cmdMaxi, "Maxi"},
-                                                       {frmAide::cmdMini, "Mini"}};
+    cells.append({frmAide::cmdSubtotal, QCoreApplication::translate("AideDuJeu", "Sous-total"), 0, 6});
+    cells.append({frmAide::cmdBonus, QCoreApplication::translate("AideDuJeu", "Bonus"), 0, 7});
+    const std::pair<QString, const char *> right[7] = {{frmAide::cmdBrelan, QT_TRANSLATE_NOOP("AideDuJeu", "Brelan")},
+                                                       {frmAide::cmdSuite, QT_TRANSLATE_NOOP("AideDuJeu", "Suite 30")},
+                                                       {frmAide::cmdFull, QT_TRANSLATE_NOOP("AideDuJeu", "Full 30")},
+                                                       {frmAide::cmdCarre, QT_TRANSLATE_NOOP("AideDuJeu", "Carré 40")},
+                                                       {frmAide::cmdQuinx, QT_TRANSLATE_NOOP("AideDuJeu", "Quinx 50")},
+                                                       {frmAide::cmdMaxi, QT_TRANSLATE_NOOP("AideDuJeu", "Maxi")},
+                                                       {frmAide::cmdMini, QT_TRANSLATE_NOOP("AideDuJeu", "Mini")}};
     for (int r = 0; r < 7; ++r)
-        cells.append({right[r].first, QString::fromUtf8(right[r].second), 1, r});
+        cells.append({right[r].first, QCoreApplication::translate("AideDuJeu", right[r].second), 1, r});
 
     for (const Cell &c : cells) {
         auto *b = button(sheet, c.name, c.text, twRect(c.column == 0 ? 120 : 1500, 330 + 465 * c.row, 1275, 375));
@@ -264,15 +274,18 @@ void HelpDialog::buildScoreSheet()
 
 void HelpDialog::buildBases()
 {
-    auto *frame = new QGroupBox(QStringLiteral("Bases du Jeu "), this);
+    auto *frame = new QGroupBox(QCoreApplication::translate("AideDuJeu", "Bases du Jeu "), this);
     frame->setObjectName(frmAide::grpBases);
     frame->setGeometry(twRect(120, 480, 2895, 4455));
     setBackColour(frame, 0xFFFFE0);
     const QStringList lines = {
-        QStringLiteral("Tu as droit à 3 lancers de dés à chaque coup."),
-        QStringLiteral("Tu peux sélectionner les dés que tu veux garder en cliquant dessus une fois."),
-        QStringLiteral("Inscris ensuite les points sur la FEUILLE DE SCORE en cliquant sur la case de ton choix."),
-        QStringLiteral("Pour connaître la signification des termes de la feuille de score, clique dessus."),
+        QCoreApplication::translate("AideDuJeu", "Tu as droit à 3 lancers de dés à chaque coup."),
+        QCoreApplication::translate("AideDuJeu",
+                                    "Tu peux sélectionner les dés que tu veux garder en cliquant dessus une fois."),
+        QCoreApplication::translate(
+            "AideDuJeu", "Inscris ensuite les points sur la FEUILLE DE SCORE en cliquant sur la case de ton choix."),
+        QCoreApplication::translate(
+            "AideDuJeu", "Pour connaître la signification des termes de la feuille de score, clique dessus."),
     };
     const int tops[4] = {330, 1110, 1980, 2880};
     const int heights[4] = {600, 780, 780, 780};
@@ -285,8 +298,8 @@ void HelpDialog::buildBases()
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(twRect(120, tops[i], 2655, heights[i]));
     }
-    auto *ok =
-        button(frame, frmAide::cmdOKBases, QStringLiteral("OK pour les bases du jeu"), twRect(240, 3840, 2415, 420));
+    auto *ok = button(frame, frmAide::cmdOKBases, QCoreApplication::translate("AideDuJeu", "OK pour les bases du jeu"),
+                      twRect(240, 3840, 2415, 420));
     connect(ok, &QPushButton::clicked, this, [this] {
         m_logic.clickOKBases();
         after();

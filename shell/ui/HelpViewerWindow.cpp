@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,8 @@ HelpViewerWindow::HelpViewerWindow(const HelpBook &book, ShellService *shell, QW
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its game window, not with its help
     setWindowIcon(gameIcon());
-    setWindowTitle(m_book.title().isEmpty() ? QStringLiteral("Aide du Quinx") : m_book.title());
+    setWindowTitle(m_book.title().isEmpty() ? QCoreApplication::translate("Visionneuse", "Aide du Quinx")
+                                            : m_book.title());
     build();
     fillContents();
     fillIndex();
@@ -60,12 +62,15 @@ void HelpViewerWindow::build()
 {
     auto *top = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    m_back = navButton(this, frmVisionneuse::cmdPrecedent, QStringLiteral("« &Précédente"),
-                       QStringLiteral("Page précédente"), QKeySequence(Qt::ALT | Qt::Key_Left));
-    m_forward = navButton(this, frmVisionneuse::cmdSuivant, QStringLiteral("Sui&vante »"),
-                          QStringLiteral("Page suivante"), QKeySequence(Qt::ALT | Qt::Key_Right));
-    m_home = navButton(this, frmVisionneuse::cmdAccueil, QStringLiteral("&Accueil"),
-                       QStringLiteral("Page d'accueil de l'aide"), QKeySequence(Qt::ALT | Qt::Key_Home));
+    m_back =
+        navButton(this, frmVisionneuse::cmdPrecedent, QCoreApplication::translate("Visionneuse", "« &Précédente"),
+                  QCoreApplication::translate("Visionneuse", "Page précédente"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    m_forward =
+        navButton(this, frmVisionneuse::cmdSuivant, QCoreApplication::translate("Visionneuse", "Sui&vante »"),
+                  QCoreApplication::translate("Visionneuse", "Page suivante"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_home = navButton(this, frmVisionneuse::cmdAccueil, QCoreApplication::translate("Visionneuse", "&Accueil"),
+                       QCoreApplication::translate("Visionneuse", "Page d'accueil de l'aide"),
+                       QKeySequence(Qt::ALT | Qt::Key_Home));
     bar->addWidget(m_back);
     bar->addWidget(m_forward);
     bar->addWidget(m_home);
@@ -74,40 +79,40 @@ void HelpViewerWindow::build()
 
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(frmVisionneuse::splAide);
-    split->setAccessibleName(QStringLiteral("Volets de l'aide"));
+    split->setAccessibleName(QCoreApplication::translate("Visionneuse", "Volets de l'aide"));
     top->addWidget(split, 1);
 
     auto *tabs = new QTabWidget(split);
     tabs->setObjectName(frmVisionneuse::tabVolets);
-    tabs->setAccessibleName(QStringLiteral("Sommaire et index"));
+    tabs->setAccessibleName(QCoreApplication::translate("Visionneuse", "Sommaire et index"));
     m_contents = new QTreeWidget;
     m_contents->setObjectName(frmVisionneuse::tvwSommaire);
-    m_contents->setAccessibleName(QStringLiteral("Sommaire"));
+    m_contents->setAccessibleName(QCoreApplication::translate("Visionneuse", "Sommaire"));
     m_contents->setHeaderHidden(true);
     m_contents->setColumnCount(1);
-    tabs->addTab(m_contents, QStringLiteral("&Sommaire"));
+    tabs->addTab(m_contents, QCoreApplication::translate("Visionneuse", "&Sommaire"));
 
     auto *indexPane = new QWidget;
     auto *indexLayout = new QVBoxLayout(indexPane);
     indexLayout->setContentsMargins(4, 4, 4, 4);
-    auto *filterLabel = new QLabel(QStringLiteral("&Mot-clé :"), indexPane);
+    auto *filterLabel = new QLabel(QCoreApplication::translate("Visionneuse", "&Mot-clé :"), indexPane);
     filterLabel->setObjectName(frmVisionneuse::etiFiltre);
     m_filter = new QLineEdit(indexPane);
     m_filter->setObjectName(frmVisionneuse::txtFiltre);
-    m_filter->setAccessibleName(QStringLiteral("Mot-clé à chercher dans l'index"));
+    m_filter->setAccessibleName(QCoreApplication::translate("Visionneuse", "Mot-clé à chercher dans l'index"));
     m_filter->setClearButtonEnabled(true);
     filterLabel->setBuddy(m_filter);
     m_index = new QListWidget(indexPane);
     m_index->setObjectName(frmVisionneuse::lstIndex);
-    m_index->setAccessibleName(QStringLiteral("Index"));
+    m_index->setAccessibleName(QCoreApplication::translate("Visionneuse", "Index"));
     indexLayout->addWidget(filterLabel);
     indexLayout->addWidget(m_filter);
     indexLayout->addWidget(m_index, 1);
-    tabs->addTab(indexPane, QStringLiteral("&Index"));
+    tabs->addTab(indexPane, QCoreApplication::translate("Visionneuse", "&Index"));
 
     m_page = new QTextBrowser(split);
     m_page->setObjectName(frmVisionneuse::txtPage);
-    m_page->setAccessibleName(QStringLiteral("Page d'aide"));
+    m_page->setAccessibleName(QCoreApplication::translate("Visionneuse", "Page d'aide"));
     m_page->setOpenLinks(false); // every link goes through follow()
     split->addWidget(tabs);
     split->addWidget(m_page);

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -127,7 +128,13 @@ void MainWindow::render()
 
 void MainWindow::updateSpokenNames()
 {
-    static const char *const kFaces[7] = {"", "un", "deux", "trois", "quatre", "cinq", "six"};
+    static const char *const kFaces[7] = {"",
+                                          QT_TRANSLATE_NOOP("Jeu", "un"),
+                                          QT_TRANSLATE_NOOP("Jeu", "deux"),
+                                          QT_TRANSLATE_NOOP("Jeu", "trois"),
+                                          QT_TRANSLATE_NOOP("Jeu", "quatre"),
+                                          QT_TRANSLATE_NOOP("Jeu", "cinq"),
+                                          QT_TRANSLATE_NOOP("Jeu", "six")};
     const FormModel &m = a.main;
     for (int i = 0; i < 5; ++i) {
         auto *area = m_client->findChild<ClickLabel *>(frmMain::FondDe(i));
@@ -138,10 +145,12 @@ void MainWindow::updateSpokenNames()
         for (int k = 1; k <= 9; ++k)
             pips += m.isVisible(frmMain::Rond(k, i)) ? 1 : 0;
         const bool kept = m.get(frmMain::FormeDe(i)).back == kKeptDie;
-        const QString face = pips >= 1 && pips <= 6 ? QString::fromUtf8(kFaces[pips]) : QStringLiteral("vide");
-        setSpokenName(area, QStringLiteral("Dé %1 : %2, %3")
+        const QString face = pips >= 1 && pips <= 6 ? QCoreApplication::translate("Jeu", kFaces[pips])
+                                                    : QCoreApplication::translate("Jeu", "vide");
+        setSpokenName(area, QCoreApplication::translate("Jeu", "Dé %1 : %2, %3")
                                 .arg(i + 1)
-                                .arg(face, kept ? QStringLiteral("gardé") : QStringLiteral("libre")));
+                                .arg(face, kept ? QCoreApplication::translate("Jeu", "gardé")
+                                                : QCoreApplication::translate("Jeu", "libre")));
         area->setAccessibleChecked(kept);
     }
     for (int c = 1; c <= 13; ++c) {
@@ -149,12 +158,13 @@ void MainWindow::updateSpokenNames()
         if (!b)
             continue;
         const QString score = m.text(frmMain::etiNbre(c));
-        QString state = QStringLiteral("libre");
+        QString state = QCoreApplication::translate("Jeu", "libre");
         if (!score.isEmpty())
             state = score
-                    + (score == QLatin1String("0") || score == QLatin1String("1") ? QStringLiteral(" point")
-                                                                                  : QStringLiteral(" points"));
-        setSpokenName(b, b->text() + QStringLiteral(" : ") + state);
+                    + (score == QLatin1String("0") || score == QLatin1String("1")
+                           ? QCoreApplication::translate("Jeu", " point")
+                           : QCoreApplication::translate("Jeu", " points"));
+        setSpokenName(b, b->text() + QCoreApplication::translate("Jeu", " : ") + state);
     }
     announceNoticeLine(m_savingLine);
     // What the step just drawn said, once the focus is where the step put it; a step that put the
@@ -282,21 +292,21 @@ void MainWindow::buildScoreSheet()
     label(sheet, frmMain::Label17, 1920, 3840, 700, 240, 8.25, true, Qt::AlignCenter)
         ->setText(QStringLiteral("________"));
     label(sheet, frmMain::Label18, 360, 4155, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
-        ->setText(QStringLiteral("Sous-total"));
+        ->setText(QCoreApplication::translate("Jeu", "Sous-total"));
     auto *sub = label(sheet, frmMain::etiSubtotal, 1920, 4155, 700, 360, 12, true, Qt::AlignCenter);
     sub->setFrameShape(QFrame::Box);
     label(sheet, frmMain::Label19, 360, 4725, 1500, 360, 8.25, true, Qt::AlignRight | Qt::AlignVCenter)
-        ->setText(QStringLiteral("Bonus :"));
+        ->setText(QCoreApplication::translate("Jeu", "Bonus :"));
     auto *bonus = label(sheet, frmMain::etiBonus, 1920, 4725, 700, 360, 12, true, Qt::AlignCenter);
     bonus->setFrameShape(QFrame::Box);
     auto *l20 = label(sheet, frmMain::Label20, 120, 5130, 2700, 210, 8.25, true, Qt::AlignCenter);
-    l20->setText(QStringLiteral("(40 points"));
+    l20->setText(QCoreApplication::translate("Jeu", "(40 points"));
     addContextTarget(l20);
     auto *l21 = label(sheet, frmMain::Label21, 120, 5340, 2700, 210, 8.25, true, Qt::AlignCenter);
-    l21->setText(QStringLiteral("si sous-total = 65 ou plus)"));
+    l21->setText(QCoreApplication::translate("Jeu", "si sous-total = 65 ou plus)"));
     addContextTarget(l21);
     auto *l22 = label(sheet, frmMain::Label22, 2760, 4750, 2940, 420, 8.25, true, Qt::AlignCenter);
-    l22->setText(QStringLiteral("(le Maxi DOIT être supérieur au Mini)"));
+    l22->setText(QCoreApplication::translate("Jeu", "(le Maxi DOIT être supérieur au Mini)"));
     l22->setWordWrap(true);
     addContextTarget(l22);
 
@@ -322,7 +332,15 @@ void MainWindow::buildMenus()
     }
     for (const MenuEntry &e : menuEntries()) {
         QMenu *menu = menus.value(e.menu);
-        QAction *act = e.caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(e.caption);
+        QAction *act = nullptr;
+        if (e.submenu) {
+            QMenu *sub = menu->addMenu(e.caption);
+            sub->setObjectName(e.name);
+            menus.insert(e.name, sub);
+            act = sub->menuAction();
+        } else {
+            act = e.caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(e.caption);
+        }
         act->setObjectName(e.name);
         if (!e.shortcut.isEmpty()) {
             act->setShortcut(QKeySequence(e.shortcut, QKeySequence::PortableText));
@@ -331,7 +349,7 @@ void MainWindow::buildMenus()
         act->setCheckable(e.checkable);
         m_actions.insert(e.name, act);
     }
-    m_context = new QMenu(QStringLiteral("menu contextuel"), this);
+    m_context = new QMenu(QCoreApplication::translate("Menus", "menu contextuel"), this);
     m_context->setObjectName(frmMain::mnuContextuel);
     for (const ContextEntry &e : contextEntries()) {
         QAction *act = e.caption == QLatin1String("-") ? m_context->addSeparator() : m_context->addAction(e.caption);
@@ -348,6 +366,14 @@ void MainWindow::buildMenus()
     });
     on(frmMain::mnuSon, [this] {
         a.shell.toggleSound();
+        render();
+    });
+    on(frmMain::mnuLangueFr, [this] {
+        a.shell.chooseLanguage(Language::French);
+        render();
+    });
+    on(frmMain::mnuLangueEn, [this] {
+        a.shell.chooseLanguage(Language::English);
         render();
     });
     on(frmMain::mnuBest, [this] { a.records.top10Command(); });
@@ -432,7 +458,7 @@ void MainWindow::changeEvent(QEvent *e)
             m_iconicHint = true;
             if (a.shell.bossMinimized) {
                 a.shell.bossMinimized = false;
-                a.main.setCaption(QStringLiteral("Dossiers Urgents"));
+                a.main.setCaption(QCoreApplication::translate("Jeu", "Dossiers Urgents"));
                 setWindowIcon(disguiseIcon());
                 render();
             }

@@ -1,10 +1,12 @@
 #include "advisor/TableCache.h"
+#include "platform/Language.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/App.h"
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <csignal>
 
 int main(int argc, char *argv[])
@@ -19,8 +21,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("4.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("quinx"));
 
-    // Qt's own French texts are loaded by the first window that needs them (quinx::installQtFrench).
+    // The language: --lang fr|en, else the choice of the Options menu, else the system's. French
+    // loads nothing; Qt's own French texts are loaded by the first window that needs them
+    // (quinx::installQtFrench).
     quinx::QtPlatform desktop;
+    quinx::installLanguage(quinx::chooseLanguage(quinx::languageOfArguments(QCoreApplication::arguments()),
+                                                 desktop.settings.value(quinx::languageSettingKey()),
+                                                 QLocale::system().uiLanguages()));
     quinx::App app(desktop.services());
     app.advisor.setCachePath(quinx::advisor::cache::defaultPath());
     if (!quinx::startProgram(app))

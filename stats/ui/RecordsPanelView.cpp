@@ -73,8 +73,8 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
         makeLabel(grp, recordsPanel::etiScore(r), twRect(3000, top, 1215, 330), 9.75, true, Qt::AlignCenter);
     }
     ClickLabel *pire = makePicture(grp, recordsPanel::imaPire, 360, 5280);
-    pire->setAccessibleName(
-        QStringLiteral("Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
+    pire->setAccessibleName(QCoreApplication::translate(
+        "Scores", "Changer de tableau : meilleurs ou pires scores")); // the smiley says nothing to a screen reader
     pire->setKeyboardReachable();
     // A double click toggles once more after its first click.
     QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });

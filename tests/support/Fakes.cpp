@@ -105,7 +105,7 @@ Env::Env()
 
 Env::~Env() { app.reset(); }
 
-Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &files}; }
+Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings}; }
 
 QString Env::dataPath() const { return app->dataPath(); }
 

@@ -5,6 +5,7 @@
 #include "shell/App.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -98,6 +99,13 @@ public:
     QStringList offered;
 };
 
+class FakeSettings : public SettingsService {
+public:
+    QString value(const QString &key) override { return values.value(key); }
+    void setValue(const QString &key, const QString &value) override { values.insert(key, value); }
+    QHash<QString, QString> values;
+};
+
 // A whole program in a temporary folder with every service faked.
 class Env {
 public:
@@ -109,6 +117,7 @@ public:
     FakeRandom random;
     FakeFolders folders;
     FakeFileDialog files;
+    FakeSettings settings;
     QTemporaryDir dir;
     std::unique_ptr<App> app; // built on the fakes above
 

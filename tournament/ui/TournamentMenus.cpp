@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -109,7 +110,7 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     bar->setObjectName(frmOrdi::barOrdi);
     bar->setGeometry(twRect(1080, 720, 4575, 270));
     bar->setRange(0, 100);
-    bar->setFormat(QStringLiteral("%p %"));
+    bar->setFormat(QCoreApplication::translate("Tournoi", "%p %"));
     bar->hide();
     panel->hide();
     QObject::connect(&advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);

@@ -117,7 +117,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     }
     ClickLabel *eti0 = label(tab0, frmOptions::etiTab0, twRect(240, 2280, 5900, 600), 9.75, true, Qt::AlignCenter);
     eti0->setWordWrap(true);
-    m_tabs->addTab(tab0, QStringLiteral("Nombre de Joueurs"));
+    m_tabs->addTab(tab0, QCoreApplication::translate("Tournoi", "Nombre de Joueurs"));
 
     // Tab 1: the names.
     auto *tab1 = new QWidget;
@@ -145,11 +145,11 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     const struct {
         advisor::Level level;
         const char *caption;
-    } choices[] = {{advisor::Level::Master, "&Maître : il joue parfaitement"},
-                   {advisor::Level::Skilled, "&Habile : il joue bien"},
-                   {advisor::Level::Beginner, "&Débutant : il joue simplement"}};
+    } choices[] = {{advisor::Level::Master, QT_TRANSLATE_NOOP("Tournoi", "&Maître : il joue parfaitement")},
+                   {advisor::Level::Skilled, QT_TRANSLATE_NOOP("Tournoi", "&Habile : il joue bien")},
+                   {advisor::Level::Beginner, QT_TRANSLATE_NOOP("Tournoi", "&Débutant : il joue simplement")}};
     for (int i = 0; i < 3; ++i) {
-        QAction *act = levels->addAction(QString::fromUtf8(choices[i].caption));
+        QAction *act = levels->addAction(QCoreApplication::translate("Tournoi", choices[i].caption));
         act->setObjectName(frmOptions::mnuOrdiLevel(i));
         act->setIcon(QIcon(QStringLiteral(":/pictures/computer.svg")));
         const advisor::Level level = choices[i].level;
@@ -175,7 +175,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
         if (!m_syncing)
             m_t.typeName(s);
     });
-    m_tabs->addTab(tab1, QStringLiteral("Prénoms"));
+    m_tabs->addTab(tab1, QCoreApplication::translate("Tournoi", "Prénoms"));
 
     // Tab 2: the number of games.
     auto *tab2 = new QWidget;
@@ -203,7 +203,7 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     picture(tab2, frmOptions::icoTab2a, QStringLiteral(":/pictures/icon_rounds.svg"), twRect(240, 2940, 480, 480));
     picture(tab2, frmOptions::icoTab2b, QStringLiteral(":/pictures/die_small.svg"), twRect(780, 2940, 480, 480));
     picture(tab2, frmOptions::icoTab2c, QStringLiteral(":/pictures/trophy.svg"), twRect(5520, 2940, 480, 480));
-    m_tabs->addTab(tab2, QStringLiteral("Nombre de Parties"));
+    m_tabs->addTab(tab2, QCoreApplication::translate("Tournoi", "Nombre de Parties"));
 
     for (QWidget *page : {tab0, tab1, tab2})
         setBackColour(page, colour::Peach);
@@ -328,7 +328,7 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
         // A computer participant's mark, at the end of its name.
         ClickLabel *ordi = picture(this, frmTournoi::imaOrdi(r), QStringLiteral(":/pictures/computer.svg"),
                                    twRect(2460, y + 15, 255, 255));
-        ordi->setToolTip(QStringLiteral(" Un joueur de l'ordinateur "));
+        ordi->setToolTip(QCoreApplication::translate("Tournoi", " Un joueur de l'ordinateur "));
         ordi->hide();
         label(this, frmTournoi::etiBest(r), twRect(2985, y, 975, 285), 8.25, true, Qt::AlignCenter);
         label(this, frmTournoi::etiPire(r), twRect(4275, y, 975, 285), 8.25, true, Qt::AlignCenter);

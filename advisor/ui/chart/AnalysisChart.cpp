@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -37,16 +38,16 @@ extern "C" Q_DECL_EXPORT QWidget *quinx_analysis_chart(const advisor::ChartData 
 
     auto *player = new QLineSeries;
     player->setObjectName(frmAnalyse::serieJoueur);
-    player->setName(QStringLiteral("Ton parcours"));
+    player->setName(QCoreApplication::translate("Analyse", "Ton parcours"));
     player->setPen(QPen(kPlayer, 2.5));
     player->setPointsVisible(true);
     auto *master = new QLineSeries;
     master->setObjectName(frmAnalyse::serieMaitre);
-    master->setName(QStringLiteral("Le meilleur choix"));
+    master->setName(QCoreApplication::translate("Analyse", "Le meilleur choix"));
     master->setPen(QPen(kMaster, 1.5, Qt::DashLine));
     auto *costly = new QScatterSeries;
     costly->setObjectName(frmAnalyse::serieErreurs);
-    costly->setName(QStringLiteral("Les choix coûteux"));
+    costly->setName(QCoreApplication::translate("Analyse", "Les choix coûteux"));
     costly->setColor(kCostly);
     costly->setBorderColor(Qt::white);
     costly->setMarkerSize(11);
@@ -72,7 +73,7 @@ extern "C" Q_DECL_EXPORT QWidget *quinx_analysis_chart(const advisor::ChartData 
     // The decisions run along the axis one step apart (the start at 0); the axis names the turns,
     // each over the steps of its throws, with a line between two turns.
     auto *x = new QCategoryAxis;
-    x->setTitleText(QStringLiteral("Tours de la partie"));
+    x->setTitleText(QCoreApplication::translate("Analyse", "Tours de la partie"));
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     x->setStartValue(0.5);
     for (size_t i = 0; i < d.turns.size(); ++i)
@@ -81,7 +82,7 @@ extern "C" Q_DECL_EXPORT QWidget *quinx_analysis_chart(const advisor::ChartData 
     x->setRange(0, std::max(1.0, double(d.played.size()) + 0.5));
     x->setGridLineColor(kFrame.lighter(150));
     auto *y = new QValueAxis;
-    y->setTitleText(QStringLiteral("Score final espéré"));
+    y->setTitleText(QCoreApplication::translate("Analyse", "Score final espéré"));
     y->setRange(std::floor(lo / 10) * 10 - 10, std::ceil(hi / 10) * 10 + 10);
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
@@ -98,7 +99,8 @@ extern "C" Q_DECL_EXPORT QWidget *quinx_analysis_chart(const advisor::ChartData 
     auto *view = new QChartView(chart, parent);
     view->setObjectName(frmAnalyse::picGraphe);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(QStringLiteral("Graphique du score final espéré après chaque décision"));
+    view->setAccessibleName(
+        QCoreApplication::translate("Analyse", "Graphique du score final espéré après chaque décision"));
     // Hovering a point of the path names its decision.
     const QStringList labels = d.labels;
     QObject::connect(player, &QXYSeries::hovered, view, [labels](const QPointF &p, bool on) {

@@ -227,6 +227,7 @@ private slots:
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
     void theLanguageEntryKeepsTheChoiceOutsideTheDataFile();
+    void theBoxesSpeakTheLanguageOfTheRun();
     void helpOpensInTheLanguageOfTheRun_data();
     void helpOpensInTheLanguageOfTheRun();
 };
@@ -371,6 +372,19 @@ void LanguageTest::theLanguageEntryKeepsTheChoiceOutsideTheDataFile()
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("C'est noté : le Quinx garde sa langue au prochain démarrage."));
     QVERIFY(a.main.get(frmMain::mnuLangueFr).checked);
     QCOMPARE(env.dataBytes(), before);
+}
+
+// The boxes' texts are the logic's, translated as they are written (a 0 in the Quinx asked first).
+void LanguageTest::theBoxesSpeakTheLanguageOfTheRun()
+{
+    QVERIFY(installLanguage(Language::English));
+    Env env;
+    env.startWith({QStringLiteral("Alice")});
+    env.playTurn({1, 2, 3, 5, 5}, Category::Quinx);
+    QVERIFY(!env.msg.boxes.isEmpty());
+    QCOMPARE(env.msg.boxes.first().title, QStringLiteral(" W A T C H   O U T     ! "));
+    QCOMPARE(env.msg.boxes.first().text,
+             QStringLiteral("Without A QUINX, you'll score 0 points.\r\n      Is that OK with you?"));
 }
 
 void LanguageTest::helpOpensInTheLanguageOfTheRun_data()

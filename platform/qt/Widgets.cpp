@@ -349,8 +349,7 @@ void FormBinder::render()
                 continue;
             QObject *o = find(name);
             // Every control of the model is a widget or an action of the window.
-            Q_ASSERT_X(o, "FormBinder",
-                       qPrintable(QStringLiteral("no widget named %1").arg(name)));
+            Q_ASSERT_X(o, "FormBinder", qPrintable(QStringLiteral("no widget named %1").arg(name)));
             if (!o)
                 continue;
             m_applied.insert(name, c.rev);

@@ -78,6 +78,7 @@ private slots:
     void spokenNamesAndRoles();
     void messageBoxIsAnAlert();
     void busPressWaitsForAHold();
+    void menuCommandsWaitForABoxOrASound();
     void focusMarkAndFixedFrame();
     void menuSeparatorsArePlainLines();
     void helpDocument();
@@ -497,6 +498,45 @@ void MainWindowTest::busPressWaitsForAHold()
     // Without a hold a press takes effect at once.
     QAccessible::queryAccessibleInterface(die)->actionInterface()->doAction(press);
     QCOMPARE(kept.count(), 2);
+}
+
+void MainWindowTest::menuCommandsWaitForABoxOrASound()
+{
+    // A menu entry pressed over the accessibility bus while a modal window covers the game or a sound
+    // is waited for does nothing: the entries are held, and get their own state back afterwards.
+    Window env;
+    QAction *suggest = env.w->action(QStringLiteral("mnuSuggere"));
+    const QString press = QAccessibleActionInterface::pressAction();
+    auto pressOverTheBus = [&] {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(suggest);
+        if (i && i->actionInterface())
+            i->actionInterface()->doAction(press);
+        else
+            suggest->trigger();
+    };
+    const bool on = env.app->s.suggestionsOn;
+    QEvent blocked(QEvent::WindowBlocked);
+    QCoreApplication::sendEvent(env.w, &blocked);
+    QVERIFY(!suggest->isEnabled());
+    pressOverTheBus();
+    QCOMPARE(env.app->s.suggestionsOn, on);
+    QEvent unblocked(QEvent::WindowUnblocked);
+    QCoreApplication::sendEvent(env.w, &unblocked);
+    {
+        InputHold hold;
+        QVERIFY(!suggest->isEnabled());
+        pressOverTheBus();
+        QCOMPARE(env.app->s.suggestionsOn, on);
+    }
+    QVERIFY(suggest->isEnabled());
+    pressOverTheBus();
+    QCOMPARE(env.app->s.suggestionsOn, !on);
+    // An entry the game disabled stays disabled after a hold.
+    QAction *leave = env.w->action(QStringLiteral("mnuFin"));
+    leave->setEnabled(false);
+    QCoreApplication::sendEvent(env.w, &blocked);
+    QCoreApplication::sendEvent(env.w, &unblocked);
+    QVERIFY(!leave->isEnabled());
 }
 
 void MainWindowTest::focusMarkAndFixedFrame()

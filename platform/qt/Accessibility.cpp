@@ -49,6 +49,21 @@ public:
 };
 HoldFilter *g_filter = nullptr;
 
+struct HoldWatch {
+    QPointer<QObject> receiver;
+    std::function<void(bool)> fn;
+};
+QList<HoldWatch> g_holdWatches;
+
+void tellHoldWatches(bool held)
+{
+    g_holdWatches.removeIf([](const HoldWatch &w) { return !w.receiver; });
+    const QList<HoldWatch> watches = g_holdWatches; // a receiver may go while it is told
+    for (const HoldWatch &w : watches)
+        if (w.receiver)
+            w.fn(held);
+}
+
 // A title spelled out letter by letter (" A T T E N T I O N   ! ") said as words ("ATTENTION !"):
 // runs of two spaces or more part the words, single spaces part the letters.
 QString spokenTitle(const QString &title)
@@ -275,6 +290,7 @@ InputHold::InputHold()
     if (g_holds++ == 0 && qApp) {
         g_filter = new HoldFilter;
         qApp->installEventFilter(g_filter);
+        tellHoldWatches(true);
     }
 }
 
@@ -284,6 +300,7 @@ InputHold::~InputHold()
         return;
     delete g_filter; // removes itself from the application
     g_filter = nullptr;
+    tellHoldWatches(false);
     // The held presses take effect when the game is back in its event loop, as held input does.
     const QList<QPointer<ClickLabel>> presses = std::exchange(g_heldPresses, {});
     for (const QPointer<ClickLabel> &l : presses) {
@@ -293,6 +310,11 @@ InputHold::~InputHold()
                     l->activate();
             });
     }
+}
+
+void whenInputHeld(QObject *receiver, std::function<void(bool held)> fn)
+{
+    g_holdWatches.append({receiver, std::move(fn)});
 }
 
 } // namespace quinx

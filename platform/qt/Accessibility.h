@@ -2,6 +2,9 @@
 // What a screen reader is told about the game's own widgets: clickable labels (dice, pictures)
 // as check boxes and buttons that it can press, every window of the game as a dialog or window,
 // and message boxes as alerts. Standard widgets keep Qt's own interfaces.
+#include <functional>
+
+class QObject;
 class QString;
 class QWidget;
 
@@ -37,5 +40,9 @@ public:
     InputHold(const InputHold &) = delete;
     InputHold &operator=(const InputHold &) = delete;
 };
+
+// Calls `fn(true)` when the first InputHold begins and `fn(false)` when the last one ends, for as
+// long as `receiver` lives (the game window holds its menu commands meanwhile).
+void whenInputHeld(QObject *receiver, std::function<void(bool held)> fn);
 
 } // namespace quinx

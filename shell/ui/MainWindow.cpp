@@ -2,9 +2,9 @@
 
 #include "advisor/ui/AdvisorMenus.h"
 #include "engine/MainNames.h"
+#include "history/ui/ProgressWindow.h"
 #include "platform/Colours.h"
 #include "platform/qt/Accessibility.h"
-#include "history/ui/ProgressWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -206,8 +207,8 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
     // D reads the dice again, F the score sheet: the free categories with what the dice would
     // score there, the subtotal, the bonus and the total.
     if (plain && !e->isAutoRepeat() && (e->key() == Qt::Key_D || e->key() == Qt::Key_F)) {
-        announceToReader(m_client,
-                         e->key() == Qt::Key_D ? diceReading(a.game.dice()) : sheetReading(a.game.sheet(), a.game.dice()));
+        announceToReader(m_client, e->key() == Qt::Key_D ? diceReading(a.game.dice())
+                                                         : sheetReading(a.game.sheet(), a.game.dice()));
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -322,6 +323,8 @@ void MainWindow::buildScoreSheet()
 
 void MainWindow::buildMenus()
 {
+    m_commands = new QActionGroup(this);
+    m_commands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     QHash<QString, QMenu *> menus;
     for (const MenuTitle &t : menuTitles()) {
         QMenu *menu = menuBar()->addMenu(t.caption);
@@ -348,6 +351,7 @@ void MainWindow::buildMenus()
         }
         act->setCheckable(e.checkable);
         m_actions.insert(e.name, act);
+        m_commands->addAction(act);
     }
     m_context = new QMenu(QCoreApplication::translate("Menus", "menu contextuel"), this);
     m_context->setObjectName(frmMain::mnuContextuel);
@@ -355,7 +359,15 @@ void MainWindow::buildMenus()
         QAction *act = e.caption == QLatin1String("-") ? m_context->addSeparator() : m_context->addAction(e.caption);
         act->setObjectName(e.name);
         m_actions.insert(e.name, act);
+        m_commands->addAction(act);
     }
+    // Every command of the menus waits while a modal window is open over the game window or a sound
+    // is waited for: a disabled action ignores every trigger, a screen reader's included, and gets
+    // back its own state when the hold ends. The menus cannot be opened meanwhile, so nothing shows.
+    whenInputHeld(this, [this](bool held) {
+        m_soundHeld = held;
+        m_commands->setEnabled(!m_blocked && !m_soundHeld);
+    });
 
     auto on = [this](const QString &name, auto fn) { connect(m_actions.value(name), &QAction::triggered, this, fn); };
     on(frmMain::mnuNew, [this] { a.game.newGameCommand(); });
@@ -468,6 +480,15 @@ void MainWindow::changeEvent(QEvent *e)
         }
     }
     QMainWindow::changeEvent(e);
+}
+
+bool MainWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
+        m_blocked = e->type() == QEvent::WindowBlocked;
+        m_commands->setEnabled(!m_blocked && !m_soundHeld);
+    }
+    return QMainWindow::event(e);
 }
 
 void MainWindow::closeEvent(QCloseEvent *e)

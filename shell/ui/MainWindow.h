@@ -11,6 +11,8 @@ class QAction;
 class QLabel;
 class QMenu;
 
+class QActionGroup;
+
 namespace quinx {
 
 class App;
@@ -38,6 +40,7 @@ public:
     static QSize clientSize();
 
 protected:
+    bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -58,6 +61,10 @@ private:
     QString m_focusAtLastNews; // where the game last put the focus, at the last pass
     FormBinder *m_binder = nullptr;
     QHash<QString, QAction *> m_actions;
+    // The menus' commands, held while the window is blocked by a modal one or a sound is waited for.
+    QActionGroup *m_commands = nullptr;
+    bool m_blocked = false;
+    bool m_soundHeld = false;
     bool m_centred = false;
     // Minimised since its native window was made: the window system would map it iconic again.
     bool m_iconicHint = false;

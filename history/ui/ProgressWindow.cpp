@@ -47,7 +47,10 @@ QString gameCount(int n)
     return n == 1 ? QCoreApplication::translate("Progression", "1 partie")
                   : QCoreApplication::translate("Progression", "%1 parties").arg(QLocale().toString(n));
 }
-QString percent(double share) { return QLocale().toString(share * 100, 'f', 0) + QStringLiteral(" %"); }
+QString percent(double share)
+{
+    return QCoreApplication::translate("Progression", "%1 %").arg(QLocale().toString(share * 100, 'f', 0));
+}
 
 } // namespace
 

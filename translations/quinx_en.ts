@@ -1974,6 +1974,26 @@
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>genre</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>bonus</source>
+        <translation>bonus</translation>
+    </message>
+    <message>
+        <source>points perdus</source>
+        <translation>points lost</translation>
+    </message>
 </context>
 <context>
     <name>Sauvegarde</name>

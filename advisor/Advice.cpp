@@ -89,10 +89,11 @@ QString keepText(const DiceCounts &keep)
 
 namespace {
 
+// Counted (%n): French says "0 point", English "0 points".
 QString pointsText(int points)
 {
-    return std::abs(points) > 1 ? QCoreApplication::translate("Conseil", "%1 points").arg(points)
-                                : QCoreApplication::translate("Conseil", "%1 point").arg(points);
+    return std::abs(points) > 1 ? QCoreApplication::translate("Conseil", "%n points", nullptr, points)
+                                : QCoreApplication::translate("Conseil", "%n point", nullptr, points);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ if(NOT QUINX_LUPDATE OR NOT QUINX_LRELEASE)
 endif()
 
 # The folders whose texts are translated (the program's layers; not the tests).
-set(QUINX_TRANSLATED_FOLDERS platform data engine players stats tournament advisor shell)
+set(QUINX_TRANSLATED_FOLDERS platform data engine players stats tournament advisor history shell)
 # lupdate's options, shared by update_translations and the test: no line numbers (a moved line
 # changes nothing in the .ts), no entry kept for a text that is gone.
 set(QUINX_LUPDATE_OPTIONS -locations none -no-obsolete -silent)

@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace quinx {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Annonces", text); }
+// A text of the tables below, marked for lupdate with the announcements' context.
+QString said(const char *text) { return QCoreApplication::translate("Annonces", text); }
 
 // The first letter up: the words of a category begin a sentence.
 QString sentence(QString text)
@@ -21,32 +24,40 @@ QString sentence(QString text)
 // "le 5", "les deux 5": the dice of one face among those kept.
 QString keptOfFace(int count, int face)
 {
-    switch (count) {
-    case 1: return tr("le %1").arg(face);
-    case 2: return tr("les deux %1").arg(face);
-    case 3: return tr("les trois %1").arg(face);
-    case 4: return tr("les quatre %1").arg(face);
-    default: return tr("les cinq %1").arg(face);
-    }
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("Annonces", "le %1"), QT_TRANSLATE_NOOP("Annonces", "les deux %1"),
+        QT_TRANSLATE_NOOP("Annonces", "les trois %1"), QT_TRANSLATE_NOOP("Annonces", "les quatre %1"),
+        QT_TRANSLATE_NOOP("Annonces", "les cinq %1")};
+    return said(words[std::clamp(count, 1, 5) - 1]).arg(face);
 }
 
 } // namespace
 
 QString spokenCategory(Category c)
 {
+    // One whole text for each face: "les 6" is "Sixes", not a word put before a number.
+    static const char *const faces[] = {QT_TRANSLATE_NOOP("Annonces", "les 1"), QT_TRANSLATE_NOOP("Annonces", "les 2"),
+                                        QT_TRANSLATE_NOOP("Annonces", "les 3"), QT_TRANSLATE_NOOP("Annonces", "les 4"),
+                                        QT_TRANSLATE_NOOP("Annonces", "les 5"), QT_TRANSLATE_NOOP("Annonces", "les 6")};
     switch (c) {
-    case Category::Brelan: return tr("Brelan");
-    case Category::Suite: return tr("Suite");
-    case Category::Full: return tr("Full");
-    case Category::Carre: return tr("Carré");
-    case Category::Quinx: return tr("Quinx");
-    case Category::Maxi: return tr("Maxi");
-    case Category::Mini: return tr("Mini");
-    default: return tr("les %1").arg(faceOf(c));
+    case Category::Brelan: return QCoreApplication::translate("Annonces", "Brelan");
+    case Category::Suite: return QCoreApplication::translate("Annonces", "Suite");
+    case Category::Full: return QCoreApplication::translate("Annonces", "Full");
+    case Category::Carre: return QCoreApplication::translate("Annonces", "Carré");
+    case Category::Quinx: return QCoreApplication::translate("Annonces", "Quinx");
+    case Category::Maxi: return QCoreApplication::translate("Annonces", "Maxi");
+    case Category::Mini: return QCoreApplication::translate("Annonces", "Mini");
+    default: return said(faces[std::clamp(faceOf(c), 1, 6) - 1]);
     }
 }
 
-QString spokenPoints(int points) { return (points <= 1 ? tr("%1 point") : tr("%1 points")).arg(points); }
+// French says "0 point" and "1 point", English "0 points": the two texts are counted (%n), so
+// that each language has its own plural.
+QString spokenPoints(int points)
+{
+    return points <= 1 ? QCoreApplication::translate("Annonces", "%n point", nullptr, points)
+                       : QCoreApplication::translate("Annonces", "%n points", nullptr, points);
+}
 
 QString spokenThrow(int throwNumber, const Faces &faces, const DiceFlags &kept)
 {
@@ -57,21 +68,25 @@ QString spokenThrow(int throwNumber, const Faces &faces, const DiceFlags &kept)
         if (kept[i] && faces[i] >= 1 && faces[i] <= 6)
             ++keptCount[faces[i]];
     }
-    QString text = throwNumber > 0 ? tr("Essai %1 : %2").arg(throwNumber).arg(shown.join(QStringLiteral(", ")))
-                                   : tr("Dés : %1").arg(shown.join(QStringLiteral(", ")));
+    QString text = throwNumber > 0
+                       ? QCoreApplication::translate("Annonces", "Essai %1 : %2")
+                             .arg(throwNumber)
+                             .arg(shown.join(QStringLiteral(", ")))
+                       : QCoreApplication::translate("Annonces", "Dés : %1").arg(shown.join(QStringLiteral(", ")));
     QStringList keptWords;
     for (int face = 1; face <= 6; ++face)
         if (keptCount[face] > 0)
             keptWords << keptOfFace(keptCount[face], face);
     if (!keptWords.isEmpty())
-        text += tr(" ; gardés : %1").arg(keptWords.join(tr(" et ")));
+        text += QCoreApplication::translate("Annonces", " ; gardés : %1")
+                    .arg(keptWords.join(QCoreApplication::translate("Annonces", " et ")));
     return text;
 }
 
 QString diceReading(const Dice &dice)
 {
     if (!dice.onTable)
-        return tr("Aucun dé n'est lancé.");
+        return QCoreApplication::translate("Annonces", "Aucun dé n'est lancé.");
     const int last = dice.throwNumber == 1 ? 3 : dice.throwNumber - 1;
     return spokenThrow(last, dice.value, dice.kept) + QLatin1Char('.');
 }
@@ -91,16 +106,19 @@ QString sheetReading(const ScoreSheet &sheet, const Dice &dice)
             const PairEntry e = maxiMiniEntry(sheet, c, dice.diceSum);
             points = e.breaksPair ? 0 : e.value;
         }
-        free << tr("%1 : %2").arg(spokenCategory(c), spokenPoints(points));
+        free << QCoreApplication::translate("Annonces", "%1 : %2").arg(spokenCategory(c), spokenPoints(points));
     }
-    QString text = free.isEmpty() ? tr("Aucune case libre.") : tr("Cases libres : %1.").arg(free.join(tr(" ; ")));
-    text += QLatin1Char(' ') + tr("Sous-total %1.").arg(sheet.upperSubtotal());
+    QString text = free.isEmpty() ? QCoreApplication::translate("Annonces", "Aucune case libre.")
+                                  : QCoreApplication::translate("Annonces", "Cases libres : %1.")
+                                        .arg(free.join(QCoreApplication::translate("Annonces", " ; ")));
+    text += QLatin1Char(' ') + QCoreApplication::translate("Annonces", "Sous-total %1.").arg(sheet.upperSubtotal());
     if (const std::optional<int> bonus = sheet.bonus())
-        text += QLatin1Char(' ') + tr("Bonus : %1.").arg(spokenPoints(*bonus));
+        text += QLatin1Char(' ') + QCoreApplication::translate("Annonces", "Bonus : %1.").arg(spokenPoints(*bonus));
     else
-        text +=
-            QLatin1Char(' ') + tr("Bonus : il manque %1.").arg(spokenPoints(kBonusThreshold - sheet.upperSubtotal()));
-    text += QLatin1Char(' ') + tr("Total %1.").arg(sheet.scoreTotal());
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("Annonces", "Bonus : il manque %1.")
+                      .arg(spokenPoints(kBonusThreshold - sheet.upperSubtotal()));
+    text += QLatin1Char(' ') + QCoreApplication::translate("Annonces", "Total %1.").arg(sheet.scoreTotal());
     return text;
 }
 
@@ -132,17 +150,21 @@ void Narrator::thrown(int throwNumber, const Dice &dice)
 void Narrator::dieToggled(int die, bool kept)
 {
     if (listening())
-        say((kept ? tr("Dé %1 gardé.") : tr("Dé %1 relâché.")).arg(die + 1));
+        say((kept ? QCoreApplication::translate("Annonces", "Dé %1 gardé.")
+                  : QCoreApplication::translate("Annonces", "Dé %1 relâché."))
+                .arg(die + 1));
 }
 
 void Narrator::entered(Category c, const ScoreSheet &sheet)
 {
     if (!listening())
         return;
-    QString text = tr("%1 : %2.").arg(sentence(spokenCategory(c)), spokenPoints(sheet.score(c).value_or(0)));
+    QString text = QCoreApplication::translate("Annonces", "%1 : %2.")
+                       .arg(sentence(spokenCategory(c)), spokenPoints(sheet.score(c).value_or(0)));
     if (sheet.bonusJustAwarded)
-        text += QLatin1Char(' ') + tr("Bonus gagné : %1.").arg(spokenPoints(kBonusPoints));
-    say(text + QLatin1Char(' ') + tr("Total %1.").arg(sheet.scoreTotal()));
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("Annonces", "Bonus gagné : %1.").arg(spokenPoints(kBonusPoints));
+    say(text + QLatin1Char(' ') + QCoreApplication::translate("Annonces", "Total %1.").arg(sheet.scoreTotal()));
 }
 
 void Narrator::announced(const rules::Announcement &an)
@@ -151,17 +173,17 @@ void Narrator::announced(const rules::Announcement &an)
         return;
     if (an.focus) {
         m_announced = an.focus;
-        say(tr("%1 !").arg(spokenCategory(*an.focus)));
+        say(QCoreApplication::translate("Annonces", "%1 !").arg(spokenCategory(*an.focus)));
     } else if (an.regret) {
         // The reproach as the window shows it under the name: "Dommage ANNE..." and "c'était un full !".
-        say(tr("Dommage %1... %2").arg(a.s.currentPlayerName, *an.text));
+        say(QCoreApplication::translate("Annonces", "Dommage %1... %2").arg(a.s.currentPlayerName, *an.text));
     }
 }
 
 void Narrator::gameOver(int finalScore)
 {
     if (listening())
-        say(tr("Partie terminée : %1.").arg(spokenPoints(finalScore)));
+        say(QCoreApplication::translate("Annonces", "Partie terminée : %1.").arg(spokenPoints(finalScore)));
 }
 
 } // namespace quinx

@@ -2,6 +2,7 @@
 
 #include "advisor/Advice.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -80,10 +81,14 @@ ProgressFigures progressOf(const std::vector<GameRow> &games)
 
 QString csvOf(const std::vector<GameRow> &games, QChar decimal)
 {
-    QStringList header{QStringLiteral("date"), QStringLiteral("genre"), QStringLiteral("score")};
+    // The columns' names are read by a person in a spreadsheet: in the language of the run.
+    QStringList header{QCoreApplication::translate("Progression", "date"),
+                       QCoreApplication::translate("Progression", "genre"),
+                       QCoreApplication::translate("Progression", "score")};
     for (Category c : kCategories)
         header << advisor::categoryName(number(c));
-    header << QStringLiteral("bonus") << QStringLiteral("points perdus");
+    header << QCoreApplication::translate("Progression", "bonus")
+           << QCoreApplication::translate("Progression", "points perdus");
     QString out = header.join(QLatin1Char(';')) + QLatin1Char('\n');
     for (const GameRow &g : games) {
         QStringList line{g.playedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), kindText(g.kind),

@@ -4,6 +4,7 @@
 #include "advisor/ui/AdvicePanel.h"
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/MainNames.h"
+#include "history/ui/ProgressWindow.h"
 #include "platform/Language.h"
 #include "platform/qt/QtPlatform.h"
 #include "players/ui/PlayerWindowsUi.h"
@@ -13,6 +14,7 @@
 #include "shell/ui/MainWindow.h"
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
+#include "support/SolverTable.h"
 #include "tournament/ui/TournamentWindows.h"
 
 #include <QAbstractButton>
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -50,14 +53,22 @@ const Texts &translationTexts()
         QFile f(QStringLiteral(QUINX_SOURCE_DIR "/translations/quinx_en.ts"));
         if (!f.open(QIODevice::ReadOnly))
             return r;
+        // A counted text's translation holds its forms (<numerusform>), each an English text.
         QXmlStreamReader xml(&f);
+        QString text;
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("source"))
-                r.french.insert(xml.readElementText());
-            else if (xml.name() == QLatin1String("translation"))
-                r.english.insert(xml.readElementText());
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                text.clear();
+            else if (token == QXmlStreamReader::Characters)
+                text += xml.text();
+            else if (token == QXmlStreamReader::EndElement && !text.trimmed().isEmpty()) {
+                if (xml.name() == QLatin1String("source"))
+                    r.french.insert(text);
+                else if (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform"))
+                    r.english.insert(text);
+                text.clear();
+            }
         }
         return r;
     }();
@@ -97,7 +108,7 @@ QStringList foreignTexts(Language shown)
 }
 
 // Every text of a window a person can see or hear: captions, titles, tab and column names, menu
-// entries, tooltips, accessible names and descriptions.
+// entries, tooltips, accessible names and descriptions, the rows of a list.
 QStringList shownTexts(QWidget *window)
 {
     QStringList out{window->windowTitle(), window->toolTip(), window->accessibleName(),
@@ -124,12 +135,35 @@ QStringList shownTexts(QWidget *window)
         if (auto *tabs = qobject_cast<QTabWidget *>(o))
             for (int i = 0; i < tabs->count(); ++i)
                 out << tabs->tabText(i) << tabs->tabToolTip(i);
-        if (auto *tree = qobject_cast<QTreeWidget *>(o))
+        if (auto *tree = qobject_cast<QTreeWidget *>(o)) {
             for (int i = 0; i < tree->columnCount(); ++i)
                 out << tree->headerItem()->text(i);
+            for (int r = 0; r < tree->topLevelItemCount(); ++r)
+                for (int i = 0; i < tree->columnCount(); ++i)
+                    out << tree->topLevelItem(r)->text(i);
+        } else if (auto *table = qobject_cast<QTableView *>(o); table && table->model()) {
+            for (int i = 0; i < table->model()->columnCount(); ++i)
+                out << table->model()->headerData(i, Qt::Horizontal).toString();
+        }
     }
     out.removeAll(QString());
     return out;
+}
+
+// A few whole games of the current player, kept in the history (the fake draws give fours only;
+// every 0 asked about is accepted), with the master's table there to judge them.
+void playGames(App &a, int games)
+{
+    a.history.open();
+    a.advisor.adopt(test::solverTable());
+    for (int g = 0; g < games; ++g) {
+        if (a.game.sheet().filledCount() == kCategoryCount)
+            a.game.newGameCommand();
+        for (Category c : kCategories) {
+            a.game.lanceDes();
+            a.game.entreCategorie(c);
+        }
+    }
 }
 
 // The windows of the game, each made on a program set up as a player would find it.
@@ -176,6 +210,13 @@ const std::vector<Window> &windows()
              GameRecord game;
              game.playerName = QStringLiteral("Alice");
              return std::unique_ptr<QWidget>(new AnalysisWindow(advisor::Analysis{}, game, loadChartModule(), nullptr));
+         }},
+        {"frmProgression",
+         [](App &a) {
+             playGames(a, 3);
+             auto *w = new ProgressWindow(a, a.history, a.advisor, loadProgressChartModule(), nullptr);
+             w->showPlayer(QStringLiteral("Alice"));
+             return std::unique_ptr<QWidget>(w);
          }},
     };
     return w;

@@ -3,7 +3,9 @@
 // readings on demand, the focus sink out of its sight, and silence while no reader listens.
 #include "engine/MainNames.h"
 #include "engine/Narration.h"
+#include "platform/Language.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
@@ -93,6 +95,8 @@ class NarrationTest : public QObject {
 private slots:
     void whatThePlayerHears_data();
     void whatThePlayerHears();
+    void whatThePlayerHearsInEnglish_data();
+    void whatThePlayerHearsInEnglish();
     void silentWithoutAReader();
     void focusSinkOutOfSightAndOutOfTheTabChain();
     void offersReachableAfterTheRecordsPanel();
@@ -186,6 +190,60 @@ void NarrationTest::whatThePlayerHears()
         env.sync();
     }
     QCOMPARE(g_heard, heard);
+}
+
+// The same steps in English: whole sentences, each number with its plural.
+void NarrationTest::whatThePlayerHearsInEnglish_data()
+{
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<bool>("suggestions");
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QStringList>("heard");
+    const QList<int> some{3, 5, 5, 2, 6}, full{3, 3, 3, 2, 2};
+    QTest::newRow("throw, keep and release")
+        << Start::Fresh << false << some << "t33" << 0
+        << QStringList{"Throw 1: 3, 5, 5, 2, 6.", "Die 3 kept.", "Die 3 released."};
+    QTest::newRow("kept dice said at the next throw")
+        << Start::Fresh << false << (some + QList<int>{1, 4, 1}) << "t23t" << 0
+        << QStringList{"Throw 1: 3, 5, 5, 2, 6.", "Die 2 kept.", "Die 3 kept.",
+                       "Throw 2: 1, 5, 5, 4, 1; kept: the two 5s."};
+    QTest::newRow("one die of a face and three of another")
+        << Start::Fresh << false << (QList<int>{4, 4, 4, 2, 6} + QList<int>{1}) << "t1235t" << 0
+        << QStringList{"Throw 1: 4, 4, 4, 2, 6.",
+                       "Die 1 kept.",
+                       "Die 2 kept.",
+                       "Die 3 kept.",
+                       "Die 5 kept.",
+                       "Throw 2: 4, 4, 4, 1, 6; kept: the three 4s and the 6."};
+    QTest::newRow("announcement") << Start::Fresh << true << full << "t" << 0
+                                  << QStringList{"Throw 1: 3, 3, 3, 2, 2. Full House!"};
+    QTest::newRow("reproach") << Start::FullScratched << true << full << "t" << 0
+                              << QStringList{"Throw 1: 3, 3, 3, 2, 2. Too bad, Anne... that was a full house!"};
+    QTest::newRow("entry") << Start::Fresh << false << full << "te" << 9
+                           << QStringList{"Throw 1: 3, 3, 3, 2, 2.", "Full House: 30 points. Total 30."};
+    QTest::newRow("entry of a face, and the bonus")
+        << Start::NearBonus << false << QList<int>{6, 6, 6, 1, 2} << "te" << 6
+        << QStringList{"Throw 1: 6, 6, 6, 1, 2.", "Sixes: 18 points. Bonus won: 40 points. Total 106."};
+    QTest::newRow("reading the sheet")
+        << Start::NearBonus << false << QList<int>{6, 6, 6, 1, 2} << "tF" << 0
+        << QStringList{"Throw 1: 6, 6, 6, 1, 2.",
+                       "Free boxes: Sixes for 18 points; Three of a Kind for 21 points; Straight for 0 points; "
+                       "Full House for 0 points; Four of a Kind for 0 points; Quinx for 0 points; Maxi for 21 "
+                       "points; Mini for 21 points. Subtotal 48. Bonus: 17 points to go. Total 48."};
+    QTest::newRow("end of the game") << Start::LastTurn << false
+                                     << QList<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5} << "ttt" << 0
+                                     << QStringList{
+                                            "Throw 1: 1, 2, 3, 4, 5.", "Throw 2: 1, 2, 3, 4, 5.",
+                                            "Throw 3: 1, 2, 3, 4, 5. Ones: 1 point. Total 189. Game over: 189 points."};
+}
+
+void NarrationTest::whatThePlayerHearsInEnglish()
+{
+    QVERIFY(installLanguage(Language::English));
+    const auto french = qScopeGuard([] { installLanguage(Language::French); });
+    whatThePlayerHears();
 }
 
 void NarrationTest::silentWithoutAReader()

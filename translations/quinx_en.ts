@@ -47,6 +47,14 @@
         <source>D&apos;accord !</source>
         <translation>Got it!</translation>
     </message>
+    <message>
+        <source>Dé %1</source>
+        <translation>Die %1</translation>
+    </message>
+    <message>
+        <source>Image du Quinx : un petit jeu caché</source>
+        <translation>The Quinx picture: a little hidden game</translation>
+    </message>
 </context>
 <context>
     <name>AideDuJeu</name>
@@ -362,6 +370,10 @@
         <source>OK pour les bases du jeu</source>
         <translation>OK, got the basics</translation>
     </message>
+    <message>
+        <source>Dé %1</source>
+        <translation>Die %1</translation>
+    </message>
 </context>
 <context>
     <name>Analyse</name>
@@ -481,6 +493,10 @@
         <source>Graphique du score final espéré après chaque décision</source>
         <translation>Chart of the expected final score after each decision</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Annonces</name>
@@ -515,6 +531,176 @@
     <message>
         <source>c&apos;était un quinx !</source>
         <translation>that was a quinx!</translation>
+    </message>
+    <message>
+        <source>Suggestion : %1.</source>
+        <translation>Suggestion: %1.</translation>
+    </message>
+    <message>
+        <source>le %1</source>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>les deux %1</source>
+        <translation>the two %1s</translation>
+    </message>
+    <message>
+        <source>les trois %1</source>
+        <translation>the three %1s</translation>
+    </message>
+    <message>
+        <source>les quatre %1</source>
+        <translation>the four %1s</translation>
+    </message>
+    <message>
+        <source>les cinq %1</source>
+        <translation>all five %1s</translation>
+    </message>
+    <message>
+        <source>les 1</source>
+        <translation>Ones</translation>
+    </message>
+    <message>
+        <source>les 2</source>
+        <translation>Twos</translation>
+    </message>
+    <message>
+        <source>les 3</source>
+        <translation>Threes</translation>
+    </message>
+    <message>
+        <source>les 4</source>
+        <translation>Fours</translation>
+    </message>
+    <message>
+        <source>les 5</source>
+        <translation>Fives</translation>
+    </message>
+    <message>
+        <source>les 6</source>
+        <translation>Sixes</translation>
+    </message>
+    <message>
+        <source>Brelan</source>
+        <translation>Three of a Kind</translation>
+    </message>
+    <message>
+        <source>Suite</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Carré</source>
+        <translation>Four of a Kind</translation>
+    </message>
+    <message>
+        <source>Quinx</source>
+        <translation>Quinx</translation>
+    </message>
+    <message>
+        <source>Maxi</source>
+        <translation>Maxi</translation>
+    </message>
+    <message>
+        <source>Mini</source>
+        <translation>Mini</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Essai %1 : %2</source>
+        <translation>Throw %1: %2</translation>
+    </message>
+    <message>
+        <source>Dés : %1</source>
+        <translation>Dice: %1</translation>
+    </message>
+    <message>
+        <source> ; gardés : %1</source>
+        <translation>; kept: %1</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Aucun dé n&apos;est lancé.</source>
+        <translation>No dice thrown yet.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>Aucune case libre.</source>
+        <translation>No free box left.</translation>
+    </message>
+    <message>
+        <source>Cases libres : %1.</source>
+        <translation>Free boxes: %1.</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Sous-total %1.</source>
+        <translation>Subtotal %1.</translation>
+    </message>
+    <message>
+        <source>Bonus : %1.</source>
+        <translation>Bonus: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus : il manque %1.</source>
+        <translation>Bonus: %1 to go.</translation>
+    </message>
+    <message>
+        <source>Total %1.</source>
+        <translation>Total %1.</translation>
+    </message>
+    <message>
+        <source>Dé %1 gardé.</source>
+        <translation>Die %1 kept.</translation>
+    </message>
+    <message>
+        <source>Dé %1 relâché.</source>
+        <translation>Die %1 released.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Bonus gagné : %1.</source>
+        <translation>Bonus won: %1.</translation>
+    </message>
+    <message>
+        <source>%1 !</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>Dommage %1... %2</source>
+        <translation>Too bad, %1... %2</translation>
+    </message>
+    <message>
+        <source>Partie terminée : %1.</source>
+        <translation>Game over: %1.</translation>
     </message>
 </context>
 <context>
@@ -682,14 +868,6 @@
         <translation>in %1</translation>
     </message>
     <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <source>%1 point</source>
-        <translation>%1 point</translation>
-    </message>
-    <message>
         <source>Relancer les cinq dés</source>
         <translation>Reroll all five dice</translation>
     </message>
@@ -801,6 +979,24 @@
         <source>Conseil : garder ce %1</source>
         <translation>Advice: keep this %1</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FinDePartie</name>
@@ -887,6 +1083,13 @@
     <message>
         <source>, mais c&apos;est ton plus mauvais score !</source>
         <translation>, but that&apos;s your worst score!</translation>
+    </message>
+</context>
+<context>
+    <name>Historique</name>
+    <message>
+        <source>L&apos;historique de tes parties ne peut pas être tenu : le jeu continue sans lui.</source>
+        <translation>Your game history can&apos;t be kept: the game carries on without it.</translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1771,229 @@
         <source>menu contextuel</source>
         <translation>context menu</translation>
     </message>
+    <message>
+        <source>&amp;Progression</source>
+        <translation>&amp;Progress</translation>
+    </message>
+</context>
+<context>
+    <name>Progression</name>
+    <message>
+        <source>Tournoi</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Score de chaque partie</source>
+        <translation>Score of each game</translation>
+    </message>
+    <message>
+        <source>Moyenne sur %1 parties</source>
+        <translation>Average over %1 games</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Score (de ... à %1 points de plus)</source>
+        <translation>Score (from ... to %1 points higher)</translation>
+    </message>
+    <message>
+        <source>Points perdus dans chaque partie</source>
+        <translation>Points lost in each game</translation>
+    </message>
+    <message>
+        <source>Tendance (moyenne sur %1 parties)</source>
+        <translation>Trend (average over %1 games)</translation>
+    </message>
+    <message>
+        <source>Points perdus</source>
+        <translation>Points lost</translation>
+    </message>
+    <message>
+        <source>Graphique du score de chaque partie et de sa moyenne</source>
+        <translation>Chart of each game&apos;s score and its average</translation>
+    </message>
+    <message>
+        <source>Graphique de la répartition des scores</source>
+        <translation>Chart of how the scores are spread</translation>
+    </message>
+    <message>
+        <source>Graphique des points perdus face au maître, partie après partie</source>
+        <translation>Chart of the points lost against the master, game after game</translation>
+    </message>
+    <message>
+        <source>1 partie</source>
+        <translation>1 game</translation>
+    </message>
+    <message>
+        <source>%1 parties</source>
+        <translation>%1 games</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>&amp;Joueur :</source>
+        <translation>&amp;Player:</translation>
+    </message>
+    <message>
+        <source>Joueur</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Graphiques</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Répartition</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Verdict du maître</source>
+        <translation>The Master&apos;s Verdict</translation>
+    </message>
+    <message>
+        <source>Les taux</source>
+        <translation>The rates</translation>
+    </message>
+    <message>
+        <source>Ce qui arrive</source>
+        <translation>What happens</translation>
+    </message>
+    <message>
+        <source>Part des parties</source>
+        <translation>Share of games</translation>
+    </message>
+    <message>
+        <source>Taux</source>
+        <translation>Rates</translation>
+    </message>
+    <message>
+        <source>Les parties, la plus récente en haut</source>
+        <translation>The games, the latest at the top</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse de la partie</source>
+        <translation>Game &amp;Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Progression de %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>L&apos;historique des parties n&apos;est pas tenu : il n&apos;y a rien à montrer.</source>
+        <translation>No history of the games is kept: there is nothing to show.</translation>
+    </message>
+    <message>
+        <source>Aucune partie gardée pour l&apos;instant : joue, et ta progression s&apos;affichera ici.</source>
+        <translation>No game kept yet: play, and your progress will show here.</translation>
+    </message>
+    <message>
+        <source>%1, moyenne %2, meilleur score %3, pire score %4.</source>
+        <translation>%1, average %2, best score %3, worst score %4.</translation>
+    </message>
+    <message>
+        <source>Points perdus face au maître : %1 en moyenne.</source>
+        <translation>Points lost against the master: %1 on average.</translation>
+    </message>
+    <message>
+        <source>Le maître étudie encore %1.</source>
+        <translation>The master is still studying %1.</translation>
+    </message>
+    <message>
+        <source>Bonus atteint</source>
+        <translation>Bonus reached</translation>
+    </message>
+    <message>
+        <source>Quinx réussi</source>
+        <translation>Quinx made</translation>
+    </message>
+    <message>
+        <source>Zéro %1</source>
+        <translation>Zero %1</translation>
+    </message>
+    <message>
+        <source>Le graphique n&apos;est pas disponible.</source>
+        <translation>The chart is not available.</translation>
+    </message>
+    <message>
+        <source>Pas encore de partie.</source>
+        <translation>No game yet.</translation>
+    </message>
+    <message>
+        <source>Exporter les parties de %1</source>
+        <translation>Export %1&apos;s games</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporter les parties</source>
+        <translation>Export the games</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>genre</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>bonus</source>
+        <translation>bonus</translation>
+    </message>
+    <message>
+        <source>points perdus</source>
+        <translation>points lost</translation>
+    </message>
 </context>
 <context>
     <name>Sauvegarde</name>
@@ -1857,6 +2283,14 @@
     <message>
         <source>Changer de tableau : meilleurs ou pires scores</source>
         <translation>Switch tables: best or worst scores</translation>
+    </message>
+    <message>
+        <source>OK : fermer le tableau des scores</source>
+        <translation>OK: close the high scores</translation>
+    </message>
+    <message>
+        <source>OK : fermer les scores de cette série</source>
+        <translation>OK: close this series&apos; scores</translation>
     </message>
 </context>
 <context>
@@ -2276,6 +2710,14 @@
     <message>
         <source> Un joueur de l&apos;ordinateur </source>
         <translation> A computer player </translation>
+    </message>
+    <message>
+        <source>%1 (pas encore)</source>
+        <translation>%1 (not yet)</translation>
+    </message>
+    <message>
+        <source>Le trophée du vainqueur</source>
+        <translation>The winner&apos;s trophy</translation>
     </message>
 </context>
 <context>

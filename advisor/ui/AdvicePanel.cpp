@@ -203,8 +203,8 @@ void AdvicePanel::showAdvice(const advisor::Moment &m, const std::vector<advisor
     const double best = list.front().expected;
     m_advice->setText(advisor::choiceText(list.front(), m));
     m_expected->setText(advisor::expectationText(best));
-    sayWithText(m_advice, QStringLiteral("Conseil"));
-    sayWithText(m_expected, QStringLiteral("Espérance finale"));
+    sayWithText(m_advice, QCoreApplication::translate("Conseil", "Conseil"));
+    sayWithText(m_expected, QCoreApplication::translate("Conseil", "Espérance finale"));
     QFont bold = m_list->font();
     bold.setBold(true);
     for (const advisor::Choice &c : list) {
@@ -244,8 +244,8 @@ void AdvicePanel::showIdle(Idle why)
         m_expected->setText(QCoreApplication::translate("Conseil", "Le maître se tait jusqu'à la fin du tournoi."));
         break;
     }
-    sayWithText(m_advice, QStringLiteral("Conseil"));
-    sayWithText(m_expected, QStringLiteral("Espérance finale"));
+    sayWithText(m_advice, QCoreApplication::translate("Conseil", "Conseil"));
+    sayWithText(m_expected, QCoreApplication::translate("Conseil", "Espérance finale"));
 }
 
 // ---------------------------------------------------------------- the command

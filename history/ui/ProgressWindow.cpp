@@ -47,7 +47,10 @@ QString gameCount(int n)
     return n == 1 ? QCoreApplication::translate("Progression", "1 partie")
                   : QCoreApplication::translate("Progression", "%1 parties").arg(QLocale().toString(n));
 }
-QString percent(double share) { return QLocale().toString(share * 100, 'f', 0) + QStringLiteral(" %"); }
+QString percent(double share)
+{
+    return QCoreApplication::translate("Progression", "%1 %").arg(QLocale().toString(share * 100, 'f', 0));
+}
 
 } // namespace
 
@@ -186,8 +189,14 @@ ProgressWindow::ProgressWindow(Core &core, history::History &history, advisor::A
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setColumnWidth(0, m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
-    m_list->setColumnWidth(1, m_list->fontMetrics().horizontalAdvance(QStringLiteral("Ordinateur")) + 16);
-    m_list->setColumnWidth(2, m_list->fontMetrics().horizontalAdvance(QStringLiteral("Score")) + 24);
+    // The kinds and the score's title as the language of the run writes them.
+    int kindWidth = 0;
+    for (history::GameKind k :
+         {history::GameKind::Ordinary, history::GameKind::Tournament, history::GameKind::Computer})
+        kindWidth = std::max(kindWidth, m_list->fontMetrics().horizontalAdvance(history::kindText(k)));
+    m_list->setColumnWidth(1, kindWidth + 16);
+    m_list->setColumnWidth(
+        2, m_list->fontMetrics().horizontalAdvance(QCoreApplication::translate("Progression", "Score")) + 24);
     side->addWidget(m_list, 1);
     auto *buttons = new QHBoxLayout;
     const auto button = [this, buttons](const QString &name, const QString &caption) {

@@ -71,7 +71,7 @@ PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(gam
         auto *die = new ClickLabel(this);
         die->setObjectName(frmPat::picDes(i));
         die->resize(tw(PatGame::DieSize), tw(PatGame::DieSize));
-        die->setAccessibleName(QCoreApplication::translate("A propos", "Dé %1").arg(i + 1));
+        die->setAccessibleName(QCoreApplication::translate("APropos", "Dé %1").arg(i + 1));
         connect(die, &ClickLabel::clicked, this, [this, i] {
             m_game.clickDie(i);
             render();
@@ -188,7 +188,7 @@ void AboutDialog::build()
     picture->setObjectName(frmApropos::Image1);
     picture->setGeometry(twRect(1440, 240, 1455, 1500));
     picture->setPixmap(svgPixmap(QStringLiteral(":/pictures/about.svg"), picture->size()));
-    picture->setAccessibleName(QCoreApplication::translate("A propos", "Image du Quinx : un petit jeu caché"));
+    picture->setAccessibleName(QCoreApplication::translate("APropos", "Image du Quinx : un petit jeu caché"));
     picture->setKeyboardReachable();
     connect(picture, &ClickLabel::clicked, this, [this] { openPat(true); });
 

@@ -209,7 +209,7 @@ void HelpDialog::buildDice()
     for (int i = 0; i < 5; ++i) {
         const QRect box = twRect(kDiePlaces[i].x(), kDiePlaces[i].y(), kDieSize, kDieSize);
         auto *area = label(this, frmAide::FondDe(i), QString(), box);
-        area->setAccessibleName(QCoreApplication::translate("Aide", "Dé %1").arg(i + 1));
+        area->setAccessibleName(QCoreApplication::translate("AideDuJeu", "Dé %1").arg(i + 1));
         connect(area, &ClickLabel::clicked, this, [this, i] {
             m_logic.clickDie(i);
             after();

@@ -80,7 +80,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     QObject::connect(pire, &ClickLabel::clicked, w, [&rp] { rp.imaPireClick(); });
     QObject::connect(pire, &ClickLabel::doubleClicked, w, [&rp] { rp.imaPireClick(); });
     auto *okBest = makeButton(grp, recordsPanel::cmdOKBest, twRect(1080, 5280, 1335, 495));
-    okBest->setAccessibleName(QCoreApplication::translate("Records", "OK : fermer le tableau des scores"));
+    okBest->setAccessibleName(QCoreApplication::translate("Scores", "OK : fermer le tableau des scores"));
     QObject::connect(okBest, &QPushButton::clicked, w, [&rp] { rp.okBestClick(); });
     auto *temp = makeButton(grp, recordsPanel::cmdTemp, twRect(2760, 5280, 1935, 495));
     QObject::connect(temp, &QPushButton::clicked, w, [&rp] { rp.seriesCommand(); });
@@ -108,7 +108,7 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
     makeLabel(pic, recordsPanel::etiJeuxTitre, twRect(2640, 1200, 2520, 240), 8.25, true, Qt::AlignCenter);
     makeLabel(pic, recordsPanel::etiNbJeux, twRect(2640, 1440, 2520, 420), 13.5, true, Qt::AlignCenter);
     auto *okTemp = makeButton(pic, recordsPanel::cmdOKTemp, twRect(3120, 2040, 1335, 495));
-    okTemp->setAccessibleName(QCoreApplication::translate("Records", "OK : fermer les scores de cette série"));
+    okTemp->setAccessibleName(QCoreApplication::translate("Scores", "OK : fermer les scores de cette série"));
     QObject::connect(okTemp, &QPushButton::clicked, w, [&rp] { rp.okTempClick(); });
 
     // The starting average below the score sheet.

@@ -434,7 +434,7 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     setFixedSize(clientSize());
     ClickLabel *img =
         picture(this, frmTrophee::Image3, QStringLiteral(":/pictures/trophy.svg"), twRect(240, 120, 1380, 2250));
-    img->setAccessibleName(QCoreApplication::translate("Trophée", "Le trophée du vainqueur"));
+    img->setAccessibleName(QCoreApplication::translate("Tournoi", "Le trophée du vainqueur"));
     connect(img, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
     ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
     setBackColour(win, Tournament::kStandingsBack);

@@ -96,6 +96,7 @@ QChart *scores(const ProgressFigures &f)
         line(frmProgression::serieScores, QCoreApplication::translate("Progression", "Score de chaque partie"),
              QPen(kLight, f.games > 200 ? 1 : 1.5), each);
     games->setPointsVisible(f.games <= 60);
+    games->setMarkerSize(7); // a game alone, or a few, shows as marks and not as a dot lost on the axis
     chart->addSeries(games);
     chart->addSeries(line(frmProgression::serieMoyenne,
                           QCoreApplication::translate("Progression", "Moyenne sur %1 parties").arg(f.window),
@@ -148,12 +149,13 @@ QChart *verdict(const ProgressFigures &f)
                        QCoreApplication::translate("Progression", "Points perdus dans chaque partie"),
                        QPen(kLight, f.games > 200 ? 1 : 1.5), each);
     games->setPointsVisible(each.size() <= 60);
+    games->setMarkerSize(7);
     chart->addSeries(games);
     chart->addSeries(line(frmProgression::serieTendance,
                           QCoreApplication::translate("Progression", "Tendance (moyenne sur %1 parties)").arg(f.window),
                           QPen(kTrend, 2.5), trend));
     attach(chart, valueAxis(QCoreApplication::translate("Progression", "Parties"), 1, std::max(2, f.games)),
-           valueAxis(QCoreApplication::translate("Progression", "Points perdus"), 0, std::ceil(hi / 10) * 10));
+           valueAxis(QCoreApplication::translate("Progression", "Points perdus"), 0, std::ceil(hi * 1.05 / 10) * 10));
     return chart;
 }
 

@@ -98,16 +98,15 @@ extern const QString mnuFin2;
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{mnuOrdiInstant, cmdLancer,      etiLancerDe,   etiTotalDes,  etiPointsde,  cmdBidon,    etiAnnonce,
-                  etiDommage,     frmMainClient,  grpScore,      grp6,         grp7,         etiSubtotal, etiBonus,
-                  picScore,       etiScoreActuel, etiMaxiScore,  Label17,      Label18,      Label19,     Label20,
-                  Label21,        Label22,        imaCible,      mnuJeu,       mnuNew,       sep,         mnuChange,
-                  mnuNewPlayer,   mnuClear,       sep8,          mnuFin,       mnuScore,     mnuBest,     mnuGeneral,
-                  mnuSerie,       mnuOptions,     mnuTournoi,    sep4,         mnuReset,     sep5,        mnuSuggere,
-                  sep9,           mnuSon,         sep6,          mnuBoss,      mnuAideTitre, mnuLisez,    mnuAide,
-                  sep7,           mnuAuteur,      mnuContextuel, mnuNew2,      mnuBoss2,     sep2,        mnuGeneral2,
-                  mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde,
-                  mnuLangue,      mnuLangueFr,    mnuLangueEn};
+    QStringList n{mnuOrdiInstant, cmdLancer,      etiLancerDe,   etiTotalDes,   etiPointsde,  cmdBidon,    etiAnnonce,
+                  etiDommage,     frmMainClient,  grpScore,      grp6,          grp7,         etiSubtotal, etiBonus,
+                  picScore,       etiScoreActuel, etiMaxiScore,  Label17,       Label18,      Label19,     Label20,
+                  Label21,        Label22,        imaCible,      mnuJeu,        mnuNew,       sep,         mnuChange,
+                  mnuNewPlayer,   mnuClear,       sep8,          mnuFin,        mnuScore,     mnuBest,     mnuGeneral,
+                  mnuSerie,       mnuOptions,     mnuTournoi,    sep4,          mnuReset,     sep5,        mnuSuggere,
+                  sep9,           mnuSon,         sep6,          mnuBoss,       mnuAideTitre, mnuLisez,    mnuAide,
+                  sep7,           mnuAuteur,      mnuContextuel, mnuNew2,       mnuBoss2,     sep2,        mnuGeneral2,
+                  mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde, mnuLangue,    mnuLangueFr, mnuLangueEn};
     n << mnuProgression;
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);

@@ -4,6 +4,7 @@
 # selection window's size, and the text floor, the same window holding one captioned push button
 # (the first text drawn loads and shapes the fonts, which any window with text pays).
 # Usage: tools/bench_startup.sh [runs]      (default 15 runs of each)
+# The game speaks the language of LANG: LANG=fr_FR.UTF-8 or LANG=en_US.UTF-8 measures one or the other.
 # Prints the medians and the game's ratios to both references. The game should stay within 1.10x
 # the text floor in wall time and in CPU, and within +6 MiB of the bare window's memory. The CPU
 # time used until the window is mapped is the steadier figure: on a busy machine the wall time

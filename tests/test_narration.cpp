@@ -106,7 +106,10 @@ private slots:
     void emptyCellsAreNoButtons();
 };
 
-void NarrationTest::whatThePlayerHears_data()
+// The columns of both tables of steps: where the game starts, the suggestions' switch, the faces
+// thrown in turn, the steps ("t" a throw, a digit a die's key, "e" the entry of the category,
+// "D" and "F" the reading keys), the category (0: none) and what the player hears.
+static void stepColumns()
 {
     QTest::addColumn<Start>("start");
     QTest::addColumn<bool>("suggestions");
@@ -114,6 +117,11 @@ void NarrationTest::whatThePlayerHears_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("category");
     QTest::addColumn<QStringList>("heard");
+}
+
+void NarrationTest::whatThePlayerHears_data()
+{
+    stepColumns();
     const QList<int> some{3, 5, 5, 2, 6}, full{3, 3, 3, 2, 2};
     QTest::newRow("throw") << Start::Fresh << false << some << "t" << 0 << QStringList{"Essai 1 : 3, 5, 5, 2, 6."};
     QTest::newRow("keep and release") << Start::Fresh << false << some << "t33" << 0
@@ -195,12 +203,7 @@ void NarrationTest::whatThePlayerHears()
 // The same steps in English: whole sentences, each number with its plural.
 void NarrationTest::whatThePlayerHearsInEnglish_data()
 {
-    QTest::addColumn<Start>("start");
-    QTest::addColumn<bool>("suggestions");
-    QTest::addColumn<QList<int>>("faces");
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QStringList>("heard");
+    stepColumns();
     const QList<int> some{3, 5, 5, 2, 6}, full{3, 3, 3, 2, 2};
     QTest::newRow("throw, keep and release")
         << Start::Fresh << false << some << "t33" << 0

@@ -130,6 +130,7 @@ private slots:
     void pastGameAnalysedAsAtItsEnd();
     void progressFigures();
     void progressWindowShowsTheGames();
+    void exportSuggestsAFileInTheHomeFolder();
     void movesTextRoundTrip();
 };
 
@@ -535,6 +536,17 @@ void HistoryTest::progressFigures()
     // Thousands of games: a wider average.
     QCOMPARE(history::movingWindow(10000), 50);
     QCOMPARE(history::progressOf({}).games, 0);
+}
+
+void HistoryTest::exportSuggestsAFileInTheHomeFolder()
+{
+    // A typed name never leads the suggested file into another folder.
+    Played env({QStringLiteral("../Zoé/x")});
+    playGame(env, 0);
+    ProgressWindow w(*env.app, env.app->history, env.app->advisor, loadProgressChartModule(), nullptr);
+    w.showPlayer(QStringLiteral("../Zoé/x"));
+    w.exportCsv();
+    QCOMPARE(env.files.offered, QStringList{QDir::home().filePath(QStringLiteral("Quinx-___Zoé_x.csv"))});
 }
 
 void HistoryTest::progressWindowShowsTheGames()

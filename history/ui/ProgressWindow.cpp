@@ -401,7 +401,12 @@ void ProgressWindow::exportCsv()
 {
     if (!a.services.files || m_games.empty())
         return;
-    const QString suggested = QDir::home().filePath(QStringLiteral("Quinx-%1.csv").arg(m_player));
+    // The name a player typed becomes part of a file name: only its letters, digits, spaces and
+    // dashes, so that it can never lead the suggested path into another folder.
+    QString safeName;
+    for (QChar ch : m_player)
+        safeName += ch.isLetterOrNumber() || ch == QLatin1Char(' ') || ch == QLatin1Char('-') ? ch : QLatin1Char('_');
+    const QString suggested = QDir::home().filePath(QStringLiteral("Quinx-%1.csv").arg(safeName));
     const QString path = a.services.files->saveFileName(
         QCoreApplication::translate("Progression", "Exporter les parties de %1").arg(m_player), suggested,
         QCoreApplication::translate("Progression", "Fichiers CSV (*.csv)"));

@@ -24,7 +24,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- sh -c '
   sleep 1
   command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & }
   sleep 0.5
-  "$QUINX" 2>/dev/null & GAME=$!
+  "$QUINX" --lang fr 2>/dev/null & GAME=$!  # the script reads the French names
   /usr/bin/python3 tools/a11y_play.py $A11Y_ARGS; RC=$?
   kill $GAME $BUS 2>/dev/null
   exit $RC' 2> >(grep -v -e "fd limit" -e "^dbus-daemon" -e "SpiRegistry" -e "^Openbox" >&2) \

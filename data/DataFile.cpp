@@ -72,10 +72,13 @@ void DataFile::open(const QString &path)
     m_image.clear();
     m_onDisk = false;
     m_unreadable = false;
+    m_oversized = false;
     if (fichierExiste(path)) {
         QFile f(path);
         if (f.open(QIODevice::ReadOnly)) {
-            m_image = f.readAll();
+            // Never more than the format holds: a huge file is damaged, and only its beginning is read.
+            m_oversized = f.size() > MaxBytes;
+            m_image = f.read(MaxBytes);
             m_onDisk = f.error() == QFileDevice::NoError;
         }
         m_unreadable = !m_onDisk;
@@ -83,10 +86,35 @@ void DataFile::open(const QString &path)
             m_image.clear();
     }
     m_saved = m_image;
+    noteDisk();
     SaveStatus s = m_status;
     s.pending = false;
     s.problem = m_unreadable ? SaveProblem::Other : SaveProblem::None;
     setStatus(s);
+}
+
+void DataFile::noteDisk()
+{
+    const QFileInfo fi(m_path);
+    m_diskThere = fi.exists();
+    m_diskSize = m_diskThere ? fi.size() : 0;
+    m_diskTime = m_diskThere ? fi.lastModified().toMSecsSinceEpoch() : 0;
+}
+
+bool DataFile::diskUnchanged() const
+{
+    const QFileInfo fi(m_path);
+    if (!fi.exists())
+        return true; // gone: made again, as at the start
+    if (!m_diskThere)
+        return false; // a file appeared that this copy never wrote
+    if (fi.size() == m_diskSize && fi.lastModified().toMSecsSinceEpoch() == m_diskTime)
+        return true;
+    if (fi.size() > MaxBytes || fi.size() != m_saved.size())
+        return false;
+    // Touched, or written again with the same bytes: only its content says.
+    QFile f(m_path);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == m_saved;
 }
 
 void DataFile::close()
@@ -97,6 +125,7 @@ void DataFile::close()
     m_image.clear();
     m_saved.clear();
     m_onDisk = false;
+    m_oversized = false;
 }
 
 void DataFile::remove(const QString &path)
@@ -159,6 +188,8 @@ bool DataFile::saveNow()
         s.readOnlyAtStart = false;
         m_saved = m_image;
         m_onDisk = true;
+        m_oversized = false;
+        noteDisk();
     }
     setStatus(s);
     return !s.pending;
@@ -199,6 +230,10 @@ SaveProblem DataFile::replaceWith(const QByteArray &image)
         return gateRefusal;
     if (!QFileInfo(folder).isDir())
         QDir().mkpath(folder); // the folder went away: made again, as at the start
+    // Another copy of the game (or another program) wrote the file since this copy read it: its
+    // change is not overwritten with this copy's image, which stays pending.
+    if (!diskUnchanged())
+        return SaveProblem::ChangedOnDisk;
     // The new file is written beside the old one, flushed to disk and renamed over it, so the
     // file on disk is at every moment either the old one or the new one. Unbuffered, so that a
     // short write shows in the count here (a buffered one could be renamed over the old file cut

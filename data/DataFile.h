@@ -58,6 +58,10 @@ enum class SaveProblem {
     DiskFull, // no room left on the disk (or the size the system lets a file reach)
     ReadOnly, // the data folder or the file cannot be written
     Other,    // any other failure (a missing folder, a disk error)
+    // The file on disk is no longer the one this copy of the game last read or wrote (another
+    // copy of the game or another program changed it): it is never overwritten.
+    ChangedOnDisk,
+    Locked, // another program holds the file for a while (the history's database only)
 };
 
 struct SaveStatus {
@@ -82,12 +86,20 @@ public:
     static constexpr int MaxRecord = 20;
     static constexpr int MaxPlayers = 8;
     static constexpr int TableRows = 10;
+    // The largest file the format knows: 20 whole records.
+    static constexpr qint64 MaxBytes = qint64(MaxRecord) * DataRecord::Size;
     static QString fileName() { return QStringLiteral("quinx.qxz"); }
 
     // Reads the whole file into memory. A missing file reads as empty and is not created here:
     // openOrCreate makes it whole or not at all. While changes are pending for the same path the
-    // image in memory is kept: it is newer than the file.
+    // image in memory is kept: it is newer than the file. A file larger than the format allows is
+    // damaged: only its first MaxBytes are read (oversized() tells), the rest is never loaded.
     void open(const QString &path);
+    // The file opened was larger than the format allows (read as damaged).
+    bool oversized() const { return m_oversized; }
+    // The file opened could be read as it is (present or missing, neither unreadable nor oversized):
+    // what the rest of the program keeps beside it may be checked against it.
+    bool readWhole() const { return !m_unreadable && !m_oversized; }
     // Forgets the image, unless changes are still pending (they are never dropped).
     void close();
     // True when the file stands on disk (read at the opening, or written since).
@@ -204,6 +216,10 @@ private:
     // Whether a file could be made in the data folder now (nothing is left behind).
     SaveProblem probeFolder();
     void removeLeftovers();
+    // Notes the file on disk as this copy last read or wrote it.
+    void noteDisk();
+    // True when the file on disk is still the one noted (or gone): only then is it replaced.
+    bool diskUnchanged() const;
     void setStatus(const SaveStatus &status);
 
     QString m_path;
@@ -211,6 +227,11 @@ private:
     QByteArray m_saved; // the file as it stands on disk (as last read or written)
     bool m_onDisk = false;
     bool m_unreadable = false; // the file is there but could not be read: it is never replaced
+    bool m_oversized = false;  // the file was larger than the format allows
+    // The file on disk as this copy last read or wrote it: there or not, its size and time.
+    bool m_diskThere = false;
+    qint64 m_diskSize = 0;
+    qint64 m_diskTime = 0;
     int m_depth = 0;
     SaveStatus m_status;
 };

@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 
 #include <QObject>
+#include <functional>
 
 namespace quinx {
 
@@ -31,6 +32,26 @@ signals:
     // the roster: whatever is kept of them goes too.
     void playerRemoved(const QString &name);
     void rosterReset();
+    // A new player joined the roster under this name: whatever was kept of an earlier player of
+    // the same name is not theirs.
+    void playerAdded(const QString &name);
+};
+
+// The steps of the changes that reach both the data file and the history, in their order. A test
+// may stop everything at one of them as a crash would (Core::atStorePoint).
+enum class StorePoint {
+    GameEndStart,          // a game end, before anything is written
+    GameEndHistoryWritten, // its row given to the history
+    GameEndDataCommitted,  // the data file committed
+    RemovalStart,
+    RemovalDataCommitted,
+    RemovalHistoryDone,
+    ResetStart,
+    ResetDataCommitted,
+    ResetHistoryDone,
+    NewPlayerStart,
+    NewPlayerDataCommitted,
+    NewPlayerHistoryDone,
 };
 
 class Core {
@@ -66,6 +87,14 @@ public:
     void showSwitches();
     // "Nouveau jeu" offered or taken away (`GameSession::newGameOffered`); the entries follow.
     void offerNewGame(bool on);
+
+    // A test's hook at each step of a change that reaches both stores (StorePoint); unset in the game.
+    std::function<void(StorePoint)> atStorePoint;
+    void passStorePoint(StorePoint p)
+    {
+        if (atStorePoint)
+            atStorePoint(p);
+    }
 
     // The records panel on the game window, as the game, the players and the tournament ask
     // things of it; shell/App sets it once the panel is made.

@@ -464,8 +464,7 @@ bool Game::endOfGame()
         emit gameFinished(done);
         return goesOn;
     }
-    finPartie();
-    emit gameFinished(FinishedGame{m_lastGameRecord, m_sheet, false, false});
+    finPartie(); // the game reaches the history, then the data file
     emit ordinaryGameOver();
     return true;
 }

@@ -25,6 +25,11 @@ struct FinishedGame {
     ScoreSheet sheet;
     bool tournament = false; // a tournament's game
     bool computer = false;   // played by a computer participant of the tournament
+    // An ordinary game: the player's count of games and total points in the data file once this
+    // game is in it (0 for a tournament's game). The history keeps them with the game's row, so that
+    // a row the data file never took can be told at the next start.
+    int dataGames = 0;
+    qint64 dataTotal = 0;
 };
 
 // A tournament in progress: it names the player of each game and takes the end of each game in

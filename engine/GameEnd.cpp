@@ -131,7 +131,19 @@ void Game::finPartie()
     checkBestOfRoster(score);
     // 6-8. The player's statistics, personal best and worst.
     const QString exactAverageText = updateStatistics(score, change);
+    // The history first, the data file after: the data file is the truth, and a row it never took
+    // (a crash between the two) is told by its count and taken out at the next start.
+    FinishedGame done{m_record, m_sheet, false, false};
+    done.record.finalScore = score;
+    if (change.slot >= 1 && change.slot <= DataFile::MaxPlayers) {
+        done.dataGames = change.stats.gamesPlayed;
+        done.dataTotal = change.stats.totalPoints;
+    }
+    a.passStorePoint(StorePoint::GameEndStart);
+    emit gameFinished(done);
+    a.passStorePoint(StorePoint::GameEndHistoryWritten);
     a.data.recordGameEnd(change);
+    a.passStorePoint(StorePoint::GameEndDataCommitted);
     // 9. The series.
     addToSeries(score, exactAverageText);
 

@@ -35,6 +35,14 @@ struct GameRow {
     int bonus = 0;
     GameRecord moves;              // may be empty when read without its moves
     std::optional<double> verdict; // expected points lost to the best play, once computed
+    bool noVerdict = false;        // its moves cannot be read: studied, without a verdict
+    // An ordinary game of a roster player: the player's count of games and total points in the
+    // data file once this game was in it (0: not known, a tournament's game or an older row).
+    int dataGames = 0;
+    qint64 dataTotal = 0;
+
+    // The master has looked at it (with a verdict, or found its moves unreadable).
+    bool studied() const { return verdict.has_value() || noVerdict; }
 
     std::optional<int> entry(Category c) const { return entries[size_t(number(c) - 1)]; }
     bool operator==(const GameRow &) const = default;

@@ -50,6 +50,8 @@ ProgressFigures progressOf(const std::vector<GameRow> &games)
         total += g.score;
         f.best = std::max(f.best, g.score);
         f.worst = std::min(f.worst, g.score);
+        if (g.studied())
+            ++f.studied;
         if (g.verdict) {
             f.verdicts.emplace_back(int(i), *g.verdict);
             verdicts.push_back(*g.verdict);

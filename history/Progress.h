@@ -28,6 +28,7 @@ struct ProgressFigures {
     std::vector<std::pair<int, double>> verdicts;
     std::vector<double> verdictTrend;
     double verdictAverage = 0;
+    int studied = 0; // games the master has looked at (a verdict, or moves he could not read)
     // Shares of the games, 0 to 1.
     double bonusRate = 0;
     double quinxRate = 0;

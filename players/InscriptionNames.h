@@ -14,12 +14,13 @@ extern const QString form;
 extern const QString Command1;
 extern const QString Label1;
 extern const QString cmdOK;
+extern const QString etiRefus; // why a character typed or pasted did not go into the name
 extern const QString txtNom;
 
 // Every control of the window.
 inline QStringList all()
 {
-    QStringList n{Command1, Label1, cmdOK, txtNom};
+    QStringList n{Command1, Label1, cmdOK, etiRefus, txtNom};
     return n;
 }
 

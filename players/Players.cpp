@@ -159,6 +159,11 @@ bool Players::lockSingleInstance()
     QString folder = a.s.dataFolder;
     if (folder.isEmpty())
         folder = QDir::tempPath() + '/';
+    // First a name held outside every file system: a second copy is refused even when the data
+    // folder is full or read-only and no lock file can be written there.
+    if (m_guard.take(folder) == InstanceGuard::Result::HeldElsewhere)
+        return false;
+    // Then the lock file in the data folder, which an earlier version of the game looks for too.
     m_lockMissing = false;
     m_lock = std::make_unique<QLockFile>(folder + lockName());
     m_lock->setStaleLockTime(0); // held for the whole run; only a dead holder's lock is taken over
@@ -166,10 +171,13 @@ bool Players::lockSingleInstance()
         return true;
     const bool running = m_lock->error() == QLockFile::LockFailedError && lockHolderAlive(folder + lockName());
     m_lock.reset();
-    if (running)
+    if (running) {
+        m_guard.release();
         return false;
-    // No other instance runs, yet the lock cannot be written (a read-only or full folder): the game
-    // runs. Whether the scores can be saved is the data file's own matter, told by its saving line.
+    }
+    // No other copy runs, yet the lock file cannot be written (a read-only or full folder): the
+    // guard above holds the folder alone. Whether the scores can be saved is the data file's own
+    // matter, told by its saving line.
     m_lockMissing = true;
     return true;
 }
@@ -203,6 +211,7 @@ bool Players::lockHolderAlive(const QString &lockPath)
 void Players::unlockSingleInstance()
 {
     m_lock.reset();
+    m_guard.release();
     m_lockMissing = false;
 }
 
@@ -262,7 +271,8 @@ void Players::setUp()
 
 bool Players::isFichierModifie()
 {
-    if (a.data.playerCountInFile() <= DataFile::MaxPlayers)
+    // A damaged count, or a file larger than the format allows (only its beginning was read).
+    if (a.data.playerCountInFile() <= DataFile::MaxPlayers && !a.data.oversized())
         return false;
     a.msg.say(QCoreApplication::translate("Joueurs", " *** ATTENTION *** ATTENTION *** ATTENTION *** "),
               QCoreApplication::translate("Joueurs", "Le fichier ") + upperName(DataFile::fileName())
@@ -515,9 +525,14 @@ void Players::retireJoueur()
         return;
 
     // 1 to 3. One player fewer, the later ones move down, all in one change of the file.
+    // The data file first (the truth), the history after: a crash between the two leaves the
+    // removed player's games in the history, taken out at the next start.
     const QString removed = d.player(slot).playerName.trimmed();
+    a.passStorePoint(StorePoint::RemovalStart);
     const int count = d.removePlayer(slot);
+    a.passStorePoint(StorePoint::RemovalDataCommitted);
     emit a.events.playerRemoved(removed);
+    a.passStorePoint(StorePoint::RemovalHistoryDone);
     s.playerCount = DataFile::clampCount(count, DataFile::MaxPlayers);
 
     // 4 to 7.
@@ -679,8 +694,11 @@ void Players::remiseAZero()
     a.game.nouveauJeu();
     s.gameAreaShown = false;
 
+    a.passStorePoint(StorePoint::ResetStart);
     a.data.rewriteForReset();
+    a.passStorePoint(StorePoint::ResetDataCommitted);
     emit a.events.rosterReset();
+    a.passStorePoint(StorePoint::ResetHistoryDone);
     s.soundOn = true;
     s.suggestionsOn = true;
     a.showSwitches();
@@ -701,13 +719,58 @@ void Players::initInscModel()
           1860, 330);
     place(m, frmInscription::Command1, QCoreApplication::translate("Joueurs", "On annule !"), true, true, 240, 1185,
           1860, 330);
+    place(m, frmInscription::etiRefus, QString(), true, true, 60, 1560, 2220, 480);
+}
+
+QString Players::plainName(const QString &typed)
+{
+    QString name = typed.normalized(QString::NormalizationForm_C);
+    for (QChar &c : name)
+        if (c.category() == QChar::Separator_Space)
+            c = QLatin1Char(' ');
+    return name;
+}
+
+QString Players::refusedIn(const QString &typed)
+{
+    const QList<uint> points = plainName(typed).toUcs4();
+    for (uint cp : points) {
+        const char32_t c = char32_t(cp);
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!DataRecord::isStorable(one))
+            return one;
+    }
+    return QString();
+}
+
+QString Players::refusalText(const QString &refused)
+{
+    const uint cp = refused.toUcs4().value(0);
+    const QString code = QStringLiteral("U+") + QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    // An invisible or control character is named by its number alone.
+    const QChar::Category cat = QChar::category(char32_t(cp));
+    const bool invisible = cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Other_NotAssigned
+                           || cat == QChar::Other_PrivateUse || cat == QChar::Other_Surrogate
+                           || cat == QChar::Mark_NonSpacing || cat == QChar::Mark_Enclosing;
+    const QString shown = invisible ? code : QStringLiteral("« %1 » (%2)").arg(refused, code);
+    return QCoreApplication::translate("Joueurs", "Un prénom ne peut pas contenir %1.").arg(shown);
 }
 
 void Players::inscTextChanged(const QString &text)
 {
     m_typedName = text;
     insc.setText(frmInscription::txtNom, text);
+    // A character the file cannot hold is said at once, in the line under the buttons.
+    const QString refused = refusedIn(text);
+    insc.setText(frmInscription::etiRefus, refused.isEmpty() ? QString() : refusalText(refused));
     insc.setEnabled(frmInscription::cmdOK, text.size() > 2);
+}
+
+void Players::inscRefused(const QString &attempt)
+{
+    const QString refused = refusedIn(attempt);
+    if (!refused.isEmpty())
+        insc.setText(frmInscription::etiRefus, refusalText(refused));
 }
 
 QString Players::capitalize(const QString &typed)
@@ -744,10 +807,12 @@ void Players::clickOK()
 std::optional<QString> Players::acceptedName()
 {
     // The name as typed, composed (an accent typed or pasted as a letter and a combining mark
-    // becomes one character), without the spaces around it; only what the data file can hold.
-    const QString typed = m_typedName.normalized(QString::NormalizationForm_C).trimmed();
+    // becomes one character), every space a plain one (a non-breaking space would make a name that
+    // looks like another), without the spaces around it; only what the data file can hold.
+    const QString typed = plainName(m_typedName).trimmed();
     if (typed.isEmpty() || !DataRecord::isStorable(typed)) {
-        inscTextChanged(QString());
+        // The box keeps what was typed, and its line says which character is refused.
+        inscRefused(typed);
         return std::nullopt;
     }
     QString name = capitalize(typed);
@@ -800,7 +865,11 @@ void Players::enrol(int slot, const QString &name)
     s.selectedName = name;
     s.currentPlayerRecord = slot;
     s.selectedSlot = slot;
+    a.passStorePoint(StorePoint::NewPlayerStart);
     d.addPlayer(slot, name);
+    a.passStorePoint(StorePoint::NewPlayerDataCommitted);
+    emit a.events.playerAdded(name);
+    a.passStorePoint(StorePoint::NewPlayerHistoryDone);
     s.playerCount = slot;
 
     s.firstGameAfterSelection = true;

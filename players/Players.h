@@ -4,6 +4,7 @@
 // show, hide or close; the windows (players/ui) obey.
 #include "data/DataFile.h"
 #include "platform/FormModel.h"
+#include "platform/InstanceGuard.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
 
@@ -88,8 +89,9 @@ public:
     // ---- startup and frmNom
     // The whole start: single instance, set-up, frmNom shown. False when another instance runs.
     bool startProgram();
-    // Takes the single-instance lock in the data folder; false when another running instance holds
-    // it. A lock that cannot be written for another reason does not stop the start.
+    // Takes the single-instance guard of the data folder (platform/InstanceGuard, outside every
+    // file system) and the lock file in it; false when another running instance holds either. A
+    // lock file that cannot be written for another reason does not stop the start.
     bool lockSingleInstance();
     void unlockSingleInstance();
     // True when the process named in this lock file runs the program now.
@@ -119,6 +121,17 @@ public:
     void clickCancel(); // Command1, also Escape
     // First letter, and the letters after the first hyphen and the first space, in capitals.
     static QString capitalize(const QString &typed);
+    // A name as typed or pasted, composed (a letter and its combining accent become one letter)
+    // and with every kind of space (a non-breaking one, a thin one...) a plain space.
+    static QString plainName(const QString &typed);
+    // The first character of a typed or pasted text that the data file cannot hold (a control, an
+    // invisible mark, an emoji...), empty when there is none.
+    static QString refusedIn(const QString &typed);
+    // The short line that explains why this character cannot go into a name.
+    static QString refusalText(const QString &refused);
+    // The window refused a keystroke or a paste (`attempt`, the text it would have made): the line
+    // of frmInscription says why.
+    void inscRefused(const QString &attempt);
 
     // ---- game menu
     void newPlayerCommand(); // mnuNewPlayer, Ctrl+N
@@ -166,6 +179,7 @@ private:
     void showMainForFirstGame();
 
     Core &a;
+    InstanceGuard m_guard; // one copy per data folder, whatever the folder lets be written
     std::unique_ptr<QLockFile> m_lock;
     bool m_lockMissing = false; // the lock could not be written at the start
     QMetaObject::Connection m_savingLine;

@@ -32,7 +32,7 @@ AvailabilityState App::availabilityState() const
 {
     AvailabilityState state = availabilityStateOf(*this, advisor::momentOf(game, s.tournamentActive).has_value());
     state.tournamentOnWindow = tournament.holdsGameWindow();
-    state.historyKept = history.kept();
+    state.historyKept = history.readable();
     return state;
 }
 

@@ -34,7 +34,6 @@ using history::GameRow;
 
 namespace {
 
-const QString kNotice = QStringLiteral("L'historique de tes parties ne peut pas être tenu : le jeu continue sans lui.");
 
 advisor::Solver &table()
 {
@@ -128,6 +127,7 @@ private slots:
     void removalAndReset();
     void removalsTheDatabaseMissed();
     void pastGameAnalysedAsAtItsEnd();
+    void unreadableMovesAreStudiedWithoutAVerdict();
     void progressFigures();
     void progressWindowShowsTheGames();
     void exportSuggestsAFileInTheHomeFolder();
@@ -250,7 +250,9 @@ void HistoryTest::tournamentGamesThroughTheGame()
 void HistoryTest::migratesFromTheFirstVersion()
 {
     Env env;
-    env.startWith({QStringLiteral("Anne")});
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"), 201, 1, 201, 201); // the data file counts that game
+    env.startGame(1);
     // A database as the first version wrote it, with one game of Anne.
     {
         Raw raw(dbPath(env));
@@ -280,22 +282,36 @@ void HistoryTest::migratesFromTheFirstVersion()
     // Her next game goes with the old one, under the same identity.
     playGame(env);
     Raw raw(dbPath(env));
-    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
     QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM games WHERE player_id=7")).toInt(), 2);
 }
 
 void HistoryTest::faultsNeverStopTheGame_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("damaged") << "damaged";
-    QTest::newRow("a folder where the file should be") << "folder";
-    QTest::newRow("read-only") << "read-only";
-    QTest::newRow("locked") << "locked";
+    QTest::addColumn<QString>("line");   // the saving line after the games
+    QTest::addColumn<bool>("readable");  // "Progression" offered
+    QTest::addColumn<int>("waiting");    // games waiting for the database
+    QTest::addColumn<int>("boxes");      // boxes of the history shown
+    const QString later = QStringLiteral(" : l'historique de tes parties n'est pas encore à jour. Le jeu réessaie "
+                                         "tout seul.");
+    // A damaged file is moved aside (the player is told where) and a new history begins.
+    QTest::newRow("damaged") << "damaged" << QString() << true << 0 << 1;
+    QTest::newRow("a folder where the file should be")
+        << "folder" << QStringLiteral("Le disque refuse l'écriture") + later << false << 2 << 0;
+    QTest::newRow("read-only") << "read-only" << QStringLiteral("Le dossier des scores est en lecture seule") + later
+                               << true << 2 << 0;
+    QTest::newRow("locked") << "locked" << QStringLiteral("Un autre programme tient l'historique") + later << true << 2
+                            << 0;
 }
 
 void HistoryTest::faultsNeverStopTheGame()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, line);
+    QFETCH(bool, readable);
+    QFETCH(int, waiting);
+    QFETCH(int, boxes);
     Env env;
     env.startWith({QStringLiteral("Anne")});
     const QString path = dbPath(env);
@@ -332,17 +348,20 @@ void HistoryTest::faultsNeverStopTheGame()
             QVERIFY(holder->exec(QStringLiteral("BEGIN IMMEDIATE")));
         }
     }
-    QSignalSpy notices(&env.app->saving, &Saving::noticeChanged);
     env.app->history.open();
     playGame(env);
+    QSignalSpy notices(&env.app->saving, &Saving::noticeChanged);
     playGame(env, 1);
-    // The games went on and the data file has them; the history says once that it is not kept.
+    // The games went on and the data file has them; the line says what waits for the history (once:
+    // the second game changes nothing on screen), and "Progression" stays while it can be read.
     QCOMPARE(env.app->s.seriesCount, 2);
     QCOMPARE(env.app->data.player(1).gamesPlayed, 2);
-    QVERIFY(!env.app->history.kept());
-    QCOMPARE(env.app->main.text(frmMain::etiSauvegarde), kNotice);
-    QCOMPARE(notices.count(), 1);
-    QVERIFY(!env.app->availabilityState().historyKept);
+    QCOMPARE(env.app->history.pendingCount(), waiting);
+    QCOMPARE(env.app->history.kept(), waiting == 0);
+    QCOMPARE(env.app->main.text(frmMain::etiSauvegarde), line);
+    QCOMPARE(notices.count(), 0);
+    QCOMPARE(env.app->availabilityState().historyKept, readable);
+    QCOMPARE(env.msg.titles().count(QStringLiteral("Historique des parties")), boxes);
     if (holder)
         holder->exec(QStringLiteral("ROLLBACK"));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -421,9 +440,12 @@ void HistoryTest::removalsTheDatabaseMissed()
     QCOMPARE(env.rows(QStringLiteral("player_name='Bob'")), 1);
     QVERIFY(env.app->history.kept());
 
-    // Removed in an earlier run that could not write at all: the roster decides at the opening.
+    // Removed in an earlier run that could not write at all: the roster decides at the opening (Bob,
+    // whose one game the data file counts, keeps it).
     Env later;
-    later.startWith({QStringLiteral("Bob")});
+    later.openData();
+    later.addPlayer(1, QStringLiteral("Bob"), 0, 1, 0, 0);
+    later.startGame(1);
     {
         std::unique_ptr<history::HistoryStore> store = history::loadStoreModule();
         QVERIFY(store->open(dbPath(later)));
@@ -499,6 +521,28 @@ void HistoryTest::pastGameAnalysedAsAtItsEnd()
     QCOMPARE(progress->games().front().verdict, std::optional<double>(lost));
     QCOMPARE(env.app->history.gamesOf(QStringLiteral("Anne"))->front().verdict, std::optional<double>(lost));
     delete w;
+}
+
+void HistoryTest::unreadableMovesAreStudiedWithoutAVerdict()
+{
+    Played env({QStringLiteral("Anne")});
+    playGame(env);
+    playGame(env, 1);
+    {
+        Raw raw(dbPath(env));
+        QVERIFY(raw.exec(QStringLiteral("UPDATE games SET moves='x' WHERE id=(SELECT min(id) FROM games)")));
+    }
+    auto rows = *env.app->history.gamesOf(QStringLiteral("Anne"));
+    QCOMPARE(rows.size(), size_t(2));
+    QCOMPARE(history::progressOf(rows).studied, 0);
+    // The master studies both: the first without a verdict, and it is never waited for again.
+    QCOMPARE(env.app->history.fillVerdicts(table(), rows, 10), 2);
+    QVERIFY(rows[0].noVerdict && !rows[0].verdict);
+    QVERIFY(rows[1].verdict && !rows[1].noVerdict);
+    QCOMPARE(history::progressOf(rows).studied, 2);
+    rows = *env.app->history.gamesOf(QStringLiteral("Anne"));
+    QVERIFY(rows[0].studied() && rows[1].studied());
+    QCOMPARE(env.app->history.fillVerdicts(table(), rows, 10), 0);
 }
 
 void HistoryTest::progressFigures()

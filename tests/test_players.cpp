@@ -145,6 +145,7 @@ private slots:
     void newPlayerFromTheWindow();
     void tooLongAndDuplicateNames();
     void typingKeepsToStorableCharacters();
+    void everySpaceIsAPlainSpace();
     void savingLineInBothWindows();
     void ampersandShownAsTyped();
     void newPlayerFromTheGame();
@@ -424,11 +425,53 @@ void PlayersTest::typingKeepsToStorableCharacters()
         txt->insert(pasted);
         QCOMPARE(txt->text(), QStringLiteral("u€ka"));
     }
+    // Each refusal is explained in the line under the buttons, in a word: the character shown, or
+    // its number when it cannot be seen; the next accepted keystroke clears the line.
+    auto *why = r.win.inscription()->findChild<QLabel *>("etiRefus");
+    QVERIFY(why);
+    const struct {
+        QString pasted;
+        QString line;
+    } refusals[] = {
+        {QStringLiteral("Zo\u00E9\U0001F600"), QStringLiteral("Un prénom ne peut pas contenir « \U0001F600 » (U+1F600).")},
+        {QStringLiteral("b\u200Bc"), QStringLiteral("Un prénom ne peut pas contenir U+200B.")},
+        {QStringLiteral("\u202Eab"), QStringLiteral("Un prénom ne peut pas contenir U+202E.")},
+        {QStringLiteral("b\ncd"), QStringLiteral("Un prénom ne peut pas contenir U+000A.")},
+    };
+    for (const auto &refusal : refusals) {
+        txt->insert(refusal.pasted);
+        r.sync();
+        QCOMPARE(txt->text(), QStringLiteral("u€ka"));
+        QCOMPARE(why->text(), refusal.line);
+        QCOMPARE(why->accessibleName(), refusal.line);
+    }
     // An accent pasted as a letter and a combining mark becomes the accented letter.
     txt->insert(QStringLiteral("e\u0301"));
+    r.sync();
     QCOMPARE(txt->text(), QStringLiteral("u€ka\u00E9"));
+    QCOMPARE(why->text(), QString());
     r.clickInsc("cmdOK");
     QCOMPARE(playerPart(r.env.dataBytes(), 1).left(9), QByteArray("U\x80ka\xE9    ", 9));
+}
+
+void PlayersTest::everySpaceIsAPlainSpace()
+{
+    // A non-breaking space (or a thin one) is a space: it never makes a name that only looks like
+    // another one.
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne Lou"));
+    for (const QString &typed : {QStringLiteral("Anne\u00A0Lou"), QStringLiteral("Anne\u202FLou"),
+                                 QStringLiteral("\u2003Anne Lou\u00A0")}) {
+        env.app->players.inscTextChanged(typed);
+        QCOMPARE(env.app->players.insc.text(frmInscription::etiRefus), QString());
+        env.app->players.clickOK();
+        QCOMPARE(env.app->data.playerCountInFile(), 1);
+        QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Pas de chance Anne Lou..."));
+    }
+    env.app->players.inscTextChanged(QStringLiteral("Léa\u00A0Rose"));
+    env.app->players.clickOK();
+    QCOMPARE(env.app->data.player(2).playerName, QStringLiteral("Léa Rose"));
 }
 
 void PlayersTest::savingLineInBothWindows()

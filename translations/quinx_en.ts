@@ -1088,8 +1088,56 @@
 <context>
     <name>Historique</name>
     <message>
-        <source>L&apos;historique de tes parties ne peut pas être tenu : le jeu continue sans lui.</source>
-        <translation>Your game history can&apos;t be kept: the game carries on without it.</translation>
+        <source>un autre programme tient l&apos;historique</source>
+        <translation>another program is holding the history</translation>
+    </message>
+    <message>
+        <source>L&apos;historique de tes parties ne peut pas être lu pour l&apos;instant : le jeu continue et réessaie tout seul.</source>
+        <translation>Your game history can&apos;t be read for now: the game goes on and keeps trying by itself.</translation>
+    </message>
+    <message>
+        <source>%1 : l&apos;historique de tes parties n&apos;est pas encore à jour. Le jeu réessaie tout seul.</source>
+        <translation>%1: your game history is not up to date yet. The game keeps trying by itself.</translation>
+    </message>
+    <message>
+        <source>%1 : tes scores et l&apos;historique de tes parties ne sont pas encore enregistrés. Le jeu réessaie tout seul.</source>
+        <translation>%1: neither your scores nor your game history are saved yet. The game keeps trying by itself.</translation>
+    </message>
+    <message>
+        <source>%1 : tes scores ne sont pas encore enregistrés, ni l&apos;historique (%2). Le jeu réessaie tout seul.</source>
+        <translation>%1: your scores are not saved yet, nor is the history (%2). The game keeps trying by itself.</translation>
+    </message>
+    <message>
+        <source>la dernière partie</source>
+        <translation>the last game</translation>
+    </message>
+    <message>
+        <source>les %1 dernières parties</source>
+        <translation>the last %1 games</translation>
+    </message>
+    <message>
+        <source>le retrait des joueurs effacés</source>
+        <translation>the removal of the deleted players</translation>
+    </message>
+    <message>
+        <source>L&apos;historique de tes parties n&apos;a pas pu garder %1 : %2.</source>
+        <translation>Your game history could not keep %1: %2.</translation>
+    </message>
+    <message>
+        <source>Historique des parties</source>
+        <translation>Game history</translation>
+    </message>
+    <message>
+        <source>Le fichier de l&apos;historique de tes parties était abîmé.</source>
+        <translation>The file of your game history was damaged.</translation>
+    </message>
+    <message>
+        <source>Il a été mis de côté, sans rien effacer, sous le nom :</source>
+        <translation>It has been put aside, with nothing deleted, under the name:</translation>
+    </message>
+    <message>
+        <source>Un nouvel historique commence avec tes prochaines parties.</source>
+        <translation>A new history begins with your next games.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1677,10 @@
         <source>%1, meilleur score %2</source>
         <translation>%1, best score %2</translation>
     </message>
+    <message>
+        <source>Un prénom ne peut pas contenir %1.</source>
+        <translation>A name can&apos;t contain %1.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -2076,6 +2128,14 @@
     <message>
         <source>Veux-tu réessayer d&apos;enregistrer ? (Non : quitter quand même)</source>
         <translation>Do you want to try saving again? (No: quit anyway)</translation>
+    </message>
+    <message>
+        <source>le fichier des scores a été changé par un autre programme</source>
+        <translation>the scores file was changed by another program</translation>
+    </message>
+    <message>
+        <source>Le fichier des scores a été changé par un autre programme : pour ne pas l&apos;écraser, tes derniers scores ne sont pas enregistrés.</source>
+        <translation>The scores file was changed by another program: so as not to overwrite it, your latest scores are not saved.</translation>
     </message>
 </context>
 <context>

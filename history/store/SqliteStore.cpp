@@ -5,19 +5,27 @@
 // The schema is versioned (PRAGMA user_version) and brought up to date step by step from the first
 // version; the file is written in write-ahead logging, every change in one transaction, so that a
 // process killed at any moment leaves a valid database. A lock held by another program makes a write
-// fail after a short wait instead of holding the game.
+// fail at once (after a few milliseconds) instead of holding the game: the history tries again on
+// the saving's timer. Every failure is told by its kind (problem()).
 //
 //   version 1: players (id, name, created_at) and games (player, date, kind, score, the thirteen
 //              entries, bonus, moves)
 //   version 2: the master's verdict of each game (verdict), and the games by player and date
+//   version 3: the player's count of games and total points in the data file once an ordinary game
+//              was in it (data_games, data_total), which the start checks against the data file
 #include "history/HistoryStore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace quinx::history {
 namespace {
@@ -53,23 +61,46 @@ public:
 
     bool open(const QString &path) override
     {
+        m_path = path;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         if (!db.isValid())
             return fail(QStringLiteral("no SQLite driver"));
         db.setDatabaseName(path);
-        // A lock held elsewhere: a short wait, then the write fails and the game goes on.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        // A lock held elsewhere: a few milliseconds, then the write fails and is tried again later.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20"));
         if (!db.open())
-            return fail(db.lastError().text());
-        return exec(QStringLiteral("PRAGMA foreign_keys=ON")) && exec(QStringLiteral("PRAGMA journal_mode=WAL"))
-               && exec(QStringLiteral("PRAGMA synchronous=NORMAL")) && migrate();
+            return fail(db.lastError());
+        if (!exec(QStringLiteral("PRAGMA foreign_keys=ON")))
+            return false;
+        // A database that cannot be written now still opens for reading, when it is one.
+        const int from = version();
+        if (from < 0)
+            return false; // not a database, or one that cannot be read now (problem() tells)
+        if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+            || !migrate()) {
+            if (m_problem == StoreProblem::Damaged || from < 2 || from > kSchemaVersion)
+                return false;
+            m_behind = true;
+        }
+        noteFile();
+        return true;
+    }
+
+    bool stillAtPath() const override
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+            return !m_fileKnown; // gone (unless it never was there)
+        return m_fileKnown && st.st_dev == m_dev && st.st_ino == m_ino;
     }
 
     int version() override
     {
         QSqlQuery q(db());
-        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            fail(q.lastError());
             return -1;
+        }
         return q.value(0).toInt();
     }
 
@@ -95,11 +126,11 @@ public:
 
     bool addGames(std::vector<GameRow> &rows) override
     {
-        if (!begin())
+        if (!upToDate() || !begin())
             return false;
         QSqlQuery q(db());
         q.prepare(QStringLiteral("INSERT INTO games(player_id, player_name, played_at, kind, score, %1, bonus, "
-                                 "moves, verdict) VALUES(?, ?, ?, ?, ?, %2?, ?, ?)")
+                                 "moves, verdict, data_games, data_total) VALUES(?, ?, ?, ?, ?, %2?, ?, ?, ?, ?)")
                       .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount)));
         std::vector<qint64> ids;
         for (const GameRow &r : rows) {
@@ -113,6 +144,8 @@ public:
             q.addBindValue(r.bonus);
             q.addBindValue(encodeMoves(r.moves));
             q.addBindValue(r.verdict ? QVariant(*r.verdict) : QVariant(QMetaType(QMetaType::Double)));
+            q.addBindValue(r.dataGames > 0 ? QVariant(r.dataGames) : QVariant(QMetaType(QMetaType::Int)));
+            q.addBindValue(r.dataGames > 0 ? QVariant(r.dataTotal) : QVariant(QMetaType(QMetaType::LongLong)));
             if (!q.exec())
                 return rollback(q);
             ids.push_back(q.lastInsertId().toLongLong());
@@ -152,9 +185,22 @@ public:
         return read(q, true, out);
     }
 
+    bool holds(const GameRow &row) override
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT 1 FROM games WHERE player_name=? AND played_at=? AND kind=? AND score=? "
+                                 "AND moves=? LIMIT 1"));
+        q.addBindValue(row.playerName);
+        q.addBindValue(row.playedAt.toUTC().toString(Qt::ISODate));
+        q.addBindValue(kindKey(row.kind));
+        q.addBindValue(row.score);
+        q.addBindValue(encodeMoves(row.moves));
+        return q.exec() && q.next();
+    }
+
     bool setVerdicts(const std::vector<std::pair<qint64, double>> &verdicts) override
     {
-        if (!begin())
+        if (!upToDate() || !begin())
             return false;
         QSqlQuery q(db());
         q.prepare(QStringLiteral("UPDATE games SET verdict=? WHERE id=?"));
@@ -169,7 +215,7 @@ public:
 
     bool removePlayer(const QString &name) override
     {
-        if (!begin())
+        if (!upToDate() || !begin())
             return false;
         QSqlQuery q(db());
         q.prepare(QStringLiteral("DELETE FROM games WHERE player_id IN (SELECT id FROM players WHERE name=?)"));
@@ -185,7 +231,7 @@ public:
 
     bool removeAll() override
     {
-        if (!begin())
+        if (!upToDate() || !begin())
             return false;
         QSqlQuery q(db());
         if (!q.exec(QStringLiteral("DELETE FROM games")) || !q.exec(QStringLiteral("DELETE FROM players")))
@@ -195,13 +241,169 @@ public:
 
     bool keepOnly(const QStringList &names) override
     {
-        if (!begin())
+        if (!upToDate() || !begin())
             return false;
+        if (!deleteOthers(names))
+            return false;
+        return commit();
+    }
+
+    bool reconcile(const std::vector<RosterFacts> &roster) override
+    {
+        if (!upToDate() || !begin())
+            return false;
+        QStringList names;
+        for (const RosterFacts &p : roster)
+            names << p.name;
+        if (!deleteOthers(names))
+            return false;
+        QSqlQuery q(db());
+        for (const RosterFacts &p : roster) {
+            // Only the latest identity of a name is ever used: older ones go.
+            q.prepare(QStringLiteral("SELECT id FROM players WHERE name=? ORDER BY id DESC"));
+            q.addBindValue(p.name);
+            if (!q.exec())
+                return rollback(q);
+            std::vector<qint64> ids;
+            while (q.next())
+                ids.push_back(q.value(0).toLongLong());
+            if (ids.empty())
+                continue;
+            for (size_t i = 1; i < ids.size(); ++i)
+                if (!dropIdentity(ids[i]))
+                    return false;
+            const qint64 id = ids.front();
+            // The games the data file never took.
+            q.prepare(QStringLiteral("DELETE FROM games WHERE player_id=? AND kind=? AND data_games > ?"));
+            q.addBindValue(id);
+            q.addBindValue(kindKey(GameKind::Ordinary));
+            q.addBindValue(p.games);
+            if (!q.exec())
+                return rollback(q);
+            // Games that cannot be this player's: an earlier player of the same name.
+            q.prepare(QStringLiteral("SELECT count(*), max(score), min(score), "
+                                     "(SELECT data_total FROM games WHERE player_id=? AND kind=? AND data_games=? "
+                                     "ORDER BY id DESC LIMIT 1) FROM games WHERE player_id=? AND kind=?"));
+            q.addBindValue(id);
+            q.addBindValue(kindKey(GameKind::Ordinary));
+            q.addBindValue(p.games);
+            q.addBindValue(id);
+            q.addBindValue(kindKey(GameKind::Ordinary));
+            if (!q.exec() || !q.next())
+                return rollback(q);
+            const int count = q.value(0).toInt();
+            const bool earlier = count > p.games
+                                 || (count > 0 && (q.value(1).toInt() > p.best || q.value(2).toInt() < p.worst))
+                                 || (!q.value(3).isNull() && q.value(3).toLongLong() != p.total);
+            q.finish();
+            if (earlier && !dropIdentity(id))
+                return false;
+        }
+        return commit();
+    }
+
+    bool factsOf(const QString &name, HistoryFacts &out) override
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT count(*), coalesce(sum(score), 0), coalesce(max(score), 0), "
+                                 "coalesce(min(score), 0) FROM games WHERE kind=? AND player_id="
+                                 "(SELECT id FROM players WHERE name=? ORDER BY id DESC LIMIT 1)"));
+        q.addBindValue(kindKey(GameKind::Ordinary));
+        q.addBindValue(name);
+        if (!q.exec() || !q.next())
+            return failed(q) == 0;
+        out = {q.value(0).toInt(), q.value(1).toLongLong(), q.value(2).toInt(), q.value(3).toInt()};
+        return true;
+    }
+
+    StoreProblem problem() const override { return m_problem; }
+
+    QString lastError() const override { return m_error; }
+
+private:
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+    bool fail(const QString &why, StoreProblem kind = StoreProblem::Other)
+    {
+        m_error = why;
+        m_problem = kind;
+        return false;
+    }
+    bool fail(const QSqlError &e)
+    {
+        m_error = e.text();
+        m_problem = kindOf(e);
+        return false;
+    }
+    qint64 failed(const QSqlQuery &q)
+    {
+        fail(q.lastError());
+        return -1;
+    }
+
+    // The kind of a failure, from SQLite's result code (and, for a failing write, the disk).
+    StoreProblem kindOf(const QSqlError &e) const
+    {
+        const int code = e.nativeErrorCode().toInt() & 0xff;
+        switch (code) {
+        case 5:  // SQLITE_BUSY
+        case 6:  // SQLITE_LOCKED
+            return StoreProblem::Locked;
+        case 13: // SQLITE_FULL
+            return StoreProblem::DiskFull;
+        case 3:  // SQLITE_PERM
+        case 8:  // SQLITE_READONLY
+            return StoreProblem::ReadOnly;
+        case 11: // SQLITE_CORRUPT
+        case 26: // SQLITE_NOTADB
+            return StoreProblem::Damaged;
+        default: break;
+        }
+        // A write cut short: the disk's room, or the size the system lets a file reach.
+        const QFileInfo file(m_path);
+        const QFileInfo dir(file.absolutePath());
+        if (dir.isDir() && !dir.isWritable())
+            return StoreProblem::ReadOnly;
+        const QStorageInfo storage(file.absolutePath());
+        if (storage.isValid() && storage.bytesAvailable() < 256 * 1024)
+            return StoreProblem::DiskFull;
+        rlimit limit{};
+        if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+            && qint64(limit.rlim_cur) < file.size() + 256 * 1024)
+            return StoreProblem::DiskFull;
+        return StoreProblem::Other;
+    }
+
+    // The file as it was opened, to tell it from another one put in its place.
+    void noteFile()
+    {
+        struct stat st {};
+        m_fileKnown = ::stat(QFile::encodeName(m_path).constData(), &st) == 0;
+        m_dev = st.st_dev;
+        m_ino = st.st_ino;
+    }
+
+    // A database opened behind the current version is brought up to date before its first write.
+    bool upToDate()
+    {
+        if (!m_behind)
+            return true;
+        if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !migrate())
+            return false;
+        m_behind = false;
+        noteFile();
+        return true;
+    }
+
+    // Every identity whose name is not one of these, with its games (inside a transaction).
+    bool deleteOthers(const QStringList &names)
+    {
         QStringList marks;
         for (qsizetype i = 0; i < names.size(); ++i)
             marks << QStringLiteral("?");
-        const QString gone =
-            QStringLiteral("SELECT id FROM players WHERE name NOT IN (%1)").arg(marks.join(QLatin1Char(',')));
+        const QString gone = names.isEmpty() ? QStringLiteral("SELECT id FROM players")
+                                             : QStringLiteral("SELECT id FROM players WHERE name NOT IN (%1)")
+                                                   .arg(marks.join(QLatin1Char(',')));
         QSqlQuery q(db());
         for (const QString &sql : {QStringLiteral("DELETE FROM games WHERE player_id IN (%1)").arg(gone),
                                    QStringLiteral("DELETE FROM players WHERE id IN (%1)").arg(gone)}) {
@@ -211,51 +413,51 @@ public:
             if (!q.exec())
                 return rollback(q);
         }
-        return commit();
+        return true;
     }
 
-    QString lastError() const override { return m_error; }
-
-private:
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-
-    bool fail(const QString &why)
+    // One identity and its games (inside a transaction).
+    bool dropIdentity(qint64 id)
     {
-        m_error = why;
-        return false;
+        QSqlQuery q(db());
+        for (const QString &sql :
+             {QStringLiteral("DELETE FROM games WHERE player_id=?"), QStringLiteral("DELETE FROM players WHERE id=?")}) {
+            q.prepare(sql);
+            q.addBindValue(id);
+            if (!q.exec())
+                return rollback(q);
+        }
+        return true;
     }
-    qint64 failed(const QSqlQuery &q)
-    {
-        m_error = q.lastError().text();
-        return -1;
-    }
+
     bool exec(const QString &sql)
     {
         QSqlQuery q(db());
         if (q.exec(sql))
             return true;
-        return fail(q.lastError().text());
+        return fail(q.lastError());
     }
     bool begin()
     {
-        QSqlDatabase d = db();
-        if (d.transaction())
+        // The write lock at once (BEGIN IMMEDIATE): a lock held elsewhere shows here, before any work.
+        QSqlQuery q(db());
+        if (q.exec(QStringLiteral("BEGIN IMMEDIATE")))
             return true;
-        return fail(d.lastError().text());
+        return fail(q.lastError());
     }
     bool commit()
     {
-        QSqlDatabase d = db();
-        if (d.commit())
+        QSqlQuery q(db());
+        if (q.exec(QStringLiteral("COMMIT")))
             return true;
-        fail(d.lastError().text());
-        d.rollback();
+        fail(q.lastError());
+        QSqlQuery(db()).exec(QStringLiteral("ROLLBACK"));
         return false;
     }
     bool rollback(const QSqlQuery &q)
     {
-        m_error = q.lastError().text();
-        db().rollback();
+        fail(q.lastError());
+        QSqlQuery(db()).exec(QStringLiteral("ROLLBACK"));
         return false;
     }
 
@@ -264,8 +466,7 @@ private:
     {
         const int from = version();
         if (from < 0)
-            return fail(db().lastError().text().isEmpty() ? QStringLiteral("unreadable database")
-                                                          : db().lastError().text());
+            return m_problem == StoreProblem::None ? fail(QStringLiteral("unreadable database")) : false;
         if (from > kSchemaVersion)
             return fail(QStringLiteral("database of a later version (%1)").arg(from));
         for (int v = from; v < kSchemaVersion; ++v) {
@@ -273,7 +474,7 @@ private:
                 return false;
             for (const QString &sql : step(v + 1))
                 if (!exec(sql)) {
-                    db().rollback();
+                    QSqlQuery(db()).exec(QStringLiteral("ROLLBACK"));
                     return false;
                 }
             if (!exec(QStringLiteral("PRAGMA user_version=%1").arg(v + 1)) || !commit())
@@ -297,8 +498,11 @@ private:
                                    "bonus INTEGER NOT NULL, moves TEXT NOT NULL)")
                         .arg(entries.join(QStringLiteral(", ")))};
         }
-        return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict REAL"),
-                QStringLiteral("CREATE INDEX games_by_player ON games(player_id, played_at)")};
+        if (to == 2)
+            return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict REAL"),
+                    QStringLiteral("CREATE INDEX games_by_player ON games(player_id, played_at)")};
+        return {QStringLiteral("ALTER TABLE games ADD COLUMN data_games INTEGER"),
+                QStringLiteral("ALTER TABLE games ADD COLUMN data_total INTEGER")};
     }
 
     static QString select(bool withMoves)
@@ -323,7 +527,8 @@ private:
         }
         r.bonus = q.value(i++).toInt();
         const QVariant v = q.value(i++);
-        r.verdict = v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+        r.noVerdict = !v.isNull() && v.toDouble() == kNoVerdict;
+        r.verdict = v.isNull() || r.noVerdict ? std::nullopt : std::optional<double>(v.toDouble());
         if (withMoves) {
             auto moves = decodeMoves(q.value(i++).toString(), r.playerName, r.score);
             if (!moves)
@@ -334,7 +539,13 @@ private:
     }
 
     QString m_name;
+    QString m_path;
     QString m_error;
+    StoreProblem m_problem = StoreProblem::None;
+    bool m_behind = false; // opened for reading, not yet brought up to date
+    bool m_fileKnown = false;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
 };
 
 } // namespace

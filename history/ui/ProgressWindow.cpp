@@ -279,7 +279,7 @@ void ProgressWindow::load()
     // The master studies the games he has not seen yet once his table is there.
     if (m_advisor.isReady())
         m_study.start();
-    else if (std::any_of(m_games.begin(), m_games.end(), [](const GameRow &g) { return !g.verdict; }))
+    else if (std::any_of(m_games.begin(), m_games.end(), [](const GameRow &g) { return !g.studied(); }))
         m_advisor.prepare();
 }
 
@@ -287,7 +287,7 @@ void ProgressWindow::render()
 {
     const history::ProgressFigures &f = m_figures;
     QString text;
-    if (!m_history.kept() && m_games.empty())
+    if (!m_history.readable() && m_games.empty())
         text = QCoreApplication::translate("Progression",
                                            "L'historique des parties n'est pas tenu : il n'y a rien à montrer.");
     else if (f.games == 0)
@@ -300,10 +300,10 @@ void ProgressWindow::render()
             text += QLatin1Char(' ')
                     + QCoreApplication::translate("Progression", "Points perdus face au maître : %1 en moyenne.")
                           .arg(number(f.verdictAverage, 1));
-        if (int(f.verdicts.size()) < f.games)
+        if (f.studied < f.games)
             text += QLatin1Char(' ')
                     + QCoreApplication::translate("Progression", "Le maître étudie encore %1.")
-                          .arg(gameCount(f.games - int(f.verdicts.size())));
+                          .arg(gameCount(f.games - f.studied));
     }
     m_summary->setText(text);
     m_summary->setAccessibleName(text);
@@ -368,7 +368,7 @@ void ProgressWindow::studyMore()
     m_figures = history::progressOf(m_games);
     render();
     // The verdict's chart is drawn again when the study ends, or every so often on a long one.
-    const bool more = std::any_of(m_games.begin(), m_games.end(), [](const GameRow &g) { return !g.verdict; });
+    const bool more = std::any_of(m_games.begin(), m_games.end(), [](const GameRow &g) { return !g.studied(); });
     if (!more || ++m_studySteps % 10 == 0)
         setChart(2, history::ProgressChart::Verdict);
     if (!more)

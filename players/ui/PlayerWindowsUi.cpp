@@ -46,21 +46,27 @@ QLabel *label(QWidget *parent, const QString &name, Qt::Alignment align)
 
 // Only what the data file can hold: Windows-1252 characters, no control character. What is typed
 // or pasted is composed first, so that a letter followed by a combining accent becomes the one
-// accented letter that the file can hold.
+// accented letter that the file can hold, and every kind of space becomes a plain one. A refused
+// keystroke or paste is explained by the logic in the line under the buttons (etiRefus).
 class StorableValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    StorableValidator(Players &players, QObject *parent) : QValidator(parent), m_players(players) {}
     State validate(QString &input, int &pos) const override
     {
-        const QString composed = input.normalized(QString::NormalizationForm_C);
-        if (!DataRecord::isStorable(composed))
+        const QString plain = Players::plainName(input);
+        if (!DataRecord::isStorable(plain)) {
+            m_players.inscRefused(input); // the line under the buttons says why
             return Invalid;
-        if (composed != input) {
-            pos = qMax(0, pos - int(input.size() - composed.size()));
-            input = composed;
+        }
+        if (plain != input) {
+            pos = qMax(0, pos - int(input.size() - plain.size()));
+            input = plain;
         }
         return Acceptable;
     }
+
+private:
+    Players &m_players;
 };
 
 void centre(QWidget *w)
@@ -184,7 +190,7 @@ void NomWindow::showEvent(QShowEvent *e)
 
 // ---------------------------------------------------------------- frmInscription
 
-QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(1890 - kFrameH)); }
+QSize InscriptionWindow::clientSize() { return QSize(tw(2400 - kFrameW), tw(2400 - kFrameH)); }
 
 InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialogFlags), m_players(players)
 {
@@ -205,7 +211,7 @@ InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialo
     m_txt->setFont(uiFont(9.75));
     setBackColour(m_txt, 0xFFFFDD);
     prompt->setBuddy(m_txt); // a screen reader names the box by its prompt
-    m_txt->setValidator(new StorableValidator(m_txt));
+    m_txt->setValidator(new StorableValidator(m_players, m_txt));
     connect(m_txt, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t != m_players.insc.text(frmInscription::txtNom))
             m_players.inscTextChanged(t);
@@ -213,6 +219,10 @@ InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialo
 
     connect(button(this, frmInscription::cmdOK), &QPushButton::clicked, this, [this] { m_players.clickOK(); });
     connect(button(this, frmInscription::Command1), &QPushButton::clicked, this, [this] { m_players.clickCancel(); });
+    m_refusal = label(this, frmInscription::etiRefus, Qt::AlignLeft | Qt::AlignTop);
+    m_refusal->setWordWrap(true);
+    m_refusal->setFont(uiFont(8.25, false));
+    setTextColour(m_refusal, 0x000080);
 
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
@@ -234,6 +244,11 @@ void InscriptionWindow::syncText()
     const QString t = m_players.insc.text(frmInscription::txtNom);
     if (m_txt->text() != t)
         m_txt->setText(t);
+    // A screen reader hears the line as it comes, by its name.
+    if (m_refusal->accessibleName() != m_refusal->text()) {
+        m_refusal->setAccessibleName(m_refusal->text());
+        m_refusal->setAccessibleDescription(m_refusal->text());
+    }
 }
 
 bool InscriptionWindow::eventFilter(QObject *o, QEvent *e)

@@ -63,6 +63,7 @@ private:
     Players &m_players;
     FormBinder *m_binder = nullptr;
     QLineEdit *m_txt = nullptr;
+    QLabel *m_refusal = nullptr; // why a character did not go into the name
     bool m_canClose = false;
     bool m_centred = false;
 };

@@ -6,6 +6,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace quinx {
 
@@ -24,7 +25,12 @@ bool startProgram(App &a)
         a.shell.setHelpViewer(nullptr);
         delete help;
     });
-    return a.players.startProgram();
+    if (!a.players.startProgram())
+        return false;
+    // The history is checked against the data file in the background, a while after the first
+    // window (the game window opens it sooner when it is made first).
+    QTimer::singleShot(history::History::OpenAfterStartMs, &a.history, [&a] { a.history.open(); });
+    return true;
 }
 
 } // namespace quinx

@@ -33,6 +33,6 @@ int main(int argc, char *argv[])
     if (!quinx::startProgram(app))
         return 0;
     const int code = QApplication::exec();
-    app.data.saveNow(); // a last attempt for whatever is still pending
+    app.saving.lastAttempt(); // a last attempt for whatever either store still waits for
     return code;
 }

@@ -105,6 +105,16 @@ Env::Env()
 
 Env::~Env() { app.reset(); }
 
+void Env::restart()
+{
+    app.reset();
+    msg.boxes.clear();
+    app = std::make_unique<App>(services());
+    app->s.programFolder = folders.program;
+    app->s.dataFolder = dir.path() + QStringLiteral("/Quinx/");
+    openData();
+}
+
 Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings}; }
 
 QString Env::dataPath() const { return app->dataPath(); }

@@ -126,6 +126,10 @@ public:
     QString dataPath() const;
     // Opens (creating) the data file, loads the switches.
     void openData();
+    // The next start on the same folders: the program thrown away as it stands (nothing more is
+    // written, as after a crash or a kill), a new one built, its data file opened. The boxes seen
+    // so far are forgotten.
+    void restart();
     // Writes a data file of these bytes before opening it.
     void writeDataFile(const QByteArray &bytes);
     QByteArray dataBytes() const;

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The history's benchmark: what recording a game in the database adds to a game end (limit 5 ms),
-# and the opening of the progress window over 10,000 stored games until it is on the screen, its
-# charts drawn (limit 300 ms). Release build, under Xvfb, on a data folder of its own.
+# the opening of the progress window over 10,000 stored games until it is on the screen, its
+# charts drawn (limit 300 ms), and the check of the history against the data file that every start
+# makes in the background, over the same 10,000 games (a connection opened and the check made; it
+# never delays the first window, which tools/bench_startup.sh measures). Release build, under Xvfb,
+# on a data folder of its own.
 # Usage: tools/bench_history.sh
 # Prints the medians (and the extremes) of 200 game ends and of 7 openings.
 set -euo pipefail
@@ -24,6 +27,8 @@ printf 'game end recorded, median of 200:            %7.2f ms   (min %.2f, max %
 printf 'chart module loaded (once):                   %7.2f ms\n' "$(field chart-module 2)"
 printf 'progress window, 10,000 games, median of 7:  %7.2f ms   (min %.2f, max %.2f; limit 300)\n' \
   "$(field progress-10000 2)" "$(field progress-10000 3)" "$(field progress-10000 4)"
+printf 'check against the data file, 10,000 games:   %7.2f ms   (min %.2f, max %.2f; in the background)\n' \
+  "$(field reconcile-10000 2)" "$(field reconcile-10000 3)" "$(field reconcile-10000 4)"
 
 # Not a speed figure, a safety one: the program killed (kill -9) at random moments while it writes
 # games leaves a valid database every time, holding whole transactions only.

@@ -88,10 +88,23 @@ int main(int argc, char *argv[])
     }
     const qint64 anne = store->playerId(QStringLiteral("Anne"), true);
     std::vector<history::GameRow> rows;
+    // Each game with the count and total the data file holds after it, as a game end writes them.
+    history::RosterFacts facts{QStringLiteral("Anne"), 0, 0, 0, 0};
+    for (const auto &g : app.history.gamesOf(QStringLiteral("Anne")).value_or(std::vector<history::GameRow>{})) {
+        facts.total += g.score;
+        facts.best = facts.games == 0 ? g.score : std::max(facts.best, g.score);
+        facts.worst = facts.games == 0 ? g.score : std::min(facts.worst, g.score);
+        ++facts.games;
+    }
     for (int i = 200; i < 10000; ++i) {
         history::GameRow r = app.history.rowOf(aGame(i), QDateTime::currentDateTimeUtc().addSecs(i * 600));
         r.playerId = anne;
         r.verdict = 5 + (i * 37 % 300) / 10.0;
+        facts.total += r.score;
+        facts.best = std::max(facts.best, r.score);
+        facts.worst = std::min(facts.worst, r.score);
+        r.dataGames = ++facts.games;
+        r.dataTotal = facts.total;
         rows.push_back(r);
     }
     if (!store->addGames(rows)) {
@@ -104,6 +117,25 @@ int main(int argc, char *argv[])
             verdicts.emplace_back(g.id, 12.5);
     store->setVerdicts(verdicts);
     store.reset();
+
+    // 3. The check of the history against the data file at a start, over those 10,000 games: a
+    // new connection opened and the check made, as the start does it in the background.
+    std::vector<double> reconcile;
+    for (int run = 0; run < 7; ++run) {
+        clock.restart();
+        std::unique_ptr<history::HistoryStore> again = history::loadStoreModule();
+        if (!again || !again->open(app.history.path()) || !again->reconcile({facts})) {
+            std::fprintf(stderr, "the check failed\n");
+            return 1;
+        }
+        reconcile.push_back(clock.nsecsElapsed() / 1e6);
+        history::HistoryFacts held;
+        if (!again->factsOf(QStringLiteral("Anne"), held) || held.games != facts.games) {
+            std::fprintf(stderr, "the check took games it should have kept (%d of %d)\n", held.games, facts.games);
+            return 1;
+        }
+    }
+    print("reconcile-10000", reconcile);
 
     clock.restart();
     const history::MakeProgressChart make = loadProgressChartModule();

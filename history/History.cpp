@@ -103,13 +103,13 @@ std::unique_ptr<HistoryStore> History::openStore(StoreProblem &problem)
     const QString aside = moveAside();
     if (aside.isEmpty())
         return nullptr;
-    a.msg.say(QCoreApplication::translate("Historique", "Historique des parties"),
-              QCoreApplication::translate("Historique", "Le fichier de l'historique de tes parties était abîmé.")
-                  + CRLF + CRLF
-                  + QCoreApplication::translate("Historique", "Il a été mis de côté, sans rien effacer, sous le nom :")
-                  + CRLF + QDir::toNativeSeparators(aside) + CRLF + CRLF
-                  + QCoreApplication::translate("Historique", "Un nouvel historique commence avec tes prochaines parties."),
-              BoxIcon::Warning);
+    a.msg.say(
+        QCoreApplication::translate("Historique", "Historique des parties"),
+        QCoreApplication::translate("Historique", "Le fichier de l'historique de tes parties était abîmé.") + CRLF
+            + CRLF + QCoreApplication::translate("Historique", "Il a été mis de côté, sans rien effacer, sous le nom :")
+            + CRLF + QDir::toNativeSeparators(aside) + CRLF + CRLF
+            + QCoreApplication::translate("Historique", "Un nouvel historique commence avec tes prochaines parties."),
+        BoxIcon::Warning);
     store = m_maker();
     if (!store || !store->open(path())) {
         problem = store ? store->problem() : StoreProblem::Other;
@@ -205,8 +205,9 @@ bool History::reconcile()
 {
     if (m_reconciled)
         return true;
-    // Only a data file read as it is says who the players are.
-    if (!a.data.readWhole()) {
+    // Only a data file read as it is, with a sound count, says who the players are.
+    const int count = a.data.playerCountInFile();
+    if (!a.data.readWhole() || count < 0 || count > DataFile::MaxPlayers) {
         m_reconciled = true;
         return true;
     }

@@ -16,9 +16,9 @@ public:
     InstanceGuard &operator=(const InstanceGuard &) = delete;
 
     enum class Result {
-        Taken,       // this copy holds the data folder now
+        Taken,         // this copy holds the data folder now
         HeldElsewhere, // another running copy holds it
-        Unavailable, // the system offers no such name (the start goes on without it)
+        Unavailable,   // the system offers no such name (the start goes on without it)
     };
     // Takes the name of this data folder (a path; the same folder always gives the same name).
     Result take(const QString &dataFolder);

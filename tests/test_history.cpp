@@ -34,7 +34,6 @@ using history::GameRow;
 
 namespace {
 
-
 advisor::Solver &table()
 {
     static advisor::Solver solver;
@@ -289,10 +288,10 @@ void HistoryTest::migratesFromTheFirstVersion()
 void HistoryTest::faultsNeverStopTheGame_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("line");   // the saving line after the games
-    QTest::addColumn<bool>("readable");  // "Progression" offered
-    QTest::addColumn<int>("waiting");    // games waiting for the database
-    QTest::addColumn<int>("boxes");      // boxes of the history shown
+    QTest::addColumn<QString>("line");  // the saving line after the games
+    QTest::addColumn<bool>("readable"); // "Progression" offered
+    QTest::addColumn<int>("waiting");   // games waiting for the database
+    QTest::addColumn<int>("boxes");     // boxes of the history shown
     const QString later = QStringLiteral(" : l'historique de tes parties n'est pas encore à jour. Le jeu réessaie "
                                          "tout seul.");
     // A damaged file is moved aside (the player is told where) and a new history begins.

@@ -433,7 +433,8 @@ void PlayersTest::typingKeepsToStorableCharacters()
         QString pasted;
         QString line;
     } refusals[] = {
-        {QStringLiteral("Zo\u00E9\U0001F600"), QStringLiteral("Un prénom ne peut pas contenir « \U0001F600 » (U+1F600).")},
+        {QStringLiteral("Zo\u00E9\U0001F600"),
+         QStringLiteral("Un prénom ne peut pas contenir « \U0001F600 » (U+1F600).")},
         {QStringLiteral("b\u200Bc"), QStringLiteral("Un prénom ne peut pas contenir U+200B.")},
         {QStringLiteral("\u202Eab"), QStringLiteral("Un prénom ne peut pas contenir U+202E.")},
         {QStringLiteral("b\ncd"), QStringLiteral("Un prénom ne peut pas contenir U+000A.")},
@@ -461,8 +462,8 @@ void PlayersTest::everySpaceIsAPlainSpace()
     Env env;
     env.openData();
     env.addPlayer(1, QStringLiteral("Anne Lou"));
-    for (const QString &typed : {QStringLiteral("Anne\u00A0Lou"), QStringLiteral("Anne\u202FLou"),
-                                 QStringLiteral("\u2003Anne Lou\u00A0")}) {
+    for (const QString &typed :
+         {QStringLiteral("Anne\u00A0Lou"), QStringLiteral("Anne\u202FLou"), QStringLiteral("\u2003Anne Lou\u00A0")}) {
         env.app->players.inscTextChanged(typed);
         QCOMPARE(env.app->players.insc.text(frmInscription::etiRefus), QString());
         env.app->players.clickOK();

@@ -533,7 +533,8 @@ void TwoStoresTest::oneCopyPerDataFolder()
     QString shell = QStringLiteral("exec \"$0\"");
     if (folder == QLatin1String("full")) {
         shell = QStringLiteral("ulimit -f 0 && exec \"$0\""); // not a byte more in any file
-    } else if (geteuid() == 0 ? !immutable.set(data) : !QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner)) {
+    } else if (geteuid() == 0 ? !immutable.set(data)
+                              : !QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner)) {
         QSKIP("the folder cannot be made read-only here");
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -346,13 +346,13 @@ private:
     {
         const int code = e.nativeErrorCode().toInt() & 0xff;
         switch (code) {
-        case 5:  // SQLITE_BUSY
-        case 6:  // SQLITE_LOCKED
+        case 5: // SQLITE_BUSY
+        case 6: // SQLITE_LOCKED
             return StoreProblem::Locked;
         case 13: // SQLITE_FULL
             return StoreProblem::DiskFull;
-        case 3:  // SQLITE_PERM
-        case 8:  // SQLITE_READONLY
+        case 3: // SQLITE_PERM
+        case 8: // SQLITE_READONLY
             return StoreProblem::ReadOnly;
         case 11: // SQLITE_CORRUPT
         case 26: // SQLITE_NOTADB
@@ -401,9 +401,10 @@ private:
         QStringList marks;
         for (qsizetype i = 0; i < names.size(); ++i)
             marks << QStringLiteral("?");
-        const QString gone = names.isEmpty() ? QStringLiteral("SELECT id FROM players")
-                                             : QStringLiteral("SELECT id FROM players WHERE name NOT IN (%1)")
-                                                   .arg(marks.join(QLatin1Char(',')));
+        const QString gone =
+            names.isEmpty()
+                ? QStringLiteral("SELECT id FROM players")
+                : QStringLiteral("SELECT id FROM players WHERE name NOT IN (%1)").arg(marks.join(QLatin1Char(',')));
         QSqlQuery q(db());
         for (const QString &sql : {QStringLiteral("DELETE FROM games WHERE player_id IN (%1)").arg(gone),
                                    QStringLiteral("DELETE FROM players WHERE id IN (%1)").arg(gone)}) {
@@ -420,8 +421,8 @@ private:
     bool dropIdentity(qint64 id)
     {
         QSqlQuery q(db());
-        for (const QString &sql :
-             {QStringLiteral("DELETE FROM games WHERE player_id=?"), QStringLiteral("DELETE FROM players WHERE id=?")}) {
+        for (const QString &sql : {QStringLiteral("DELETE FROM games WHERE player_id=?"),
+                                   QStringLiteral("DELETE FROM players WHERE id=?")}) {
             q.prepare(sql);
             q.addBindValue(id);
             if (!q.exec())

@@ -57,7 +57,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
   openbox >/dev/null 2>&1 & WM=$!
   sleep 0.5
   LANG=C.UTF-8 LANGUAGE= LC_ALL= /usr/bin/python3 "$HOME/../orca_quiet.py" "$HOME/../orca-debug.log" >/dev/null 2>&1 & ORCA=$!
-  sleep 4
+  # The game starts once Orca listens (its first words are in the log), however slow the machine.
+  for i in $(seq 1 120); do grep -q "SPEECH OUTPUT" "$ORCA_PLAY_SPEECH" 2>/dev/null && break; sleep 0.5; done
+  sleep 2
   LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL= "$QUINX" --lang "$ORCA_PLAY_LANG" >"$HOME/../game.log" 2>&1 & GAME=$!
   /usr/bin/python3 "$ORCA_PLAY_SCRIPT" --speech "$ORCA_PLAY_SPEECH" --lang "$ORCA_PLAY_LANG"; RC=$?
   # Orca does not always end on TERM: what is still there a moment later is killed.

@@ -1214,7 +1214,7 @@
     </message>
     <message>
         <source> A T T E N T I O N     ! </source>
-        <translation> W A T C H   O U T     ! </translation>
+        <translation> W A T C H   O U T ! </translation>
     </message>
     <message>
         <source>Ton score MAXI doit être supérieur à ton score MINI.</source>
@@ -1238,7 +1238,7 @@
     </message>
     <message>
         <source>A T T E N T I O N   !</source>
-        <translation>W A T C H   O U T   !</translation>
+        <translation>W A T C H   O U T !</translation>
     </message>
     <message>
         <source>Zéro au MAXI et tu perds les %1 points de ton score MINI.</source>

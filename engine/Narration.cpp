@@ -90,9 +90,10 @@ QString facesPart(const Faces &faces)
 
 QString spokenThrow(int throwNumber, const Faces &faces, const DiceFlags &kept)
 {
-    const QString text = throwNumber > 0
-                             ? QCoreApplication::translate("Annonces", "Essai %1 : %2").arg(throwNumber).arg(facesPart(faces))
-                             : QCoreApplication::translate("Annonces", "Dés : %1").arg(facesPart(faces));
+    const QString text =
+        throwNumber > 0
+            ? QCoreApplication::translate("Annonces", "Essai %1 : %2").arg(throwNumber).arg(facesPart(faces))
+            : QCoreApplication::translate("Annonces", "Dés : %1").arg(facesPart(faces));
     return text + keptPart(faces, kept);
 }
 

@@ -319,7 +319,8 @@ QString RecordsPanel::spokenSeries() const
     for (const SeriesRow &row : st.series)
         games << QCoreApplication::translate("Scores", "partie %1 : %2").arg(row.number).arg(spokenPoints(row.score));
     if (!games.isEmpty())
-        text += QLatin1Char(' ') + sentence(games.join(QCoreApplication::translate("Scores", " ; "))) + QLatin1Char('.');
+        text +=
+            QLatin1Char(' ') + sentence(games.join(QCoreApplication::translate("Scores", " ; "))) + QLatin1Char('.');
     return text;
 }
 
@@ -440,9 +441,9 @@ void RecordsPanel::showSeries()
     m(recordsPanel::lisTemp).items = lines;
     // The list says what the box shows beside it.
     m(recordsPanel::lisTemp).spoken =
-        count >= 1 && count <= 100
-            ? QCoreApplication::translate("Scores", "Scores de cette série : moyenne %1, %2").arg(average, spokenGames(count))
-            : QCoreApplication::translate("Scores", "Scores de cette série");
+        count >= 1 && count <= 100 ? QCoreApplication::translate("Scores", "Scores de cette série : moyenne %1, %2")
+                                         .arg(average, spokenGames(count))
+                                   : QCoreApplication::translate("Scores", "Scores de cette série");
     m.setText(recordsPanel::etiMoy, average);
     m.setText(recordsPanel::etiNbJeux, games);
 }

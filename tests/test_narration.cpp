@@ -7,19 +7,19 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
-#include "shell/ui/MainWindow.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/HelpDialog.h"
+#include "shell/ui/MainWindow.h"
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
 #include "tournament_windows.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
-#include <QTabWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace quinx;
@@ -144,7 +144,8 @@ void NarrationTest::whatThePlayerHears_data()
     const QList<int> some{3, 5, 5, 2, 6}, full{3, 3, 3, 2, 2};
     QTest::newRow("throw") << Start::Fresh << false << some << "t" << 0 << QStringList{"Essai 1 : 3, 5, 5, 2, 6."};
     QTest::newRow("keep and release") << Start::Fresh << false << some << "t33" << 0
-                                      << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 3 gardé : 5.", "Dé 3 relâché : 5."};
+                                      << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 3 gardé : 5.",
+                                                     "Dé 3 relâché : 5."};
     QTest::newRow("kept dice said at the next throw")
         << Start::Fresh << false << (some + QList<int>{1, 4, 1}) << "t23t" << 0
         << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 2 gardé : 5.", "Dé 3 gardé : 5.",
@@ -179,12 +180,13 @@ void NarrationTest::whatThePlayerHears_data()
     QTest::newRow("the last throw seen again, and D")
         << Start::LastTurn << false << lastGame << "tttLD" << 0
         << lastTurn + QStringList{"Dernier lancer : 1, 2, 3, 4, 5.", "Dernier lancer : 1, 2, 3, 4, 5."};
-    QTest::newRow("the smiley turns the table")
-        << Start::LastTurn << false << lastGame << "tttSS" << 0
-        << lastTurn + QStringList{"Les 10 pires scores : 1. Anne : 189 points.",
-                                  "Les 10 meilleurs scores : 1. Anne : 189 points."};
+    QTest::newRow("the smiley turns the table") << Start::LastTurn << false << lastGame << "tttSS" << 0
+                                                << lastTurn
+                                                       + QStringList{"Les 10 pires scores : 1. Anne : 189 points.",
+                                                                     "Les 10 meilleurs scores : 1. Anne : 189 points."};
     QTest::newRow("this series") << Start::LastTurn << false << lastGame << "tttC" << 0
-                                 << lastTurn + QStringList{"Cette série : 1 partie, moyenne 189. Partie 1 : 189 points."};
+                                 << lastTurn
+                                        + QStringList{"Cette série : 1 partie, moyenne 189. Partie 1 : 189 points."};
 }
 
 void NarrationTest::whatThePlayerHears()
@@ -227,14 +229,14 @@ void NarrationTest::whatThePlayerHears()
             env.key(s == 'D' ? Qt::Key_D : Qt::Key_F);
         else if (s == 'L' || s == 'S' || s == 'C') {
             // The records panel after the game: the last throw, the smiley, "Cette série".
-            const QString name = s == 'L' ? QStringLiteral("imaLastCoup") : s == 'S' ? QStringLiteral("imaPire")
-                                                                                      : QStringLiteral("cmdTemp");
+            const QString name = s == 'L'   ? QStringLiteral("imaLastCoup")
+                                 : s == 'S' ? QStringLiteral("imaPire")
+                                            : QStringLiteral("cmdTemp");
             QTRY_VERIFY(env.app->s.recordsPanelShown);
             QWidget *target = env.w->findChild<QWidget *>(name);
             QTRY_VERIFY(target && target->isVisible() && target->isEnabled());
             QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-        }
-        else
+        } else
             env.key(Qt::Key(Qt::Key_0 + s.digitValue()));
         env.sync();
     }
@@ -255,12 +257,9 @@ void NarrationTest::whatThePlayerHearsInEnglish_data()
                        "Throw 2: 1, 5, 5, 4, 1; kept: the two 5s."};
     QTest::newRow("one die of a face and three of another")
         << Start::Fresh << false << (QList<int>{4, 4, 4, 2, 6} + QList<int>{1}) << "t1235t" << 0
-        << QStringList{"Throw 1: 4, 4, 4, 2, 6.",
-                       "Die 1 kept: 4.",
-                       "Die 2 kept: 4.",
-                       "Die 3 kept: 4.",
-                       "Die 5 kept: 6.",
-                       "Throw 2: 4, 4, 4, 1, 6; kept: the three 4s and the 6."};
+        << QStringList{"Throw 1: 4, 4, 4, 2, 6.", "Die 1 kept: 4.",
+                       "Die 2 kept: 4.",          "Die 3 kept: 4.",
+                       "Die 5 kept: 6.",          "Throw 2: 4, 4, 4, 1, 6; kept: the three 4s and the 6."};
     QTest::newRow("announcement") << Start::Fresh << true << full << "t" << 0
                                   << QStringList{"Throw 1: 3, 3, 3, 2, 2. Full House!"};
     QTest::newRow("reproach") << Start::FullScratched << true << full << "t" << 0
@@ -490,15 +489,19 @@ void NarrationTest::windowsSpoken_data()
     QTest::addColumn<QStringList>("heard"); // regular expressions, each matched by one text in order
     QTest::newRow("a computer's game and the result")
         << Scene::ComputerTournament
-        << QStringList{"^Ordi Débutant joue\\.", "^Essai 1 : ", "^(Les [1-6]|Brelan|Suite|Full|Carré|Quinx|Maxi|Mini) : \\d+ points?\\. Total \\d+\\.",
-                       "Ordi Débutant termine sa partie : \\d+ points?\\.", "Ordi Débutant 2 joue\\.",
+        << QStringList{"^Ordi Débutant joue\\.",
+                       "^Essai 1 : ",
+                       "^(Les [1-6]|Brelan|Suite|Full|Carré|Quinx|Maxi|Mini) : \\d+ points?\\. Total \\d+\\.",
+                       "Ordi Débutant termine sa partie : \\d+ points?\\.",
+                       "Ordi Débutant 2 joue\\.",
                        "Ordi Débutant 2 termine sa partie : \\d+ points?\\.",
-                       "^Classement final\\. 1\\. Ordi Débutant( 2)? : moyenne \\d+ ; 2\\. Ordi Débutant( 2)? : moyenne \\d+\\. "
+                       "^Classement final\\. 1\\. Ordi Débutant( 2)? : moyenne \\d+ ; 2\\. Ordi Débutant( 2)? : "
+                       "moyenne \\d+\\. "
                        "(Et le vainqueur est : Ordi Débutant( 2)? !|Premiers ex æquo : .*)$"};
-    QTest::newRow("the ranking's cells")
-        << Scene::Ranking
-        << QStringList{"^1\\. Anne : moyenne 200, meilleur score 200, moins bon 200, 1 jeu$", "^Anne, Moyenne : 200$",
-                       "^Anne, Nbre de jeux : 1$"};
+    QTest::newRow("the ranking's cells") << Scene::Ranking
+                                         << QStringList{
+                                                "^1\\. Anne : moyenne 200, meilleur score 200, moins bon 200, 1 jeu$",
+                                                "^Anne, Moyenne : 200$", "^Anne, Nbre de jeux : 1$"};
     QTest::newRow("the help's explanations") << Scene::Help << QStringList{"^L'UN DES 5 DES Clique une fois"};
 }
 
@@ -535,7 +538,8 @@ void NarrationTest::windowsSpoken()
         QTRY_VERIFY_WITH_TIMEOUT(currentStandingsWindow() && currentStandingsWindow()->isVisible()
                                      && env.app->tournament.standingsState().final,
                                  60000);
-        QTRY_VERIFY(!g_heard.isEmpty() && g_heard.last().startsWith(QCoreApplication::translate("Tournoi", "Classement final.")));
+        QTRY_VERIFY(!g_heard.isEmpty()
+                    && g_heard.last().startsWith(QCoreApplication::translate("Tournoi", "Classement final.")));
         said = g_heard;
         // Each row of the standings says its place, its name and its average.
         auto *row2 = currentStandingsWindow()->findChild<QWidget *>(idx("etiNom", 2));
@@ -555,7 +559,8 @@ void NarrationTest::windowsSpoken()
         QPointer<RankingWindow> dlg = openRanking(*env.app, w, [] {});
         QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
         for (const char *cell : {"etiNom", "etiMoy", "etiNbJeux"})
-            said << QAccessible::queryAccessibleInterface(dlg->findChild<QWidget *>(idx(cell, 1)))->text(QAccessible::Name);
+            said << QAccessible::queryAccessibleInterface(dlg->findChild<QWidget *>(idx(cell, 1)))
+                        ->text(QAccessible::Name);
         dlg->close();
         break;
     }
@@ -591,17 +596,19 @@ void NarrationTest::windowsSpokenInEnglish_data()
     QTest::addColumn<QStringList>("heard");
     QTest::newRow("a computer's game and the result")
         << Scene::ComputerTournament
-        << QStringList{"^CPU Beginner is playing\\.", "^Throw 1: ",
-                       "^(Ones|Twos|Threes|Fours|Fives|Sixes|Three of a Kind|Straight|Full House|Four of a Kind|Quinx|"
-                       "Maxi|Mini): \\d+ points?\\. Total \\d+\\.",
-                       "CPU Beginner ends the game: \\d+ points?\\.", "CPU Beginner 2 is playing\\.",
-                       "CPU Beginner 2 ends the game: \\d+ points?\\.",
-                       "^Final standings\\. 1\\. CPU Beginner( 2)?: average \\d+; 2\\. CPU Beginner( 2)?: average \\d+\\. "
-                       "(And the winner is: CPU Beginner( 2)?!|Tied for first: .*)$"};
-    QTest::newRow("the ranking's cells")
-        << Scene::Ranking
-        << QStringList{"^1\\. Anne: average 200, best score 200, worst 200, 1 game$", "^Anne, Average: 200$",
-                       "^Anne, Games: 1$"};
+        << QStringList{
+               "^CPU Beginner is playing\\.",
+               "^Throw 1: ",
+               "^(Ones|Twos|Threes|Fours|Fives|Sixes|Three of a Kind|Straight|Full House|Four of a Kind|Quinx|"
+               "Maxi|Mini): \\d+ points?\\. Total \\d+\\.",
+               "CPU Beginner ends the game: \\d+ points?\\.",
+               "CPU Beginner 2 is playing\\.",
+               "CPU Beginner 2 ends the game: \\d+ points?\\.",
+               "^Final standings\\. 1\\. CPU Beginner( 2)?: average \\d+; 2\\. CPU Beginner( 2)?: average \\d+\\. "
+               "(And the winner is: CPU Beginner( 2)?!|Tied for first: .*)$"};
+    QTest::newRow("the ranking's cells") << Scene::Ranking
+                                         << QStringList{"^1\\. Anne: average 200, best score 200, worst 200, 1 game$",
+                                                        "^Anne, Average: 200$", "^Anne, Games: 1$"};
     QTest::newRow("the help's explanations") << Scene::Help << QStringList{"^ONE OF THE 5 DICE Click once"};
 }
 

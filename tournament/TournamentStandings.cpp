@@ -48,13 +48,13 @@ QString Tournament::spokenStandings() const
 {
     const Standings &s = m_standings;
     const int rounds = m_st.roundCount;
-    QString text = s.final ? QCoreApplication::translate("Tournoi", "Classement final.")
-                           : QCoreApplication::translate("Tournoi", "Classement après %1 sur %2.")
-                                 .arg(s.completedRounds <= 1 ? QCoreApplication::translate("Tournoi", "%n manche", nullptr,
-                                                                                          s.completedRounds)
-                                                             : QCoreApplication::translate("Tournoi", "%n manches", nullptr,
-                                                                                          s.completedRounds))
-                                 .arg(rounds);
+    QString text =
+        s.final ? QCoreApplication::translate("Tournoi", "Classement final.")
+                : QCoreApplication::translate("Tournoi", "Classement après %1 sur %2.")
+                      .arg(s.completedRounds <= 1
+                               ? QCoreApplication::translate("Tournoi", "%n manche", nullptr, s.completedRounds)
+                               : QCoreApplication::translate("Tournoi", "%n manches", nullptr, s.completedRounds))
+                      .arg(rounds);
     QStringList rows;
     const bool sharedFinal = s.final && s.tiedLeaderCount() != 0;
     for (int r = 1; r <= s.rows.size(); ++r) {
@@ -63,7 +63,8 @@ QString Tournament::spokenStandings() const
     }
     text += QLatin1Char(' ') + rows.join(QCoreApplication::translate("Tournoi", " ; ")) + QLatin1Char('.');
     if (!s.final) {
-        text += QLatin1Char(' ') + QCoreApplication::translate("Tournoi", "Joueur suivant : %1.").arg(upperName(m_st.name(1)));
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("Tournoi", "Joueur suivant : %1.").arg(upperName(m_st.name(1)));
     } else if (!s.rows.isEmpty()) {
         if (sharedFinal) {
             QStringList first;

@@ -124,7 +124,7 @@ void RankingWindow::render()
         for (const QString &cell : {frmTableau::etiNom(n), frmTableau::etiMoy(n), frmTableau::etiNbJeux(n)})
             if (auto *l = findChild<ClickLabel *>(cell))
                 l->setFocusPolicy(l->text().isEmpty() || (n == 0 && cell == frmTableau::etiNom(n)) ? Qt::NoFocus
-                                                                                                     : Qt::StrongFocus);
+                                                                                                   : Qt::StrongFocus);
     if (windowTitle() != ranking.model.caption())
         setWindowTitle(ranking.model.caption());
 }

@@ -478,9 +478,9 @@ void TrophyWindow::render()
     m_binder->render();
     // The window's name says who won: it has nothing else a reader could focus.
     const QList<StandingRow> &rows = m_t.standingsState().rows;
-    setAccessibleName(rows.isEmpty()
-                          ? QString()
-                          : QCoreApplication::translate("Tournoi", "Et le vainqueur est : %1 !").arg(rows.first().name));
+    setAccessibleName(
+        rows.isEmpty() ? QString()
+                       : QCoreApplication::translate("Tournoi", "Et le vainqueur est : %1 !").arg(rows.first().name));
 }
 
 void TrophyWindow::reject() {}

@@ -7,6 +7,7 @@
 #include "engine/Game.h"
 #include "engine/GameSession.h"
 #include "engine/MainNames.h"
+#include "engine/Narration.h"
 #include "engine/RecordsPanelControl.h"
 #include "engine/Saving.h"
 #include "engine/Sounds.h"
@@ -70,6 +71,8 @@ public:
     Sounds sounds{s, services.sound};
     Game game{*this};
     CoreEvents events;
+    // What a player who plays by ear is told of the game's steps and of the subsystems' news.
+    Narrator narrator{*this};
 
     // Shortcut used by every part that plays a sound.
     bool joueSon(SoundId id, bool wait) { return sounds.joueSon(id, wait); }

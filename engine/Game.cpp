@@ -460,6 +460,8 @@ bool Game::endOfGame()
         if (done.sheet.scoreTotal() == 0)
             done.sheet.giveOnePoint();
         done.record.finalScore = done.sheet.scoreTotal();
+        emit tournamentGameEnded(m_tournament ? m_tournament->participantName() : a.s.currentPlayerName,
+                                 done.record.finalScore);
         const bool goesOn = !m_tournament || m_tournament->gameEnded();
         emit gameFinished(done);
         return goesOn;

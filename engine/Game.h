@@ -138,6 +138,8 @@ signals:
     void dieToggled(int die, bool kept);
     void categoryEntered(Category c, const ScoreSheet &sheet);
     void announcementMade(const rules::Announcement &an);
+    // A tournament's game has ended, before its standings are drawn up: whose, and its score.
+    void tournamentGameEnded(const QString &name, int score);
     // Any game has ended, ordinary or a tournament's (the history keeps it).
     void gameFinished(const FinishedGame &game);
 

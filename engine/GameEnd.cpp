@@ -89,7 +89,7 @@ void Game::nouveauJeu()
     m.setVisible(etiPointsde, true);
     m.setVisible(cmdLancer, true);
     m.setText(grpScore,
-              QCoreApplication::translate("FinDePartie", "Feuille de Score de ") + upperName(s.currentPlayerName));
+              QCoreApplication::translate("FinDePartie", "Feuille de Score de %1").arg(upperName(s.currentPlayerName)));
     if (a.services.random)
         a.services.random->seedFromClock();
 }

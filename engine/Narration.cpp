@@ -59,32 +59,56 @@ QString spokenPoints(int points)
                        : QCoreApplication::translate("Annonces", "%n points", nullptr, points);
 }
 
-QString spokenThrow(int throwNumber, const Faces &faces, const DiceFlags &kept)
+namespace {
+
+// " ; gardés : les deux 5": the dice kept among these faces, or nothing.
+QString keptPart(const Faces &faces, const DiceFlags &kept)
 {
-    QStringList shown;
     std::array<int, 7> keptCount{};
-    for (int i = 0; i < 5; ++i) {
-        shown << QString::number(faces[i]);
+    for (int i = 0; i < 5; ++i)
         if (kept[i] && faces[i] >= 1 && faces[i] <= 6)
             ++keptCount[faces[i]];
-    }
-    QString text = throwNumber > 0
-                       ? QCoreApplication::translate("Annonces", "Essai %1 : %2")
-                             .arg(throwNumber)
-                             .arg(shown.join(QStringLiteral(", ")))
-                       : QCoreApplication::translate("Annonces", "Dés : %1").arg(shown.join(QStringLiteral(", ")));
     QStringList keptWords;
     for (int face = 1; face <= 6; ++face)
         if (keptCount[face] > 0)
             keptWords << keptOfFace(keptCount[face], face);
-    if (!keptWords.isEmpty())
-        text += QCoreApplication::translate("Annonces", " ; gardés : %1")
-                    .arg(keptWords.join(QCoreApplication::translate("Annonces", " et ")));
-    return text;
+    if (keptWords.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Annonces", " ; gardés : %1")
+        .arg(keptWords.join(QCoreApplication::translate("Annonces", " et ")));
 }
 
-QString diceReading(const Dice &dice)
+QString facesPart(const Faces &faces)
 {
+    QStringList shown;
+    for (int i = 0; i < 5; ++i)
+        shown << QString::number(faces[i]);
+    return shown.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString spokenThrow(int throwNumber, const Faces &faces, const DiceFlags &kept)
+{
+    const QString text =
+        throwNumber > 0
+            ? QCoreApplication::translate("Annonces", "Essai %1 : %2").arg(throwNumber).arg(facesPart(faces))
+            : QCoreApplication::translate("Annonces", "Dés : %1").arg(facesPart(faces));
+    return text + keptPart(faces, kept);
+}
+
+QString lastThrowReading(const Dice &dice)
+{
+    return QCoreApplication::translate("Annonces", "Dernier lancer : %1").arg(facesPart(dice.value))
+           + keptPart(dice.value, dice.keptAtLastThrow) + QLatin1Char('.');
+}
+
+QString chooseCue() { return QCoreApplication::translate("Annonces", "Choisis une case avec Tab."); }
+
+QString diceReading(const Dice &dice, bool lastThrowShown)
+{
+    if (!dice.onTable && lastThrowShown)
+        return lastThrowReading(dice);
     if (!dice.onTable)
         return QCoreApplication::translate("Annonces", "Aucun dé n'est lancé.");
     const int last = dice.throwNumber == 1 ? 3 : dice.throwNumber - 1;
@@ -129,6 +153,13 @@ Narrator::Narrator(Core &core) : a(core)
     connect(&a.game, &Game::categoryEntered, this, &Narrator::entered);
     connect(&a.game, &Game::announcementMade, this, &Narrator::announced);
     connect(&a.game, &Game::ordinaryGameEnded, this, [this](const GameRecord &r) { gameOver(r.finalScore); });
+    connect(&a.game, &Game::tournamentGameEnded, this, &Narrator::tournamentGameOver);
+}
+
+void Narrator::tell(const QString &text)
+{
+    if (listening() && !text.isEmpty())
+        say(text);
 }
 
 QString Narrator::take()
@@ -150,9 +181,10 @@ void Narrator::thrown(int throwNumber, const Dice &dice)
 void Narrator::dieToggled(int die, bool kept)
 {
     if (listening())
-        say((kept ? QCoreApplication::translate("Annonces", "Dé %1 gardé.")
-                  : QCoreApplication::translate("Annonces", "Dé %1 relâché."))
-                .arg(die + 1));
+        say((kept ? QCoreApplication::translate("Annonces", "Dé %1 gardé : %2.")
+                  : QCoreApplication::translate("Annonces", "Dé %1 relâché : %2."))
+                .arg(die + 1)
+                .arg(a.game.dice().value[size_t(std::clamp(die, 0, 4))]));
 }
 
 void Narrator::entered(Category c, const ScoreSheet &sheet)
@@ -184,6 +216,12 @@ void Narrator::gameOver(int finalScore)
 {
     if (listening())
         say(QCoreApplication::translate("Annonces", "Partie terminée : %1.").arg(spokenPoints(finalScore)));
+}
+
+void Narrator::tournamentGameOver(const QString &name, int score)
+{
+    if (listening())
+        say(QCoreApplication::translate("Annonces", "%1 termine sa partie : %2.").arg(name, spokenPoints(score)));
 }
 
 } // namespace quinx

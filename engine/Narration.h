@@ -34,12 +34,17 @@ public:
     // The category announced since the last take() ("Full !"), which needs no suggestion besides.
     std::optional<Category> announcedCategory() const { return m_announced; }
 
+    // News of the subsystems on the game window (a computer's turn, the last throw shown again),
+    // said after the game's own steps of the moment.
+    void tell(const QString &text);
+
     // The facts, as the game reports them.
     void thrown(int throwNumber, const Dice &dice);
     void dieToggled(int die, bool kept);
     void entered(Category c, const ScoreSheet &sheet);
     void announced(const rules::Announcement &an);
     void gameOver(int finalScore);
+    void tournamentGameOver(const QString &name, int score);
 
 private:
     bool listening() const { return m_listening && m_listening(); }
@@ -56,8 +61,12 @@ QString spokenCategory(Category c);
 QString spokenPoints(int points);
 // "Essai 2 : 3, 5, 5, 2, 6 ; gardés : les deux 5" (throwNumber 0: no throw number).
 QString spokenThrow(int throwNumber, const Faces &faces, const DiceFlags &kept);
-// The dice again, or that none is thrown yet.
-QString diceReading(const Dice &dice);
+// The dice again, or that none is thrown yet; the last throw of the game while its view is up.
+QString diceReading(const Dice &dice, bool lastThrowShown = false);
+// The last throw of the game, shown again on the sheet: "Dernier lancer : 3, 5, 5, 2, 6."
+QString lastThrowReading(const Dice &dice);
+// What Enter says when a third throw is on the table and no category has the focus.
+QString chooseCue();
 // The free categories with what these dice would score there, then the subtotal, bonus and total.
 QString sheetReading(const ScoreSheet &sheet, const Dice &dice);
 

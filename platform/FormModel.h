@@ -20,8 +20,10 @@ struct Ctl {
     int fore = kUnset;    // text colour 0xRRGGBB, kUnset = the window's default
     int back = kUnset;    // back colour 0xRRGGBB, kUnset = transparent / default
     QString tooltip;
-    QString picture;                                    // resource name of an image control
-    QStringList items;                                  // lines of a list box
+    QString spoken;    // what a screen reader calls the control when its caption alone says too little
+                       // (a cell with its row and its column); null: the control's own name
+    QString picture;   // resource name of an image control
+    QStringList items; // lines of a list box
     int x = kUnset, y = kUnset, w = kUnset, h = kUnset; // place and size in twips when moved by the logic
     quint64 rev = 0;                                    // bumped at every change, lets the view skip untouched controls
 };

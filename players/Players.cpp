@@ -430,7 +430,7 @@ void Players::choosePlayer(int index)
 
     mm.setCaption(a.game.titreJeu());
     mm.setText(frmMain::grpScore,
-               QCoreApplication::translate("Joueurs", "Feuille de Score de ") + upperName(s.currentPlayerName));
+               QCoreApplication::translate("Joueurs", "Feuille de Score de %1").arg(upperName(s.currentPlayerName)));
 
     s.removalInWindow = false;
     s.selectionFromGame = false;

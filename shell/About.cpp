@@ -75,8 +75,8 @@ void PatGame::clickDie(int i)
     ++clickCount;
     if (c == 5) {
         m.setText(frmPat::etiPat, QString());
-        m.setText(frmPat::etiPat2, QCoreApplication::translate("APropos", "Alors là ") + a.s.selectedName
-                                       + QCoreApplication::translate("APropos", " c'est trop fort !"));
+        m.setText(frmPat::etiPat2,
+                  QCoreApplication::translate("APropos", "Alors là %1 c'est trop fort !").arg(a.s.selectedName));
         a.joueSon(SoundId::Rire, false);
     } else {
         a.joueSon(SoundId::Apropos, false);

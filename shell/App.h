@@ -5,7 +5,6 @@
 #include "advisor/Advisor.h"
 #include "engine/Availability.h"
 #include "engine/Core.h"
-#include "engine/Narration.h"
 #include "history/History.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
@@ -30,8 +29,6 @@ public:
     // The solver, read or computed in the background at the first request for advice.
     advisor::Advisor advisor;
     Tournament tournament;
-    // What a player who plays by ear is told of the game's steps.
-    Narrator narrator{*this};
     // Every finished game in the history's database, opened with the game window.
     history::History history;
 };

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <utility>
+
 namespace quinx {
 
 namespace {
@@ -132,7 +134,15 @@ void HelpWindow::setStrip(const QString &text)
     height = TallHeight;
     m.setText(frmAide::etiAide, text);
     m.setFocus(frmAide::cmdOK);
+    // The lines run on as one text for the ear; the spaces that lay them out go.
+    QStringList lines;
+    for (const QString &line : text.split(CRLF))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    m_spoken = lines.join(QLatin1Char(' '));
 }
+
+QString HelpWindow::takeSpoken() { return std::exchange(m_spoken, QString()); }
 
 void HelpWindow::showHelp(const QString &element)
 {

@@ -43,9 +43,14 @@ public:
 
     static constexpr int KeyF1 = 112;
 
+    // The explanation shown since the last call, as a screen reader says it (its lines as one
+    // sentence); empty when none was shown. The window hands it to the reader after each click.
+    QString takeSpoken();
+
 private:
     void setStrip(const QString &text);
     App &a;
+    QString m_spoken;
 };
 
 } // namespace quinx

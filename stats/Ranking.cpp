@@ -250,6 +250,12 @@ void Ranking::render()
         m.setFore(placeName(r), r == 1 && st.leaderCrowned ? Blue : WindowText);
         m.setFore(nom(r), r == 1 && st.leaderCrowned ? leader : WindowText);
         m.setFore(moy(r), r == 1 && st.leaderCrowned ? leader : WindowText);
+        // A screen reader hears each cell with its player and its column, the name with the row.
+        m(nom(r)).spoken = filled ? spokenRow(r) : QStringLiteral("");
+        m(best(r)).spoken = filled ? spokenCell(row.name, "Meilleur score", row.best) : QStringLiteral("");
+        m(pire(r)).spoken = filled ? spokenCell(row.name, "Moins bon", row.worst) : QStringLiteral("");
+        m(moy(r)).spoken = filled ? spokenCell(row.name, "Moyenne", row.wholeAverage) : QStringLiteral("");
+        m(jeux(r)).spoken = filled ? spokenCell(row.name, "Nbre de jeux", row.games) : QStringLiteral("");
     }
     // The row "Tous les joueurs :" with the roster's average, extremes and games.
     const bool totals = !st.lone;
@@ -260,8 +266,38 @@ void Ranking::render()
     m.setText(jeux(0), totals ? QString::number(st.totalGames) : QString());
     if (totals)
         m(moy(0)).tooltip = exactTooltip(st.totalPoints, st.totalGames, sep);
+    const QString all = QCoreApplication::translate("Classement", "Tous les joueurs");
+    m(moy(0)).spoken = totals ? spokenCell(all, "Moyenne", roundHalfEven(st.overallAverage)) : QStringLiteral("");
+    m(best(0)).spoken = totals ? spokenCell(all, "Meilleur score", st.overallBest) : QStringLiteral("");
+    m(pire(0)).spoken = totals ? spokenCell(all, "Moins bon", st.overallWorst) : QStringLiteral("");
+    m(jeux(0)).spoken = totals ? spokenCell(all, "Nbre de jeux", st.totalGames) : QStringLiteral("");
     m.setText(frmTableau::etiInfo1, st.info);
     m.setVisible(frmTableau::etiInfo1, st.infoShown);
+}
+
+QString Ranking::spokenCell(const QString &player, const char *column, long long value)
+{
+    return QCoreApplication::translate("Classement", "%1, %2 : %3")
+        .arg(player, QCoreApplication::translate("Classement", column))
+        .arg(value);
+}
+
+QString Ranking::spokenRow(int r) const
+{
+    if (r < 1 || r > st.rows.size())
+        return QString();
+    const RankingRow &row = st.rows.at(r - 1);
+    // French says "0 jeu" and "1 jeu", English "0 games": two counted texts, each with its plural.
+    const int n = int(row.games);
+    const QString games = n <= 1 ? QCoreApplication::translate("Classement", "%n jeu", nullptr, n)
+                                 : QCoreApplication::translate("Classement", "%n jeux", nullptr, n);
+    return QCoreApplication::translate("Classement", "%1. %2 : moyenne %3, meilleur score %4, moins bon %5, %6")
+        .arg(r)
+        .arg(row.name)
+        .arg(row.wholeAverage)
+        .arg(row.best)
+        .arg(row.worst)
+        .arg(games);
 }
 
 void Ranking::onChampionTick()

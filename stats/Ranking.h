@@ -79,6 +79,10 @@ public:
     static QString sortString(qint64 points, int games, const QString &name, int best, int worst, QChar separator);
     // Average of a player or of the roster, single precision as it was always computed; 0 without games.
     static double average(qint64 points, qint64 games);
+    // What a screen reader hears of a cell ("ANNE, Moyenne : 231", column being one of the column
+    // titles) and of a row on its name ("1. ANNE : moyenne 231, meilleur score 312, moins bon 120, 12 jeux").
+    static QString spokenCell(const QString &player, const char *column, long long value);
+    QString spokenRow(int r) const;
 
     static constexpr int WindowText = colour::WindowText;
     static constexpr int Blue = colour::Blue;

@@ -28,6 +28,32 @@ QString player(int r) { return recordsPanel::etiPlayer(r); }
 QString score(int r) { return recordsPanel::etiScore(r); }
 QString place(int r) { return recordsPanel::etiPlace(r); }
 
+// A row of the table for a screen reader: "1. ANNE : 312 points", the notice as it stands, or
+// nothing for an empty row (a non-null empty text, which clears a name said before).
+QString spokenRow(const PanelRow &row, int r)
+{
+    const QString name = row.name.trimmed();
+    if (name.isEmpty())
+        return QStringLiteral("");
+    if (!row.score)
+        return name;
+    return QCoreApplication::translate("Scores", "%1. %2 : %3").arg(r).arg(name, spokenPoints(*row.score));
+}
+
+// "1 partie", "3 parties": two counted texts, so that each language has its own plural.
+QString spokenGames(int n)
+{
+    return n <= 1 ? QCoreApplication::translate("Scores", "%n partie", nullptr, n)
+                  : QCoreApplication::translate("Scores", "%n parties", nullptr, n);
+}
+
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 // A text read as a number the way the old runtime did: leading number, either separator, else 0.
 double readNumber(const QString &text)
 {
@@ -251,6 +277,9 @@ void RecordsPanel::showTable()
             m.setFore(player(5), kNotice);
         }
     }
+    // Each row says its place, its player and its score to a screen reader; Tab goes down them.
+    for (int r = 1; r <= 10; ++r)
+        m(player(r)).spoken = spokenRow(st.rows[r - 1], r);
     for (int r = 1; r <= count; ++r) {
         m.setFore(player(r), kWindowText);
         m.setFore(score(r), kWindowText);
@@ -260,6 +289,39 @@ void RecordsPanel::showTable()
         m.setFore(score(st.highlightedRow), kBlue);
     }
     m.setVisible(recordsPanel::grpBest, true);
+}
+
+QString RecordsPanel::spokenTable() const
+{
+    QStringList rows;
+    for (int r = 1; r <= 10; ++r)
+        if (const QString row = spokenRow(st.rows[r - 1], r); !row.isEmpty())
+            rows << row;
+    const QString title = st.bestTableShown ? QCoreApplication::translate("Scores", "Les 10 meilleurs scores")
+                                            : QCoreApplication::translate("Scores", "Les 10 pires scores");
+    if (rows.isEmpty())
+        return QCoreApplication::translate("Scores", "%1 : aucun score.").arg(title);
+    return QCoreApplication::translate("Scores", "%1 : %2.")
+        .arg(title, rows.join(QCoreApplication::translate("Scores", " ; ")));
+}
+
+QString RecordsPanel::spokenSeries() const
+{
+    const int count = a.s.seriesCount;
+    if (count < 1)
+        return a.s.gameInProgress
+                   ? QCoreApplication::translate("Scores", "Cette série : termine d'abord la partie entamée.")
+                   : QCoreApplication::translate("Scores", "Cette série : aucune partie jouée.");
+    QString text = QCoreApplication::translate("Scores", "Cette série : %1, moyenne %2.")
+                       .arg(spokenGames(count),
+                            QString::number(count > 100 ? roundHalfEven(a.s.seriesAverage) : st.seriesAverage));
+    QStringList games;
+    for (const SeriesRow &row : st.series)
+        games << QCoreApplication::translate("Scores", "partie %1 : %2").arg(row.number).arg(spokenPoints(row.score));
+    if (!games.isEmpty())
+        text +=
+            QLatin1Char(' ') + sentence(games.join(QCoreApplication::translate("Scores", " ; "))) + QLatin1Char('.');
+    return text;
 }
 
 void RecordsPanel::showRowColours()
@@ -295,6 +357,7 @@ void RecordsPanel::imaPireClick()
         affichePire();
     else
         afficheBest();
+    a.narrator.tell(spokenTable());
 }
 
 void RecordsPanel::okBestClick()
@@ -339,6 +402,7 @@ void RecordsPanel::seriesCommand()
         st.seriesAverage = count >= 1 ? roundHalfEven(s.seriesAverage) : 0;
     }
     showSeries();
+    a.narrator.tell(spokenSeries());
     if (count > 100) {
         a.msg.say(
             QCoreApplication::translate("Scores", "Trop c'est trop !"),
@@ -375,6 +439,11 @@ void RecordsPanel::showSeries()
             lines << QCoreApplication::translate("Scores", "  faut d'abord jouer ! ");
     }
     m(recordsPanel::lisTemp).items = lines;
+    // The list says what the box shows beside it.
+    m(recordsPanel::lisTemp).spoken =
+        count >= 1 && count <= 100 ? QCoreApplication::translate("Scores", "Scores de cette série : moyenne %1, %2")
+                                         .arg(average, spokenGames(count))
+                                   : QCoreApplication::translate("Scores", "Scores de cette série");
     m.setText(recordsPanel::etiMoy, average);
     m.setText(recordsPanel::etiNbJeux, games);
 }
@@ -492,6 +561,7 @@ void RecordsPanel::lastThrowClick()
         st.lastThrowShown = false;
         top10Command();
         m(recordsPanel::imaLastCoup).tooltip = lastThrowTip();
+        a.narrator.tell(spokenTable());
         return;
     }
     a.joueSon(SoundId::Info, false);
@@ -508,6 +578,7 @@ void RecordsPanel::lastThrowClick()
     m.setVisible(frmMain::cmdLancer, false);
     m(recordsPanel::imaLastCoup).tooltip = top10Tip();
     m.setText(frmMain::etiPointsde, QString::number(a.game.dice().diceSum));
+    a.narrator.tell(lastThrowReading(a.game.dice())); // D reads it again while it is up
 }
 
 void RecordsPanel::hide() { a.main.setVisible(recordsPanel::grpBest, false); }

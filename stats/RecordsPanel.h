@@ -99,6 +99,10 @@ public:
     static constexpr int SmileyCount = 41;
 
     const RecordsState &state() const { return st; }
+    // What a screen reader says: the table up, with its title and rows ("1. ANNE : 312 points"),
+    // and the series with its average, its count and its games.
+    QString spokenTable() const;
+    QString spokenSeries() const;
     // Rows in the tables as the file counts them.
     int bestRowCount = 0;
     int worstRowCount = 0;

@@ -423,7 +423,7 @@ void LanguageTest::theBoxesSpeakTheLanguageOfTheRun()
     env.startWith({QStringLiteral("Alice")});
     env.playTurn({1, 2, 3, 5, 5}, Category::Quinx);
     QVERIFY(!env.msg.boxes.isEmpty());
-    QCOMPARE(env.msg.boxes.first().title, QStringLiteral(" W A T C H   O U T     ! "));
+    QCOMPARE(env.msg.boxes.first().title, QStringLiteral(" W A T C H   O U T ! "));
     QCOMPARE(env.msg.boxes.first().text,
              QStringLiteral("Without A QUINX, you'll score 0 points.\r\n      Is that OK with you?"));
 }

@@ -465,8 +465,12 @@ void MainWindowTest::messageBoxIsAnAlert()
                if (!box)
                    return;
                QAccessibleInterface *i = QAccessible::queryAccessibleInterface(box);
+               // The text is said once, as the box's label, not again as its description.
+               bool labelled = false;
+               for (int k = 0; k < i->childCount(); ++k)
+                   labelled = labelled || i->child(k)->text(QAccessible::Name) == QLatin1String("Le texte");
                checked = i->role() == QAccessible::AlertMessage && i->text(QAccessible::Name) == QLatin1String("Titre")
-                         && i->text(QAccessible::Description) == QLatin1String("Le texte");
+                         && i->text(QAccessible::Description).isEmpty() && labelled;
                box->done(0);
            });
     boxes.info(QStringLiteral("Titre"), QStringLiteral("Le texte"), BoxIcon::None);

@@ -7,13 +7,19 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
+#include "shell/ui/AboutDialog.h"
+#include "shell/ui/HelpDialog.h"
 #include "shell/ui/MainWindow.h"
+#include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
+#include "tournament_windows.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace quinx;
@@ -39,17 +45,22 @@ public:
 };
 
 struct Listening {
-    explicit Listening(bool on = true)
+    // The tables hear every notice at once (a pace of zero); a test of the pace sets its own.
+    explicit Listening(bool on = true, ReaderPace pace = {0, 0, 0})
     {
         g_heard.clear();
         setReaderListensForTests(on ? 1 : 0);
+        saved = readerPace();
+        setReaderPace(pace);
         qApp->installEventFilter(&ear);
     }
     ~Listening()
     {
         qApp->removeEventFilter(&ear);
         setReaderListensForTests(-1);
+        setReaderPace(saved);
     }
+    ReaderPace saved;
     Ear ear;
 };
 
@@ -82,8 +93,9 @@ struct Window : Env {
     bool exposed = false;
 };
 
-// The steps of a row: "t" a throw of the next faces, "1" to "5" a die's key, "e" the entry of the
-// row's category, "D" and "F" the reading keys.
+// The steps of a row: "t" a throw of the next faces (Enter), "1" to "5" a die's key, "e" the entry
+// of the row's category, "D" and "F" the reading keys; after a game, "L" the last throw, "S" the
+// smiley and "C" "Cette série" in the records panel.
 enum class Start { Fresh, FullScratched, NearBonus, LastTurn };
 
 } // namespace
@@ -104,6 +116,13 @@ private slots:
     void spelledTitlesSaidInWords();
     void clickableLabelsFromTheKeyboard();
     void emptyCellsAreNoButtons();
+    void noticeNeverRemovedBeforeItWasRead();
+    void noticesGoWhenTheirWindowHides();
+    void windowsSpoken_data();
+    void windowsSpoken();
+    void windowsSpokenInEnglish_data();
+    void windowsSpokenInEnglish();
+    void focusOnOpening();
 };
 
 // The columns of both tables of steps: where the game starts, the suggestions' switch, the faces
@@ -125,10 +144,11 @@ void NarrationTest::whatThePlayerHears_data()
     const QList<int> some{3, 5, 5, 2, 6}, full{3, 3, 3, 2, 2};
     QTest::newRow("throw") << Start::Fresh << false << some << "t" << 0 << QStringList{"Essai 1 : 3, 5, 5, 2, 6."};
     QTest::newRow("keep and release") << Start::Fresh << false << some << "t33" << 0
-                                      << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 3 gardé.", "Dé 3 relâché."};
+                                      << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 3 gardé : 5.",
+                                                     "Dé 3 relâché : 5."};
     QTest::newRow("kept dice said at the next throw")
         << Start::Fresh << false << (some + QList<int>{1, 4, 1}) << "t23t" << 0
-        << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 2 gardé.", "Dé 3 gardé.",
+        << QStringList{"Essai 1 : 3, 5, 5, 2, 6.", "Dé 2 gardé : 5.", "Dé 3 gardé : 5.",
                        "Essai 2 : 1, 5, 5, 4, 1 ; gardés : les deux 5."};
     QTest::newRow("announcement, once") << Start::Fresh << true << full << "t" << 0
                                         << QStringList{"Essai 1 : 3, 3, 3, 2, 2. Full !"};
@@ -149,10 +169,24 @@ void NarrationTest::whatThePlayerHears_data()
                        "Cases libres : les 6 : 18 points ; Brelan : 21 points ; Suite : 0 point ; Full : 0 point ; "
                        "Carré : 0 point ; Quinx : 0 point ; Maxi : 21 points ; Mini : 21 points. Sous-total 48. Bonus "
                        ": il manque 17 points. Total 48."};
-    QTest::newRow("end of the game")
-        << Start::LastTurn << false << QList<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5} << "ttt" << 0
-        << QStringList{"Essai 1 : 1, 2, 3, 4, 5.", "Essai 2 : 1, 2, 3, 4, 5.",
-                       "Essai 3 : 1, 2, 3, 4, 5. Les 1 : 1 point. Total 189. Partie terminée : 189 points."};
+    const QList<int> lastGame{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
+    const QStringList lastTurn{"Essai 1 : 1, 2, 3, 4, 5.", "Essai 2 : 1, 2, 3, 4, 5.",
+                               "Essai 3 : 1, 2, 3, 4, 5. Les 1 : 1 point. Total 189. Partie terminée : 189 points."};
+    QTest::newRow("end of the game") << Start::LastTurn << false << lastGame << "ttt" << 0 << lastTurn;
+    QTest::newRow("Enter with no suggestion after the third throw")
+        << Start::Fresh << false << QList<int>{1, 2, 4, 4, 6, 1, 2, 4, 4, 6, 1, 2, 4, 4, 6} << "tttt" << 0
+        << QStringList{"Essai 1 : 1, 2, 4, 4, 6.", "Essai 2 : 1, 2, 4, 4, 6.", "Essai 3 : 1, 2, 4, 4, 6.",
+                       "Choisis une case avec Tab."};
+    QTest::newRow("the last throw seen again, and D")
+        << Start::LastTurn << false << lastGame << "tttLD" << 0
+        << lastTurn + QStringList{"Dernier lancer : 1, 2, 3, 4, 5.", "Dernier lancer : 1, 2, 3, 4, 5."};
+    QTest::newRow("the smiley turns the table") << Start::LastTurn << false << lastGame << "tttSS" << 0
+                                                << lastTurn
+                                                       + QStringList{"Les 10 pires scores : 1. Anne : 189 points.",
+                                                                     "Les 10 meilleurs scores : 1. Anne : 189 points."};
+    QTest::newRow("this series") << Start::LastTurn << false << lastGame << "tttC" << 0
+                                 << lastTurn
+                                        + QStringList{"Cette série : 1 partie, moyenne 189. Partie 1 : 189 points."};
 }
 
 void NarrationTest::whatThePlayerHears()
@@ -193,7 +227,16 @@ void NarrationTest::whatThePlayerHears()
             QTest::mouseClick(env.w->findChild<QPushButton *>(frmMain::cmdNbre(category)), Qt::LeftButton);
         else if (s == 'D' || s == 'F')
             env.key(s == 'D' ? Qt::Key_D : Qt::Key_F);
-        else
+        else if (s == 'L' || s == 'S' || s == 'C') {
+            // The records panel after the game: the last throw, the smiley, "Cette série".
+            const QString name = s == 'L'   ? QStringLiteral("imaLastCoup")
+                                 : s == 'S' ? QStringLiteral("imaPire")
+                                            : QStringLiteral("cmdTemp");
+            QTRY_VERIFY(env.app->s.recordsPanelShown);
+            QWidget *target = env.w->findChild<QWidget *>(name);
+            QTRY_VERIFY(target && target->isVisible() && target->isEnabled());
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        } else
             env.key(Qt::Key(Qt::Key_0 + s.digitValue()));
         env.sync();
     }
@@ -207,19 +250,16 @@ void NarrationTest::whatThePlayerHearsInEnglish_data()
     const QList<int> some{3, 5, 5, 2, 6}, full{3, 3, 3, 2, 2};
     QTest::newRow("throw, keep and release")
         << Start::Fresh << false << some << "t33" << 0
-        << QStringList{"Throw 1: 3, 5, 5, 2, 6.", "Die 3 kept.", "Die 3 released."};
+        << QStringList{"Throw 1: 3, 5, 5, 2, 6.", "Die 3 kept: 5.", "Die 3 released: 5."};
     QTest::newRow("kept dice said at the next throw")
         << Start::Fresh << false << (some + QList<int>{1, 4, 1}) << "t23t" << 0
-        << QStringList{"Throw 1: 3, 5, 5, 2, 6.", "Die 2 kept.", "Die 3 kept.",
+        << QStringList{"Throw 1: 3, 5, 5, 2, 6.", "Die 2 kept: 5.", "Die 3 kept: 5.",
                        "Throw 2: 1, 5, 5, 4, 1; kept: the two 5s."};
     QTest::newRow("one die of a face and three of another")
         << Start::Fresh << false << (QList<int>{4, 4, 4, 2, 6} + QList<int>{1}) << "t1235t" << 0
-        << QStringList{"Throw 1: 4, 4, 4, 2, 6.",
-                       "Die 1 kept.",
-                       "Die 2 kept.",
-                       "Die 3 kept.",
-                       "Die 5 kept.",
-                       "Throw 2: 4, 4, 4, 1, 6; kept: the three 4s and the 6."};
+        << QStringList{"Throw 1: 4, 4, 4, 2, 6.", "Die 1 kept: 4.",
+                       "Die 2 kept: 4.",          "Die 3 kept: 4.",
+                       "Die 5 kept: 6.",          "Throw 2: 4, 4, 4, 1, 6; kept: the three 4s and the 6."};
     QTest::newRow("announcement") << Start::Fresh << true << full << "t" << 0
                                   << QStringList{"Throw 1: 3, 3, 3, 2, 2. Full House!"};
     QTest::newRow("reproach") << Start::FullScratched << true << full << "t" << 0
@@ -235,11 +275,22 @@ void NarrationTest::whatThePlayerHearsInEnglish_data()
                        "Free boxes: Sixes for 18 points; Three of a Kind for 21 points; Straight for 0 points; "
                        "Full House for 0 points; Four of a Kind for 0 points; Quinx for 0 points; Maxi for 21 "
                        "points; Mini for 21 points. Subtotal 48. Bonus: 17 points to go. Total 48."};
-    QTest::newRow("end of the game") << Start::LastTurn << false
-                                     << QList<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5} << "ttt" << 0
-                                     << QStringList{
-                                            "Throw 1: 1, 2, 3, 4, 5.", "Throw 2: 1, 2, 3, 4, 5.",
-                                            "Throw 3: 1, 2, 3, 4, 5. Ones: 1 point. Total 189. Game over: 189 points."};
+    const QList<int> lastGame{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
+    const QStringList lastTurn{"Throw 1: 1, 2, 3, 4, 5.", "Throw 2: 1, 2, 3, 4, 5.",
+                               "Throw 3: 1, 2, 3, 4, 5. Ones: 1 point. Total 189. Game over: 189 points."};
+    QTest::newRow("end of the game") << Start::LastTurn << false << lastGame << "ttt" << 0 << lastTurn;
+    QTest::newRow("Enter with no suggestion after the third throw")
+        << Start::Fresh << false << QList<int>{1, 2, 4, 4, 6, 1, 2, 4, 4, 6, 1, 2, 4, 4, 6} << "tttt" << 0
+        << QStringList{"Throw 1: 1, 2, 4, 4, 6.", "Throw 2: 1, 2, 4, 4, 6.", "Throw 3: 1, 2, 4, 4, 6.",
+                       "Choose a box with Tab."};
+    QTest::newRow("the last throw seen again, and D")
+        << Start::LastTurn << false << lastGame << "tttLD" << 0
+        << lastTurn + QStringList{"Last throw: 1, 2, 3, 4, 5.", "Last throw: 1, 2, 3, 4, 5."};
+    QTest::newRow("the smiley turns the table")
+        << Start::LastTurn << false << lastGame << "tttSS" << 0
+        << lastTurn + QStringList{"Worst 10 scores: 1. Anne: 189 points.", "Top 10 scores: 1. Anne: 189 points."};
+    QTest::newRow("this series") << Start::LastTurn << false << lastGame << "tttC" << 0
+                                 << lastTurn + QStringList{"This series: 1 game, average 189. Game 1: 189 points."};
 }
 
 void NarrationTest::whatThePlayerHearsInEnglish()
@@ -376,6 +427,219 @@ void NarrationTest::emptyCellsAreNoButtons()
     QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->text(QAccessible::Name),
              QStringLiteral("Nouvelle partie"));
     QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->text(QAccessible::Description), QString());
+}
+
+// The notices wait in turn: the second is shown once the first has had its time, and the first is
+// still there when the second comes, and long after; then both go.
+void NarrationTest::noticeNeverRemovedBeforeItWasRead()
+{
+    Listening reader(true, ReaderPace{150, 0, 400});
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto notices = [&window] {
+        QStringList texts;
+        for (QWidget *c : window.findChildren<QWidget *>())
+            if (c->property("quinxReaderNotice").toBool())
+                texts << c->accessibleName();
+        return texts;
+    };
+    announceToReader(&window, QStringLiteral("Les 5 : 15 points. Total 55."));
+    announceToReader(&window, QStringLiteral("Essai 1 : 1, 2, 3, 4, 5."));
+    QCOMPARE(g_heard, QStringList({"Les 5 : 15 points. Total 55."}));
+    QVERIFY(readerBusy());
+    QTRY_COMPARE(g_heard.size(), 2);
+    QCOMPARE(notices(), QStringList({"Les 5 : 15 points. Total 55.", "Essai 1 : 1, 2, 3, 4, 5."}));
+    QTRY_VERIFY(!readerBusy());
+    QTRY_VERIFY(notices().isEmpty());
+    // Several reports waiting together are said as one.
+    announceToReader(&window, QStringLiteral("A."));
+    announceToReader(&window, QStringLiteral("B."));
+    announceToReader(&window, QStringLiteral("C."));
+    QTRY_COMPARE(g_heard.size(), 4);
+    QCOMPARE(g_heard.mid(2), QStringList({"A.", "B. C."}));
+}
+
+// Back from a window that hid the game window, nothing old is said again.
+void NarrationTest::noticesGoWhenTheirWindowHides()
+{
+    Listening reader(true, ReaderPace{0, 0, 60000});
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    announceToReader(&window, QStringLiteral("Full : 30 points. Total 30."));
+    QCOMPARE(g_heard.size(), 1);
+    window.hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(g_heard.size(), 1);
+    for (QWidget *c : window.findChildren<QWidget *>())
+        QVERIFY(!c->property("quinxReaderNotice").toBool());
+}
+
+// The windows around the game: what a reader hears, or the name of the control it lands on.
+enum class Scene { ComputerTournament, Ranking, Help };
+Q_DECLARE_METATYPE(Scene)
+
+void NarrationTest::windowsSpoken_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<QStringList>("heard"); // regular expressions, each matched by one text in order
+    QTest::newRow("a computer's game and the result")
+        << Scene::ComputerTournament
+        << QStringList{"^Ordi Débutant joue\\.",
+                       "^Essai 1 : ",
+                       "^(Les [1-6]|Brelan|Suite|Full|Carré|Quinx|Maxi|Mini) : \\d+ points?\\. Total \\d+\\.",
+                       "Ordi Débutant termine sa partie : \\d+ points?\\.",
+                       "Ordi Débutant 2 joue\\.",
+                       "Ordi Débutant 2 termine sa partie : \\d+ points?\\.",
+                       "^Classement final\\. 1\\. Ordi Débutant( 2)? : moyenne \\d+ ; 2\\. Ordi Débutant( 2)? : "
+                       "moyenne \\d+\\. "
+                       "(Et le vainqueur est : Ordi Débutant( 2)? !|Premiers ex æquo : .*)$"};
+    QTest::newRow("the ranking's cells") << Scene::Ranking
+                                         << QStringList{
+                                                "^1\\. Anne : moyenne 200, meilleur score 200, moins bon 200, 1 jeu$",
+                                                "^Anne, Moyenne : 200$", "^Anne, Nbre de jeux : 1$"};
+    QTest::newRow("the help's explanations") << Scene::Help << QStringList{"^L'UN DES 5 DES Clique une fois"};
+}
+
+void NarrationTest::windowsSpoken()
+{
+    QFETCH(Scene, scene);
+    QFETCH(QStringList, heard);
+    Listening reader;
+    QStringList said;
+    switch (scene) {
+    case Scene::ComputerTournament: {
+        Env env;
+        env.startWith({"Anne"});
+        env.app->s.suggestionsOn = false;
+        MainWindow w(*env.app);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.action("mnuOrdiInstant")->trigger();
+        whenUp(currentOptionsWindow, [] {
+            OptionsWindow *o = currentOptionsWindow();
+            QVERIFY(o);
+            QTest::mouseClick(o->findChild<QWidget *>(idx("cmdNbre", 2)), Qt::LeftButton);
+            for (int i = 0; i < 2; ++i)
+                o->findChild<QAction *>(idx("mnuOrdi", 2))->trigger();
+            o->findChild<QTabWidget *>(QStringLiteral("tbTournoi"))->setCurrentIndex(2);
+            o->render();
+            QTest::mouseClick(o->findChild<QWidget *>(idx("cmdNbreJx", 0)), Qt::LeftButton);
+        });
+        QList<int> faces;
+        for (int i = 0; i < 2 * 13 * 15; ++i)
+            faces << 1 + (i * 7 + i / 5) % 6;
+        env.random.queueFaces(faces);
+        w.action("mnuTournoi")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(currentStandingsWindow() && currentStandingsWindow()->isVisible()
+                                     && env.app->tournament.standingsState().final,
+                                 60000);
+        QTRY_VERIFY(!g_heard.isEmpty()
+                    && g_heard.last().startsWith(QCoreApplication::translate("Tournoi", "Classement final.")));
+        said = g_heard;
+        // Each row of the standings says its place, its name and its average.
+        auto *row2 = currentStandingsWindow()->findChild<QWidget *>(idx("etiNom", 2));
+        QVERIFY(QRegularExpression(QStringLiteral("^2\\. .+ ?: \\S+ \\d+$"))
+                    .match(QAccessible::queryAccessibleInterface(row2)->text(QAccessible::Name))
+                    .hasMatch());
+        break;
+    }
+    case Scene::Ranking: {
+        Env env;
+        env.openData();
+        env.addPlayer(1, QStringLiteral("Anne"), 200, 1, 200, 200);
+        env.startGame(1);
+        MainWindow w(*env.app);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QPointer<RankingWindow> dlg = openRanking(*env.app, w, [] {});
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
+        for (const char *cell : {"etiNom", "etiMoy", "etiNbJeux"})
+            said << QAccessible::queryAccessibleInterface(dlg->findChild<QWidget *>(idx(cell, 1)))
+                        ->text(QAccessible::Name);
+        dlg->close();
+        break;
+    }
+    case Scene::Help: {
+        Env env;
+        env.startWith({"Anne"});
+        HelpDialog dlg(*env.app);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QWidget *die = dlg.findChild<QWidget *>(idx("FondDé", 0));
+        QTest::mouseClick(die, Qt::LeftButton, {}, die->rect().center());
+        QCoreApplication::processEvents();
+        said = g_heard;
+        break;
+    }
+    }
+    // Each expected text is heard, in this order, among what was said (^ and $ bound one notice).
+    const QString all = said.join('\n');
+    qsizetype from = 0;
+    for (const QString &pattern : heard) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(pattern, QRegularExpression::MultilineOption).match(all, from);
+        if (!m.hasMatch())
+            qWarning().noquote() << all.mid(from).right(3000);
+        QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("not heard: %1").arg(pattern)));
+        from = m.capturedEnd();
+    }
+}
+
+void NarrationTest::windowsSpokenInEnglish_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("a computer's game and the result")
+        << Scene::ComputerTournament
+        << QStringList{
+               "^CPU Beginner is playing\\.",
+               "^Throw 1: ",
+               "^(Ones|Twos|Threes|Fours|Fives|Sixes|Three of a Kind|Straight|Full House|Four of a Kind|Quinx|"
+               "Maxi|Mini): \\d+ points?\\. Total \\d+\\.",
+               "CPU Beginner ends the game: \\d+ points?\\.",
+               "CPU Beginner 2 is playing\\.",
+               "CPU Beginner 2 ends the game: \\d+ points?\\.",
+               "^Final standings\\. 1\\. CPU Beginner( 2)?: average \\d+; 2\\. CPU Beginner( 2)?: average \\d+\\. "
+               "(And the winner is: CPU Beginner( 2)?!|Tied for first: .*)$"};
+    QTest::newRow("the ranking's cells") << Scene::Ranking
+                                         << QStringList{"^1\\. Anne: average 200, best score 200, worst 200, 1 game$",
+                                                        "^Anne, Average: 200$", "^Anne, Games: 1$"};
+    QTest::newRow("the help's explanations") << Scene::Help << QStringList{"^ONE OF THE 5 DICE Click once"};
+}
+
+void NarrationTest::windowsSpokenInEnglish()
+{
+    QVERIFY(installLanguage(Language::English));
+    const auto french = qScopeGuard([] { installLanguage(Language::French); });
+    windowsSpoken();
+}
+
+// Each window opens with the focus on its own button, which Enter presses; the rest stays reachable.
+void NarrationTest::focusOnOpening()
+{
+    Window env;
+    QPointer<RankingWindow> ranking = openRanking(*env.app, *env.w, [] {});
+    QVERIFY(QTest::qWaitForWindowExposed(ranking.data()));
+    QTRY_COMPARE(ranking->focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    QTest::keyClick(ranking->focusWidget(), Qt::Key_Tab);
+    QVERIFY(ranking->focusWidget()->objectName() != QStringLiteral("cmdOK")); // a row or a cell
+    ranking->findChild<QWidget *>(QStringLiteral("cmdOK"))->setFocus();
+    QTest::keyClick(ranking->focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(ranking.isNull());
+
+    AboutDialog about(*env.app, env.w);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    int reachable = 0;
+    for (QWidget *c : about.findChildren<QWidget *>())
+        reachable += c->objectName() != QStringLiteral("cmdOK") && c->focusPolicy() != Qt::NoFocus ? 1 : 0;
+    QVERIFY(reachable >= 3); // the picture and the two links
 }
 
 QTEST_MAIN(NarrationTest)

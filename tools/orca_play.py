@@ -17,18 +17,57 @@ import subprocess
 import sys
 import time
 
-THROW = re.compile(r"^notification Essai ([123]) : ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])")
-KEPT = re.compile(r"^notification Dé ([1-5]) (gardé|relâché)\.")
-ENTRY = re.compile(r"(?:^notification |\. )([^.:]+?) : (\d+) points?\.(?: Bonus gagné : 40 points\.)? Total (\d+)\.")
-SHEET = re.compile(r"^notification Cases libres : (.+?)\. Sous-total")
-FOCUS = re.compile(r"^(.+?) : libre push button")
-# A throw that put the focus on a category: a combination announced ("Full !") or a suggestion.
-MOVED = re.compile(r"(Suite|Full|Carré|Quinx) !|Suggestion :")
-END = re.compile(r"^notification .*Partie terminée : (\d+) points?\.")
-# The last throw of a game says the throw, the entry that follows by itself and the end in one go.
-# The spoken category ("les 3", "Full") and the caption of its button ("3", "Full 30").
-BUTTONS = {"Brelan": "Brelan", "Suite": "Suite 30", "Full": "Full 30", "Carré": "Carré 40", "Quinx": "Quinx 50",
-           "Maxi": "Maxi", "Mini": "Mini"}
+# What Orca says of the game, in each of its languages (--lang).
+WORDS = {
+    "fr": dict(
+        THROW=r"^notification Essai ([123]) : ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])",
+        KEPT=r"^notification Dé ([1-5]) (gardé|relâché) : ([1-6])\.",
+        KEEP_WORDS=("gardé", "relâché"),
+        ENTRY=r"(?:^notification |\. )([^.:]+?) : (\d+) points?\.(?: Bonus gagné : 40 points\.)? Total (\d+)\.",
+        SHEET=r"^notification Cases libres : (.+?)\. Sous-total",
+        PART=" : ",
+        FOCUS=r"^(.+?) : libre push button",
+        MOVED=r"(Suite|Full|Carré|Quinx) !|Suggestion :",
+        END=r"^notification .*Partie terminée : (\d+) points?\.",
+        NEW_PLAYER=r"Nouveau Joueur push button",
+        NAME_FIELD=r"Inscris ton prénom",
+        THROW_BUTTON=r"Lancer le dé push button",
+        BUTTONS={"Brelan": "Brelan", "Suite": "Suite 30", "Full": "Full 30", "Carré": "Carré 40",
+                 "Quinx": "Quinx 50", "Maxi": "Maxi", "Mini": "Mini",
+                 **{f"les {k}": str(k) for k in range(1, 7)}},
+        SINK="Bidon",
+    ),
+    "en": dict(
+        THROW=r"^notification Throw ([123]): ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])",
+        KEPT=r"^notification Die ([1-5]) (kept|released): ([1-6])\.",
+        KEEP_WORDS=("kept", "released"),
+        ENTRY=r"(?:^notification |\. )([^.:]+?): (\d+) points?\.(?: Bonus won: 40 points\.)? Total (\d+)\.",
+        SHEET=r"^notification Free boxes: (.+?)\. Subtotal",
+        PART=" for ",
+        FOCUS=r"^(.+?): free push button",
+        MOVED=r"(Straight|Full House|Four of a Kind|Quinx)!|Suggestion:",
+        END=r"^notification .*Game over: (\d+) points?\.",
+        NEW_PLAYER=r"New Player push button",
+        NAME_FIELD=r"Enter your name",
+        THROW_BUTTON=r"Roll the dice push button",
+        BUTTONS={"Three of a Kind": "3 Alike", "Straight": "Str. 30", "Full House": "Full H. 30",
+                 "Four of a Kind": "4 Alike 40", "Quinx": "Quinx 50", "Maxi": "Maxi", "Mini": "Mini",
+                 **{w: str(k) for k, w in enumerate(["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"], 1)}},
+        SINK="Dummy",
+    ),
+}
+W = WORDS["fr"]
+
+
+def words(lang):
+    global W, THROW, KEPT, ENTRY, SHEET, FOCUS, MOVED, END, BUTTONS
+    W = WORDS[lang]
+    THROW, KEPT, ENTRY, SHEET, FOCUS, MOVED, END = (re.compile(W[k]) for k in
+                                                    ("THROW", "KEPT", "ENTRY", "SHEET", "FOCUS", "MOVED", "END"))
+    BUTTONS = W["BUTTONS"]
+
+
+words("fr")
 
 
 class Failure(Exception):
@@ -104,14 +143,14 @@ class Player:
         key("Return")
 
     def start(self):
-        if not self.ear.wait(re.compile(r"Nouveau Joueur push button"), 30):
+        if not self.ear.wait(re.compile(W["NEW_PLAYER"]), 120):
             raise Failure("Orca never said the selection window's 'Nouveau Joueur'")
         key("Return")
-        if not self.ear.wait(re.compile(r"Inscris ton prénom"), 10):
+        if not self.ear.wait(re.compile(W["NAME_FIELD"]), 10):
             raise Failure("Orca never said the new player's name field")
         subprocess.run(["xdotool", "type", "--delay", "60", self.name], check=True)
         key("Return")
-        if not self.ear.wait(re.compile(r"Lancer le dé push button"), 15):
+        if not self.ear.wait(re.compile(W["THROW_BUTTON"]), 15):
             raise Failure("Orca never said the throw button when the game window came")
 
     def throw(self, number):
@@ -130,9 +169,9 @@ class Player:
             if (f == best) != kept[i]:
                 key(str(i + 1))
                 m = self.ear.wait(KEPT)
-                want = "gardé" if f == best else "relâché"
-                if not m or m.group(1) != str(i + 1) or m.group(2) != want:
-                    self.fault(f"Orca did not say 'Dé {i + 1} {want}'")
+                want = W["KEEP_WORDS"][0 if f == best else 1]
+                if not m or m.group(1) != str(i + 1) or m.group(2) != want or m.group(3) != str(f):
+                    self.fault(f"Orca did not say 'Dé {i + 1} {want} : {f}'")
                 kept[i] = f == best
 
     def choose(self):
@@ -142,15 +181,15 @@ class Player:
             self.fault("Orca did not read the sheet on F")
             return None
         best, points = None, -1
-        for part in m.group(1).split(" ; "):
-            name, _, value = part.rpartition(" : ")
+        for part in re.split(r" ?; ", m.group(1)):
+            name, _, value = part.rpartition(W["PART"])
             value = int(value.split()[0])
             if value > points:
                 best, points = name, value
         return best, points
 
     def enter(self, spoken):
-        caption = BUTTONS.get(spoken, spoken.replace("les ", ""))
+        caption = BUTTONS.get(spoken, spoken)
         for _ in range(40):
             key("Tab")
             m = self.ear.wait(FOCUS, 3)
@@ -220,8 +259,14 @@ class Player:
         if not self.ear.wait(re.compile(r"push button"), 5):
             self.fault("after the records panel, Orca named no focused control")
         said = self.ear.all()
-        if any("Bidon" in s for s in said):
-            self.fault("Orca said 'Bidon'")
+        if any(W["SINK"] in s for s in said):
+            self.fault(f"Orca said '{W['SINK']}'")
+        # Nothing said twice in a row, nor an empty notification.
+        for a, b in zip(said, said[1:]):
+            if a == b and a.startswith("notification"):
+                self.fault(f"Orca said twice in a row: {a!r}")
+        if any(s.strip() == "notification" or s.startswith("notification.") for s in said):
+            self.fault("Orca read an empty notification")
 
 
 def main():
@@ -229,7 +274,9 @@ def main():
     ap.add_argument("--speech", required=True)
     ap.add_argument("--name", default="ANNE")
     ap.add_argument("--timeout", type=float, default=900)
+    ap.add_argument("--lang", default="fr", choices=sorted(WORDS))
     args = ap.parse_args()
+    words(args.lang)
     player = Player(Ear(args.speech), args.name)
     try:
         player.play()

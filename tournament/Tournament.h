@@ -90,6 +90,9 @@ struct StandingRow {
     bool tiedFirst = false;     // shares the first place (equal two-decimal averages)
 };
 
+// A row of the standings in words: "1. ANNE : moyenne 231".
+QString spokenStandingRow(const StandingRow &row, int place);
+
 // The ranking: higher two-decimal average first; equal averages by name in reverse collation
 // order (then by best and worst score the same way).
 QList<StandingRow> rankParticipants(const TournamentState &st, int completedRounds, QChar separator);
@@ -163,6 +166,9 @@ public:
     FormModel &standings() { return m_standingsForm; } // frmTournoi
     FormModel &trophy() { return m_trophy; }           // frmTrophée
     bool championBlinking() const { return m_timChampion.isActive(); }
+    // The standings as a screen reader says them when their window opens: which standings, each row
+    // with its place, name and average, then who plays next or who won.
+    QString spokenStandings() const;
     // The tournament holds the game window (its menus, its sheet): from its start to its stop or
     // the clearing of its standings.
     bool holdsGameWindow() const { return m_holdsGameWindow; }

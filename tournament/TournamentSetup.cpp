@@ -118,6 +118,8 @@ void Tournament::showOptions()
         c.enabled = !complete && !s.rosterTaken[size_t(i)];
     }
     f(frmOptions::lisNom).items = s.chosenNames();
+    f(frmOptions::lisNom).spoken =
+        QCoreApplication::translate("Tournoi", "Joueurs choisis : %1 sur %2").arg(s.chosenNames().size()).arg(s.count);
     f.setVisible(frmOptions::lisNom, s.count != 0);
 
     Ctl &np = f(frmOptions::cmdNewPlayer);

@@ -38,6 +38,50 @@ int Tournament::championColour() const
     return rows.size() >= 2 && rows[0].shownAverage == rows[1].shownAverage ? kWindowText : kBlue;
 }
 
+QString spokenStandingRow(const StandingRow &row, int place)
+{
+    // A computer's name says what it is ("Ordi Maître").
+    return QCoreApplication::translate("Tournoi", "%1. %2 : moyenne %3").arg(place).arg(row.name).arg(row.shownAverage);
+}
+
+QString Tournament::spokenStandings() const
+{
+    const Standings &s = m_standings;
+    const int rounds = m_st.roundCount;
+    QString text =
+        s.final ? QCoreApplication::translate("Tournoi", "Classement final.")
+                : QCoreApplication::translate("Tournoi", "Classement après %1 sur %2.")
+                      .arg(s.completedRounds <= 1
+                               ? QCoreApplication::translate("Tournoi", "%n manche", nullptr, s.completedRounds)
+                               : QCoreApplication::translate("Tournoi", "%n manches", nullptr, s.completedRounds))
+                      .arg(rounds);
+    QStringList rows;
+    const bool sharedFinal = s.final && s.tiedLeaderCount() != 0;
+    for (int r = 1; r <= s.rows.size(); ++r) {
+        const StandingRow &row = s.rows[r - 1];
+        rows << spokenStandingRow(row, sharedFinal && row.tiedFirst ? 1 : r);
+    }
+    text += QLatin1Char(' ') + rows.join(QCoreApplication::translate("Tournoi", " ; ")) + QLatin1Char('.');
+    if (!s.final) {
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("Tournoi", "Joueur suivant : %1.").arg(upperName(m_st.name(1)));
+    } else if (!s.rows.isEmpty()) {
+        if (sharedFinal) {
+            QStringList first;
+            for (const StandingRow &row : s.rows)
+                if (row.tiedFirst)
+                    first << row.name;
+            text += QLatin1Char(' ')
+                    + QCoreApplication::translate("Tournoi", "Premiers ex æquo : %1.")
+                          .arg(first.join(QCoreApplication::translate("Tournoi", " et ")));
+        } else {
+            text += QLatin1Char(' ')
+                    + QCoreApplication::translate("Tournoi", "Et le vainqueur est : %1 !").arg(s.rows.first().name);
+        }
+    }
+    return text;
+}
+
 void Tournament::showStandingsForm()
 {
     FormModel &f = m_standingsForm;
@@ -76,11 +120,18 @@ void Tournament::showStandingsForm()
         Ctl &place = f(frmTournoi::etiplace(r));
         place.text = QString::number(r);
         place.visible = used && !(sharedFinal && row.tiedFirst && r != 1);
-        place.fore = colour;
+        // Only the winner's name and average blink; the place stays blue.
+        place.fore = r == 1 && m_blink != Blink::Still ? kBlue : colour;
         f.setText(frmTournoi::etiNom(r), row.name);
         f.setText(frmTournoi::etiBest(r), used ? QString::number(row.best) : QString());
         f.setText(frmTournoi::etiPire(r), used ? QString::number(row.worst) : QString());
         f.setText(frmTournoi::etiMoy(r), used ? QString::number(row.shownAverage) : QString());
+        // A screen reader hears the whole row on the name, and the player with the average.
+        const int shownPlace = sharedFinal && row.tiedFirst ? 1 : r;
+        f(frmTournoi::etiNom(r)).spoken = used ? spokenStandingRow(row, shownPlace) : QStringLiteral("");
+        f(frmTournoi::etiMoy(r)).spoken =
+            used ? QCoreApplication::translate("Tournoi", "%1 : moyenne %2").arg(row.name).arg(row.shownAverage)
+                 : QStringLiteral("");
         f.setFore(frmTournoi::etiNom(r), colour);
         f.setFore(frmTournoi::etiMoy(r), colour);
         // A computer participant is marked beside its name.

@@ -24,14 +24,6 @@
         <translation>O great Master of Quinx!</translation>
     </message>
     <message>
-        <source>Alors là </source>
-        <translation>Well now </translation>
-    </message>
-    <message>
-        <source> c&apos;est trop fort !</source>
-        <translation>, that&apos;s too much!</translation>
-    </message>
-    <message>
         <source>A propos du QUINX - </source>
         <translation>About QUINX - </translation>
     </message>
@@ -55,12 +47,16 @@
         <source>Image du Quinx : un petit jeu caché</source>
         <translation>The Quinx picture: a little hidden game</translation>
     </message>
+    <message>
+        <source>Alors là %1 c&apos;est trop fort !</source>
+        <translation>Well now %1, that&apos;s brilliant!</translation>
+    </message>
 </context>
 <context>
     <name>AideDuJeu</name>
     <message>
         <source>B R E L A N</source>
-        <translation>3   O F   A   K I N D</translation>
+        <translation>T H R E E   O F   A   K I N D</translation>
     </message>
     <message>
         <source>3 faces identiques</source>
@@ -88,7 +84,7 @@
     </message>
     <message>
         <source>C A R R E</source>
-        <translation>4   O F   A   K I N D</translation>
+        <translation>F O U R   O F   A   K I N D</translation>
     </message>
     <message>
         <source>4 faces identiques pour 40 points</source>
@@ -518,7 +514,7 @@
     </message>
     <message>
         <source>C A R R E</source>
-        <translation>4   O F   A   K I N D</translation>
+        <translation>F O U R   O F   A   K I N D</translation>
     </message>
     <message>
         <source>c&apos;était un carré !</source>
@@ -675,14 +671,6 @@
         <translation>Total %1.</translation>
     </message>
     <message>
-        <source>Dé %1 gardé.</source>
-        <translation>Die %1 kept.</translation>
-    </message>
-    <message>
-        <source>Dé %1 relâché.</source>
-        <translation>Die %1 released.</translation>
-    </message>
-    <message>
         <source>%1 : %2.</source>
         <translation>%1: %2.</translation>
     </message>
@@ -701,6 +689,26 @@
     <message>
         <source>Partie terminée : %1.</source>
         <translation>Game over: %1.</translation>
+    </message>
+    <message>
+        <source>Dernier lancer : %1</source>
+        <translation>Last throw: %1</translation>
+    </message>
+    <message>
+        <source>Choisis une case avec Tab.</source>
+        <translation>Choose a box with Tab.</translation>
+    </message>
+    <message>
+        <source>Dé %1 gardé : %2.</source>
+        <translation>Die %1 kept: %2.</translation>
+    </message>
+    <message>
+        <source>Dé %1 relâché : %2.</source>
+        <translation>Die %1 released: %2.</translation>
+    </message>
+    <message>
+        <source>%1 termine sa partie : %2.</source>
+        <translation>%1 ends the game: %2.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +811,32 @@
     <message>
         <source>Le curseur sur la moyenne OU un clic = la moyenne EXACTE</source>
         <translation>The pointer on the average OR a click = the EXACT average</translation>
+    </message>
+    <message>
+        <source>Tous les joueurs</source>
+        <translation>All players</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jeu</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jeux</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2 : moyenne %3, meilleur score %4, moins bon %5, %6</source>
+        <translation>%1. %2: average %3, best score %4, worst %5, %6</translation>
     </message>
 </context>
 <context>
@@ -1002,7 +1036,7 @@
     <name>FinDePartie</name>
     <message>
         <source>   JEU DE QUINX        Joueur Actuel  :    </source>
-        <translation>   QUINX        Current Player  :    </translation>
+        <translation>   QUINX        Current Player:    </translation>
     </message>
     <message>
         <source>         Jeu n° </source>
@@ -1011,10 +1045,6 @@
     <message>
         <source>SCORE ACTUEL</source>
         <translation>CURRENT SCORE</translation>
-    </message>
-    <message>
-        <source>Feuille de Score de </source>
-        <translation>Score Sheet of </translation>
     </message>
     <message>
         <source>SCORE FINAL</source>
@@ -1083,6 +1113,10 @@
     <message>
         <source>, mais c&apos;est ton plus mauvais score !</source>
         <translation>, but that&apos;s your worst score!</translation>
+    </message>
+    <message>
+        <source>Feuille de Score de %1</source>
+        <translation>%1&apos;s Score Sheet</translation>
     </message>
 </context>
 <context>
@@ -1228,7 +1262,7 @@
     </message>
     <message>
         <source> A T T E N T I O N     ! </source>
-        <translation> W A T C H   O U T     ! </translation>
+        <translation> W A T C H   O U T ! </translation>
     </message>
     <message>
         <source>Ton score MAXI doit être supérieur à ton score MINI.</source>
@@ -1252,7 +1286,7 @@
     </message>
     <message>
         <source>A T T E N T I O N   !</source>
-        <translation>W A T C H   O U T   !</translation>
+        <translation>W A T C H   O U T !</translation>
     </message>
     <message>
         <source>Zéro au MAXI et tu perds les %1 points de ton score MINI.</source>
@@ -1391,18 +1425,6 @@
         <translation>free</translation>
     </message>
     <message>
-        <source> point</source>
-        <translation> point</translation>
-    </message>
-    <message>
-        <source> points</source>
-        <translation> points</translation>
-    </message>
-    <message>
-        <source> : </source>
-        <translation>: </translation>
-    </message>
-    <message>
         <source>Sous-total</source>
         <translation>Subtotal</translation>
     </message>
@@ -1425,6 +1447,10 @@
     <message>
         <source>Dossiers Urgents</source>
         <translation>Urgent Files</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1505,7 @@
     </message>
     <message>
         <source>Clique sur ton prénom ou alors sur </source>
-        <translation>Click on your name or else on </translation>
+        <translation>Click on your name or on </translation>
     </message>
     <message>
         <source>Nouveau Joueur</source>
@@ -1507,7 +1533,7 @@
     </message>
     <message>
         <source>Clique sur ton prénom ou alors sur :</source>
-        <translation>Click on your name or else on:</translation>
+        <translation>Click on your name or on:</translation>
     </message>
     <message>
         <source>Clique sur ton prénom s&apos;il est sur le tableau.</source>
@@ -1524,10 +1550,6 @@
     <message>
         <source>Clique sur ton prénom</source>
         <translation>Click on your name</translation>
-    </message>
-    <message>
-        <source>Feuille de Score de </source>
-        <translation>Score Sheet of </translation>
     </message>
     <message>
         <source>Clique sur le joueur que tu veux retirer.</source>
@@ -1671,7 +1693,7 @@
     </message>
     <message>
         <source>Place libre</source>
-        <translation>Free place</translation>
+        <translation>Empty slot</translation>
     </message>
     <message>
         <source>%1, meilleur score %2</source>
@@ -1680,6 +1702,10 @@
     <message>
         <source>Un prénom ne peut pas contenir %1.</source>
         <translation>A name can&apos;t contain %1.</translation>
+    </message>
+    <message>
+        <source>Feuille de Score de %1</source>
+        <translation>%1&apos;s Score Sheet</translation>
     </message>
 </context>
 <context>
@@ -2298,7 +2324,7 @@
     </message>
     <message>
         <source>5 fois 6 au Brelan   30</source>
-        <translation>Five 6s, 3 of a Kind 30</translation>
+        <translation>Five 6s, Three of a Kind 30</translation>
     </message>
     <message>
         <source>Suite ---------------  30</source>
@@ -2310,7 +2336,7 @@
     </message>
     <message>
         <source>Carré --------------- 40</source>
-        <translation>4 of a Kind --------- 40</translation>
+        <translation>Four of a Kind ------ 40</translation>
     </message>
     <message>
         <source>Quinx --------------- 50</source>
@@ -2351,6 +2377,60 @@
     <message>
         <source>OK : fermer les scores de cette série</source>
         <translation>OK: close this series&apos; scores</translation>
+    </message>
+    <message>
+        <source>%1. %2 : %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Les 10 pires scores</source>
+        <translation>Worst 10 scores</translation>
+    </message>
+    <message>
+        <source>%1 : aucun score.</source>
+        <translation>%1: no score yet.</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Cette série : termine d&apos;abord la partie entamée.</source>
+        <translation>This series: finish the game under way first.</translation>
+    </message>
+    <message>
+        <source>Cette série : aucune partie jouée.</source>
+        <translation>This series: no game played yet.</translation>
+    </message>
+    <message>
+        <source>partie %1 : %2</source>
+        <translation>game %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partie</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parties</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cette série : %1, moyenne %2.</source>
+        <translation>This series: %1, average %2.</translation>
+    </message>
+    <message>
+        <source>Scores de cette série : moyenne %1, %2</source>
+        <translation>Scores of this series: average %1, %2</translation>
     </message>
 </context>
 <context>
@@ -2741,7 +2821,7 @@
     </message>
     <message>
         <source>%p %</source>
-        <translation>%p %</translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Nombre de Joueurs</source>
@@ -2778,6 +2858,60 @@
     <message>
         <source>Le trophée du vainqueur</source>
         <translation>The winner&apos;s trophy</translation>
+    </message>
+    <message>
+        <source>Joueurs choisis : %1 sur %2</source>
+        <translation>Players chosen: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 : moyenne %3</source>
+        <translation>%1. %2: average %3</translation>
+    </message>
+    <message>
+        <source>Classement final.</source>
+        <translation>Final standings.</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Joueur suivant : %1.</source>
+        <translation>Next player: %1.</translation>
+    </message>
+    <message>
+        <source>Premiers ex æquo : %1.</source>
+        <translation>Tied for first: %1.</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Et le vainqueur est : %1 !</source>
+        <translation>And the winner is: %1!</translation>
+    </message>
+    <message>
+        <source>%1 : moyenne %2</source>
+        <translation>%1: average %2</translation>
+    </message>
+    <message>
+        <source>Classement après %1 sur %2.</source>
+        <translation>Standings after %1 of %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n manche</source>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n manches</source>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -46,9 +46,13 @@ QLabel *plainLabel(QWidget *parent, const QString &name, double pt, bool bold)
 }
 
 // A headline line said with what it shows: a screen reader hears a label's name, not its text.
+// The label's text after its title, unless the text begins with that title already ("Espérance
+// finale : 248,5"), which a reader would say twice.
 void sayWithText(QLabel *l, const QString &title)
 {
-    l->setAccessibleName(QCoreApplication::translate("Conseil", "%1 : %2").arg(title, l->text()));
+    l->setAccessibleName(l->text().startsWith(title)
+                             ? l->text()
+                             : QCoreApplication::translate("Conseil", "%1 : %2").arg(title, l->text()));
 }
 
 } // namespace

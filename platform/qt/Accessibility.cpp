@@ -28,8 +28,31 @@ constexpr const char *kHidden = "quinxHiddenFromReaders";
 constexpr const char *kHidesChildren = "quinxHidesChildrenFromReaders";
 constexpr const char *kNotice = "quinxReaderNotice";
 
-// The notice of the last announcement, shown in the game window.
-QPointer<QWidget> g_notice;
+// The notices waiting to be shown, in order, and the pace of the reader.
+struct PendingNotice {
+    QPointer<QWidget> window;
+    QString text;
+    Speech kind = Speech::Report;
+};
+QList<PendingNotice> g_pending;
+QTimer *g_paceTimer = nullptr; // runs while the last notice shown is being said
+ReaderPace g_pace;
+
+// Takes a window's notices away when it hides: a notice shown again with its window would be said
+// again.
+class NoticeSweeper : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
+            for (QObject *child : o->findChildren<QObject *>())
+                if (child->property(kNotice).toBool())
+                    child->deleteLater();
+        }
+        return false;
+    }
+};
+NoticeSweeper *g_sweeper = nullptr;
 
 int g_holds = 0;
 QList<QPointer<ClickLabel>> g_heldPresses; // clickable labels pressed over the bus during a hold
@@ -160,6 +183,15 @@ class ContainerAccessible : public QAccessibleWidget {
 public:
     ContainerAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
+    // A frame without a title only holds its controls together: no group of its own for a reader,
+    // which would say the titled group around it once more.
+    QAccessible::Role role() const override
+    {
+        if (auto *g = qobject_cast<QGroupBox *>(widget()); g && g->title().isEmpty() && g->accessibleName().isEmpty())
+            return QAccessible::Client;
+        return QAccessibleWidget::role();
+    }
+
     static bool hidden(const QAccessibleInterface *iface)
     {
         const QObject *o = iface ? iface->object() : nullptr;
@@ -209,7 +241,8 @@ public:
     }
 };
 
-// A message box: an alert named by its title, its text as description.
+// A message box: an alert named by its title. Its text is its label's, which the reader says with
+// the alert: given as the description too, it was said twice.
 class AlertAccessible : public QAccessibleWidget {
 public:
     explicit AlertAccessible(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
@@ -219,7 +252,7 @@ public:
         if (t == QAccessible::Name)
             return spokenTitle(box->windowTitle());
         if (t == QAccessible::Description)
-            return box->text();
+            return QString();
         return QAccessibleWidget::text(t);
     }
 };
@@ -239,8 +272,10 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // The game's own top-level windows: the game window is a window, every other one a dialog.
     if (w->isWindow() && className.startsWith(QLatin1String("quinx::")))
         return new ContainerAccessible(w, qobject_cast<QMainWindow *>(w) ? QAccessible::Window : QAccessible::Dialog);
+    if (qobject_cast<QGroupBox *>(w))
+        return new ContainerAccessible(w, QAccessible::Grouping);
     if (w->property(kHidesChildren).toBool())
-        return new ContainerAccessible(w, qobject_cast<QGroupBox *>(w) ? QAccessible::Grouping : QAccessible::Client);
+        return new ContainerAccessible(w, QAccessible::Client);
     return nullptr;
 }
 
@@ -266,24 +301,111 @@ bool readerListens() { return g_listensForTests >= 0 ? g_listensForTests == 1 : 
 
 void setReaderListensForTests(int listens) { g_listensForTests = listens; }
 
-void announceToReader(QWidget *window, const QString &text)
+namespace {
+
+int readingMs(const QString &text) { return g_pace.minimumMs + g_pace.msPerChar * int(text.size()); }
+
+void showNextNotice();
+
+void startPace(int ms)
+{
+    if (!g_paceTimer) {
+        g_paceTimer = new QTimer(qApp);
+        g_paceTimer->setSingleShot(true);
+        QObject::connect(g_paceTimer, &QTimer::timeout, qApp, [] { showNextNotice(); });
+    }
+    g_paceTimer->start(ms);
+}
+
+void showNextNotice()
+{
+    while (!g_pending.isEmpty()) {
+        PendingNotice next = g_pending.takeFirst();
+        // News for a window that has just hidden (the game window when the final standings come)
+        // goes to the window in front; with none, it is no longer news when its window comes back.
+        if (!next.window || !next.window->isVisible()) {
+            QWidget *front = QApplication::activeWindow();
+            if (!front || !front->isVisible())
+                continue;
+            next.window = front;
+        }
+        // The reports waiting for the same window are said in one go.
+        while (next.kind == Speech::Report && !g_pending.isEmpty() && g_pending.first().window == next.window
+               && g_pending.first().kind == Speech::Report)
+            next.text += QLatin1Char(' ') + g_pending.takeFirst().text;
+        QWidget *window = next.window->window();
+        if (!g_sweeper) {
+            g_sweeper = new NoticeSweeper;
+            g_sweeper->setParent(qApp);
+        }
+        window->removeEventFilter(g_sweeper);
+        window->installEventFilter(g_sweeper);
+        // A new notification each time: the reader never hears an old text in place of the new one.
+        auto *notice = new QWidget(next.window);
+        notice->setProperty(kNotice, true);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 1, 1);
+        notice->setAccessibleName(next.text);
+        notice->show();
+        const int said = readingMs(next.text);
+        const int life = said + g_pace.lingerMs;
+        QPointer<QWidget> guard(notice);
+        if (life <= 0)
+            notice->deleteLater();
+        else
+            QTimer::singleShot(life, qApp, [guard] {
+                if (guard)
+                    guard->deleteLater();
+            });
+        // The next one waits until this one is said; a reading on demand may be cut short by news,
+        // though not before the reader has taken it.
+        const int wait = next.kind == Speech::Reading ? qMin(said, g_pace.minimumMs) : said;
+        if (wait > 0) {
+            startPace(wait);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void announceToReader(QWidget *window, const QString &text, Speech kind)
 {
     if (text.isEmpty() || !window || !readerListens())
         return;
-    // A notification that appears is spoken by the reader wherever the focus is, and does not move
-    // it. A new one each time: the reader never hears an old text in place of the new one. The last
-    // one stays, out of sight, and holds the last announcement for whoever looks for it.
-    if (g_notice)
-        g_notice->deleteLater();
-    auto *notice = new QWidget(window);
-    notice->setProperty(kNotice, true);
-    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notice->setFocusPolicy(Qt::NoFocus);
-    notice->setGeometry(0, 0, 1, 1);
-    notice->setAccessibleName(text);
-    notice->show();
-    g_notice = notice;
+    g_pending.append({window, text, kind});
+    if (!g_paceTimer || !g_paceTimer->isActive())
+        showNextNotice();
 }
+
+void announceAfterOpening(QWidget *window, const QString &text)
+{
+    if (text.isEmpty() || !window || !readerListens())
+        return;
+    // What the reader says of the opening: the title, the focused control and their roles.
+    QString opening = window->window()->windowTitle();
+    if (QWidget *focus = window->window()->focusWidget())
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(focus))
+            opening += QLatin1Char(' ') + i->text(QAccessible::Name);
+    const int wait = g_pace.minimumMs == 0 && g_pace.msPerChar == 0 ? 0 : readingMs(opening) + 2 * g_pace.minimumMs;
+    QPointer<QWidget> guard(window);
+    QTimer::singleShot(wait, window, [guard, text] {
+        if (guard)
+            announceToReader(guard, text);
+    });
+}
+
+bool readerBusy() { return !g_pending.isEmpty() || (g_paceTimer && g_paceTimer->isActive()); }
+
+void setReaderPace(const ReaderPace &pace)
+{
+    g_pace = pace;
+    if (g_paceTimer && g_paceTimer->isActive())
+        startPace(0);
+}
+
+ReaderPace readerPace() { return g_pace; }
 
 InputHold::InputHold()
 {

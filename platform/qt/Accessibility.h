@@ -20,10 +20,30 @@ void installAccessibility();
 void hideFromReaders(QWidget *w);
 bool hiddenFromReaders(const QWidget *w);
 
-// Hands a text to the screen reader, which speaks it at once wherever the focus is, without moving
-// it: a notification appears in the window (the last one stays there, out of sight, as the window's
-// last news). Nothing happens while no assistive technology listens.
-void announceToReader(QWidget *window, const QString &text);
+// Hands a text to the screen reader, which speaks it wherever the focus is, without moving it: a
+// notification appears in the window, out of sight. A reader cuts what it is saying when the next
+// notification appears, so the notices wait in turn: each is shown when the one before has had the
+// time to be said (a reading on demand, `Speech::Reading`, lets the next news cut it), and each stays
+// until long after that, so that the reader still finds its text when it comes to it. A notice goes
+// once read, and at once when its window hides: nothing old is said again when the window comes
+// back. Nothing happens while no assistive technology listens.
+enum class Speech { Report, Reading };
+void announceToReader(QWidget *window, const QString &text, Speech kind = Speech::Report);
+// The same for a window that has just opened: the reader first says the window and its focus, and a
+// notice would cut that short; the text comes once they have had the time to be said.
+void announceAfterOpening(QWidget *window, const QString &text);
+// Whether notices wait to be shown or the last one is still being said: a computer's next move waits
+// for the reader.
+bool readerBusy();
+// How long a reader takes: `minimumMs` for any text plus `msPerChar` a character, then the notice
+// stays `lingerMs` more. The tests' pace: all zero shows every notice at once.
+struct ReaderPace {
+    int minimumMs = 700;
+    int msPerChar = 55;
+    int lingerMs = 6000;
+};
+void setReaderPace(const ReaderPace &pace);
+ReaderPace readerPace();
 
 // Whether an assistive technology listens: Qt's answer, unless told otherwise by a test (a test has
 // no accessibility bus, and Qt offers no public way to turn its own answer on).

@@ -390,6 +390,8 @@ void FormBinder::render()
             setTextColour(w, c.fore);
             if (w->toolTip() != c.tooltip && !c.tooltip.isNull())
                 w->setToolTip(c.tooltip);
+            if (!c.spoken.isNull())
+                setSpokenName(w, c.spoken);
             if (c.x != kUnset || c.y != kUnset || c.w != kUnset || c.h != kUnset) {
                 QRect g = w->geometry();
                 if (c.x != kUnset)

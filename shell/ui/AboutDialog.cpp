@@ -225,6 +225,10 @@ void AboutDialog::build()
     mail->setKeyboardReachable();
     connect(author, &ClickLabel::clicked, this, [this] { m_logic.clickSite(); });
     connect(mail, &ClickLabel::clicked, this, [this] { m_logic.clickEmail(); });
+    // The focus starts on "D'accord !", which Enter and Escape press; Tab reaches the picture and
+    // the two links.
+    ok->setDefault(true);
+    ok->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutDialog::render() { m_binder->render(); }

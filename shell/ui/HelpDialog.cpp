@@ -1,6 +1,7 @@
 #include "HelpDialog.h"
 
 #include "platform/Colours.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Widgets.h"
 #include "shell/AideNames.h"
 #include "shell/App.h"
@@ -321,7 +322,12 @@ void HelpDialog::render()
     setFixedSize(clientSizeFor(m_logic.height));
 }
 
-void HelpDialog::after() { render(); }
+void HelpDialog::after()
+{
+    render();
+    // The explanation just shown is said: the focus stays on OK, whose name the reader does not repeat.
+    announceToReader(this, m_logic.takeSpoken());
+}
 
 void HelpDialog::reject()
 {

@@ -137,35 +137,32 @@ void MainWindow::updateSpokenNames()
                                           QT_TRANSLATE_NOOP("Jeu", "cinq"),
                                           QT_TRANSLATE_NOOP("Jeu", "six")};
     const FormModel &m = a.main;
+    // The names come from the game's state: the dice on the table, or the last throw shown again.
+    const Dice &dice = a.game.dice();
+    const bool lastThrow = !dice.onTable && a.records.state().lastThrowShown;
     for (int i = 0; i < 5; ++i) {
         auto *area = m_client->findChild<ClickLabel *>(frmMain::FondDe(i));
         if (!area)
             continue;
-        // The face is what the die shows: the number of its visible pips.
-        int pips = 0;
-        for (int k = 1; k <= 9; ++k)
-            pips += m.isVisible(frmMain::Rond(k, i)) ? 1 : 0;
-        const bool kept = m.get(frmMain::FormeDe(i)).back == kKeptDie;
-        const QString face = pips >= 1 && pips <= 6 ? QCoreApplication::translate("Jeu", kFaces[pips])
-                                                    : QCoreApplication::translate("Jeu", "vide");
+        const bool shown = dice.onTable || lastThrow;
+        const int value = dice.value[size_t(i)];
+        const bool kept = dice.onTable ? dice.kept[size_t(i)] : lastThrow && dice.keptAtLastThrow[size_t(i)];
+        const QString face = shown && value >= 1 && value <= 6 ? QCoreApplication::translate("Jeu", kFaces[value])
+                                                               : QCoreApplication::translate("Jeu", "vide");
         setSpokenName(area, QCoreApplication::translate("Jeu", "Dé %1 : %2, %3")
                                 .arg(i + 1)
                                 .arg(face, kept ? QCoreApplication::translate("Jeu", "gardé")
                                                 : QCoreApplication::translate("Jeu", "libre")));
         area->setAccessibleChecked(kept);
     }
-    for (int c = 1; c <= 13; ++c) {
+    const ScoreSheet &sheet = a.game.sheet();
+    for (Category c : kCategories) {
         auto *b = m_client->findChild<QPushButton *>(frmMain::cmdNbre(c));
         if (!b)
             continue;
-        const QString score = m.text(frmMain::etiNbre(c));
-        QString state = QCoreApplication::translate("Jeu", "libre");
-        if (!score.isEmpty())
-            state = score
-                    + (score == QLatin1String("0") || score == QLatin1String("1")
-                           ? QCoreApplication::translate("Jeu", " point")
-                           : QCoreApplication::translate("Jeu", " points"));
-        setSpokenName(b, b->text() + QCoreApplication::translate("Jeu", " : ") + state);
+        const std::optional<int> score = sheet.score(c);
+        const QString state = score ? spokenPoints(*score) : QCoreApplication::translate("Jeu", "libre");
+        setSpokenName(b, QCoreApplication::translate("Jeu", "%1 : %2").arg(b->text(), state));
     }
     announceNoticeLine(m_savingLine);
     // What the step just drawn said, once the focus is where the step put it; a step that put the
@@ -207,8 +204,17 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
     // D reads the dice again, F the score sheet: the free categories with what the dice would
     // score there, the subtotal, the bonus and the total.
     if (plain && !e->isAutoRepeat() && (e->key() == Qt::Key_D || e->key() == Qt::Key_F)) {
-        announceToReader(m_client, e->key() == Qt::Key_D ? diceReading(a.game.dice())
-                                                         : sheetReading(a.game.sheet(), a.game.dice()));
+        announceToReader(m_client,
+                         e->key() == Qt::Key_D ? diceReading(a.game.dice(), a.records.state().lastThrowShown)
+                                               : sheetReading(a.game.sheet(), a.game.dice()),
+                         Speech::Reading);
+        return;
+    }
+    // Enter after a third throw with nothing suggested: the focus rests out of sight, and the player
+    // hears that a category is to be chosen.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && a.main.focus() == frmMain::cmdBidon
+        && a.game.dice().onTable && a.game.dice().throwNumber == 1) {
+        announceToReader(m_client, chooseCue(), Speech::Reading);
         return;
     }
     QMainWindow::keyPressEvent(e);

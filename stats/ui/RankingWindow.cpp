@@ -118,10 +118,13 @@ void RankingWindow::placeOnScreen()
 void RankingWindow::render()
 {
     m_binder->render();
-    // A row's average gives its exact value to Space and Enter too, on a row that holds a player.
+    // Tab reaches each row by its name (said whole), its average and its count of games, which give
+    // their exact values to Space and Enter too, on a row that holds a player.
     for (int n = 0; n <= 8; ++n)
-        if (auto *moy = findChild<ClickLabel *>(frmTableau::etiMoy(n)))
-            moy->setFocusPolicy(moy->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+        for (const QString &cell : {frmTableau::etiNom(n), frmTableau::etiMoy(n), frmTableau::etiNbJeux(n)})
+            if (auto *l = findChild<ClickLabel *>(cell))
+                l->setFocusPolicy(l->text().isEmpty() || (n == 0 && cell == frmTableau::etiNom(n)) ? Qt::NoFocus
+                                                                                                   : Qt::StrongFocus);
     if (windowTitle() != ranking.model.caption())
         setWindowTitle(ranking.model.caption());
 }
@@ -143,6 +146,9 @@ void RankingWindow::showEvent(QShowEvent *e)
         return;
     m_loaded = true;
     ranking.load();
+    // The focus starts on OK: Enter and Escape close the window; Tab goes to the rows.
+    if (auto *ok = findChild<QPushButton *>(frmTableau::cmdOK))
+        ok->setFocus(Qt::OtherFocusReason);
 }
 
 void RankingWindow::reject() { closeToGame(); }

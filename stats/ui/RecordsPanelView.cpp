@@ -141,10 +141,14 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
             QObject::connect(act, &QAction::triggered, w, ranking);
 
     // The "no score" notice in rows 4 and 5 is right-aligned; names are left-aligned.
+    // Tab reaches the rows that hold something: each says its place, its player and its score.
     auto align = [c, &rp] {
         for (int r : {4, 5})
             if (auto *l = c->findChild<QLabel *>(recordsPanel::etiPlayer(r)))
                 l->setAlignment((rp.state().noticeAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        for (int r = 1; r <= 10; ++r)
+            if (auto *l = c->findChild<QLabel *>(recordsPanel::etiPlayer(r)))
+                l->setFocusPolicy(l->text().trimmed().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     };
     QObject::connect(&core.main, &FormModel::changed, w, align);
 }

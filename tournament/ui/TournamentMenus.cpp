@@ -4,6 +4,8 @@
 #include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Colours.h"
+#include "platform/Text.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 #include "tournament/OrdiNames.h"
@@ -17,6 +19,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+
+#include <memory>
 
 namespace quinx {
 
@@ -115,11 +119,17 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     panel->hide();
     QObject::connect(&advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
     // The panel written from the computer's turn, in this one place.
-    QObject::connect(&computers, &ComputerTurns::changed, panel, [panel, text, bar, &computers] {
+    // Who plays is said once, when a computer's game begins (or when it waits for its table).
+    auto told = std::make_shared<QString>();
+    QObject::connect(&computers, &ComputerTurns::changed, panel, [panel, text, bar, &computers, &core, told] {
         const ComputerTurns::Panel &p = computers.panel();
         text->setText(p.text);
         bar->setVisible(p.preparing);
         panel->setVisible(p.shown);
+        const QString first = p.shown ? p.text.section(CRLF, 0, 0) : QString();
+        if (first != *told)
+            core.narrator.tell(first);
+        *told = first;
     });
 
     if (QAction *act = w.action(ComputerTurns::mnuOrdiInstant)) {
@@ -132,8 +142,10 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
 
     // No step while a box, a menu or a window waits for someone.
     // Nor while the game window is minimised (the boss may be looking).
+    // Nor while a screen reader has still to say the last step: a player by ear hears every one.
     computers.canStep = [window] {
-        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !window->isMinimized();
+        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !window->isMinimized()
+               && !readerBusy();
     };
     qApp->installEventFilter(new ComputerTurnGuard(*window, computers));
 

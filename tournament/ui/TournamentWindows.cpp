@@ -158,8 +158,12 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
             sync();
         });
     }
-    connect(ordi, &QPushButton::clicked, this,
-            [ordi, levels] { levels->popup(ordi->mapToGlobal(QPoint(0, ordi->height()))); });
+    // The menu opens on its first level, which a screen reader then says.
+    connect(ordi, &QPushButton::clicked, this, [ordi, levels] {
+        levels->popup(ordi->mapToGlobal(QPoint(0, ordi->height())));
+        if (!levels->actions().isEmpty())
+            levels->setActiveAction(levels->actions().first());
+    });
     // "Nouveau Prénom" needs a little more than 1500 twips in bold: the button and its entry box
     // are widened about the same centre.
     QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, 3000, 1680, 375));
@@ -258,6 +262,13 @@ void OptionsWindow::sync()
     }
     m_syncing = false;
     m_binder->render();
+    // The names tab's instruction is said when it changes or when its tab comes forward.
+    const QString instruction = t.options().text(frmOptions::etiTab1);
+    const QString told = t.setup().tab == 1 ? instruction : QString();
+    if (told != m_toldInstruction && isVisible()) {
+        announceAfterOpening(this, told); // after what the reader says of the tab or focus that moved
+        m_toldInstruction = told;
+    }
     if (m_selectApplied != t.setup().selectNameSerial) {
         m_selectApplied = t.setup().selectNameSerial;
         m_txtNom->selectAll();
@@ -324,6 +335,7 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
         const int y = tops[r - 1];
         label(this, frmTournoi::etiplace(r), twRect(120, y, 495, 285), 8.25, true, Qt::AlignCenter);
         ClickLabel *name = label(this, frmTournoi::etiNom(r), twRect(675, y, 1900, 285), 8.25, true, Qt::AlignCenter);
+        name->setKeyboardReachable(); // Tab goes down the rows, each said whole
         connect(name, &ClickLabel::clicked, this, [this, r] { m_t.standingsNameClick(r); });
         // A computer participant's mark, at the end of its name.
         ClickLabel *ordi = picture(this, frmTournoi::imaOrdi(r), QStringLiteral(":/pictures/computer.svg"),
@@ -392,10 +404,28 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
 void StandingsWindow::render()
 {
     m_binder->render();
+    // Tab reaches the rows that hold a participant, and their averages.
+    for (int r = 1; r <= 8; ++r)
+        for (const QString &n : {frmTournoi::etiNom(r), frmTournoi::etiMoy(r)})
+            if (auto *l = findChild<ClickLabel *>(n))
+                l->setFocusPolicy(l->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     if (auto *next = findChild<QLabel *>(frmTournoi::etiInfo)) {
         const int w = next->fontMetrics().horizontalAdvance(next->text()) + 12;
         next->setGeometry(tw(3630) - w / 2, next->y(), w, next->height());
     }
+}
+
+void StandingsWindow::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // The focus starts on the way on, not on a row: Enter continues (or goes back to the game).
+    for (const QString &n : {frmTournoi::cmdOK, frmTournoi::cmdRetour})
+        if (auto *b = findChild<QPushButton *>(n); b && !b->isHidden()) {
+            b->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    // The standings are said once the reader has named the window and its button.
+    announceAfterOpening(this, m_t.spokenStandings());
 }
 
 void StandingsWindow::closeEvent(QCloseEvent *e) { e->ignore(); }
@@ -443,7 +473,15 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     render();
 }
 
-void TrophyWindow::render() { m_binder->render(); }
+void TrophyWindow::render()
+{
+    m_binder->render();
+    // The window's name says who won: it has nothing else a reader could focus.
+    const QList<StandingRow> &rows = m_t.standingsState().rows;
+    setAccessibleName(
+        rows.isEmpty() ? QString()
+                       : QCoreApplication::translate("Tournoi", "Et le vainqueur est : %1 !").arg(rows.first().name));
+}
 
 void TrophyWindow::reject() {}
 

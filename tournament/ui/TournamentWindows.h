@@ -45,6 +45,7 @@ private:
     QLineEdit *m_txtNbreJx = nullptr;
     quint64 m_selectApplied = 0;
     bool m_syncing = false;
+    QString m_toldInstruction; // the names tab's instruction as last said
 };
 
 class StandingsWindow : public QDialog {
@@ -58,6 +59,7 @@ public slots:
     void reject() override; // Esc presses "On peut continuer"
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;

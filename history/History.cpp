@@ -3,6 +3,7 @@
 #include "advisor/Advisor.h"
 #include "advisor/Play.h"
 #include "engine/Core.h"
+#include "engine/RulesFingerprint.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,18 @@ std::unique_ptr<HistoryStore> loadStoreModule()
     return nullptr;
 }
 
+namespace {
+
+// A verdict computed for other rules (or kept before verdicts carried their rules) is none: the
+// master studies the game again.
+void forgetStaleVerdict(GameRow &row)
+{
+    if (row.verdict && row.verdictRules != rulesFingerprint())
+        row.verdict.reset();
+}
+
+} // namespace
+
 History::History(Core &core, const advisor::Advisor *advisor, StoreMaker maker)
     : a(core), m_maker(std::move(maker)), m_advisor(advisor)
 {
@@ -46,6 +59,8 @@ void History::open()
         m_store = m_maker();
         if (m_store && m_store->open(path()))
             m_state = HistoryState::Open;
+        if (m_store)
+            m_store->setVerdictRules(rulesFingerprint());
     }
     if (m_state == HistoryState::Off) {
         failed();
@@ -164,7 +179,10 @@ void History::studyLater(qint64 id)
     // After the game's end has been shown: the study takes a few milliseconds.
     QTimer::singleShot(0, this, [this, id] {
         GameRow row;
-        if (m_state != HistoryState::Open || !m_advisor->isReady() || !m_store->game(id, row) || row.verdict)
+        if (m_state != HistoryState::Open || !m_advisor->isReady() || !m_store->game(id, row))
+            return;
+        forgetStaleVerdict(row);
+        if (row.verdict)
             return;
         m_store->setVerdicts({{id, verdictOf(m_advisor->solver(), row.moves)}});
     });
@@ -199,6 +217,8 @@ std::optional<std::vector<GameRow>> History::gamesOf(const QString &name)
         failed();
         return std::nullopt;
     }
+    for (GameRow &row : rows)
+        forgetStaleVerdict(row);
     return rows;
 }
 
@@ -207,6 +227,7 @@ std::optional<GameRow> History::gameWithMoves(qint64 id)
     GameRow row;
     if (m_state != HistoryState::Open || !m_store->game(id, row))
         return std::nullopt;
+    forgetStaleVerdict(row);
     return row;
 }
 
@@ -234,8 +255,10 @@ int History::fillVerdicts(const advisor::Solver &solver, std::vector<GameRow> &r
         return 0;
     // Kept in the database when it can; shown in any case.
     m_store->setVerdicts(found);
-    for (size_t k = 0; k < found.size(); ++k)
+    for (size_t k = 0; k < found.size(); ++k) {
         rows[at[k]].verdict = found[k].second;
+        rows[at[k]].verdictRules = rulesFingerprint();
+    }
     return int(found.size());
 }
 

@@ -1,5 +1,6 @@
 // The rules without any window: the score of every category for every throw of five dice, the
-// sheet's sums, the bonus and the pair rule of Maxi and Mini.
+// sheet's sums, the bonus and the pair rule of Maxi and Mini, and the fingerprint of the rules.
+#include "engine/RulesFingerprint.h"
 #include "engine/ScoreSheet.h"
 #include "engine/Suggestions.h"
 
@@ -64,6 +65,8 @@ private slots:
     void maxiMini_data();
     void maxiMini();
     void aSuggestionIsAlwaysAFreeCategory();
+    void fingerprintFollowsTheRules_data();
+    void fingerprintFollowsTheRules();
 };
 
 void RulesTest::everyThrowScoresAsTheRulesSay()
@@ -236,6 +239,53 @@ void RulesTest::aSuggestionIsAlwaysAFreeCategory()
             }
         }
     }
+}
+
+// The fingerprint asks the rule functions: the game's own give the program's fingerprint, and a
+// change of one score, of the bonus or of the pair rule gives another.
+void RulesTest::fingerprintFollowsTheRules_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("the game's own rules") << 0;
+    QTest::newRow("Full worth 25") << 1;
+    QTest::newRow("Carré only on exactly four dice") << 2;
+    QTest::newRow("the bonus from 63") << 3;
+    QTest::newRow("a bonus of 35") << 4;
+    QTest::newRow("Maxi may equal Mini") << 5;
+}
+
+void RulesTest::fingerprintFollowsTheRules()
+{
+    QFETCH(int, change);
+    ScoringRules rules;
+    switch (change) {
+    case 1:
+        rules.score = [](Category c, const Faces &f) {
+            return c == Category::Full && scoreFor(c, f) > 0 ? 25 : scoreFor(c, f);
+        };
+        break;
+    case 2:
+        rules.score = [](Category c, const Faces &f) {
+            return c == Category::Carre && FaceCounts(f).quinx() ? 0 : scoreFor(c, f);
+        };
+        break;
+    case 3:
+        rules.bonus = [](const ScoreSheet &s) {
+            return !s.bonus() && s.upperSubtotal() >= 63 ? BonusOutcome::Won : bonusAfterUpperEntry(s);
+        };
+        break;
+    case 4: rules.bonusPoints = 35; break;
+    case 5:
+        rules.pair = [](const ScoreSheet &s, Category c, int sum) {
+            PairEntry e = maxiMiniEntry(s, c, sum);
+            e.breaksPair = e.breaksPair && e.otherValue != sum;
+            return e;
+        };
+        break;
+    default: break;
+    }
+    QCOMPARE(fingerprintOf(rules) == rulesFingerprint(), change == 0);
+    QCOMPARE(fingerprintOf(rules), fingerprintOf(rules)); // the same rules, the same fingerprint
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

@@ -412,6 +412,22 @@ private slots:
         QVERIFY(!trusted(QByteArray())); // empty
     }
 
+    // A table computed for other rules (a score changed since it was written) is never read: the
+    // table is computed again.
+    void cacheOfOtherRulesIsComputedAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("solver.bin"));
+        const std::uint64_t other = quinx::rulesFingerprint() ^ 0x10;
+        QVERIFY(cache::save(full, path, other));
+        Solver s;
+        QVERIFY(!cache::load(s, path));
+        QVERIFY(!cache::matches(path));
+        QVERIFY(cache::load(s, path, other) && cache::matches(path, other)); // what was written is whole
+        QVERIFY(cache::save(full, path));
+        QVERIFY(cache::matches(path));
+    }
+
     // What stands at the cache's path and cannot be used is replaced by the next table written
     // there, or the table would be computed again at every run.
     void cacheReplacesWhatItCannotUse_data()

@@ -10,6 +10,7 @@
 //   version 1: players (id, name, created_at) and games (player, date, kind, score, the thirteen
 //              entries, bonus, moves)
 //   version 2: the master's verdict of each game (verdict), and the games by player and date
+//   version 3: the fingerprint of the rules each verdict was computed for (verdict_rules)
 #include "history/HistoryStore.h"
 
 #include <QSqlDatabase>
@@ -99,7 +100,7 @@ public:
             return false;
         QSqlQuery q(db());
         q.prepare(QStringLiteral("INSERT INTO games(player_id, player_name, played_at, kind, score, %1, bonus, "
-                                 "moves, verdict) VALUES(?, ?, ?, ?, ?, %2?, ?, ?)")
+                                 "moves, verdict, verdict_rules) VALUES(?, ?, ?, ?, ?, %2?, ?, ?, ?)")
                       .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount)));
         std::vector<qint64> ids;
         for (const GameRow &r : rows) {
@@ -113,6 +114,7 @@ public:
             q.addBindValue(r.bonus);
             q.addBindValue(encodeMoves(r.moves));
             q.addBindValue(r.verdict ? QVariant(*r.verdict) : QVariant(QMetaType(QMetaType::Double)));
+            q.addBindValue(r.verdict ? QVariant(qint64(r.verdictRules)) : QVariant(QMetaType(QMetaType::LongLong)));
             if (!q.exec())
                 return rollback(q);
             ids.push_back(q.lastInsertId().toLongLong());
@@ -157,9 +159,10 @@ public:
         if (!begin())
             return false;
         QSqlQuery q(db());
-        q.prepare(QStringLiteral("UPDATE games SET verdict=? WHERE id=?"));
+        q.prepare(QStringLiteral("UPDATE games SET verdict=?, verdict_rules=? WHERE id=?"));
         for (const auto &[id, v] : verdicts) {
             q.addBindValue(v);
+            q.addBindValue(qint64(m_verdictRules));
             q.addBindValue(id);
             if (!q.exec())
                 return rollback(q);
@@ -213,6 +216,8 @@ public:
         }
         return commit();
     }
+
+    void setVerdictRules(std::uint64_t rules) override { m_verdictRules = rules; }
 
     QString lastError() const override { return m_error; }
 
@@ -297,14 +302,18 @@ private:
                                    "bonus INTEGER NOT NULL, moves TEXT NOT NULL)")
                         .arg(entries.join(QStringLiteral(", ")))};
         }
-        return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict REAL"),
-                QStringLiteral("CREATE INDEX games_by_player ON games(player_id, played_at)")};
+        if (to == 2)
+            return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict REAL"),
+                    QStringLiteral("CREATE INDEX games_by_player ON games(player_id, played_at)")};
+        // The verdicts of version 2 have none: they are computed again.
+        return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict_rules INTEGER")};
     }
 
     static QString select(bool withMoves)
     {
         return QStringLiteral(
-                   "SELECT id, player_id, player_name, played_at, kind, score, %1, bonus, verdict%2 FROM games")
+                   "SELECT id, player_id, player_name, played_at, kind, score, %1, bonus, verdict, verdict_rules%2 "
+                   "FROM games")
             .arg(entryColumns(), withMoves ? QStringLiteral(", moves") : QString());
     }
 
@@ -324,6 +333,7 @@ private:
         r.bonus = q.value(i++).toInt();
         const QVariant v = q.value(i++);
         r.verdict = v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+        r.verdictRules = std::uint64_t(q.value(i++).toLongLong());
         if (withMoves) {
             auto moves = decodeMoves(q.value(i++).toString(), r.playerName, r.score);
             if (!moves)
@@ -335,6 +345,7 @@ private:
 
     QString m_name;
     QString m_error;
+    std::uint64_t m_verdictRules = 0;
 };
 
 } // namespace

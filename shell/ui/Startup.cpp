@@ -6,8 +6,38 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 namespace quinx {
+
+namespace {
+
+class FirstWindowWatch : public QObject {
+public:
+    FirstWindowWatch(App &app, int delayMs) : QObject(qApp), a(app), m_delayMs(delayMs)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow *>(o)->isExposed()) {
+            qApp->removeEventFilter(this);
+            a.firstWindowShown(m_delayMs);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    App &a;
+    int m_delayMs;
+};
+
+} // namespace
+
+void watchFirstWindow(App &app, int delayMs) { new FirstWindowWatch(app, delayMs); }
 
 bool startProgram(App &a)
 {
@@ -24,6 +54,8 @@ bool startProgram(App &a)
         a.shell.setHelpViewer(nullptr);
         delete help;
     });
+    // The master's table, when it must be made, waits for the first window.
+    watchFirstWindow(a, App::kTableDelayMs);
     return a.players.startProgram();
 }
 

@@ -154,18 +154,26 @@ void MainWindow::updateSpokenNames()
                                                 : QCoreApplication::translate("Jeu", "libre")));
         area->setAccessibleChecked(kept);
     }
-    for (int c = 1; c <= 13; ++c) {
+    // A category says its score, else that it is free, with the points the preview shows in its box.
+    for (Category c : kCategories) {
         auto *b = m_client->findChild<QPushButton *>(frmMain::cmdNbre(c));
         if (!b)
             continue;
-        const QString score = m.text(frmMain::etiNbre(c));
+        const std::optional<int> score = a.game.sheet().score(c);
+        const std::optional<int> possible = a.game.previewOf(c);
         QString state = QCoreApplication::translate("Jeu", "libre");
-        if (!score.isEmpty())
-            state = score
-                    + (score == QLatin1String("0") || score == QLatin1String("1")
-                           ? QCoreApplication::translate("Jeu", " point")
-                           : QCoreApplication::translate("Jeu", " points"));
+        QString box; // the box's own name: what a reader says of the preview, else its text
+        if (score) {
+            state = QString::number(*score)
+                    + (*score <= 1 ? QCoreApplication::translate("Jeu", " point")
+                                   : QCoreApplication::translate("Jeu", " points"));
+        } else if (possible) {
+            box = *possible <= 1 ? QCoreApplication::translate("Jeu", "%n point possible", nullptr, *possible)
+                                 : QCoreApplication::translate("Jeu", "%n points possibles", nullptr, *possible);
+            state = QCoreApplication::translate("Jeu", "libre, %1").arg(box);
+        }
         setSpokenName(b, b->text() + QCoreApplication::translate("Jeu", " : ") + state);
+        setSpokenName(m_client->findChild<QLabel *>(frmMain::etiNbre(c)), box);
     }
     announceNoticeLine(m_savingLine);
     // What the step just drawn said, once the focus is where the step put it; a step that put the
@@ -378,6 +386,10 @@ void MainWindow::buildMenus()
     });
     on(frmMain::mnuSon, [this] {
         a.shell.toggleSound();
+        render();
+    });
+    on(frmMain::mnuPointsPossibles, [this] {
+        a.setPointsPreview(!a.s.pointsPreviewOn);
         render();
     });
     on(frmMain::mnuLangueFr, [this] {

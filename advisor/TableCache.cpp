@@ -23,7 +23,7 @@ struct Header {
     char magic[8];
     quint32 version;
     quint32 valueSize; // bytes of one value: 8
-    quint64 rules; // fingerprint of the scoring rules
+    quint64 rules;     // fingerprint of the scoring rules
     quint64 count;
     quint64 checksum;
 };

@@ -41,8 +41,7 @@ void Core::loadSwitches()
 {
     s.soundOn = data.soundOn();
     s.suggestionsOn = data.suggestionsOn();
-    s.pointsPreviewOn =
-        services.settings && services.settings->value(pointsPreviewSettingKey()) == QLatin1String("1");
+    s.pointsPreviewOn = services.settings && services.settings->value(pointsPreviewSettingKey()) == QLatin1String("1");
     game.showPossiblePoints();
     recordsPanel().hideSeries();
     showSwitches();

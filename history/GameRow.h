@@ -34,8 +34,8 @@ struct GameRow {
     int score = 0;
     std::array<std::optional<int>, kCategoryCount> entries{}; // [number(c) - 1]
     int bonus = 0;
-    GameRecord moves;              // may be empty when read without its moves
-    std::optional<double> verdict; // expected points lost to the best play, once computed
+    GameRecord moves;               // may be empty when read without its moves
+    std::optional<double> verdict;  // expected points lost to the best play, once computed
     std::uint64_t verdictRules = 0; // fingerprint of the rules the verdict was computed for (engine/RulesFingerprint)
 
     std::optional<int> entry(Category c) const { return entries[size_t(number(c) - 1)]; }

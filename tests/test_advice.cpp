@@ -460,8 +460,8 @@ void AdviceTest::tableMadeAfterTheFirstWindow()
     env.app->data.close();
     const QString path = env.dir.path() + QStringLiteral("/cache/solver.bin");
     if (file != QStringLiteral("none"))
-        QVERIFY(advisor::cache::save(table(), path,
-                                     file == QStringLiteral("other rules") ? rulesFingerprint() ^ 1 : rulesFingerprint()));
+        QVERIFY(advisor::cache::save(
+            table(), path, file == QStringLiteral("other rules") ? rulesFingerprint() ^ 1 : rulesFingerprint()));
     if (file == QStringLiteral("format 2")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(8) && f.write(QByteArray("\x02\0\0\0", 4)) == 4);

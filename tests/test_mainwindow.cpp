@@ -485,8 +485,10 @@ void MainWindowTest::possiblePointsShownGreyed()
     QVERIFY(full->palette().color(QPalette::WindowText) != usual);
     QCOMPARE(full->font(), font);
     QCOMPARE(full->size(), size);
-    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Full))), QStringLiteral("Full 30 : libre, 30 points possibles"));
-    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Suite))), QStringLiteral("Suite 30 : libre, 0 point possible"));
+    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Full))),
+             QStringLiteral("Full 30 : libre, 30 points possibles"));
+    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Suite))),
+             QStringLiteral("Suite 30 : libre, 0 point possible"));
     QCOMPARE(spoken(full), QStringLiteral("30 points possibles"));
 
     env.button(frmMain::cmdNbre(Category::Full))->click();

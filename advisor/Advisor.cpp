@@ -5,6 +5,12 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace quinx::advisor {
 
 Advisor::Advisor(QObject *parent) : QObject(parent) {}
@@ -32,6 +38,20 @@ Advisor::~Advisor()
         m_worker.join();
 }
 
+namespace {
+
+// The calling thread, and the threads it starts afterwards, at the lowest priority: the game and
+// every other program go first. Linux's nice value belongs to each thread and passes to the threads
+// it makes (the solver's workers).
+void lowestPriority()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
+#endif
+}
+
+} // namespace
+
 void Advisor::prepare()
 {
     if (m_started) {
@@ -39,9 +59,24 @@ void Advisor::prepare()
             emit ready();
         return;
     }
+    start(false);
+}
+
+bool Advisor::prepareInBackground()
+{
+    if (m_started || m_cachePath.isEmpty() || cache::matches(m_cachePath))
+        return false;
+    start(true);
+    return true;
+}
+
+void Advisor::start(bool lowPriority)
+{
     m_started = true;
     solver();
-    m_worker = std::thread([this] {
+    m_worker = std::thread([this, lowPriority] {
+        if (lowPriority)
+            lowestPriority();
         Solver &solver = *m_solver;
         bool loaded = !m_cachePath.isEmpty() && cache::load(solver, m_cachePath);
         if (!loaded) {
@@ -54,7 +89,12 @@ void Advisor::prepare()
                         return;
                     last = percent;
                     QMetaObject::invokeMethod(
-                        this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
+                        this,
+                        [this, percent] {
+                            m_percent = percent;
+                            emit progress(percent);
+                        },
+                        Qt::QueuedConnection);
                 },
                 &m_cancel);
             if (m_cancel)
@@ -66,6 +106,7 @@ void Advisor::prepare()
             this,
             [this] {
                 m_ready = true;
+                m_percent = 100;
                 emit progress(100);
                 emit ready();
             },

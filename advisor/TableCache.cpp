@@ -23,10 +23,11 @@ struct Header {
     char magic[8];
     quint32 version;
     quint32 valueSize; // bytes of one value: 8
+    quint64 rules;     // fingerprint of the scoring rules
     quint64 count;
     quint64 checksum;
 };
-static_assert(sizeof(Header) == 32); // keeps the values that follow aligned in a mapped file
+static_assert(sizeof(Header) == 40); // keeps the values that follow aligned in a mapped file
 
 // The rounds of xxHash64 over the values as 64-bit words, in four independent lanes: one pass at
 // the speed of memory, where a single chain of multiplications waits on each one.
@@ -66,6 +67,15 @@ quint64 checksumOf(std::span<const double> values)
 
 std::filesystem::path fsPath(const QString &path) { return std::filesystem::path(path.toStdU16String()); }
 
+qint64 fileSize(size_t stateCount) { return qint64(sizeof(Header) + stateCount * sizeof(double)); }
+
+// Whether a header names a table of this format, these rules and this many values.
+bool headerFits(const Header &h, quint64 rules, size_t stateCount)
+{
+    return std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.version == kVersion && h.valueSize == sizeof(double)
+           && h.rules == rules && h.count == stateCount;
+}
+
 } // namespace
 
 QString defaultPath()
@@ -73,11 +83,11 @@ QString defaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/solver.bin");
 }
 
-bool load(Solver &solver, const QString &path)
+bool load(Solver &solver, const QString &path, std::uint64_t rules)
 {
     // The mapping lives as long as the file object, which the solver keeps while it reads the table.
     auto file = std::make_shared<QFile>(path);
-    const qint64 size = qint64(sizeof(Header) + solver.stateCount() * sizeof(double));
+    const qint64 size = fileSize(solver.stateCount());
     if (!file->open(QIODevice::ReadOnly) || file->size() != size)
         return false;
     const uchar *bytes = file->map(0, size);
@@ -85,8 +95,7 @@ bool load(Solver &solver, const QString &path)
         return false;
     Header h{};
     std::memcpy(&h, bytes, sizeof h);
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion || h.valueSize != sizeof(double)
-        || h.count != solver.stateCount())
+    if (!headerFits(h, rules, solver.stateCount()))
         return false;
     const std::span<const double> values(reinterpret_cast<const double *>(bytes + sizeof h), h.count);
     if (checksumOf(values) != h.checksum)
@@ -94,7 +103,16 @@ bool load(Solver &solver, const QString &path)
     return solver.setTable(values, std::move(file));
 }
 
-bool save(const Solver &solver, const QString &path)
+bool matches(const QString &path, std::uint64_t rules)
+{
+    const size_t states = Solver().stateCount(); // the layout only: no table
+    QFile file(path);
+    Header h{};
+    return file.open(QIODevice::ReadOnly) && file.size() == fileSize(states)
+           && file.read(reinterpret_cast<char *>(&h), sizeof h) == qint64(sizeof h) && headerFits(h, rules, states);
+}
+
+bool save(const Solver &solver, const QString &path, std::uint64_t rules)
 {
     if (!solver.complete())
         return false;
@@ -109,6 +127,7 @@ bool save(const Solver &solver, const QString &path)
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.version = kVersion;
     h.valueSize = sizeof(double);
+    h.rules = rules;
     h.count = solver.table().size();
     h.checksum = checksumOf(solver.table());
     const qint64 bytes = qint64(h.count * sizeof(double));

@@ -35,10 +35,14 @@ void Core::focusBackToMain()
         main.setFocus(frmMain::cmdBidon);
 }
 
+QString pointsPreviewSettingKey() { return QStringLiteral("pointsPossibles"); }
+
 void Core::loadSwitches()
 {
     s.soundOn = data.soundOn();
     s.suggestionsOn = data.suggestionsOn();
+    s.pointsPreviewOn = services.settings && services.settings->value(pointsPreviewSettingKey()) == QLatin1String("1");
+    game.showPossiblePoints();
     recordsPanel().hideSeries();
     showSwitches();
     sounds.chargeSons(s.soundOn);
@@ -65,6 +69,15 @@ void Core::setSuggestions(bool on)
     data.setSuggestionsOn(on);
 }
 
+void Core::setPointsPreview(bool on)
+{
+    s.pointsPreviewOn = on;
+    showSwitches();
+    if (services.settings)
+        services.settings->setValue(pointsPreviewSettingKey(), on ? QStringLiteral("1") : QStringLiteral("0"));
+    game.showPossiblePoints();
+}
+
 void Core::offerNewGame(bool on)
 {
     s.newGameOffered = on;
@@ -75,6 +88,7 @@ void Core::showSwitches()
 {
     main(frmMain::mnuSon).checked = s.soundOn;
     main(frmMain::mnuSuggere).checked = s.suggestionsOn;
+    main(frmMain::mnuPointsPossibles).checked = s.pointsPreviewOn;
 }
 
 } // namespace quinx

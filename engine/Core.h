@@ -55,6 +55,9 @@ enum class StorePoint {
     NewPlayerHistoryDone,
 };
 
+// The key of the preview of the possible points in the settings ("1" on, "0" or nothing off).
+QString pointsPreviewSettingKey();
+
 class Core {
 public:
     // The services are the caller's and outlive the program built on them.
@@ -80,13 +83,15 @@ public:
     QString dataPath() const { return s.dataFolder + DataFile::fileName(); }
     // Gives the keyboard focus back to the main window by the shared rule.
     void focusBackToMain();
-    // Load of the main window: the two switches from the data file, their menu marks and the
-    // sound table.
+    // Load of the main window: the two switches from the data file and the preview of the possible
+    // points from the settings, their menu marks and the sound table.
     void loadSwitches();
     // A switch changed: the session, its menu mark, the sound table and the data file.
     void setSound(bool on);
     void setSuggestions(bool on);
-    // The menu marks of the two switches, from the session.
+    // "Montrer les points possibles": the session, its menu mark, the settings and the sheet.
+    void setPointsPreview(bool on);
+    // The menu marks of the switches, from the session.
     void showSwitches();
     // "Nouveau jeu" offered or taken away (`GameSession::newGameOffered`); the entries follow.
     void offerNewGame(bool on);

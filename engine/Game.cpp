@@ -20,6 +20,7 @@ constexpr int kKept = colour::KeptFrame; // kept die and sheet frames
 constexpr int kGrey = colour::Grey;      // the window's back colour
 constexpr int kYellow = colour::Yellow;
 constexpr int kPip = colour::Blue;
+constexpr int kPossible = 0x6E6E6E; // the greyed points a free box would take
 
 const char *const kCategoryCaptions[14] = {"",
                                            "1",
@@ -133,14 +134,42 @@ void Game::showSheet()
 {
     FormModel &m = a.main;
     for (Category c : kCategories) {
-        const std::optional<int> s = m_sheet.score(c);
-        m.setText(etiNbre(c), s ? QString::number(*s) : QString());
-        m.setEnabled(cmdNbre(c), !s);
+        showScoreBox(c);
+        m.setEnabled(cmdNbre(c), m_sheet.isFree(c));
     }
     m.setText(etiSubtotal, m_sheet.upperFilledCount() > 0 ? QString::number(m_sheet.upperSubtotal()) : QString());
     const std::optional<int> bonus = m_sheet.bonus();
     m.setText(etiBonus, bonus ? QString::number(*bonus) : QString());
     m.setText(etiScore0, QString::number(m_sheet.scoreTotal()));
+}
+
+std::optional<int> Game::previewOf(Category c) const
+{
+    if (!a.s.pointsPreviewOn || !m_dice.onTable || m_turnEntered)
+        return std::nullopt;
+    return possiblePoints(m_sheet, m_dice.value, c);
+}
+
+void Game::showPossiblePoints()
+{
+    for (Category c : kCategories)
+        showScoreBox(c);
+}
+
+// A category's box: its score once filled, else the greyed preview or nothing; the same size and
+// back colour in every case.
+void Game::showScoreBox(Category c)
+{
+    FormModel &m = a.main;
+    const std::optional<int> s = m_sheet.score(c);
+    const std::optional<int> p = s ? std::nullopt : previewOf(c);
+    const QString text = s ? QString::number(*s) : p ? QString::number(*p) : QString();
+    const int fore = p ? kPossible : kUnset;
+    // Written only when it differs, as this runs at every throw.
+    if (m.text(etiNbre(c)) != text)
+        m.setText(etiNbre(c), text);
+    if (m.get(etiNbre(c)).fore != fore)
+        m.setFore(etiNbre(c), fore);
 }
 
 void Game::showPips(int die, bool shown)
@@ -200,7 +229,9 @@ void Game::throwFreeDice()
     m_dice.diceSum = sumOf(m_dice.value);
     m_dice.keptAtLastThrow = m_dice.kept;
     m_dice.onTable = true;
+    m_turnEntered = false;
     showDice();
+    showPossiblePoints();
 }
 
 void Game::afterFirstThrow()
@@ -282,6 +313,7 @@ void Game::effaceDes()
     m_dice.kept = DiceFlags{};
     m_dice.onTable = false;
     showDice();
+    showPossiblePoints();
     m.setVisible(etiLancerDe, false);
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
@@ -339,6 +371,7 @@ void Game::entreCategorie(Category c, EntryMode mode)
 // The sheet's part of the end of an entry: the throw button comes back for the next turn.
 void Game::endTurnOnSheet()
 {
+    m_turnEntered = true;
     showSheet();
     a.main.setEnabled(cmdLancer, true);
     a.main.setFocus(cmdLancer);

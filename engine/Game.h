@@ -66,7 +66,11 @@ public:
     const ScoreSheet &sheet() const { return m_sheet; }
     // Puts the game in this position (as the earlier throws or turns would have left it); shows
     // nothing by itself: `showDice` and `showSheet` write it onto the window.
-    void setDice(const Dice &dice) { m_dice = dice; }
+    void setDice(const Dice &dice)
+    {
+        m_dice = dice;
+        m_turnEntered = false;
+    }
     void setSheet(const ScoreSheet &sheet) { m_sheet = sheet; }
     // The one point a game that ended with none is given (the sheet's total becomes 1).
     void giveOnePoint() { m_sheet.giveOnePoint(); }
@@ -115,6 +119,12 @@ public:
     // bonus and total; the dice's pips, colours and sum.
     void showSheet();
     void showDice();
+    // The preview of the possible points ("Montrer les points possibles"): what the dice on the
+    // table would score in each free category, while the option is on and the turn's category is
+    // not entered yet; nothing otherwise (`possiblePoints`, engine/ScoreSheet). The sheet's free
+    // boxes show it greyed; `showPossiblePoints` writes them.
+    std::optional<int> previewOf(Category c) const;
+    void showPossiblePoints();
 
     // The moves of the game under way, and of the last ordinary game that ended.
     const GameRecord &gameRecord() const { return m_record; }
@@ -144,6 +154,7 @@ signals:
     void gameFinished(const FinishedGame &game);
 
 private:
+    void showScoreBox(Category c);
     // The steps of a throw
     void throwFreeDice();
     void afterFirstThrow();
@@ -188,6 +199,7 @@ private:
 
     Dice m_dice;
     ScoreSheet m_sheet;
+    bool m_turnEntered = false; // the category of the dice on the table is entered
     bool finPartieBest = false, finPartieWorst = false, tookBestRankOne = false;
     bool m_annonceLit = false; // blink phase: the announcement shows, the reproach is dim
     GameRecord m_record;

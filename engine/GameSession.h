@@ -36,6 +36,9 @@ struct GameSession {
     // The switches: sound effects and "Toujours suggérer" (kept in the data file, read at the start)
     bool soundOn = true;
     bool suggestionsOn = true;
+    // "Montrer les points possibles": each free box of the sheet shows, greyed, what the dice on
+    // the table would score there (kept in the settings, outside the data file; off at first).
+    bool pointsPreviewOn = false;
 
     // Selection window
     SelectionMode selectionMode = SelectionMode::Choose;

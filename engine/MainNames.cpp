@@ -49,6 +49,7 @@ const QString sep4 = QStringLiteral("sep4");
 const QString mnuReset = QStringLiteral("mnuReset");
 const QString sep5 = QStringLiteral("sep5");
 const QString mnuSuggere = QStringLiteral("mnuSuggere");
+const QString mnuPointsPossibles = QStringLiteral("mnuPointsPossibles");
 const QString sep9 = QStringLiteral("sep9");
 const QString mnuSon = QStringLiteral("mnuSon");
 const QString mnuLangue = QStringLiteral("mnuLangue");

@@ -72,6 +72,7 @@ extern const QString sep4;
 extern const QString mnuReset;
 extern const QString sep5;
 extern const QString mnuSuggere;
+extern const QString mnuPointsPossibles; // "Montrer les points possibles"
 extern const QString sep9;
 extern const QString mnuSon;
 extern const QString mnuLangue;   // the submenu "&Langue"
@@ -107,7 +108,7 @@ inline QStringList all()
                   sep9,           mnuSon,         sep6,          mnuBoss,       mnuAideTitre, mnuLisez,    mnuAide,
                   sep7,           mnuAuteur,      mnuContextuel, mnuNew2,       mnuBoss2,     sep2,        mnuGeneral2,
                   mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde, mnuLangue,    mnuLangueFr, mnuLangueEn};
-    n << mnuProgression;
+    n << mnuProgression << mnuPointsPossibles;
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

@@ -83,4 +83,13 @@ PairEntry maxiMiniEntry(const ScoreSheet &sheet, Category c, int diceSum)
     return {diceSum, !sheet.isFree(other) && !inOrder, otherValue};
 }
 
+std::optional<int> possiblePoints(const ScoreSheet &sheet, const Faces &faces, Category c)
+{
+    if (!sheet.isFree(c))
+        return std::nullopt;
+    if ((c == Category::Maxi || c == Category::Mini) && maxiMiniEntry(sheet, c, sumOf(faces)).breaksPair)
+        return 0;
+    return scoreFor(c, faces);
+}
+
 } // namespace quinx

@@ -65,4 +65,9 @@ struct PairEntry {
 };
 PairEntry maxiMiniEntry(const ScoreSheet &sheet, Category c, int diceSum);
 
+// What entering c with these dice would write in its box now, shown before the player chooses
+// ("Montrer les points possibles"): nothing for a filled category, the category's points for a
+// free one, and 0 for a Maxi or Mini that would break the pair.
+std::optional<int> possiblePoints(const ScoreSheet &sheet, const Faces &faces, Category c);
+
 } // namespace quinx

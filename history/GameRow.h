@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace quinx::history {
@@ -35,6 +36,7 @@ struct GameRow {
     int bonus = 0;
     GameRecord moves;              // may be empty when read without its moves
     std::optional<double> verdict; // expected points lost to the best play, once computed
+    std::uint64_t verdictRules = 0; // fingerprint of the rules the verdict was computed for (engine/RulesFingerprint)
     bool noVerdict = false;        // its moves cannot be read: studied, without a verdict
     // An ordinary game of a roster player: the player's count of games and total points in the
     // data file once this game was in it (0: not known, a tournament's game or an older row).

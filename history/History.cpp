@@ -3,6 +3,7 @@
 #include "advisor/Advisor.h"
 #include "advisor/Play.h"
 #include "engine/Core.h"
+#include "engine/RulesFingerprint.h"
 
 #include "platform/Text.h"
 
@@ -28,6 +29,18 @@ std::unique_ptr<HistoryStore> loadStoreModule()
     }
     return nullptr;
 }
+
+namespace {
+
+// A verdict computed for other rules (or kept before verdicts carried their rules) is none: the
+// master studies the game again.
+void forgetStaleVerdict(GameRow &row)
+{
+    if (row.verdict && row.verdictRules != rulesFingerprint())
+        row.verdict.reset();
+}
+
+} // namespace
 
 History::History(Core &core, const advisor::Advisor *advisor, StoreMaker maker)
     : a(core), m_maker(std::move(maker)), m_advisor(advisor)
@@ -90,6 +103,7 @@ std::unique_ptr<HistoryStore> History::openStore(StoreProblem &problem)
     std::unique_ptr<HistoryStore> store = m_maker();
     if (!store)
         return nullptr;
+    store->setVerdictRules(rulesFingerprint());
     if (store->open(path())) {
         problem = StoreProblem::None;
         return store;
@@ -344,6 +358,7 @@ void History::studyLater(qint64 id)
             m_store->setVerdicts({{id, kNoVerdict}}); // its moves cannot be read: studied, no verdict
             return;
         }
+        forgetStaleVerdict(row);
         if (!row.verdict)
             m_store->setVerdicts({{id, verdictOf(m_advisor->solver(), row.moves)}});
     });
@@ -367,6 +382,8 @@ std::optional<std::vector<GameRow>> History::gamesOf(const QString &name)
         qWarning("Quinx: the history could not be read: %s", qPrintable(m_store->lastError()));
         return std::nullopt;
     }
+    for (GameRow &row : rows)
+        forgetStaleVerdict(row);
     return rows;
 }
 
@@ -375,6 +392,7 @@ std::optional<GameRow> History::gameWithMoves(qint64 id)
     GameRow row;
     if (m_state != HistoryState::Open || !m_store->game(id, row))
         return std::nullopt;
+    forgetStaleVerdict(row);
     return row;
 }
 
@@ -408,6 +426,7 @@ int History::fillVerdicts(const advisor::Solver &solver, std::vector<GameRow> &r
             rows[at[k]].noVerdict = true;
         else
             rows[at[k]].verdict = found[k].second;
+        rows[at[k]].verdictRules = rulesFingerprint();
     }
     return int(found.size());
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,6 +65,9 @@ public:
     virtual bool holds(const GameRow &row) = 0;
     // The master's verdicts of these games (id, points lost), all or none.
     virtual bool setVerdicts(const std::vector<std::pair<qint64, double>> &verdicts) = 0;
+    // The fingerprint of the rules the verdicts written from now on were computed for (engine/
+    // RulesFingerprint), kept with each of them: the history reads a verdict of other rules as none.
+    virtual void setVerdictRules(std::uint64_t rules) { Q_UNUSED(rules); }
     // A removed player's identity and games; every identity and game (the reset).
     virtual bool removePlayer(const QString &name) = 0;
     virtual bool removeAll() = 0;
@@ -88,7 +92,7 @@ inline constexpr const char *kMakeStoreSymbol = "quinx_history_store";
 // The database's file name in the data folder, beside the data file.
 inline QString databaseName() { return QStringLiteral("quinx-historique.sqlite"); }
 // The current schema version (the first was 1).
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 // What a verdict column holds for a game whose moves cannot be read (studied, no verdict).
 inline constexpr double kNoVerdict = -1;
 

@@ -3,6 +3,8 @@
 #include "advisor/Advice.h"
 #include "advisor/AdviceMenuNames.h"
 
+#include <QTimer>
+
 namespace quinx {
 
 App::App(const Platform &platform)
@@ -26,6 +28,11 @@ App::App(const Platform &platform)
     QObject::connect(&events, &CoreEvents::availabilityChanged, &game, [this] { applyAvailability(); });
     QObject::connect(&main, &FormModel::changed, &game, [this] { applyAvailability(); });
     QObject::connect(&history, &quinx::history::History::stateChanged, &game, [this] { applyAvailability(); });
+}
+
+void App::firstWindowShown(int delayMs)
+{
+    QTimer::singleShot(delayMs, &game, [this] { advisor.prepareInBackground(); });
 }
 
 AvailabilityState App::availabilityState() const

@@ -22,11 +22,17 @@ public:
     // Enables and shows the game window's menu entries as `availability` says for the state of
     // the moment: the one writer of the entries it decides, called on every fact's change.
     void applyAvailability();
+    // The first window is up: a moment later, once the start is over, the master's table is made
+    // in the background at low priority when no cache file of the game's rules is there
+    // (`advisor::Advisor::prepareInBackground`); nothing of it runs on the way to the first window.
+    void firstWindowShown(int delayMs);
+    static constexpr int kTableDelayMs = 3000;
 
     MainShell shell;
     Players players;
     RecordsPanel records;
-    // The solver, read or computed in the background at the first request for advice.
+    // The solver, read or computed in the background at the first request for advice, or made
+    // after the first window when its cache file is missing.
     advisor::Advisor advisor;
     Tournament tournament;
     // Every finished game in the history's database, opened with the game window.

@@ -42,6 +42,8 @@ QList<MenuEntry> menuEntries()
         {frmMain::mnuOptions, frmMain::sep5, "-", ""},
         {frmMain::mnuOptions, frmMain::mnuSuggere, QCoreApplication::translate("Menus", "Toujours &suggérer"), "F4",
          true},
+        {frmMain::mnuOptions, frmMain::mnuPointsPossibles,
+         QCoreApplication::translate("Menus", "Montrer les points possibles"), "", true},
         {frmMain::mnuOptions, adviceMenus::mnuConseil, QCoreApplication::translate("Menus", "&Conseil"), "F7"},
         {frmMain::mnuOptions, frmMain::sep9, "-", ""},
         {frmMain::mnuOptions, frmMain::mnuSon, QCoreApplication::translate("Menus", "&Effets Sonores"), "F5", true},

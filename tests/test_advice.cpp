@@ -9,7 +9,10 @@
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/MainNames.h"
+#include "engine/RulesFingerprint.h"
+#include "players/ui/PlayerWindowsUi.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/Startup.h"
 #include "support/Fakes.h"
 #include "support/SolverTable.h"
 #include "tournament_play.h"
@@ -18,6 +21,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -37,6 +42,26 @@ advisor::Solver &table()
 {
     static advisor::Solver solver;
     return solver;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether a thread of this process runs at the lowest priority (nice 19), as read in /proc.
+bool lowestPriorityThreadRuns()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray stat = bytesOf(tasks.filePath(tid + QStringLiteral("/stat")));
+        // After the command's closing parenthesis: the state is field 3, the nice value field 19.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 16 && fields[16].toInt() == 19)
+            return true;
+    }
+    return false;
 }
 
 struct Window : Env {
@@ -104,6 +129,8 @@ private slots:
     void entriesSayWhereTheyGo_data();
     void entriesSayWhereTheyGo();
     void waitsForTheTableThenAdvises();
+    void tableMadeAfterTheFirstWindow_data();
+    void tableMadeAfterTheFirstWindow();
     void analysisOfAWholeGame();
     void lossesReadOneWay();
     void analysisWaitsInAReadableBox();
@@ -408,6 +435,56 @@ void AdviceTest::waitsForTheTableThenAdvises()
     const advisor::Moment m = *advisor::momentOf(env.app->game, false);
     QCOMPARE(cmd->panel()->findChild<QLabel *>(frmConseil::etiConseil)->text(), advisor::choiceText(want.front(), m));
     QCOMPARE(cmd->panel()->findChild<QTreeWidget *>(frmConseil::lstChoix)->topLevelItemCount(), int(want.size()));
+}
+
+// The master's table is made in the background, at the lowest priority, once the first window is
+// up and only when no cache file of the game's rules is there: never on the way to the first
+// window, never over a valid file.
+void AdviceTest::tableMadeAfterTheFirstWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("no cache file") << "none" << true;
+    QTest::newRow("a valid cache file") << "valid" << false;
+    QTest::newRow("a table of other rules") << "other rules" << true;
+    QTest::newRow("a table of the format before") << "format 2" << true;
+}
+
+void AdviceTest::tableMadeAfterTheFirstWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, made);
+    Env env;
+    env.openData();
+    env.addPlayer(1, QStringLiteral("Anne"));
+    env.app->data.close();
+    const QString path = env.dir.path() + QStringLiteral("/cache/solver.bin");
+    if (file != QStringLiteral("none"))
+        QVERIFY(advisor::cache::save(
+            table(), path, file == QStringLiteral("other rules") ? rulesFingerprint() ^ 1 : rulesFingerprint()));
+    if (file == QStringLiteral("format 2")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(8) && f.write(QByteArray("\x02\0\0\0", 4)) == 4);
+    }
+    const QByteArray before = bytesOf(path);
+    env.app->advisor.setCachePath(path);
+
+    MainWindowPlace place(*env.app);
+    DesktopPlayerWindows windows(env.app->players, place, [] {});
+    watchFirstWindow(*env.app, 0);
+    QVERIFY(env.app->players.startProgram());
+    QVERIFY(!env.app->advisor.isStarted()); // nothing of it on the way to the first window
+    QVERIFY(windows.nom() && QTest::qWaitForWindowExposed(windows.nom()));
+    if (made) {
+        QTRY_VERIFY(env.app->advisor.isStarted());
+        QVERIFY(!env.app->advisor.isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(env.app->advisor.isReady() || lowestPriorityThreadRuns(), 10000);
+    } else {
+        QTest::qWait(100);
+        QVERIFY(!env.app->advisor.isStarted());
+        QCOMPARE(bytesOf(path), before);
+    }
+    delete place.window();
 }
 
 void AdviceTest::analysisOfAWholeGame()

@@ -5,6 +5,7 @@
 #include "advisor/Play.h"
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/AnalysisWindow.h"
+#include "engine/RulesFingerprint.h"
 #include "history/History.h"
 #include "history/Progress.h"
 #include "history/ui/ProgressNames.h"
@@ -510,15 +511,24 @@ void HistoryTest::pastGameAnalysedAsAtItsEnd()
                 QCOMPARE(b->topLevelItem(t)->child(k)->text(col), a->topLevelItem(t)->child(k)->text(col));
     }
 
-    // The window shows the verdict; a game without one is studied when the window opens.
+    // The window shows the verdict, kept with the fingerprint of the rules it was computed for. A
+    // game without one is studied when the window opens, and so is one whose verdict was computed
+    // for other rules or kept before verdicts carried their rules (version 2 of the database).
     QCOMPARE(progress->games().front().verdict, std::optional<double>(lost));
-    Raw(dbPath(env)).exec(QStringLiteral("UPDATE games SET verdict=NULL"));
-    progress->showPlayer(QStringLiteral("Anne"));
-    QVERIFY(!progress->games().front().verdict);
-    while (progress->studying())
-        progress->studyMore();
-    QCOMPARE(progress->games().front().verdict, std::optional<double>(lost));
-    QCOMPARE(env.app->history.gamesOf(QStringLiteral("Anne"))->front().verdict, std::optional<double>(lost));
+    const QString rules = QString::number(qint64(rulesFingerprint()));
+    QCOMPARE(Raw(dbPath(env)).value(QStringLiteral("SELECT verdict_rules FROM games")).toString(), rules);
+    for (const QString &change : {QStringLiteral("verdict=NULL"), QStringLiteral("verdict=99, verdict_rules=12345"),
+                                  QStringLiteral("verdict=99, verdict_rules=NULL")}) {
+        QVERIFY(Raw(dbPath(env)).exec(QStringLiteral("UPDATE games SET ") + change));
+        QVERIFY(!env.app->history.gamesOf(QStringLiteral("Anne"))->front().verdict);
+        progress->showPlayer(QStringLiteral("Anne"));
+        QVERIFY2(!progress->games().front().verdict, qPrintable(change));
+        while (progress->studying())
+            progress->studyMore();
+        QCOMPARE(progress->games().front().verdict, std::optional<double>(lost));
+        QCOMPARE(env.app->history.gamesOf(QStringLiteral("Anne"))->front().verdict, std::optional<double>(lost));
+        QCOMPARE(Raw(dbPath(env)).value(QStringLiteral("SELECT verdict_rules FROM games")).toString(), rules);
+    }
     delete w;
 }
 

@@ -76,6 +76,7 @@ private slots:
     void keysOneToFiveKeepTheDice();
     void doubleClickGivesOneClickAndOneDoubleClick();
     void spokenNamesAndRoles();
+    void possiblePointsShownGreyed();
     void messageBoxIsAnAlert();
     void busPressWaitsForAHold();
     void menuCommandsWaitForABoxOrASound();
@@ -453,6 +454,56 @@ void MainWindowTest::spokenNamesAndRoles()
     env.sync();
     QCOMPARE(spoken("cmdNbre(7)"), QStringLiteral("Brelan : 0 point"));
     QCOMPARE(spoken("cmdNbre(5)"), QStringLiteral("5 : libre"));
+}
+
+// "Montrer les points possibles" in the Options menu: the free boxes show the points greyed in the
+// boxes' own size, a screen reader hears them with the category and the box, and a box entered
+// shows its score in the usual colour.
+void MainWindowTest::possiblePointsShownGreyed()
+{
+    Window env;
+    QAction *option = env.w->action(frmMain::mnuPointsPossibles);
+    QVERIFY(option && option->isCheckable() && !option->isChecked() && option->isEnabled());
+    QCOMPARE(option->text(), QStringLiteral("Montrer les points possibles"));
+    auto *full = env.w->findChild<QLabel *>(frmMain::etiNbre(Category::Full));
+    auto *brelan = env.w->findChild<QLabel *>(frmMain::etiNbre(Category::Brelan));
+    const QColor usual = full->palette().color(QPalette::WindowText);
+    const QFont font = full->font();
+    const QSize size = full->size();
+    auto spoken = [&](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+
+    option->trigger();
+    env.sync();
+    QVERIFY(option->isChecked());
+    QCOMPARE(env.settings.values.value(pointsPreviewSettingKey()), QStringLiteral("1"));
+    QCOMPARE(full->text(), QString()); // nothing before the throw
+    env.random.queueFaces({3, 2, 3, 2, 3});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    env.sync();
+    QCOMPARE(full->text(), QStringLiteral("30"));
+    QCOMPARE(brelan->text(), QStringLiteral("13"));
+    QVERIFY(full->palette().color(QPalette::WindowText) != usual);
+    QCOMPARE(full->font(), font);
+    QCOMPARE(full->size(), size);
+    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Full))),
+             QStringLiteral("Full 30 : libre, 30 points possibles"));
+    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Suite))),
+             QStringLiteral("Suite 30 : libre, 0 point possible"));
+    QCOMPARE(spoken(full), QStringLiteral("30 points possibles"));
+
+    env.button(frmMain::cmdNbre(Category::Full))->click();
+    env.sync();
+    QCOMPARE(full->text(), QStringLiteral("30"));
+    QCOMPARE(full->palette().color(QPalette::WindowText), usual);
+    QCOMPARE(brelan->text(), QString());
+    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Full))), QStringLiteral("Full 30 : 30 points"));
+    QCOMPARE(spoken(env.button(frmMain::cmdNbre(Category::Brelan))), QStringLiteral("Brelan : libre"));
+    QCOMPARE(spoken(full), QStringLiteral("30"));
+
+    option->trigger();
+    env.sync();
+    QVERIFY(!option->isChecked());
+    QCOMPARE(env.settings.values.value(pointsPreviewSettingKey()), QStringLiteral("0"));
 }
 
 void MainWindowTest::messageBoxIsAnAlert()

@@ -1,5 +1,7 @@
 // The rules without any window: the score of every category for every throw of five dice, the
-// sheet's sums, the bonus and the pair rule of Maxi and Mini.
+// sheet's sums, the bonus and the pair rule of Maxi and Mini, the points a free box would take, and
+// the fingerprint of the rules.
+#include "engine/RulesFingerprint.h"
 #include "engine/ScoreSheet.h"
 #include "engine/Suggestions.h"
 
@@ -7,6 +9,8 @@
 #include <algorithm>
 
 using namespace quinx;
+
+Q_DECLARE_METATYPE(quinx::Faces)
 
 namespace {
 
@@ -64,6 +68,10 @@ private slots:
     void maxiMini_data();
     void maxiMini();
     void aSuggestionIsAlwaysAFreeCategory();
+    void possiblePoints_data();
+    void possiblePoints();
+    void fingerprintFollowsTheRules_data();
+    void fingerprintFollowsTheRules();
 };
 
 void RulesTest::everyThrowScoresAsTheRulesSay()
@@ -236,6 +244,98 @@ void RulesTest::aSuggestionIsAlwaysAFreeCategory()
             }
         }
     }
+}
+
+// What each box would take with a throw (Un to Six, Brelan, Suite, Full, Carré, Quinx, Maxi, Mini),
+// on an empty sheet; on a sheet where a category is filled its box takes nothing, and a Maxi or
+// Mini that would break the pair takes 0.
+void RulesTest::possiblePoints_data()
+{
+    QTest::addColumn<Faces>("dice");
+    QTest::addColumn<QList<int>>("points");
+    QTest::newRow("small suite") << Faces{1, 2, 3, 4, 5} << QList<int>{1, 2, 3, 4, 5, 0, 0, 30, 0, 0, 0, 15, 15};
+    QTest::newRow("big suite") << Faces{6, 5, 4, 3, 2} << QList<int>{0, 2, 3, 4, 5, 6, 0, 30, 0, 0, 0, 20, 20};
+    QTest::newRow("full") << Faces{3, 2, 3, 2, 3} << QList<int>{0, 4, 9, 0, 0, 0, 13, 0, 30, 0, 0, 13, 13};
+    QTest::newRow("carré") << Faces{4, 4, 1, 4, 4} << QList<int>{1, 0, 0, 16, 0, 0, 17, 0, 0, 40, 0, 17, 17};
+    QTest::newRow("quinx") << Faces{6, 6, 6, 6, 6} << QList<int>{0, 0, 0, 0, 0, 30, 30, 0, 30, 40, 50, 30, 30};
+    QTest::newRow("nothing") << Faces{1, 1, 2, 5, 6} << QList<int>{2, 2, 0, 0, 5, 6, 0, 0, 0, 0, 0, 15, 15};
+    QTest::newRow("brelan of ones") << Faces{1, 1, 1, 2, 2} << QList<int>{3, 4, 0, 0, 0, 0, 7, 0, 30, 0, 0, 7, 7};
+}
+
+void RulesTest::possiblePoints()
+{
+    QFETCH(Faces, dice);
+    QFETCH(QList<int>, points);
+    const int sum = sumOf(dice);
+    for (Category c : kCategories)
+        QCOMPARE(quinx::possiblePoints(ScoreSheet{}, dice, c), std::optional<int>(points[number(c) - 1]));
+
+    // Filled categories take nothing; the others what they take on the empty sheet.
+    ScoreSheet some;
+    for (Category c : {Category::Un, Category::Six, Category::Full, Category::Quinx})
+        some.fill(c, 0);
+    for (Category c : kCategories)
+        QCOMPARE(quinx::possiblePoints(some, dice, c),
+                 some.isFree(c) ? std::optional<int>(points[number(c) - 1]) : std::nullopt);
+
+    // Mini filled with 15: Maxi takes the sum above it, else 0 (the pair broken); Maxi filled with
+    // 15: Mini takes the sum below it, else 0.
+    for (Category filled : {Category::Mini, Category::Maxi}) {
+        ScoreSheet pair;
+        pair.fill(filled, 15);
+        (filled == Category::Maxi ? pair.maxiValue : pair.miniValue) = 15;
+        const Category other = filled == Category::Maxi ? Category::Mini : Category::Maxi;
+        const bool inOrder = filled == Category::Mini ? sum > 15 : sum < 15;
+        QCOMPARE(quinx::possiblePoints(pair, dice, filled), std::optional<int>());
+        QCOMPARE(quinx::possiblePoints(pair, dice, other), std::optional<int>(inOrder ? sum : 0));
+    }
+}
+
+// The fingerprint asks the rule functions: the game's own give the program's fingerprint, and a
+// change of one score, of the bonus or of the pair rule gives another.
+void RulesTest::fingerprintFollowsTheRules_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("the game's own rules") << 0;
+    QTest::newRow("Full worth 25") << 1;
+    QTest::newRow("Carré only on exactly four dice") << 2;
+    QTest::newRow("the bonus from 63") << 3;
+    QTest::newRow("a bonus of 35") << 4;
+    QTest::newRow("Maxi may equal Mini") << 5;
+}
+
+void RulesTest::fingerprintFollowsTheRules()
+{
+    QFETCH(int, change);
+    ScoringRules rules;
+    switch (change) {
+    case 1:
+        rules.score = [](Category c, const Faces &f) {
+            return c == Category::Full && scoreFor(c, f) > 0 ? 25 : scoreFor(c, f);
+        };
+        break;
+    case 2:
+        rules.score = [](Category c, const Faces &f) {
+            return c == Category::Carre && FaceCounts(f).quinx() ? 0 : scoreFor(c, f);
+        };
+        break;
+    case 3:
+        rules.bonus = [](const ScoreSheet &s) {
+            return !s.bonus() && s.upperSubtotal() >= 63 ? BonusOutcome::Won : bonusAfterUpperEntry(s);
+        };
+        break;
+    case 4: rules.bonusPoints = 35; break;
+    case 5:
+        rules.pair = [](const ScoreSheet &s, Category c, int sum) {
+            PairEntry e = maxiMiniEntry(s, c, sum);
+            e.breaksPair = e.breaksPair && e.otherValue != sum;
+            return e;
+        };
+        break;
+    default: break;
+    }
+    QCOMPARE(fingerprintOf(rules) == rulesFingerprint(), change == 0);
+    QCOMPARE(fingerprintOf(rules), fingerprintOf(rules)); // the same rules, the same fingerprint
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

@@ -1,4 +1,6 @@
-// The score sheet: scores of every category, the questions before a zero, Maxi and Mini, the bonus.
+// The score sheet: scores of every category, the questions before a zero, Maxi and Mini, the bonus,
+// and the preview of the possible points.
+#include "platform/Colours.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -32,6 +34,10 @@ private slots:
     void autoEntryAsksNothingButTellsTheBrokenPair();
     void sheetOnTheWindow_data();
     void sheetOnTheWindow();
+    void possiblePointsPreview_data();
+    void possiblePointsPreview();
+    void previewOffChangesNothing();
+    void previewSettingKept();
 };
 
 void SheetTest::scores_data()
@@ -320,6 +326,116 @@ void SheetTest::sheetOnTheWindow()
     QCOMPARE(m.text("etiSubtotal"), subtotal);
     QCOMPARE(m.text("etiBonus"), bonusText);
     QCOMPARE(m.text("etiScore(0)"), total);
+}
+
+// "Montrer les points possibles": after each throw every free box shows, greyed, what the dice
+// would score there (Mini is filled with 20 first: a Maxi of 20 or less would break the pair and
+// take 0); the box's back colour stays; the preview goes once the category is entered.
+void SheetTest::possiblePointsPreview_data()
+{
+    QTest::addColumn<QList<int>>("dice");
+    QTest::addColumn<QStringList>("boxes"); // Un to Mini
+    QTest::newRow("small suite") << QList<int>{1, 2, 3, 4, 5}
+                                 << QStringList{"1", "2", "3", "4", "5", "0", "0", "30", "0", "0", "0", "0", "20"};
+    QTest::newRow("quinx") << QList<int>{6, 6, 6, 6, 6}
+                           << QStringList{"0", "0", "0", "0", "0", "30", "30", "0", "30", "40", "50", "30", "20"};
+    QTest::newRow("full") << QList<int>{3, 2, 3, 2, 3}
+                          << QStringList{"0", "4", "9", "0", "0", "0", "13", "0", "30", "0", "0", "0", "20"};
+    QTest::newRow("two pairs") << QList<int>{6, 6, 5, 5, 3}
+                               << QStringList{"0", "0", "3", "0", "10", "12", "0", "0", "0", "0", "0", "25", "20"};
+}
+
+void SheetTest::possiblePointsPreview()
+{
+    QFETCH(QList<int>, dice);
+    QFETCH(QStringList, boxes);
+    Sheet env;
+    FormModel &m = env.m();
+    env.app->setPointsPreview(true);
+    env.playTurn({6, 6, 4, 2, 2}, Category::Mini);
+    for (Category c : kCategories) // between two turns: nothing but the score
+        QCOMPARE(m.text(frmMain::etiNbre(c)), c == Category::Mini ? QStringLiteral("20") : QString());
+
+    env.random.queueFaces(dice);
+    env.g().lanceDes();
+    for (Category c : kCategories) {
+        const Ctl &box = m.get(frmMain::etiNbre(c));
+        QCOMPARE(box.text, boxes[number(c) - 1]);
+        QCOMPARE(env.g().previewOf(c), c == Category::Mini ? std::nullopt : std::optional<int>(box.text.toInt()));
+        QCOMPARE(box.fore == kUnset, c == Category::Mini); // greyed, the score in its own colour
+        QVERIFY(box.fore == kUnset || box.fore != colour::FreeCell);
+        QCOMPARE(box.back, colour::FreeCell);
+        QVERIFY(m.isEnabled(frmMain::cmdNbre(c)) == (c != Category::Mini));
+    }
+
+    // The next throw (the first two dice kept, the others 1): the preview follows the dice.
+    env.g().basculeDe(0);
+    env.g().basculeDe(1);
+    env.throwDice({1, 1, 1});
+    for (Category c : kCategories)
+        if (c != Category::Mini)
+            QCOMPARE(m.text(frmMain::etiNbre(c)),
+                     QString::number(*possiblePoints(env.g().sheet(), env.g().dice().value, c)));
+
+    // Entered: the box shows its score in its own colour, and the preview is gone from the others.
+    env.g().entreCategorie(Category::Un);
+    for (Category c : kCategories) {
+        const Ctl &box = m.get(frmMain::etiNbre(c));
+        const std::optional<int> score = env.g().sheet().score(c);
+        QCOMPARE(box.text, score ? QString::number(*score) : QString());
+        QCOMPARE(box.fore, kUnset);
+        QCOMPARE(env.g().previewOf(c), std::optional<int>());
+    }
+}
+
+// Off, the sheet is exactly as it always was; turned off during a turn, the preview goes at once.
+void SheetTest::previewOffChangesNothing()
+{
+    Sheet plain, toggled;
+    toggled.app->setPointsPreview(true);
+    for (Sheet *env : {&plain, &toggled}) {
+        env->playTurn({6, 6, 4, 2, 2}, Category::Mini);
+        env->throwDice({3, 2, 3, 2, 3});
+    }
+    QCOMPARE(toggled.m().text(frmMain::etiNbre(Category::Full)), QStringLiteral("30"));
+    QCOMPARE(plain.m().text(frmMain::etiNbre(Category::Full)), QString());
+    toggled.app->setPointsPreview(false);
+    for (Category c : kCategories) {
+        const Ctl &a = plain.m().get(frmMain::etiNbre(c)), &b = toggled.m().get(frmMain::etiNbre(c));
+        QCOMPARE(b.text, a.text);
+        QCOMPARE(b.fore, a.fore);
+        QCOMPARE(b.back, a.back);
+        QCOMPARE(toggled.g().previewOf(c), std::optional<int>());
+    }
+}
+
+// The option is kept in the settings (not in the data file), off until chosen, and read again at
+// the next start with its menu mark.
+void SheetTest::previewSettingKept()
+{
+    QByteArray data;
+    {
+        Sheet env;
+        QVERIFY(!env.app->s.pointsPreviewOn);
+        QVERIFY(!env.m().get(frmMain::mnuPointsPossibles).checked);
+        data = env.dataBytes();
+        env.app->setPointsPreview(true);
+        QCOMPARE(env.settings.values.value(pointsPreviewSettingKey()), QStringLiteral("1"));
+        QVERIFY(env.m().get(frmMain::mnuPointsPossibles).checked);
+        QCOMPARE(env.dataBytes(), data);
+        env.app->setPointsPreview(false);
+        QCOMPARE(env.settings.values.value(pointsPreviewSettingKey()), QStringLiteral("0"));
+    }
+    for (const QString &kept : {QStringLiteral("1"), QStringLiteral("0")}) {
+        Env next;
+        next.settings.values.insert(pointsPreviewSettingKey(), kept);
+        next.startWith({QStringLiteral("Anne")});
+        const bool on = kept == QStringLiteral("1");
+        QCOMPARE(next.app->s.pointsPreviewOn, on);
+        QCOMPARE(next.app->main.get(frmMain::mnuPointsPossibles).checked, on);
+        next.throwDice({5, 5, 5, 1, 2});
+        QCOMPARE(next.app->main.text(frmMain::etiNbre(Category::Cinq)), on ? QStringLiteral("15") : QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(SheetTest)

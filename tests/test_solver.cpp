@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -410,6 +411,39 @@ private slots:
         damaged[1000] = char(damaged[1000] ^ 0x10);
         QVERIFY(!trusted(damaged));      // wrong checksum
         QVERIFY(!trusted(QByteArray())); // empty
+    }
+
+    // A table computed for other rules (a score changed since it was written) is never read: the
+    // advisor computes the table again, and at low priority in the background, where the table of
+    // the game's rules is left alone.
+    void cacheOfOtherRulesIsComputedAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("solver.bin"));
+        const std::uint64_t other = quinx::rulesFingerprint() ^ 0x10;
+        QVERIFY(cache::save(full, path, other));
+        Solver s;
+        QVERIFY(!cache::load(s, path));
+        QVERIFY(!cache::matches(path));
+        QVERIFY(cache::load(s, path, other) && cache::matches(path, other)); // what was written is whole
+        {
+            Advisor stale;
+            stale.setCachePath(path);
+            QSignalSpy progress(&stale, &Advisor::progress);
+            QVERIFY(stale.prepareInBackground());
+            QVERIFY(stale.isStarted() && !stale.isReady());
+            QTRY_VERIFY_WITH_TIMEOUT(progress.size() > 2, 60000); // computing, not reading
+            QVERIFY(!stale.isReady());
+        }
+        QVERIFY(cache::save(full, path));
+        QVERIFY(cache::matches(path));
+        Advisor fresh;
+        fresh.setCachePath(path);
+        QVERIFY(!fresh.prepareInBackground());
+        QVERIFY(!fresh.isStarted());
+        Advisor none; // without a cache path the table is made only when asked for
+        QVERIFY(!none.prepareInBackground());
+        QVERIFY(!none.isStarted());
     }
 
     // What stands at the cache's path and cannot be used is replaced by the next table written

@@ -1452,6 +1452,24 @@
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n point possible</source>
+        <translation>
+            <numerusform>%n possible point</numerusform>
+            <numerusform>%n possible points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points possibles</source>
+        <translation>
+            <numerusform>%n possible point</numerusform>
+            <numerusform>%n possible points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libre, %1</source>
+        <translation>free, %1</translation>
+    </message>
 </context>
 <context>
     <name>Joueurs</name>
@@ -1852,6 +1870,10 @@
     <message>
         <source>&amp;Progression</source>
         <translation>&amp;Progress</translation>
+    </message>
+    <message>
+        <source>Montrer les points possibles</source>
+        <translation>Show Possible Points</translation>
     </message>
 </context>
 <context>

@@ -421,8 +421,8 @@ void AdviceCommand::request()
     if (!m_advisor.isReady()) {
         m_pending = true;
         m_advised = keyNow();
-        panel->showProgress(0);
         m_advisor.prepare();
+        panel->showProgress(m_advisor.percentDone()); // a table made in the background goes on where it is
         return;
     }
     giveAdvice();

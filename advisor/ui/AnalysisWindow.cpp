@@ -366,6 +366,7 @@ void AnalysisCommand::request()
         m_pending = true;
         WaitBox *wait = waitBox(&w.widget());
         auto *bar = wait->findChild<QProgressBar *>(frmCalcul::prgCalcul);
+        bar->setValue(m_advisor.percentDone()); // a table made in the background goes on where it is
         connect(&m_advisor, &advisor::Advisor::progress, bar, &QProgressBar::setValue);
         connect(&m_advisor, &advisor::Advisor::ready, wait, &QDialog::close);
         // The table's threads start once the box is drawn (or soon, if the desktop never shows it).

@@ -13,6 +13,7 @@
 //   version 2: the master's verdict of each game (verdict), and the games by player and date
 //   version 3: the player's count of games and total points in the data file once an ordinary game
 //              was in it (data_games, data_total), which the start checks against the data file
+//   version 4: the fingerprint of the rules each verdict was computed for (verdict_rules)
 #include "history/HistoryStore.h"
 
 #include <QFile>
@@ -130,7 +131,7 @@ public:
             return false;
         QSqlQuery q(db());
         q.prepare(QStringLiteral("INSERT INTO games(player_id, player_name, played_at, kind, score, %1, bonus, "
-                                 "moves, verdict, data_games, data_total) VALUES(?, ?, ?, ?, ?, %2?, ?, ?, ?, ?)")
+                                 "moves, verdict, data_games, data_total, verdict_rules) VALUES(?, ?, ?, ?, ?, %2?, ?, ?, ?, ?, ?)")
                       .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount)));
         std::vector<qint64> ids;
         for (const GameRow &r : rows) {
@@ -146,6 +147,7 @@ public:
             q.addBindValue(r.verdict ? QVariant(*r.verdict) : QVariant(QMetaType(QMetaType::Double)));
             q.addBindValue(r.dataGames > 0 ? QVariant(r.dataGames) : QVariant(QMetaType(QMetaType::Int)));
             q.addBindValue(r.dataGames > 0 ? QVariant(r.dataTotal) : QVariant(QMetaType(QMetaType::LongLong)));
+            q.addBindValue(r.verdict ? QVariant(qint64(r.verdictRules)) : QVariant(QMetaType(QMetaType::LongLong)));
             if (!q.exec())
                 return rollback(q);
             ids.push_back(q.lastInsertId().toLongLong());
@@ -203,9 +205,10 @@ public:
         if (!upToDate() || !begin())
             return false;
         QSqlQuery q(db());
-        q.prepare(QStringLiteral("UPDATE games SET verdict=? WHERE id=?"));
+        q.prepare(QStringLiteral("UPDATE games SET verdict=?, verdict_rules=? WHERE id=?"));
         for (const auto &[id, v] : verdicts) {
             q.addBindValue(v);
+            q.addBindValue(qint64(m_verdictRules));
             q.addBindValue(id);
             if (!q.exec())
                 return rollback(q);
@@ -417,6 +420,8 @@ private:
         return true;
     }
 
+    void setVerdictRules(std::uint64_t rules) override { m_verdictRules = rules; }
+
     // One identity and its games (inside a transaction).
     bool dropIdentity(qint64 id)
     {
@@ -502,14 +507,18 @@ private:
         if (to == 2)
             return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict REAL"),
                     QStringLiteral("CREATE INDEX games_by_player ON games(player_id, played_at)")};
-        return {QStringLiteral("ALTER TABLE games ADD COLUMN data_games INTEGER"),
-                QStringLiteral("ALTER TABLE games ADD COLUMN data_total INTEGER")};
+        if (to == 3)
+            return {QStringLiteral("ALTER TABLE games ADD COLUMN data_games INTEGER"),
+                    QStringLiteral("ALTER TABLE games ADD COLUMN data_total INTEGER")};
+        // The verdicts of version 2 have none: they are computed again.
+        return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict_rules INTEGER")};
     }
 
     static QString select(bool withMoves)
     {
         return QStringLiteral(
-                   "SELECT id, player_id, player_name, played_at, kind, score, %1, bonus, verdict%2 FROM games")
+                   "SELECT id, player_id, player_name, played_at, kind, score, %1, bonus, verdict, verdict_rules%2 "
+                   "FROM games")
             .arg(entryColumns(), withMoves ? QStringLiteral(", moves") : QString());
     }
 
@@ -530,6 +539,7 @@ private:
         const QVariant v = q.value(i++);
         r.noVerdict = !v.isNull() && v.toDouble() == kNoVerdict;
         r.verdict = v.isNull() || r.noVerdict ? std::nullopt : std::optional<double>(v.toDouble());
+        r.verdictRules = std::uint64_t(q.value(i++).toLongLong());
         if (withMoves) {
             auto moves = decodeMoves(q.value(i++).toString(), r.playerName, r.score);
             if (!moves)
@@ -547,6 +557,7 @@ private:
     bool m_fileKnown = false;
     dev_t m_dev = 0;
     ino_t m_ino = 0;
+    std::uint64_t m_verdictRules = 0;
 };
 
 } // namespace

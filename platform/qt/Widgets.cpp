@@ -236,14 +236,19 @@ void setBackColour(QWidget *w, int rgb)
 
 void setTextColour(QWidget *w, int rgb)
 {
-    if (rgb == kUnset)
+    // A colour set here and then taken off gives the widget back the text colour of its parent.
+    static const char *const kSet = "quinxTextColourSet";
+    if (rgb == kUnset && !w->property(kSet).toBool())
         return;
     QPalette pal = w->palette();
+    const QPalette from = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
     const QColor c = QColor::fromRgb(QRgb(0xFF000000u | quint32(rgb)));
     for (auto group : {QPalette::Active, QPalette::Inactive})
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            pal.setColor(group, role, c);
+            pal.setColor(group, role, rgb == kUnset ? from.color(group, role) : c);
     w->setPalette(pal);
+    if (w->property(kSet).toBool() != (rgb != kUnset))
+        w->setProperty(kSet, rgb != kUnset);
 }
 
 namespace {

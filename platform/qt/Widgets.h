@@ -96,7 +96,8 @@ private:
     quint64 m_lastRev = 0;
 };
 
-// Sets a widget's back or text colour in its palette (0xRRGGBB, kUnset leaves it as it is).
+// Sets a widget's back or text colour in its palette (0xRRGGBB, kUnset leaves it as it is; a text
+// colour set and then unset goes back to its parent's).
 void setBackColour(QWidget *w, int rgb);
 void setTextColour(QWidget *w, int rgb);
 

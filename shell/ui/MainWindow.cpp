@@ -155,14 +155,25 @@ void MainWindow::updateSpokenNames()
                                                 : QCoreApplication::translate("Jeu", "libre")));
         area->setAccessibleChecked(kept);
     }
+    // A category says its score, else that it is free, with the points the preview shows in its box.
     const ScoreSheet &sheet = a.game.sheet();
     for (Category c : kCategories) {
         auto *b = m_client->findChild<QPushButton *>(frmMain::cmdNbre(c));
         if (!b)
             continue;
         const std::optional<int> score = sheet.score(c);
-        const QString state = score ? spokenPoints(*score) : QCoreApplication::translate("Jeu", "libre");
+        const std::optional<int> possible = a.game.previewOf(c);
+        QString state = QCoreApplication::translate("Jeu", "libre");
+        QString box; // the box's own name: what a reader says of the preview, else its text
+        if (score) {
+            state = spokenPoints(*score);
+        } else if (possible) {
+            box = *possible <= 1 ? QCoreApplication::translate("Jeu", "%n point possible", nullptr, *possible)
+                                 : QCoreApplication::translate("Jeu", "%n points possibles", nullptr, *possible);
+            state = QCoreApplication::translate("Jeu", "libre, %1").arg(box);
+        }
         setSpokenName(b, QCoreApplication::translate("Jeu", "%1 : %2").arg(b->text(), state));
+        setSpokenName(m_client->findChild<QLabel *>(frmMain::etiNbre(c)), box);
     }
     announceNoticeLine(m_savingLine);
     // What the step just drawn said, once the focus is where the step put it; a step that put the
@@ -384,6 +395,10 @@ void MainWindow::buildMenus()
     });
     on(frmMain::mnuSon, [this] {
         a.shell.toggleSound();
+        render();
+    });
+    on(frmMain::mnuPointsPossibles, [this] {
+        a.setPointsPreview(!a.s.pointsPreviewOn);
         render();
     });
     on(frmMain::mnuLangueFr, [this] {

@@ -7,8 +7,38 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWindow>
 
 namespace quinx {
+
+namespace {
+
+class FirstWindowWatch : public QObject {
+public:
+    FirstWindowWatch(App &app, int delayMs) : QObject(qApp), a(app), m_delayMs(delayMs)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow *>(o)->isExposed()) {
+            qApp->removeEventFilter(this);
+            a.firstWindowShown(m_delayMs);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    App &a;
+    int m_delayMs;
+};
+
+} // namespace
+
+void watchFirstWindow(App &app, int delayMs) { new FirstWindowWatch(app, delayMs); }
 
 bool startProgram(App &a)
 {
@@ -25,6 +55,8 @@ bool startProgram(App &a)
         a.shell.setHelpViewer(nullptr);
         delete help;
     });
+    // The master's table, when it must be made, waits for the first window.
+    watchFirstWindow(a, App::kTableDelayMs);
     if (!a.players.startProgram())
         return false;
     // The history is checked against the data file in the background, a while after the first

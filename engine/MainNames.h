@@ -65,6 +65,7 @@ extern const QString mnuBest;
 extern const QString mnuGeneral;
 extern const QString mnuSerie;
 extern const QString mnuProgression; // the history's progress window (history/ui)
+extern const QString mnuEntrainement; // the trainer's window (history/ui)
 extern const QString mnuOrdiInstant;
 extern const QString mnuOptions;
 extern const QString mnuTournoi;
@@ -107,7 +108,7 @@ inline QStringList all()
                   sep9,           mnuSon,         sep6,          mnuBoss,       mnuAideTitre, mnuLisez,    mnuAide,
                   sep7,           mnuAuteur,      mnuContextuel, mnuNew2,       mnuBoss2,     sep2,        mnuGeneral2,
                   mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde, mnuLangue,    mnuLangueFr, mnuLangueEn};
-    n << mnuProgression;
+    n << mnuProgression << mnuEntrainement;
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

@@ -4,6 +4,7 @@
 // its driver stay off the path to the first window; `loadStoreModule` finds it. Every call says
 // whether it worked: a store that fails is not used again in this run.
 #include "history/GameRow.h"
+#include "history/TrainingStore.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,8 @@ public:
     virtual bool keepOnly(const QStringList &names) = 0;
     // What went wrong last, in the database's words (for the logs and the tests).
     virtual QString lastError() const = 0;
+    // The trainer's part of the same database (null for a store without it).
+    virtual TrainingStore *training() { return nullptr; }
 };
 
 // The module's entry point: a new store, the caller's to delete.
@@ -46,7 +49,7 @@ inline constexpr const char *kMakeStoreSymbol = "quinx_history_store";
 // The database's file name in the data folder, beside the data file.
 inline QString databaseName() { return QStringLiteral("quinx-historique.sqlite"); }
 // The current schema version (the first was 1).
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // A store from the module quinx_history_store beside the program (or in lib/quinx once installed);
 // null when the module cannot be loaded.

@@ -8,6 +8,7 @@ namespace quinx::frmProgression {
 extern const QString window;
 extern const QString cboJoueur;      // whose progress
 extern const QString etiResume;      // games, average, best, worst, points lost on average
+extern const QString etiEntrainement; // the training: positions seen, points lost per answer, trend
 extern const QString tabGraphes;     // the charts, one per tab
 extern const QString picScores;      // the scores with their moving average
 extern const QString picRepartition; // the spread of the scores
@@ -20,7 +21,7 @@ extern const QString cmdFermer;
 
 inline QStringList all()
 {
-    return {cboJoueur, etiResume,  tabGraphes, picScores,   picRepartition, picVerdict,
+    return {cboJoueur, etiResume, etiEntrainement, tabGraphes, picScores,   picRepartition, picVerdict,
             lstTaux,   lstParties, cmdAnalyse, cmdExporter, cmdFermer};
 }
 

@@ -105,7 +105,7 @@ Env::Env()
 
 Env::~Env() { app.reset(); }
 
-Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings}; }
+Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings, &clock}; }
 
 QString Env::dataPath() const { return app->dataPath(); }
 

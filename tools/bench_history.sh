@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The history's benchmark: what recording a game in the database adds to a game end (limit 5 ms),
-# and the opening of the progress window over 10,000 stored games until it is on the screen, its
-# charts drawn (limit 300 ms). Release build, under Xvfb, on a data folder of its own.
+# the opening of the progress window over 10,000 stored games until it is on the screen, its
+# charts drawn (limit 300 ms), and the opening of the trainer over them until its first position is
+# on the screen (limit 300 ms). Release build, under Xvfb, on a data folder of its own.
 # Usage: tools/bench_history.sh
-# Prints the medians (and the extremes) of 200 game ends and of 7 openings.
+# Prints the medians (and the extremes) of 200 game ends and of 7 openings of each window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh xvfb xauth sqlite3
@@ -24,6 +25,8 @@ printf 'game end recorded, median of 200:            %7.2f ms   (min %.2f, max %
 printf 'chart module loaded (once):                   %7.2f ms\n' "$(field chart-module 2)"
 printf 'progress window, 10,000 games, median of 7:  %7.2f ms   (min %.2f, max %.2f; limit 300)\n' \
   "$(field progress-10000 2)" "$(field progress-10000 3)" "$(field progress-10000 4)"
+printf 'trainer, 10,000 games, median of 7:          %7.2f ms   (min %.2f, max %.2f; limit 300)\n' \
+  "$(field trainer-10000 2)" "$(field trainer-10000 3)" "$(field trainer-10000 4)"
 
 # Not a speed figure, a safety one: the program killed (kill -9) at random moments while it writes
 # games leaves a valid database every time, holding whole transactions only.

@@ -64,7 +64,7 @@ extern const QString mnuScore;
 extern const QString mnuBest;
 extern const QString mnuGeneral;
 extern const QString mnuSerie;
-extern const QString mnuProgression; // the history's progress window (history/ui)
+extern const QString mnuProgression;  // the history's progress window (history/ui)
 extern const QString mnuEntrainement; // the trainer's window (history/ui)
 extern const QString mnuOrdiInstant;
 extern const QString mnuOptions;

@@ -347,10 +347,7 @@ Trainer::~Trainer()
         retry();
 }
 
-QDateTime Trainer::now() const
-{
-    return m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc();
-}
+QDateTime Trainer::now() const { return m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc(); }
 
 bool Trainer::openStore()
 {

@@ -42,8 +42,8 @@ enum class TrainingFilter {
 
 // One decision to train on.
 struct Position {
-    int turn = 1;       // 1..13
-    int throwsDone = 1; // the decision comes after this throw, 1..3
+    int turn = 1;                                             // 1..13
+    int throwsDone = 1;                                       // the decision comes after this throw, 1..3
     std::array<std::optional<int>, kCategoryCount> entries{}; // the sheet before the turn, [number(c) - 1]
     Faces faces{};                                            // the dice of the throw
     DiceFlags kept{};                                         // the dice kept before it

@@ -280,7 +280,7 @@ void HistoryTest::migratesFromTheFirstVersion()
     // Her next game goes with the old one, under the same identity.
     playGame(env);
     Raw raw(dbPath(env));
-    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
     QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM games WHERE player_id=7")).toInt(), 2);
 }
 

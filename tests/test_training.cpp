@@ -120,7 +120,7 @@ std::vector<std::pair<Category, int>> allBut(std::initializer_list<Category> fre
 {
     std::vector<std::pair<Category, int>> out;
     const std::map<Category, int> values{{Category::Un, 3},      {Category::Deux, 6},   {Category::Trois, 9},
-                                         {Category::Quatre, 12}, {Category::Cinq, 15}, {Category::Six, 18},
+                                         {Category::Quatre, 12}, {Category::Cinq, 15},  {Category::Six, 18},
                                          {Category::Brelan, 20}, {Category::Suite, 30}, {Category::Full, 30},
                                          {Category::Carre, 0},   {Category::Quinx, 0},  {Category::Maxi, 25},
                                          {Category::Mini, 9}};
@@ -294,8 +294,9 @@ void TrainingTest::positionTextRoundTrip()
         QCOMPARE(back->best, p.best);
         QVERIFY(qAbs(back->loss - p.loss) < 1e-9);
     }
-    for (const QString &bad : {QString(), QStringLiteral("1;2;3"), QStringLiteral("1;4;-,-,-,-,-,-,-,-,-,-,-,-,-;"
-                                                                                  "12345;00000;E1;E2;1.5"),
+    for (const QString &bad : {QString(), QStringLiteral("1;2;3"),
+                               QStringLiteral("1;4;-,-,-,-,-,-,-,-,-,-,-,-,-;"
+                                              "12345;00000;E1;E2;1.5"),
                                QStringLiteral("1;1;-,-,-,-,-,-,-,-,-,-,-,-,-;12375;00000;E1;E2;1.5")})
         QVERIFY(!history::decodePosition(bad));
 }
@@ -513,8 +514,8 @@ void TrainingTest::followsTheRoster()
     // The reset takes everything.
     env.app->history.removeAll();
     Raw raw(env.path());
-    for (const QString &table : {QStringLiteral("training_positions"), QStringLiteral("training_games"),
-                                 QStringLiteral("training_answers")})
+    for (const QString &table :
+         {QStringLiteral("training_positions"), QStringLiteral("training_games"), QStringLiteral("training_answers")})
         QCOMPARE(raw.count(table), 0);
 }
 
@@ -622,7 +623,8 @@ void TrainingTest::windowByMouseAndKeyboard()
     QCOMPARE(list->topLevelItem(0)->text(0), advisor::choiceText(j->best.front(), p.moment()));
     QCOMPARE(list->topLevelItem(0)->text(1), advisor::scoreText(j->best.front().expected));
     const QString verdict = w.findChild<QLabel *>(frmEntrainement::etiJugement)->text();
-    QVERIFY2(j->good() ? verdict.startsWith(QStringLiteral("Bien joué")) : verdict.startsWith(QStringLiteral("Ce choix coûte")),
+    QVERIFY2(j->good() ? verdict.startsWith(QStringLiteral("Bien joué"))
+                       : verdict.startsWith(QStringLiteral("Ce choix coûte")),
              qPrintable(verdict));
     QVERIFY(w.findChild<QLabel *>(frmEntrainement::etiMeilleur)->text().startsWith(QStringLiteral("Le meilleur : ")));
     QVERIFY(w.lastSpoken().startsWith(verdict));
@@ -634,13 +636,15 @@ void TrainingTest::windowByMouseAndKeyboard()
             QCOMPARE(static_cast<TrainingDie *>(w.findChild<QAbstractButton *>(frmEntrainement::cmdDe(i)))->marked(),
                      marks[size_t(i)]);
     } else {
-        QCOMPARE(w.findChild<QPushButton *>(frmEntrainement::cmdCase(best.category))->accessibleName().endsWith(
-                     QStringLiteral("le choix du maître")),
+        QCOMPARE(w.findChild<QPushButton *>(frmEntrainement::cmdCase(best.category))
+                     ->accessibleName()
+                     .endsWith(QStringLiteral("le choix du maître")),
                  true);
     }
     QVERIFY(!w.findChild<QPushButton *>(frmEntrainement::cmdRelancer)->isEnabled());
     QCOMPARE(trainer.progress().answers, 1);
-    QVERIFY(w.findChild<QLabel *>(frmEntrainement::etiProgres)->text().startsWith(QStringLiteral("Positions vues : 1.")));
+    QVERIFY(
+        w.findChild<QLabel *>(frmEntrainement::etiProgres)->text().startsWith(QStringLiteral("Positions vues : 1.")));
 
     // The next position; an entry answered by a box.
     w.setFilter(TrainingFilter::Entries);
@@ -669,7 +673,8 @@ void TrainingTest::windowWaitsForTheMaster()
     Trainer trainer(env.services(), [&env] { return env.app->history.path(); });
     advisor::Advisor master;
     TrainingWindow w(trainer, master, nullptr);
-    QMetaObject::invokeMethod(&master, [&master] { master.adopt(solver()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &master, [&master] { master.adopt(solver()); }, Qt::QueuedConnection);
     w.showPlayer(QStringLiteral("Anne"));
     QVERIFY(w.findChild<QLabel *>(frmEntrainement::etiCalcul)->isVisibleTo(&w));
     QVERIFY(w.lastSpoken().startsWith(QStringLiteral("Le maître prépare ses tables")));
@@ -715,7 +720,8 @@ void TrainingTest::menuEntryAndProgressWindow()
     w->rethrow();
     for (int c = 1; c <= kCategoryCount && !w->judgement(); ++c)
         w->chooseBox(c);
-    QVERIFY(progress->findChild<QLabel *>(frmProgression::etiEntrainement)->text().contains(QStringLiteral("réponses 2")));
+    QVERIFY(
+        progress->findChild<QLabel *>(frmProgression::etiEntrainement)->text().contains(QStringLiteral("réponses 2")));
 
     // Not during a turn: the Score menu is closed then, and the entry with it.
     env.throwDice({1, 2, 3, 4, 5});

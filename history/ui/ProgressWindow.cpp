@@ -356,10 +356,11 @@ void ProgressWindow::renderTraining()
                                   ? QCoreApplication::translate("Progression", "stable")
                               : t->recent < t->lossPerAnswer ? QCoreApplication::translate("Progression", "en baisse")
                                                              : QCoreApplication::translate("Progression", "en hausse");
-        text = QCoreApplication::translate("Progression", "Entraînement : positions vues %1, réponses %2, points perdus "
-                                                          "par réponse %3 (sur les dernières %4, %5).")
-                   .arg(QString::number(t->positionsSeen), QString::number(t->answers), number(t->lossPerAnswer, 1),
-                        number(t->recent, 1), trend);
+        text =
+            QCoreApplication::translate("Progression", "Entraînement : positions vues %1, réponses %2, points perdus "
+                                                       "par réponse %3 (sur les dernières %4, %5).")
+                .arg(QString::number(t->positionsSeen), QString::number(t->answers), number(t->lossPerAnswer, 1),
+                     number(t->recent, 1), trend);
     }
     m_training->setText(text);
     m_training->setAccessibleName(text);

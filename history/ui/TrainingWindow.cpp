@@ -211,7 +211,9 @@ TrainingWindow::TrainingWindow(history::Trainer &trainer, advisor::Advisor &advi
     m_list->setObjectName(lstMeilleurs);
     m_list->setAccessibleName(QCoreApplication::translate("Entrainement", "Les trois meilleurs choix"));
     m_list->setColumnCount(3);
-    m_list->setHeaderLabels({QCoreApplication::translate("Entrainement", "Choix"), QCoreApplication::translate("Entrainement", "Espérance"), QCoreApplication::translate("Entrainement", "Écart")});
+    m_list->setHeaderLabels({QCoreApplication::translate("Entrainement", "Choix"),
+                             QCoreApplication::translate("Entrainement", "Espérance"),
+                             QCoreApplication::translate("Entrainement", "Écart")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->header()->setStretchLastSection(false);
@@ -255,6 +257,7 @@ TrainingWindow::TrainingWindow(history::Trainer &trainer, advisor::Advisor &advi
         m_values[size_t(c - 1)] = value;
     }
     m_totals = plainLabel(this, etiTotaux, 9.75, true);
+    m_totals->setWordWrap(false);
     sheet->addWidget(m_totals, kCategoryCount + 1, 0, 1, 2);
     sheet->setRowMinimumHeight(6, 8);
 
@@ -271,6 +274,9 @@ TrainingWindow::TrainingWindow(history::Trainer &trainer, advisor::Advisor &advi
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(close);
     root->addLayout(buttons);
+
+    // Room for the longest question and judgement without the sheet's totals squeezed.
+    resize(sizeHint().expandedTo(QSize(820, 600)));
 
     connect(m_kind, &QComboBox::currentIndexChanged, this,
             [this](int index) { setFilter(TrainingFilter(std::clamp(index, 0, 4))); });
@@ -373,8 +379,12 @@ void TrainingWindow::toggleDie(int die)
     }
     m_keep[size_t(die)] = !m_keep[size_t(die)];
     render();
-    say(m_keep[size_t(die)] ? QCoreApplication::translate("Entrainement", "Dé %1 gardé : %2").arg(die + 1).arg(m_shown->position.faces[size_t(die)])
-                            : QCoreApplication::translate("Entrainement", "Dé %1 relâché : %2").arg(die + 1).arg(m_shown->position.faces[size_t(die)]));
+    say(m_keep[size_t(die)] ? QCoreApplication::translate("Entrainement", "Dé %1 gardé : %2")
+                                  .arg(die + 1)
+                                  .arg(m_shown->position.faces[size_t(die)])
+                            : QCoreApplication::translate("Entrainement", "Dé %1 relâché : %2")
+                                  .arg(die + 1)
+                                  .arg(m_shown->position.faces[size_t(die)]));
 }
 
 void TrainingWindow::rethrow()
@@ -434,7 +444,8 @@ QString TrainingWindow::positionText() const
     if (!m_shown)
         return QString();
     const history::Position &p = m_shown->position;
-    QString where = QCoreApplication::translate("Entrainement", "Tour %1 sur 13, lancer %2 sur 3.").arg(p.turn).arg(p.throwsDone);
+    QString where =
+        QCoreApplication::translate("Entrainement", "Tour %1 sur 13, lancer %2 sur 3.").arg(p.turn).arg(p.throwsDone);
     const QString from =
         m_shown->row.simulated
             ? QCoreApplication::translate("Entrainement",
@@ -455,23 +466,30 @@ QString TrainingWindow::questionText() const
         if (!p.entries[size_t(c - 1)])
             free << advisor::categoryName(c);
     const QString dice = QCoreApplication::translate("Entrainement", "Les dés : %1.").arg(facesText(p.faces));
-    const QString boxes = QCoreApplication::translate("Entrainement", "Cases libres : %1. Total %2.").arg(free.join(QStringLiteral(", "))).arg(p.total());
-    const QString ask = p.kind() == history::DecisionKind::Keep
-                            ? QCoreApplication::translate("Entrainement", "Quels dés gardes-tu avant de relancer ? Ou quelle case remplis-tu tout de suite ?")
-                            : QCoreApplication::translate("Entrainement", "Quelle case remplis-tu ?");
+    const QString boxes = QCoreApplication::translate("Entrainement", "Cases libres : %1. Total %2.")
+                              .arg(free.join(QStringLiteral(", ")))
+                              .arg(p.total());
+    const QString ask =
+        p.kind() == history::DecisionKind::Keep
+            ? QCoreApplication::translate(
+                "Entrainement", "Quels dés gardes-tu avant de relancer ? Ou quelle case remplis-tu tout de suite ?")
+            : QCoreApplication::translate("Entrainement", "Quelle case remplis-tu ?");
     return dice + QLatin1Char(' ') + boxes + QLatin1Char(' ') + ask;
 }
 
 void TrainingWindow::renderProgress()
 {
     const history::TrainingProgress f = m_trainer.progress();
-    QString text = f.answers == 0
-                       ? QCoreApplication::translate("Entrainement", "Pas encore de réponse.")
-                       : QCoreApplication::translate("Entrainement", "Positions vues : %1. Points perdus par réponse : %2 (les dernières : %3).")
-                             .arg(f.positionsSeen)
-                             .arg(advisor::lossText(f.lossPerAnswer), advisor::lossText(f.recent));
+    QString text =
+        f.answers == 0
+            ? QCoreApplication::translate("Entrainement", "Pas encore de réponse.")
+            : QCoreApplication::translate("Entrainement",
+                                          "Positions vues : %1. Points perdus par réponse : %2 (les dernières : %3).")
+                  .arg(f.positionsSeen)
+                  .arg(advisor::lossText(f.lossPerAnswer), advisor::lossText(f.recent));
     if (m_started && !m_trainer.kept())
-        text += QLatin1Char(' ') + QCoreApplication::translate("Entrainement", "L'entraînement n'est pas gardé pour l'instant.");
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("Entrainement", "L'entraînement n'est pas gardé pour l'instant.");
     m_progress->setText(text);
     m_progress->setAccessibleName(text);
 }
@@ -490,13 +508,16 @@ void TrainingWindow::render()
     const DiceFlags bestKeep =
         best && !best->enter && p ? advisor::keepFlags(p->faces, best->keep, m_keep) : DiceFlags{};
 
-    m_position->setText(p ? positionText()
-                          : ready ? QString()
-                                  : QCoreApplication::translate("Entrainement", "Le maître prépare ses tables : un instant..."));
+    m_position->setText(
+        p       ? positionText()
+        : ready ? QString()
+                : QCoreApplication::translate("Entrainement", "Le maître prépare ses tables : un instant..."));
     m_position->setAccessibleName(m_position->text());
-    m_question->setText(!p      ? QString()
-                        : keep  ? QCoreApplication::translate("Entrainement", "Quels dés gardes-tu avant de relancer ? Ou quelle case remplis-tu tout de suite ?")
-                                : QCoreApplication::translate("Entrainement", "Quelle case remplis-tu ?"));
+    m_question->setText(
+        !p     ? QString()
+        : keep ? QCoreApplication::translate(
+              "Entrainement", "Quels dés gardes-tu avant de relancer ? Ou quelle case remplis-tu tout de suite ?")
+               : QCoreApplication::translate("Entrainement", "Quelle case remplis-tu ?"));
     m_question->setAccessibleName(m_question->text());
 
     for (int i = 0; i < 5; ++i) {
@@ -508,8 +529,10 @@ void TrainingWindow::render()
         die->setChecked(m_keep[size_t(i)]);
         die->setEnabled(open && keep);
         die->setMarked(bestKeep[size_t(i)]);
-        QString name = m_keep[size_t(i)] ? QCoreApplication::translate("Entrainement", "Dé %1 : %2, gardé").arg(i + 1).arg(p->faces[size_t(i)])
-                                         : QCoreApplication::translate("Entrainement", "Dé %1 : %2").arg(i + 1).arg(p->faces[size_t(i)]);
+        QString name =
+            m_keep[size_t(i)]
+                ? QCoreApplication::translate("Entrainement", "Dé %1 : %2, gardé").arg(i + 1).arg(p->faces[size_t(i)])
+                : QCoreApplication::translate("Entrainement", "Dé %1 : %2").arg(i + 1).arg(p->faces[size_t(i)]);
         if (bestKeep[size_t(i)])
             name += QLatin1String(", ") + QCoreApplication::translate("Entrainement", "à garder");
         setSpokenName(die, name);
@@ -534,13 +557,17 @@ void TrainingWindow::render()
         value->setText(shown);
         setTextColour(value, marked ? kMarkColour : chosen ? colour::Blue : 0x000000);
         setBackColour(value, filled ? colour::KeptFrame : colour::FreeCell);
-        QString name = filled ? QCoreApplication::translate("Entrainement", "%1 : %2").arg(advisor::categoryName(c)).arg(*filled)
-                              : QCoreApplication::translate("Entrainement", "%1 : libre").arg(advisor::categoryName(c));
+        QString name =
+            filled ? QCoreApplication::translate("Entrainement", "%1 : %2").arg(advisor::categoryName(c)).arg(*filled)
+                   : QCoreApplication::translate("Entrainement", "%1 : libre").arg(advisor::categoryName(c));
         if (marked)
             name += QLatin1String(", ") + QCoreApplication::translate("Entrainement", "le choix du maître");
         setSpokenName(box, name);
     }
-    m_totals->setText(p ? QCoreApplication::translate("Entrainement", "Sous-total %1   Bonus %2   Total %3").arg(p->upperSubtotal()).arg(p->bonus()).arg(p->total())
+    m_totals->setText(p ? QCoreApplication::translate("Entrainement", "Sous-total %1   Bonus %2   Total %3")
+                              .arg(p->upperSubtotal())
+                              .arg(p->bonus())
+                              .arg(p->total())
                         : QString());
     m_totals->setAccessibleName(m_totals->text());
 
@@ -548,17 +575,22 @@ void TrainingWindow::render()
     if (m_judgement && p) {
         const advisor::Moment m = p->moment();
         const history::Judgement &j = *m_judgement;
-        m_verdict->setText(j.good() ? (j.answer == j.best.front() ? QCoreApplication::translate("Entrainement", "Bien joué : c'est le meilleur choix.")
-                                                                  : QCoreApplication::translate("Entrainement", "Bien joué : aussi bon que le meilleur choix."))
-                                    : QCoreApplication::translate("Entrainement", "Ce choix coûte %1 face au meilleur.").arg(lossPoints(j.loss)));
-        m_best->setText(QCoreApplication::translate("Entrainement", "Le meilleur : %1 (%2).")
-                            .arg(advisor::choiceText(j.best.front(), m), advisor::expectationText(j.best.front().expected)));
+        m_verdict->setText(
+            j.good()
+                ? (j.answer == j.best.front()
+                       ? QCoreApplication::translate("Entrainement", "Bien joué : c'est le meilleur choix.")
+                       : QCoreApplication::translate("Entrainement", "Bien joué : aussi bon que le meilleur choix."))
+                : QCoreApplication::translate("Entrainement", "Ce choix coûte %1 face au meilleur.")
+                      .arg(lossPoints(j.loss)));
+        m_best->setText(
+            QCoreApplication::translate("Entrainement", "Le meilleur : %1 (%2).")
+                .arg(advisor::choiceText(j.best.front(), m), advisor::expectationText(j.best.front().expected)));
         const double top = j.best.front().expected;
         QFont bold = m_list->font();
         bold.setBold(true);
         for (const Choice &c : j.best) {
-            auto *item = new QTreeWidgetItem(
-                m_list, {advisor::choiceText(c, m), advisor::scoreText(c.expected), advisor::costText(top, c.expected)});
+            auto *item = new QTreeWidgetItem(m_list, {advisor::choiceText(c, m), advisor::scoreText(c.expected),
+                                                      advisor::costText(top, c.expected)});
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
             if (c == j.answer)

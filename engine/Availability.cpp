@@ -16,6 +16,7 @@ Availability availability(const AvailabilityState &s)
     a.score = !s.turnUnderWay && !s.tournamentOnWindow;
     a.leave = !s.newPlayersFirstGame;
     a.progress = s.historyKept;
+    a.training = s.historyKept;
     a.players = !s.gameInProgress && !s.tournamentOnWindow && !s.newPlayersFirstGame;
     a.newGame = s.newGameOffered;
     a.computerSteps = !s.soundWaited && !s.boxOpen;

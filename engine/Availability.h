@@ -75,6 +75,9 @@ struct Availability {
     bool computerSteps = false;
     // "&Progression" enabled: while the history of the games is kept.
     bool progress = false;
+    // "&Entraînement" enabled: while the history of the games is kept (like "&Progression", in
+    // the Score menu, so between two turns).
+    bool training = false;
 };
 
 Availability availability(const AvailabilityState &s);

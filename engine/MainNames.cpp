@@ -42,6 +42,7 @@ const QString mnuBest = QStringLiteral("mnuBest");
 const QString mnuGeneral = QStringLiteral("mnuGénéral");
 const QString mnuSerie = QStringLiteral("mnuSerie");
 const QString mnuProgression = QStringLiteral("mnuProgression");
+const QString mnuEntrainement = QStringLiteral("mnuEntraînement");
 const QString mnuOrdiInstant = QStringLiteral("mnuOrdiInstant");
 const QString mnuOptions = QStringLiteral("mnuOptions");
 const QString mnuTournoi = QStringLiteral("mnuTournoi");

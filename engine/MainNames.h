@@ -64,7 +64,8 @@ extern const QString mnuScore;
 extern const QString mnuBest;
 extern const QString mnuGeneral;
 extern const QString mnuSerie;
-extern const QString mnuProgression; // the history's progress window (history/ui)
+extern const QString mnuProgression;  // the history's progress window (history/ui)
+extern const QString mnuEntrainement; // the trainer's window (history/ui)
 extern const QString mnuOrdiInstant;
 extern const QString mnuOptions;
 extern const QString mnuTournoi;
@@ -108,7 +109,7 @@ inline QStringList all()
                   sep9,           mnuSon,         sep6,          mnuBoss,       mnuAideTitre, mnuLisez,    mnuAide,
                   sep7,           mnuAuteur,      mnuContextuel, mnuNew2,       mnuBoss2,     sep2,        mnuGeneral2,
                   mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde, mnuLangue,    mnuLangueFr, mnuLangueEn};
-    n << mnuProgression << mnuPointsPossibles;
+    n << mnuProgression << mnuEntrainement << mnuPointsPossibles;
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

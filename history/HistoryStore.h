@@ -4,6 +4,7 @@
 // its driver stay off the path to the first window; `loadStoreModule` finds it. Every call says
 // whether it worked, and `problem()` what the last failure met; the history tries again later.
 #include "history/GameRow.h"
+#include "history/TrainingStore.h"
 
 #include <QString>
 #include <QStringList>
@@ -84,6 +85,8 @@ public:
     // What went wrong last, in the database's words (for the logs and the tests), and its kind.
     virtual QString lastError() const = 0;
     virtual StoreProblem problem() const = 0;
+    // The trainer's part of the same database (null for a store without it).
+    virtual TrainingStore *training() { return nullptr; }
 };
 
 // The module's entry point: a new store, the caller's to delete.
@@ -92,7 +95,7 @@ inline constexpr const char *kMakeStoreSymbol = "quinx_history_store";
 // The database's file name in the data folder, beside the data file.
 inline QString databaseName() { return QStringLiteral("quinx-historique.sqlite"); }
 // The current schema version (the first was 1).
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 // What a verdict column holds for a game whose moves cannot be read (studied, no verdict).
 inline constexpr double kNoVerdict = -1;
 

@@ -1,8 +1,9 @@
 #pragma once
-// Services the game asks of the desktop: message boxes, sound, shell, random numbers, folders and
-// the file dialog.
+// Services the game asks of the desktop: message boxes, sound, shell, random numbers, folders,
+// the file dialog and the clock.
 // The real implementations live in platform/qt, scripted fakes in the tests. Nothing holds them
 // globally: main() (or a test) makes them and hands a Platform to the program it builds.
+#include <QDateTime>
 #include <QString>
 
 namespace quinx {
@@ -81,6 +82,13 @@ public:
     virtual void setValue(const QString &key, const QString &value) = 0;
 };
 
+class ClockService {
+public:
+    virtual ~ClockService() = default;
+    // The time now, in UTC (the trainer's schedule reads it; the tests turn it by hand).
+    virtual QDateTime now() = 0;
+};
+
 // The services one program works with; any of them may be missing (null).
 struct Platform {
     MessageService *msg = nullptr;
@@ -90,6 +98,7 @@ struct Platform {
     FolderService *folders = nullptr;
     FileDialogService *files = nullptr;
     SettingsService *settings = nullptr;
+    ClockService *clock = nullptr;
 };
 
 } // namespace quinx

@@ -61,6 +61,7 @@ void App::applyAvailability()
     show(adviceMenus::mnuConseil2, now.advice);
     enable(adviceMenus::mnuAnalyse, now.analysis);
     enable(frmMain::mnuProgression, now.progress);
+    enable(frmMain::mnuEntrainement, now.training);
     enable(frmMain::mnuLisez, now.helpFile);
     enable(frmMain::mnuScore, now.score);
     enable(frmMain::mnuFin, now.leave);

@@ -34,6 +34,7 @@ QList<MenuEntry> menuEntries()
         {frmMain::mnuScore, adviceMenus::mnuAnalyse, QCoreApplication::translate("Menus", "&Analyse de la partie"),
          "F8"},
         {frmMain::mnuScore, frmMain::mnuProgression, QCoreApplication::translate("Menus", "&Progression"), "Ctrl+P"},
+        {frmMain::mnuScore, frmMain::mnuEntrainement, QCoreApplication::translate("Menus", "&Entraînement"), "Ctrl+E"},
         {frmMain::mnuOptions, frmMain::mnuTournoi, QCoreApplication::translate("Menus", "&TOURNOI"), "F3"},
         {frmMain::mnuOptions, frmMain::mnuOrdiInstant,
          QCoreApplication::translate("Menus", "Jeu &instantané des ordinateurs"), "", true},

@@ -63,7 +63,8 @@ void AvailabilityTest::entries_data()
                                                         .players = true,
                                                         .score = true,
                                                         .leave = true,
-                                                        .progress = true};
+                                                        .progress = true,
+                                                        .training = true};
     QTest::newRow("a tournament between two games")
         << S{.tournamentOnWindow = true}
         << A{.helpFile = true, .tournament = true, .stopTournament = true, .stopTournamentShown = true, .leave = true};
@@ -110,6 +111,7 @@ void AvailabilityTest::entries()
     QCOMPARE(a.leave, expected.leave);
     QCOMPARE(a.newGame, expected.newGame);
     QCOMPARE(a.progress, expected.progress);
+    QCOMPARE(a.training, expected.training);
 }
 
 void AvailabilityTest::moves_data()

@@ -5,6 +5,7 @@
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/MainNames.h"
 #include "history/ui/ProgressWindow.h"
+#include "history/ui/TrainingWindow.h"
 #include "platform/Language.h"
 #include "platform/qt/QtPlatform.h"
 #include "players/ui/PlayerWindowsUi.h"
@@ -215,6 +216,15 @@ const std::vector<Window> &windows()
          [](App &a) {
              playGames(a, 3);
              auto *w = new ProgressWindow(a, a.history, a.advisor, loadProgressChartModule(), nullptr);
+             w->showPlayer(QStringLiteral("Alice"));
+             return std::unique_ptr<QWidget>(w);
+         }},
+        {"frmEntrainement",
+         [](App &a) {
+             playGames(a, 2);
+             auto *trainer = new history::Trainer(a.services, [&a] { return a.history.path(); });
+             auto *w = new TrainingWindow(*trainer, a.advisor, nullptr);
+             trainer->setParent(w);
              w->showPlayer(QStringLiteral("Alice"));
              return std::unique_ptr<QWidget>(w);
          }},

@@ -9,6 +9,8 @@
 #include "engine/MainNames.h"
 #include "history/ui/ProgressNames.h"
 #include "history/ui/ProgressWindow.h"
+#include "history/ui/TrainingNames.h"
+#include "history/ui/TrainingWindow.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
 #include "players/ui/PlayerWindowsUi.h"
@@ -126,6 +128,10 @@ void NamesTest::everyWindowHasExactlyItsNamedControls()
     ProgressWindow progress(a, a.history, a.advisor, loadProgressChartModule(), nullptr);
     progress.showPlayer(QStringLiteral("Alice"));
     compare(&progress, frmProgression::window, frmProgression::all());
+    // The trainer's window before its first position has every control all the same.
+    history::Trainer trainer(a.services, [] { return QString(); });
+    TrainingWindow training(trainer, a.advisor, nullptr);
+    compare(&training, frmEntrainement::window, frmEntrainement::all());
 }
 
 // Each window's model is made with its names: the logic can write any control of the window.

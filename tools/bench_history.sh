@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The history's benchmark: what recording a game in the database adds to a game end (limit 5 ms),
 # the opening of the progress window over 10,000 stored games until it is on the screen, its
-# charts drawn (limit 300 ms), and the check of the history against the data file that every start
+# charts drawn (limit 300 ms), the opening of the trainer over them until its first position is
+# on the screen (limit 300 ms), and the check of the history against the data file that every start
 # makes in the background, over the same 10,000 games (a connection opened and the check made; it
 # never delays the first window, which tools/bench_startup.sh measures). Release build, under Xvfb,
 # on a data folder of its own.
 # Usage: tools/bench_history.sh
-# Prints the medians (and the extremes) of 200 game ends and of 7 openings.
+# Prints the medians (and the extremes) of 200 game ends and of 7 openings of each window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh xvfb xauth sqlite3
@@ -27,6 +28,8 @@ printf 'game end recorded, median of 200:            %7.2f ms   (min %.2f, max %
 printf 'chart module loaded (once):                   %7.2f ms\n' "$(field chart-module 2)"
 printf 'progress window, 10,000 games, median of 7:  %7.2f ms   (min %.2f, max %.2f; limit 300)\n' \
   "$(field progress-10000 2)" "$(field progress-10000 3)" "$(field progress-10000 4)"
+printf 'trainer, 10,000 games, median of 7:          %7.2f ms   (min %.2f, max %.2f; limit 300)\n' \
+  "$(field trainer-10000 2)" "$(field trainer-10000 3)" "$(field trainer-10000 4)"
 printf 'check against the data file, 10,000 games:   %7.2f ms   (min %.2f, max %.2f; in the background)\n' \
   "$(field reconcile-10000 2)" "$(field reconcile-10000 3)" "$(field reconcile-10000 4)"
 

@@ -1033,6 +1033,181 @@
     </message>
 </context>
 <context>
+    <name>Entrainement</name>
+    <message>
+        <source>Toutes les positions</source>
+        <translation>All positions</translation>
+    </message>
+    <message>
+        <source>Les dés à garder</source>
+        <translation>Dice to keep</translation>
+    </message>
+    <message>
+        <source>Les cases à remplir</source>
+        <translation>Boxes to fill</translation>
+    </message>
+    <message>
+        <source>La section haute</source>
+        <translation>The upper section</translation>
+    </message>
+    <message>
+        <source>Les derniers tours</source>
+        <translation>The last turns</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>&amp;Genre :</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>Genre de positions</source>
+        <translation>Kind of positions</translation>
+    </message>
+    <message>
+        <source>&amp;Relancer les autres dés</source>
+        <translation>&amp;Throw the other dice</translation>
+    </message>
+    <message>
+        <source>Les trois meilleurs choix</source>
+        <translation>The three best choices</translation>
+    </message>
+    <message>
+        <source>Choix</source>
+        <translation>Choice</translation>
+    </message>
+    <message>
+        <source>Espérance</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>Écart</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Le maître prépare ses tables : un instant...</source>
+        <translation>The master is preparing his tables: just a moment...</translation>
+    </message>
+    <message>
+        <source>Préparation du maître</source>
+        <translation>The master&apos;s preparation</translation>
+    </message>
+    <message>
+        <source>Position &amp;suivante</source>
+        <translation>&amp;Next position</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Entraînement de %1</source>
+        <translation>Training of %1</translation>
+    </message>
+    <message>
+        <source>Dé %1 gardé : %2</source>
+        <translation>Die %1 kept: %2</translation>
+    </message>
+    <message>
+        <source>Dé %1 relâché : %2</source>
+        <translation>Die %1 released: %2</translation>
+    </message>
+    <message>
+        <source>Tour %1 sur 13, lancer %2 sur 3.</source>
+        <translation>Turn %1 of 13, throw %2 of 3.</translation>
+    </message>
+    <message>
+        <source>Position d&apos;une partie simulée, où l&apos;ordinateur habile a perdu %1.</source>
+        <translation>A position from a simulated game, where the skilled computer lost %1.</translation>
+    </message>
+    <message>
+        <source>Position de tes parties, où ton choix a coûté %1.</source>
+        <translation>A position from your games, where your choice cost %1.</translation>
+    </message>
+    <message>
+        <source>Les dés : %1.</source>
+        <translation>The dice: %1.</translation>
+    </message>
+    <message>
+        <source>Cases libres : %1. Total %2.</source>
+        <translation>Free boxes: %1. Total %2.</translation>
+    </message>
+    <message>
+        <source>Quels dés gardes-tu avant de relancer ? Ou quelle case remplis-tu tout de suite ?</source>
+        <translation>Which dice do you keep before throwing again? Or which box do you fill now?</translation>
+    </message>
+    <message>
+        <source>Quelle case remplis-tu ?</source>
+        <translation>Which box do you fill?</translation>
+    </message>
+    <message>
+        <source>Pas encore de réponse.</source>
+        <translation>No answer yet.</translation>
+    </message>
+    <message>
+        <source>Positions vues : %1. Points perdus par réponse : %2 (les dernières : %3).</source>
+        <translation>Positions seen: %1. Points lost per answer: %2 (the last ones: %3).</translation>
+    </message>
+    <message>
+        <source>L&apos;entraînement n&apos;est pas gardé pour l&apos;instant.</source>
+        <translation>The training is not kept for now.</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, gardé</source>
+        <translation>Die %1: %2, kept</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2</source>
+        <translation>Die %1: %2</translation>
+    </message>
+    <message>
+        <source>à garder</source>
+        <translation>to keep</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : libre</source>
+        <translation>%1: free</translation>
+    </message>
+    <message>
+        <source>le choix du maître</source>
+        <translation>the master&apos;s choice</translation>
+    </message>
+    <message>
+        <source>Sous-total %1   Bonus %2   Total %3</source>
+        <translation>Subtotal %1   Bonus %2   Total %3</translation>
+    </message>
+    <message>
+        <source>Bien joué : c&apos;est le meilleur choix.</source>
+        <translation>Well played: that is the best choice.</translation>
+    </message>
+    <message>
+        <source>Bien joué : aussi bon que le meilleur choix.</source>
+        <translation>Well played: as good as the best choice.</translation>
+    </message>
+    <message>
+        <source>Ce choix coûte %1 face au meilleur.</source>
+        <translation>This choice costs %1 against the best.</translation>
+    </message>
+    <message>
+        <source>Le meilleur : %1 (%2).</source>
+        <translation>The best: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Aucune position de ce genre pour l&apos;instant.</source>
+        <translation>No position of this kind for now.</translation>
+    </message>
+</context>
+<context>
     <name>FinDePartie</name>
     <message>
         <source>   JEU DE QUINX        Joueur Actuel  :    </source>
@@ -1875,6 +2050,9 @@
         <source>Montrer les points possibles</source>
         <translation>Show Possible Points</translation>
     </message>
+        <source>&amp;Entraînement</source>
+        <translation>&amp;Training</translation>
+    </message>
 </context>
 <context>
     <name>Progression</name>
@@ -2093,6 +2271,26 @@
     <message>
         <source>points perdus</source>
         <translation>points lost</translation>
+    </message>
+    <message>
+        <source>Entraînement : pas encore de position jouée (Ctrl+E).</source>
+        <translation>Training: no position played yet (Ctrl+E).</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>steady</translation>
+    </message>
+    <message>
+        <source>en baisse</source>
+        <translation>falling</translation>
+    </message>
+    <message>
+        <source>en hausse</source>
+        <translation>rising</translation>
+    </message>
+    <message>
+        <source>Entraînement : positions vues %1, réponses %2, points perdus par réponse %3 (sur les dernières %4, %5).</source>
+        <translation>Training: positions seen %1, answers %2, points lost per answer %3 (over the last ones %4, %5).</translation>
     </message>
 </context>
 <context>

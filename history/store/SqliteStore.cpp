@@ -14,6 +14,9 @@
 //   version 3: the player's count of games and total points in the data file once an ordinary game
 //              was in it (data_games, data_total), which the start checks against the data file
 //   version 4: the fingerprint of the rules each verdict was computed for (verdict_rules)
+//   version 5: the trainer's positions with their schedule (training_positions), the games already
+//              searched for positions (training_games) and the answers (training_answers), each
+//              deleted with its player
 #include "history/HistoryStore.h"
 
 #include <QFile>
@@ -43,7 +46,7 @@ QString entryColumns()
     return c.join(QLatin1Char(','));
 }
 
-class SqliteStore final : public HistoryStore {
+class SqliteStore final : public HistoryStore, public TrainingStore {
 public:
     SqliteStore()
     {
@@ -422,6 +425,91 @@ private:
 
     void setVerdictRules(std::uint64_t rules) override { m_verdictRules = rules; }
 
+    TrainingStore *training() override { return this; }
+
+    bool loadTraining(qint64 playerId, StoredTraining &out) override
+    {
+        out = {};
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT key, position, simulated, priority, occurrences, seen, streak, interval_s, "
+                                 "due_at FROM training_positions WHERE player_id=?"));
+        q.addBindValue(playerId);
+        if (!q.exec())
+            return failed(q) == 0;
+        while (q.next()) {
+            TrainingRow r;
+            r.key = q.value(0).toString();
+            r.position = q.value(1).toString();
+            r.simulated = q.value(2).toInt() != 0;
+            r.priority = q.value(3).toDouble();
+            r.occurrences = q.value(4).toInt();
+            r.seen = q.value(5).toInt();
+            r.streak = q.value(6).toInt();
+            r.intervalSeconds = q.value(7).toLongLong();
+            if (!q.value(8).isNull())
+                r.due = QDateTime::fromString(q.value(8).toString(), Qt::ISODate);
+            out.positions.push_back(std::move(r));
+        }
+        q.prepare(QStringLiteral("SELECT game_id FROM training_games WHERE player_id=?"));
+        q.addBindValue(playerId);
+        if (!q.exec())
+            return failed(q) == 0;
+        while (q.next())
+            out.studiedGames.push_back(q.value(0).toLongLong());
+        q.prepare(QStringLiteral("SELECT key, answered_at, loss FROM training_answers WHERE player_id=? ORDER BY id"));
+        q.addBindValue(playerId);
+        if (!q.exec())
+            return failed(q) == 0;
+        while (q.next())
+            out.answers.push_back({q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
+                                   q.value(2).toDouble()});
+        return true;
+    }
+
+    bool saveTraining(qint64 playerId, const std::vector<TrainingRow> &positions,
+                      const std::vector<qint64> &studiedGames, const std::vector<TrainingAnswer> &answers) override
+    {
+        if (!upToDate() || !begin())
+            return false;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("INSERT OR REPLACE INTO training_positions(player_id, key, position, simulated, "
+                                 "priority, occurrences, seen, streak, interval_s, due_at) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const TrainingRow &r : positions) {
+            q.addBindValue(playerId);
+            q.addBindValue(r.key);
+            q.addBindValue(r.position);
+            q.addBindValue(r.simulated ? 1 : 0);
+            q.addBindValue(r.priority);
+            q.addBindValue(r.occurrences);
+            q.addBindValue(r.seen);
+            q.addBindValue(r.streak);
+            q.addBindValue(r.intervalSeconds);
+            q.addBindValue(r.due.isValid() ? QVariant(r.due.toUTC().toString(Qt::ISODate))
+                                           : QVariant(QMetaType(QMetaType::QString)));
+            if (!q.exec())
+                return rollback(q);
+        }
+        q.prepare(QStringLiteral("INSERT OR IGNORE INTO training_games(game_id, player_id) VALUES(?, ?)"));
+        for (qint64 id : studiedGames) {
+            q.addBindValue(id);
+            q.addBindValue(playerId);
+            if (!q.exec())
+                return rollback(q);
+        }
+        q.prepare(QStringLiteral("INSERT INTO training_answers(player_id, key, answered_at, loss) VALUES(?, ?, ?, ?)"));
+        for (const TrainingAnswer &a : answers) {
+            q.addBindValue(playerId);
+            q.addBindValue(a.key);
+            q.addBindValue(a.at.toUTC().toString(Qt::ISODate));
+            q.addBindValue(a.loss);
+            if (!q.exec())
+                return rollback(q);
+        }
+        return commit();
+    }
+
     // One identity and its games (inside a transaction).
     bool dropIdentity(qint64 id)
     {
@@ -511,7 +599,21 @@ private:
             return {QStringLiteral("ALTER TABLE games ADD COLUMN data_games INTEGER"),
                     QStringLiteral("ALTER TABLE games ADD COLUMN data_total INTEGER")};
         // The verdicts of version 2 have none: they are computed again.
-        return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict_rules INTEGER")};
+        if (to == 4)
+            return {QStringLiteral("ALTER TABLE games ADD COLUMN verdict_rules INTEGER")};
+        return {QStringLiteral("CREATE TABLE training_positions(player_id INTEGER NOT NULL REFERENCES players(id) "
+                               "ON DELETE CASCADE, key TEXT NOT NULL, position TEXT NOT NULL, "
+                               "simulated INTEGER NOT NULL, priority REAL NOT NULL, occurrences INTEGER NOT NULL, "
+                               "seen INTEGER NOT NULL, streak INTEGER NOT NULL, interval_s INTEGER NOT NULL, "
+                               "due_at TEXT, PRIMARY KEY(player_id, key))"),
+                QStringLiteral("CREATE TABLE training_games(game_id INTEGER PRIMARY KEY REFERENCES games(id) "
+                               "ON DELETE CASCADE, player_id INTEGER NOT NULL REFERENCES players(id) "
+                               "ON DELETE CASCADE)"),
+                QStringLiteral("CREATE TABLE training_answers(id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL "
+                               "REFERENCES players(id) ON DELETE CASCADE, key TEXT NOT NULL, "
+                               "answered_at TEXT NOT NULL, loss REAL NOT NULL)"),
+                QStringLiteral("CREATE INDEX training_answers_by_player ON training_answers(player_id, id)"),
+                QStringLiteral("CREATE INDEX training_games_by_player ON training_games(player_id)")};
     }
 
     static QString select(bool withMoves)

@@ -6,6 +6,7 @@ namespace quinx::frmProgression {
 const QString window = QStringLiteral("frmProgression");
 const QString cboJoueur = QStringLiteral("cboJoueur");
 const QString etiResume = QStringLiteral("etiRésumé");
+const QString etiEntrainement = QStringLiteral("etiEntraînement");
 const QString tabGraphes = QStringLiteral("tabGraphes");
 const QString picScores = QStringLiteral("picScores");
 const QString picRepartition = QStringLiteral("picRépartition");

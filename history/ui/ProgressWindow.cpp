@@ -7,7 +7,9 @@
 #include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "history/History.h"
+#include "history/Training.h"
 #include "history/ui/ProgressNames.h"
+#include "history/ui/TrainingWindow.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 
@@ -152,6 +154,13 @@ ProgressWindow::ProgressWindow(Core &core, history::History &history, advisor::A
     setTextColour(m_summary, 0xFFFF00);
     top->addWidget(m_summary, 1);
     root->addLayout(top);
+    m_training = new QLabel(this);
+    m_training->setObjectName(etiEntrainement);
+    m_training->setTextFormat(Qt::PlainText);
+    m_training->setWordWrap(true);
+    m_training->setFont(uiFont(8.25, true));
+    setTextColour(m_training, 0xFFFFFF);
+    root->addWidget(m_training);
 
     auto *row = new QHBoxLayout;
     root->addLayout(row, 1);
@@ -307,6 +316,7 @@ void ProgressWindow::render()
     }
     m_summary->setText(text);
     m_summary->setAccessibleName(text);
+    renderTraining();
 
     m_rates->clear();
     const auto rate = [this](const QString &what, double share) {
@@ -321,6 +331,39 @@ void ProgressWindow::render()
                  f.scratchRate[size_t(quinx::number(c) - 1)]);
     }
     m_rates->resizeColumnToContents(0);
+}
+
+void ProgressWindow::setTrainer(history::Trainer *trainer)
+{
+    if (m_trainer)
+        disconnect(m_trainer, nullptr, this, nullptr);
+    m_trainer = trainer;
+    if (m_trainer)
+        connect(m_trainer, &history::Trainer::changed, this, &ProgressWindow::renderTraining);
+    renderTraining();
+}
+
+void ProgressWindow::renderTraining()
+{
+    // Beside the games' verdict: how the training goes, from its answers.
+    const std::optional<history::TrainingProgress> t =
+        m_trainer && !m_player.isEmpty() ? m_trainer->progressOf(m_player) : std::nullopt;
+    QString text;
+    if (!t || t->answers == 0)
+        text = QCoreApplication::translate("Progression", "Entraînement : pas encore de position jouée (Ctrl+E).");
+    else {
+        const QString trend = t->answers < 10 || std::abs(t->recent - t->lossPerAnswer) < 0.05
+                                  ? QCoreApplication::translate("Progression", "stable")
+                              : t->recent < t->lossPerAnswer ? QCoreApplication::translate("Progression", "en baisse")
+                                                             : QCoreApplication::translate("Progression", "en hausse");
+        text =
+            QCoreApplication::translate("Progression", "Entraînement : positions vues %1, réponses %2, points perdus "
+                                                       "par réponse %3 (sur les dernières %4, %5).")
+                .arg(QString::number(t->positionsSeen), QString::number(t->answers), number(t->lossPerAnswer, 1),
+                     number(t->recent, 1), trend);
+    }
+    m_training->setText(text);
+    m_training->setAccessibleName(text);
 }
 
 void ProgressWindow::setChart(int tab, history::ProgressChart which)
@@ -436,8 +479,10 @@ void ProgressCommand::request()
         m_chartLoaded = true;
         m_makeChart = loadProgressChartModule();
     }
-    if (!m_window)
+    if (!m_window) {
         m_window = new ProgressWindow(a, m_history, m_advisor, m_makeChart, &w.widget());
+        m_window->setTrainer(m_trainer);
+    }
     m_window->showPlayer(a.s.currentPlayerName);
     m_window->show();
     m_window->raise();
@@ -446,7 +491,8 @@ void ProgressCommand::request()
 
 void attachHistory(GameWindowHost &w, Core &core, history::History &history, advisor::Advisor &advisor)
 {
-    new ProgressCommand(w, core, history, advisor);
+    auto *training = new TrainingCommand(w, core, history, advisor);
+    (new ProgressCommand(w, core, history, advisor))->setTrainer(&training->trainer());
     // The database opens once the game window is up, never on the way to the first window.
     QTimer::singleShot(0, &history, [&history] { history.open(); });
 }

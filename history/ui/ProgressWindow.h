@@ -28,7 +28,8 @@ class Advisor;
 }
 namespace history {
 class History;
-}
+class Trainer;
+} // namespace history
 
 class ProgressWindow : public QDialog {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
 
     // Shows this roster player's games (the list of the window's choice follows).
     void showPlayer(const QString &name);
+    // The trainer whose figures are shown beside the games' verdict.
+    void setTrainer(history::Trainer *trainer);
     const QString &player() const { return m_player; }
     const std::vector<history::GameRow> &games() const { return m_games; }
     const history::ProgressFigures &figures() const { return m_figures; }
@@ -56,6 +59,7 @@ public:
 private:
     void load();
     void render();
+    void renderTraining();
     void renderCharts();
     void setChart(int tab, history::ProgressChart which);
     int gameIndexOfRow(int row) const;
@@ -75,6 +79,8 @@ private:
 
     QComboBox *m_who = nullptr;
     QLabel *m_summary = nullptr;
+    QLabel *m_training = nullptr;
+    history::Trainer *m_trainer = nullptr;
     QTabWidget *m_tabs = nullptr;
     QTreeWidget *m_rates = nullptr;
     QTableView *m_list = nullptr;
@@ -92,6 +98,7 @@ public:
     ProgressCommand(GameWindowHost &w, Core &core, history::History &history, advisor::Advisor &advisor);
     void request();
     ProgressWindow *window() const { return m_window; }
+    void setTrainer(history::Trainer *trainer) { m_trainer = trainer; }
 
 private:
     GameWindowHost &w;
@@ -101,9 +108,10 @@ private:
     QPointer<ProgressWindow> m_window;
     history::MakeProgressChart m_makeChart = nullptr;
     bool m_chartLoaded = false;
+    history::Trainer *m_trainer = nullptr;
 };
 
-// Adds "&Progression" to the game window and opens the history.
+// Adds "&Progression" and "&Entraînement" to the game window and opens the history.
 void attachHistory(GameWindowHost &w, Core &core, history::History &history, advisor::Advisor &advisor);
 
 } // namespace quinx

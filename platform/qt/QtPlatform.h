@@ -81,6 +81,11 @@ public:
     void setValue(const QString &key, const QString &value) override;
 };
 
+class QtClock : public ClockService {
+public:
+    QDateTime now() override { return QDateTime::currentDateTimeUtc(); }
+};
+
 // Owns one instance of each; main() hands them to the program.
 struct QtPlatform {
     QtMessages msg;
@@ -90,7 +95,8 @@ struct QtPlatform {
     QtFolders folders;
     QtFileDialog files;
     QtSettings settings;
-    Platform services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings}; }
+    QtClock clock;
+    Platform services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings, &clock}; }
 };
 
 } // namespace quinx

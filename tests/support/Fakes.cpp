@@ -115,7 +115,7 @@ void Env::restart()
     openData();
 }
 
-Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings}; }
+Platform Env::services() { return {&msg, &sound, &shell, &random, &folders, &files, &settings, &clock}; }
 
 QString Env::dataPath() const { return app->dataPath(); }
 

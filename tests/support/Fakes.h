@@ -106,6 +106,13 @@ public:
     QHash<QString, QString> values;
 };
 
+// A clock that stands still until a test moves it.
+class FakeClock : public ClockService {
+public:
+    QDateTime now() override { return time; }
+    QDateTime time = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+};
+
 // A whole program in a temporary folder with every service faked.
 class Env {
 public:
@@ -118,6 +125,7 @@ public:
     FakeFolders folders;
     FakeFileDialog files;
     FakeSettings settings;
+    FakeClock clock;
     QTemporaryDir dir;
     std::unique_ptr<App> app; // built on the fakes above
 

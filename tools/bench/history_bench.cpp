@@ -1,9 +1,12 @@
-// The history's benchmark (tools/bench_history.sh): what recording a game adds to a game end, and
-// the opening of the progress window over 10,000 stored games. The program runs on a data folder of
+// The history's benchmark (tools/bench_history.sh): what recording a game adds to a game end, the
+// opening of the progress window over 10,000 stored games, and the opening of the trainer over them
+// until its first position is on the screen. The program runs on a data folder of
 // its own (XDG_DATA_HOME of the script); each figure is the median of several runs, printed one per
 // line as "<name> <median ms> <min ms> <max ms>".
 #include "history/History.h"
+#include "history/Training.h"
 #include "history/ui/ProgressWindow.h"
+#include "history/ui/TrainingWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/App.h"
 
@@ -160,5 +163,32 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
     print("progress-10000", open);
+
+    // 3. The trainer over the same games, the master's table there (as once it is built): from the
+    // command to its first position on the screen. Each opening is a new run's trainer.
+    {
+        advisor::Solver table;
+        table.compute(0, 2);
+        app.advisor.adopt(table);
+    }
+    std::vector<double> train;
+    for (int run = 0; run < 7; ++run) {
+        clock.restart();
+        history::Trainer trainer(app.services, [&app] { return app.history.path(); });
+        auto *w = new TrainingWindow(trainer, app.advisor, nullptr);
+        w->showPlayer(QStringLiteral("Anne"));
+        w->show();
+        while (!w->windowHandle() || !w->windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        w->repaint();
+        train.push_back(clock.nsecsElapsed() / 1e6);
+        if (!w->shown()) {
+            std::fprintf(stderr, "the trainer shows no position\n");
+            return 1;
+        }
+        delete w;
+        QCoreApplication::processEvents();
+    }
+    print("trainer-10000", train);
     return 0;
 }

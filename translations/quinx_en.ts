@@ -1775,6 +1775,26 @@
         <source>&amp;Progression</source>
         <translation>&amp;Progress</translation>
     </message>
+    <message>
+        <source>T&amp;aille</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;Agrandir</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Réduire</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Taille &amp;normale</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>&amp;Plein écran</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>Progression</name>

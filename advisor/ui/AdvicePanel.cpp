@@ -403,10 +403,24 @@ void AdviceCommand::placePanel()
     const QSize extra(decor.left() + decor.right(), decor.top() + decor.bottom());
     const LayoutScale *scale = LayoutScale::of(w.client());
     const int percent = scale ? scale->percent() : windowScale::kNormal;
-    const PanelPlace place = advicePanelPlace(
-        screen->availableGeometry(), frame, QRect(sheet->mapToGlobal(QPoint(0, 0)), sheet->size()),
-        windowScale::scaledSize(AdvicePanel::preferredSize(), percent) + extra,
-        windowScale::scaledSize(AdvicePanel::leastSize(), percent) + extra);
+    const QRect sheetOnScreen(sheet->mapToGlobal(QPoint(0, 0)), sheet->size());
+    const QSize least = windowScale::scaledSize(AdvicePanel::leastSize(), percent) + extra;
+    if (game.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // A game window that fills the screen leaves no room beside it: the panel goes under the
+        // score sheet, as wide as the sheet, where nothing of a turn is shown.
+        constexpr int gap = 6;
+        const QRect room = screen->availableGeometry();
+        const QRect under(sheetOnScreen.left(), sheetOnScreen.bottom() + 1 + gap, sheetOnScreen.width(),
+                          room.bottom() - sheetOnScreen.bottom() - 2 * gap);
+        if (under.height() >= least.height() / 2 && room.contains(under)) {
+            m_panel->resize(under.size() - extra);
+            m_panel->move(under.topLeft());
+            return;
+        }
+    }
+    const PanelPlace place =
+        advicePanelPlace(screen->availableGeometry(), frame, sheetOnScreen,
+                         windowScale::scaledSize(AdvicePanel::preferredSize(), percent) + extra, least);
     if (place.window != frame.topLeft())
         game.move(place.window);
     m_panel->resize(place.panel.size() - extra);

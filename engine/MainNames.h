@@ -74,9 +74,9 @@ extern const QString sep5;
 extern const QString mnuSuggere;
 extern const QString sep9;
 extern const QString mnuSon;
-extern const QString mnuLangue;   // the submenu "&Langue"
-extern const QString mnuLangueFr; // "Français"
-extern const QString mnuLangueEn; // "English"
+extern const QString mnuLangue;        // the submenu "&Langue"
+extern const QString mnuLangueFr;      // "Français"
+extern const QString mnuLangueEn;      // "English"
 extern const QString mnuTaille;        // the submenu "T&aille": the layout's scale
 extern const QString mnuAgrandir;      // "&Agrandir"
 extern const QString mnuReduire;       // "&Réduire"

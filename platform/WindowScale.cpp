@@ -16,12 +16,9 @@ Mode modeOfSetting(const QString &stored)
 QString settingOf(Mode mode)
 {
     switch (mode) {
-    case Mode::Maximised:
-        return QStringLiteral("agrandie");
-    case Mode::FullScreen:
-        return QStringLiteral("plein-ecran");
-    case Mode::Normal:
-        break;
+    case Mode::Maximised: return QStringLiteral("agrandie");
+    case Mode::FullScreen: return QStringLiteral("plein-ecran");
+    case Mode::Normal: break;
     }
     return QStringLiteral("normale");
 }
@@ -40,7 +37,8 @@ int largestScale(const QSize &area, const QSize &base)
     if (base.isEmpty())
         return kNormal;
     // The largest whole percentage whose rounded sizes stay inside the area.
-    int percent = int(std::min((area.width() + 0.5) * 100.0 / base.width(), (area.height() + 0.5) * 100.0 / base.height()));
+    int percent =
+        int(std::min((area.width() + 0.5) * 100.0 / base.width(), (area.height() + 0.5) * 100.0 / base.height()));
     while (percent > kNormal
            && (scaled(base.width(), percent) > area.width() || scaled(base.height(), percent) > area.height()))
         --percent;

@@ -9,11 +9,11 @@
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/MainNames.h"
+#include "platform/WindowScale.h"
+#include "platform/qt/LayoutScale.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
 #include "support/SolverTable.h"
-#include "platform/WindowScale.h"
-#include "platform/qt/LayoutScale.h"
 #include "tournament_play.h"
 
 #include <QAction>

@@ -205,8 +205,8 @@ void ScaleTest::theLayoutGrowsWhole()
     for (QWidget *c : controls(client)) {
         const Look was = built.value(c->objectName());
         const QRect r = was.geometry;
-        QCOMPARE(c->geometry(), QRect(up(r.x(), percent), up(r.y(), percent), up(r.width(), percent),
-                                      up(r.height(), percent)));
+        QCOMPARE(c->geometry(),
+                 QRect(up(r.x(), percent), up(r.y(), percent), up(r.width(), percent), up(r.height(), percent)));
         QCOMPARE(c->font().pointSizeF(), was.points * percent / 100);
     }
     const QStringList clippedNow = clippedCaptions(client);
@@ -255,7 +255,8 @@ void ScaleTest::theScaleIsKeptAndRestored()
     env.w->action(frmMain::mnuAgrandir)->trigger();
     QCOMPARE(env.w->layoutScale(), 150);
     QCOMPARE(env.settings.values.value(QStringLiteral("echelle")), QStringLiteral("150"));
-    QCOMPARE(env.settings.values.value(QStringLiteral("fenetre"), QStringLiteral("normale")), QStringLiteral("normale"));
+    QCOMPARE(env.settings.values.value(QStringLiteral("fenetre"), QStringLiteral("normale")),
+             QStringLiteral("normale"));
     env.close();
     // The next start opens the window at that scale, whole.
     env.open();

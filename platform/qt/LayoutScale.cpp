@@ -23,13 +23,13 @@ namespace quinx {
 
 namespace {
 
-constexpr const char *kScale = "quinxLayoutScale";        // on a root: its LayoutScale
-constexpr const char *kBase = "quinxBaseGeometry";        // a control's geometry at 100 %
-constexpr const char *kPlaced = "quinxPlacedGeometry";    // the geometry the scale gave it
-constexpr const char *kBaseFont = "quinxBaseFont";        // a control's own font at 100 %
-constexpr const char *kPlacedFont = "quinxPlacedFont";    // the font the scale gave it
-constexpr const char *kOwnFont = "quinxOwnFont";          // on a root: whether it had a font of its own
-constexpr const char *kPicture = "picture";               // the resource a label shows
+constexpr const char *kScale = "quinxLayoutScale";     // on a root: its LayoutScale
+constexpr const char *kBase = "quinxBaseGeometry";     // a control's geometry at 100 %
+constexpr const char *kPlaced = "quinxPlacedGeometry"; // the geometry the scale gave it
+constexpr const char *kBaseFont = "quinxBaseFont";     // a control's own font at 100 %
+constexpr const char *kPlacedFont = "quinxPlacedFont"; // the font the scale gave it
+constexpr const char *kOwnFont = "quinxOwnFont";       // on a root: whether it had a font of its own
+constexpr const char *kPicture = "picture";            // the resource a label shows
 
 int up(int v, int percent) { return windowScale::scaled(v, percent); }
 // The inverse of up: exact for every scale of 100 % or more.

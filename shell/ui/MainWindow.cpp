@@ -178,7 +178,8 @@ void MainWindow::setLayoutScale(int percent)
 
 void MainWindow::zoomIn()
 {
-    const int largest = fillsScreen() ? windowScale::largestScale(m_client->size(), clientSize()) : largestNormalScale();
+    const int largest =
+        fillsScreen() ? windowScale::largestScale(m_client->size(), clientSize()) : largestNormalScale();
     setLayoutScale(windowScale::larger(m_layoutPercent, largest));
 }
 
@@ -619,8 +620,7 @@ void MainWindow::closeEvent(QCloseEvent *e)
             keepWindowSettings();
         }
         e->accept();
-    }
-    else
+    } else
         e->ignore();
 }
 

@@ -83,11 +83,11 @@ private:
     bool m_soundHeld = false;
     bool m_centred = false;
     LayoutScale *m_scale = nullptr;
-    QSize m_chrome;                 // what the window adds to the client area (the menu bar)
-    int m_layoutPercent = 100;      // the scale shown
-    int m_normalScale = 100;        // the scale of the normal window, kept in the settings
-    bool m_fitScreen = false;       // maximised or full screen, the layout as large as it holds
-    bool m_filledScreen = false;    // the state at the last change: maximised or full screen
+    QSize m_chrome;              // what the window adds to the client area (the menu bar)
+    int m_layoutPercent = 100;   // the scale shown
+    int m_normalScale = 100;     // the scale of the normal window, kept in the settings
+    bool m_fitScreen = false;    // maximised or full screen, the layout as large as it holds
+    bool m_filledScreen = false; // the state at the last change: maximised or full screen
     // Minimised since its native window was made: the window system would map it iconic again.
     bool m_iconicHint = false;
 };

@@ -76,9 +76,15 @@ extern const QString mnuSuggere;
 extern const QString mnuPointsPossibles; // "Montrer les points possibles"
 extern const QString sep9;
 extern const QString mnuSon;
-extern const QString mnuLangue;   // the submenu "&Langue"
-extern const QString mnuLangueFr; // "Français"
-extern const QString mnuLangueEn; // "English"
+extern const QString mnuLangue;        // the submenu "&Langue"
+extern const QString mnuLangueFr;      // "Français"
+extern const QString mnuLangueEn;      // "English"
+extern const QString mnuTaille;        // the submenu "T&aille": the layout's scale
+extern const QString mnuAgrandir;      // "&Agrandir"
+extern const QString mnuReduire;       // "&Réduire"
+extern const QString mnuTailleNormale; // "Taille &normale"
+extern const QString sepTaille;
+extern const QString mnuPleinEcran; // "&Plein écran"
 extern const QString sep6;
 extern const QString mnuBoss;
 extern const QString mnuAideTitre;
@@ -110,6 +116,7 @@ inline QStringList all()
                   sep7,           mnuAuteur,      mnuContextuel, mnuNew2,       mnuBoss2,     sep2,        mnuGeneral2,
                   mnuChange2,     mnuFinTournoi2, mnuFin2,       etiSauvegarde, mnuLangue,    mnuLangueFr, mnuLangueEn};
     n << mnuProgression << mnuEntrainement << mnuPointsPossibles;
+    n << mnuTaille << mnuAgrandir << mnuReduire << mnuTailleNormale << sepTaille << mnuPleinEcran;
     for (int die = 0; die < 5; ++die) {
         n << FormeDe(die) << FondDe(die);
         for (int k = 1; k <= 9; ++k)

@@ -52,6 +52,15 @@ QList<MenuEntry> menuEntries()
         // Each language is named in its own tongue, in both languages.
         {frmMain::mnuLangue, frmMain::mnuLangueFr, QStringLiteral("&Français"), "", true},
         {frmMain::mnuLangue, frmMain::mnuLangueEn, QStringLiteral("&English"), "", true},
+        // The layout's scale: the whole game window grows, up to what the screen holds.
+        {frmMain::mnuOptions, frmMain::mnuTaille, QCoreApplication::translate("Menus", "T&aille"), "", false, true},
+        {frmMain::mnuTaille, frmMain::mnuAgrandir, QCoreApplication::translate("Menus", "&Agrandir"), "Ctrl++"},
+        {frmMain::mnuTaille, frmMain::mnuReduire, QCoreApplication::translate("Menus", "&Réduire"), "Ctrl+-"},
+        {frmMain::mnuTaille, frmMain::mnuTailleNormale, QCoreApplication::translate("Menus", "Taille &normale"),
+         "Ctrl+0"},
+        {frmMain::mnuTaille, frmMain::sepTaille, "-", ""},
+        {frmMain::mnuTaille, frmMain::mnuPleinEcran, QCoreApplication::translate("Menus", "&Plein écran"), "Ctrl+F11",
+         true},
         {frmMain::mnuOptions, frmMain::sep6, "-", ""},
         {frmMain::mnuOptions, frmMain::mnuBoss, QCoreApplication::translate("Menus", "&V'là le Boss !"), "Del"},
         {frmMain::mnuAideTitre, frmMain::mnuLisez, QCoreApplication::translate("Menus", "&Fichier Aide"), "F1"},

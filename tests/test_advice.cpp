@@ -11,6 +11,8 @@
 #include "engine/MainNames.h"
 #include "engine/RulesFingerprint.h"
 #include "players/ui/PlayerWindowsUi.h"
+#include "platform/WindowScale.h"
+#include "platform/qt/LayoutScale.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/Startup.h"
 #include "support/Fakes.h"
@@ -124,6 +126,7 @@ private slots:
     void panelListsTheChoicesAndMarksTheDice();
     void nextThrowClearsTheAdvice();
     void panelFollowsTheGame();
+    void panelGrowsWithTheGameWindow();
     void panelPlace_data();
     void panelPlace();
     void entriesSayWhereTheyGo_data();
@@ -325,6 +328,35 @@ void AdviceTest::panelFollowsTheGame()
     env.app->main.setText(frmMain::etiAnnonce, QStringLiteral("x")); // any change of the window
     QVERIFY(shows(QStringLiteral("Pas de conseil pendant un tournoi."),
                   QStringLiteral("Le maître se tait jusqu'à la fin du tournoi.")));
+}
+
+void AdviceTest::panelGrowsWithTheGameWindow()
+{
+    // The game window's layout at twice its size: the panel's texts too, and it keeps a place off
+    // the score sheet; back to 100 %, as built.
+    Window env;
+    env.throwDice({5, 5, 5, 1, 2});
+    env.askAdvice();
+    AdvicePanel *panel = env.advice()->panel();
+    QVERIFY(panel && panel->isVisible());
+    auto *advice = panel->findChild<QLabel *>(frmConseil::etiConseil);
+    auto *list = panel->findChild<QTreeWidget *>(frmConseil::lstChoix);
+    const double adviceBuilt = advice->font().pointSizeF(), listBuilt = list->font().pointSizeF();
+    const QSize sizeBuilt = panel->size();
+    LayoutScale *scale = LayoutScale::of(env.w->client());
+    QVERIFY(scale);
+    scale->apply(200);
+    env.sync();
+    QCOMPARE(advice->font().pointSizeF(), 2 * adviceBuilt);
+    QCOMPARE(list->font().pointSizeF(), 2 * listBuilt);
+    QVERIFY(panel->width() > sizeBuilt.width() || panel->height() > sizeBuilt.height());
+    const QWidget *sheet = env.w->findChild<QWidget *>(frmMain::grpScore);
+    QVERIFY(!panel->frameGeometry().intersects(QRect(sheet->mapToGlobal(QPoint(0, 0)), sheet->size())));
+    scale->apply(windowScale::kNormal);
+    env.sync();
+    QCOMPARE(advice->font().pointSizeF(), adviceBuilt);
+    QCOMPARE(list->font().pointSizeF(), listBuilt);
+    QCOMPARE(panel->size(), sizeBuilt);
 }
 
 void AdviceTest::panelPlace_data()

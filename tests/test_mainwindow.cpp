@@ -80,7 +80,7 @@ private slots:
     void messageBoxIsAnAlert();
     void busPressWaitsForAHold();
     void menuCommandsWaitForABoxOrASound();
-    void focusMarkAndFixedFrame();
+    void focusMarkAndFrame();
     void menuSeparatorsArePlainLines();
     void helpDocument();
 };
@@ -594,7 +594,7 @@ void MainWindowTest::menuCommandsWaitForABoxOrASound()
     QVERIFY(!leave->isEnabled());
 }
 
-void MainWindowTest::focusMarkAndFixedFrame()
+void MainWindowTest::focusMarkAndFrame()
 {
     Window env;
     QPushButton *lancer = env.button("cmdLancer");
@@ -603,8 +603,10 @@ void MainWindowTest::focusMarkAndFixedFrame()
     env.button("cmdBidon")->setFocus();
     QTRY_VERIFY(!lancer->hasFocus());
     QVERIFY(focused != lancer->grab().toImage()); // the focus mark shows
-    QCOMPARE(env.w->minimumSize(), env.w->maximumSize());
-    QVERIFY(!(env.w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // At 100 % the window is the layout as built, the smallest it may be; it may grow (maximised).
+    QCOMPARE(env.w->client()->size(), MainWindow::clientSize());
+    QCOMPARE(env.w->size(), env.w->minimumSize());
+    QVERIFY(env.w->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(env.w->windowFlags() & Qt::WindowMinimizeButtonHint); // the boss key minimises it
 }
 

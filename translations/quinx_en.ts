@@ -2053,6 +2053,25 @@
         <source>&amp;Entraînement</source>
         <translation>&amp;Training</translation>
     </message>
+        <source>T&amp;aille</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;Agrandir</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Réduire</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Taille &amp;normale</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>&amp;Plein écran</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>Progression</name>

@@ -6,7 +6,9 @@
 #include "engine/Core.h"
 #include "engine/MainNames.h"
 #include "platform/Colours.h"
+#include "platform/WindowScale.h"
 #include "platform/qt/GameWindowHost.h"
+#include "platform/qt/LayoutScale.h"
 #include "platform/qt/Widgets.h"
 
 #include <QAction>
@@ -370,6 +372,16 @@ AdvicePanel *AdviceCommand::ensurePanel()
     if (!m_panel) {
         m_panel = new AdvicePanel(&w.widget());
         connect(m_panel, &QDialog::finished, this, [this] { clearMarks(); });
+        // The panel's texts grow with the game window's layout, and it keeps its place beside it.
+        if (LayoutScale *game = LayoutScale::of(w.client())) {
+            auto *own = new LayoutScale(m_panel, LayoutScale::Kind::Laid);
+            own->apply(game->percent());
+            connect(game, &LayoutScale::changed, m_panel, [this, own](int percent) {
+                own->apply(percent);
+                if (m_panel->isVisible())
+                    placePanel();
+            });
+        }
     }
     return m_panel;
 }
@@ -393,9 +405,26 @@ void AdviceCommand::placePanel()
             QMargins(pg.left() - pf.left(), pg.top() - pf.top(), pf.right() - pg.right(), pf.bottom() - pg.bottom());
     }
     const QSize extra(decor.left() + decor.right(), decor.top() + decor.bottom());
+    const LayoutScale *scale = LayoutScale::of(w.client());
+    const int percent = scale ? scale->percent() : windowScale::kNormal;
+    const QRect sheetOnScreen(sheet->mapToGlobal(QPoint(0, 0)), sheet->size());
+    const QSize least = windowScale::scaledSize(AdvicePanel::leastSize(), percent) + extra;
+    if (game.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // A game window that fills the screen leaves no room beside it: the panel goes under the
+        // score sheet, as wide as the sheet, where nothing of a turn is shown.
+        constexpr int gap = 6;
+        const QRect room = screen->availableGeometry();
+        const QRect under(sheetOnScreen.left(), sheetOnScreen.bottom() + 1 + gap, sheetOnScreen.width(),
+                          room.bottom() - sheetOnScreen.bottom() - 2 * gap);
+        if (under.height() >= least.height() / 2 && room.contains(under)) {
+            m_panel->resize(under.size() - extra);
+            m_panel->move(under.topLeft());
+            return;
+        }
+    }
     const PanelPlace place =
-        advicePanelPlace(screen->availableGeometry(), frame, QRect(sheet->mapToGlobal(QPoint(0, 0)), sheet->size()),
-                         AdvicePanel::preferredSize() + extra, AdvicePanel::leastSize() + extra);
+        advicePanelPlace(screen->availableGeometry(), frame, sheetOnScreen,
+                         windowScale::scaledSize(AdvicePanel::preferredSize(), percent) + extra, least);
     if (place.window != frame.topLeft())
         game.move(place.window);
     m_panel->resize(place.panel.size() - extra);

@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/LayoutScale.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -373,11 +374,8 @@ void FormBinder::render()
             if (auto *lab = qobject_cast<QLabel *>(w)) {
                 if (c.picture.isEmpty())
                     lab->setText(c.text);
-                else if (lab->property("picture").toString() != c.picture) {
-                    lab->setProperty("picture", c.picture);
-                    lab->setPixmap(
-                        QPixmap(c.picture).scaled(lab->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                }
+                else if (lab->property("picture").toString() != c.picture)
+                    showPicture(lab, c.picture);
             } else if (auto *btn = qobject_cast<QAbstractButton *>(w)) {
                 btn->setText(literalCaption(c.text)); // a name's "&" is shown, never an accelerator
             } else if (auto *grp = qobject_cast<QGroupBox *>(w)) {
@@ -398,7 +396,7 @@ void FormBinder::render()
             if (!c.spoken.isNull())
                 setSpokenName(w, c.spoken);
             if (c.x != kUnset || c.y != kUnset || c.w != kUnset || c.h != kUnset) {
-                QRect g = w->geometry();
+                QRect g = baseGeometry(w); // in twips' pixels, whatever the scale it is shown at
                 if (c.x != kUnset)
                     g.moveLeft(tw(c.x));
                 if (c.y != kUnset)
@@ -407,7 +405,7 @@ void FormBinder::render()
                     g.setWidth(tw(c.w));
                 if (c.h != kUnset)
                     g.setHeight(tw(c.h));
-                w->setGeometry(g);
+                placeScaled(w, g);
             }
             w->setEnabled(c.enabled);
             w->setVisible(c.visible);

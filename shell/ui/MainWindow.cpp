@@ -4,7 +4,9 @@
 #include "engine/MainNames.h"
 #include "history/ui/ProgressWindow.h"
 #include "platform/Colours.h"
+#include "platform/WindowScale.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/LayoutScale.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
@@ -84,7 +86,8 @@ QSize MainWindow::clientSize()
 
 MainWindow::MainWindow(App &app, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint), // fixed border: no maximise
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                              | Qt::WindowCloseButtonHint),
       a(app)
 {
     installQtFrench(); // the key names of the menus ("Suppr")
@@ -93,9 +96,10 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     m_client = new QWidget(this);
     m_client->setObjectName(frmMain::frmMainClient);
     setBackColour(m_client, colour::Grey);
-    m_client->setFixedSize(clientSize());
+    m_client->setMinimumSize(clientSize()); // never smaller than the layout as built
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
+    m_scale = new LayoutScale(m_client);
 
     buildGameArea();
     buildScoreSheet();
@@ -118,7 +122,96 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     a.narrator.setListening(&readerListens);
     render();
     adjustSize();
-    setFixedSize(sizeHint());
+    // At 100 % the window is the layout's size, as built; it grows from there (the scale kept in the
+    // settings, the maximise button, the full screen) and never gets smaller.
+    setMinimumSize(sizeHint());
+    m_chrome = sizeHint() - clientSize();
+    if (SettingsService *settings = a.services.settings) {
+        const windowScale::Mode mode = windowScale::modeOfSetting(settings->value(windowScale::modeKey()));
+        setLayoutScale(windowScale::scaleOfSetting(settings->value(windowScale::scaleKey())));
+        if (mode == windowScale::Mode::Maximised)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        else if (mode == windowScale::Mode::FullScreen)
+            setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}
+
+int MainWindow::largestNormalScale() const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return windowScale::kNormal;
+    // The screen's room less the frame the desktop draws round the window (once it has) and the menu bar.
+    const QRect room = s->availableGeometry();
+    const QSize decor = frameGeometry().size() - geometry().size();
+    return windowScale::largestScale(room.size() - decor - m_chrome, clientSize());
+}
+
+void MainWindow::setLayoutScale(int percent)
+{
+    if (fillsScreen()) {
+        // Inside a maximised or full-screen window, between 100 % and the window's whole room.
+        m_fitScreen = false;
+        m_layoutPercent =
+            qBound(windowScale::kNormal, percent, windowScale::largestScale(m_client->size(), clientSize()));
+        layOutClient();
+        return;
+    }
+    m_layoutPercent = qBound(windowScale::kNormal, percent, qMax(windowScale::kNormal, largestNormalScale()));
+    if (m_normalScale != m_layoutPercent) {
+        m_normalScale = m_layoutPercent;
+        keepWindowSettings();
+    }
+    const QRect before = frameGeometry();
+    resize(windowScale::scaledSize(clientSize(), m_layoutPercent) + m_chrome);
+    layOutClient();
+    if (isVisible() && m_centred && screen()) {
+        // It grows or shrinks round its centre, and stays whole on its screen.
+        const QRect room = screen()->availableGeometry();
+        QRect frame(QPoint(), frameGeometry().size());
+        frame.moveCenter(before.center());
+        frame.moveLeft(qMax(room.left(), qMin(frame.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(qMax(room.top(), qMin(frame.top(), room.bottom() + 1 - frame.height())));
+        move(frame.topLeft());
+    }
+}
+
+void MainWindow::zoomIn()
+{
+    const int largest =
+        fillsScreen() ? windowScale::largestScale(m_client->size(), clientSize()) : largestNormalScale();
+    setLayoutScale(windowScale::larger(m_layoutPercent, largest));
+}
+
+void MainWindow::zoomOut() { setLayoutScale(windowScale::smaller(m_layoutPercent)); }
+
+void MainWindow::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+void MainWindow::layOutClient()
+{
+    const QSize area = m_client->size();
+    const int largest = windowScale::largestScale(area, clientSize());
+    if (fillsScreen() && m_fitScreen)
+        m_layoutPercent = largest;
+    else if (!fillsScreen() && area != windowScale::scaledSize(clientSize(), m_layoutPercent))
+        m_layoutPercent = largest; // the window's border dragged: the layout follows it
+    m_layoutPercent = qMin(m_layoutPercent, largest);
+    const QSize used = windowScale::scaledSize(clientSize(), m_layoutPercent);
+    m_scale->apply(m_layoutPercent,
+                   QPoint(qMax(0, (area.width() - used.width()) / 2), qMax(0, (area.height() - used.height()) / 2)));
+}
+
+void MainWindow::keepWindowSettings()
+{
+    SettingsService *settings = a.services.settings;
+    if (!settings)
+        return;
+    using windowScale::Mode;
+    const Mode mode = isFullScreen() ? Mode::FullScreen : isMaximized() ? Mode::Maximised : Mode::Normal;
+    if (settings->value(windowScale::scaleKey()) != QString::number(m_normalScale))
+        settings->setValue(windowScale::scaleKey(), QString::number(m_normalScale));
+    if (windowScale::modeOfSetting(settings->value(windowScale::modeKey())) != mode)
+        settings->setValue(windowScale::modeKey(), windowScale::settingOf(mode));
 }
 
 void MainWindow::render()
@@ -226,6 +319,10 @@ void MainWindow::keyPressEvent(QKeyEvent *e)
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && a.main.focus() == frmMain::cmdBidon
         && a.game.dice().onTable && a.game.dice().throwNumber == 1) {
         announceToReader(m_client, chooseCue(), Speech::Reading);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && isFullScreen()) {
+        toggleFullScreen();
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -416,6 +513,13 @@ void MainWindow::buildMenus()
     };
     on(frmMain::mnuBoss, boss);
     on(frmMain::mnuBoss2, boss);
+    on(frmMain::mnuAgrandir, [this] { zoomIn(); });
+    on(frmMain::mnuReduire, [this] { zoomOut(); });
+    on(frmMain::mnuTailleNormale, [this] { setLayoutScale(windowScale::kNormal); });
+    on(frmMain::mnuPleinEcran, [this] { toggleFullScreen(); });
+    // Ctrl and the + of the main keys, with or without Shift, as with the keypad's.
+    if (QAction *larger = m_actions.value(frmMain::mnuAgrandir))
+        larger->setShortcuts({larger->shortcut(), QKeySequence(QStringLiteral("Ctrl+="))});
     on(frmMain::mnuFin, [this] { close(); });
     on(frmMain::mnuFin2, [this] { close(); });
     on(frmMain::mnuLisez, [this] { a.shell.ouvreAide(); });
@@ -429,6 +533,8 @@ void MainWindow::addContextTarget(QWidget *w)
 
 bool MainWindow::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == m_client && e->type() == QEvent::Resize)
+        layOutClient();
     if (e->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(e);
         auto *target = qobject_cast<QWidget *>(o);
@@ -452,8 +558,11 @@ void MainWindow::refreshCaption()
 void MainWindow::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (!m_centred) {
+    if (!m_centred && !fillsScreen()) {
         m_centred = true;
+        // Now that the desktop has framed it: no larger than its screen holds.
+        if (m_layoutPercent > largestNormalScale())
+            setLayoutScale(largestNormalScale());
         if (QScreen *s = screen()) {
             const QRect r = s->availableGeometry();
             move(r.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
@@ -496,6 +605,18 @@ void MainWindow::changeEvent(QEvent *e)
                 render();
             }
         } else {
+            const bool fills = fillsScreen();
+            if (fills != m_filledScreen) {
+                // Maximised or full screen: the layout as large as the screen holds. Back to the
+                // normal state: the normal window's scale.
+                m_filledScreen = fills;
+                m_fitScreen = fills;
+                if (!fills)
+                    setLayoutScale(m_normalScale);
+            }
+            layOutClient();
+            keepWindowSettings();
+            a.main(frmMain::mnuPleinEcran).checked = isFullScreen();
             refreshCaption();
             render();
         }
@@ -514,9 +635,13 @@ bool MainWindow::event(QEvent *e)
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
-    if (a.shell.queryUnload())
+    if (a.shell.queryUnload()) {
+        if (!fillsScreen() && !isMinimized()) {
+            m_normalScale = m_layoutPercent; // the size the window's border was dragged to
+            keepWindowSettings();
+        }
         e->accept();
-    else
+    } else
         e->ignore();
 }
 

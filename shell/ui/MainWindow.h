@@ -17,6 +17,7 @@ namespace quinx {
 
 class App;
 class FormBinder;
+class LayoutScale;
 
 class MainWindow : public QMainWindow, public GameWindowHost {
     Q_OBJECT
@@ -39,6 +40,16 @@ public:
     // Client size in pixels; the outer size is 14160 x 10260 twips.
     static QSize clientSize();
 
+    // The layout's scale in percent (100: as built) and the commands of "T&aille": each keeps the
+    // normal window's scale in the settings, between 100 and what the screen holds.
+    int layoutScale() const { return m_layoutPercent; }
+    void setLayoutScale(int percent);
+    void zoomIn();
+    void zoomOut();
+    void toggleFullScreen();
+    // The largest scale at which the window, in its normal state, is whole on its screen.
+    int largestNormalScale() const;
+
 protected:
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -51,6 +62,11 @@ private:
     void buildGameArea();
     void buildScoreSheet();
     void buildMenus();
+    // The layout drawn in the client area as it is now: at the scale chosen, or as large as a
+    // maximised or full-screen window holds; centred.
+    void layOutClient();
+    bool fillsScreen() const { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+    void keepWindowSettings();
     void refreshCaption();
     // Names a screen reader reads: each die's face and state, each category's score.
     void updateSpokenNames();
@@ -66,6 +82,12 @@ private:
     bool m_blocked = false;
     bool m_soundHeld = false;
     bool m_centred = false;
+    LayoutScale *m_scale = nullptr;
+    QSize m_chrome;              // what the window adds to the client area (the menu bar)
+    int m_layoutPercent = 100;   // the scale shown
+    int m_normalScale = 100;     // the scale of the normal window, kept in the settings
+    bool m_fitScreen = false;    // maximised or full screen, the layout as large as it holds
+    bool m_filledScreen = false; // the state at the last change: maximised or full screen
     // Minimised since its native window was made: the window system would map it iconic again.
     bool m_iconicHint = false;
 };

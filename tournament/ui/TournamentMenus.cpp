@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/GameWindowHost.h"
+#include "platform/qt/LayoutScale.h"
 #include "platform/qt/Widgets.h"
 #include "tournament/OrdiNames.h"
 #include "tournament/Tournament.h"
@@ -102,8 +103,7 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
     auto *icon = new QLabel(panel);
     icon->setObjectName(frmOrdi::imaOrdiJoue);
     icon->setGeometry(twRect(120, 120, 840, 840));
-    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/computer.svg"))
-                        .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showPicture(icon, QStringLiteral(":/pictures/computer.svg"));
     auto *text = new QLabel(panel);
     text->setObjectName(frmOrdi::etiOrdi);
     text->setGeometry(twRect(1080, 60, 4575, 600));

@@ -2050,9 +2050,11 @@
         <source>Montrer les points possibles</source>
         <translation>Show Possible Points</translation>
     </message>
+    <message>
         <source>&amp;Entraînement</source>
         <translation>&amp;Training</translation>
     </message>
+    <message>
         <source>T&amp;aille</source>
         <translation>Si&amp;ze</translation>
     </message>

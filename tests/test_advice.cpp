@@ -105,7 +105,7 @@ struct OneTurn {
     advisor::Analysis a;
     OneTurn()
     {
-            record.playerName = QStringLiteral("Anne");
+        record.playerName = QStringLiteral("Anne");
         TurnRecord turn;
         turn.throws = {{{}, {1, 2, 3, 4, 6}},
                        {{true, true, true, true, false}, {1, 2, 3, 4, 4}},
@@ -114,7 +114,7 @@ struct OneTurn {
         turn.score = 30;
         record.turns = {turn};
         record.finalScore = 30;
-            const auto keep = [](std::initializer_list<int> faces) {
+        const auto keep = [](std::initializer_list<int> faces) {
             Choice c;
             for (int f : faces)
                 ++c.keep[size_t(f)];

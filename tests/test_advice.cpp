@@ -19,6 +19,7 @@
 #include "support/SolverTable.h"
 #include "tournament_play.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QXYSeries>
 #include <QtTest>
@@ -115,6 +117,51 @@ std::vector<Choice> expectedChoices(const Game &g)
     return list;
 }
 
+// The text of a turn's cell (throw -1) or of one of its throws' in the analysis's tree.
+QString turnText(QTreeView *turns, int turn, int throwIndex, int col)
+{
+    const QAbstractItemModel *m = turns->model();
+    const QModelIndex row = m->index(turn, throwIndex < 0 ? col : 0);
+    return throwIndex < 0 ? row.data().toString() : m->index(throwIndex, col, row).data().toString();
+}
+int throwCount(QTreeView *turns, int turn) { return turns->model()->rowCount(turns->model()->index(turn, 0)); }
+
+// One turn of three throws whose last choice cost 2.5 points, with its analysis.
+struct OneTurn {
+    GameRecord record;
+    advisor::Analysis a;
+    OneTurn()
+    {
+        record.playerName = QStringLiteral("Anne");
+        TurnRecord turn;
+        turn.throws = {{{}, {1, 2, 3, 4, 6}},
+                       {{true, true, true, true, false}, {1, 2, 3, 4, 4}},
+                       {{true, true, true, true, false}, {1, 2, 3, 4, 5}}};
+        turn.category = Category::Suite;
+        turn.score = 30;
+        record.turns = {turn};
+        record.finalScore = 30;
+        const auto keep = [](std::initializer_list<int> faces) {
+            Choice c;
+            for (int f : faces)
+                ++c.keep[size_t(f)];
+            return c;
+        };
+        const auto entry = [](int category) {
+            Choice c;
+            c.enter = true;
+            c.category = category;
+            return c;
+        };
+        a.decisions = {{1, 1, keep({1, 2, 3, 4}), keep({1, 2, 3, 4}), 0.0},
+                       {1, 2, keep({1, 2, 3, 4}), keep({2, 3, 4}), 0.03},
+                       {1, 3, entry(8), entry(9), 2.46}};
+        a.expectedAtStart = 250;
+        a.totalLoss = 2.49;
+        a.finalScore = 30;
+    }
+};
+
 } // namespace
 
 class AdviceTest : public QObject {
@@ -136,6 +183,7 @@ private slots:
     void tableMadeAfterTheFirstWindow();
     void analysisOfAWholeGame();
     void lossesReadOneWay();
+    void turnsReadAsATable();
     void analysisWaitsInAReadableBox();
 };
 
@@ -561,18 +609,18 @@ void AdviceTest::analysisOfAWholeGame()
     QCOMPARE(int(a.decisions.size()), 15);
 
     // One row per turn, one child per throw; the loss of each decision.
-    auto *turns = win->findChild<QTreeWidget *>(frmAnalyse::lstTours);
+    auto *turns = win->findChild<QTreeView *>(frmAnalyse::lstTours);
     QVERIFY(turns);
-    QCOMPARE(turns->topLevelItemCount(), 13);
-    QCOMPARE(turns->topLevelItem(0)->childCount(), 3);
-    QCOMPARE(turns->topLevelItem(0)->child(0)->text(1), QStringLiteral("6 6 1 2 3"));
-    QCOMPARE(turns->topLevelItem(0)->child(2)->text(1), QStringLiteral("6 6 6 6 5"));
-    QCOMPARE(turns->topLevelItem(0)->text(2), QStringLiteral("case 6 : 24"));
+    QCOMPARE(turns->model()->rowCount(), 13);
+    QCOMPARE(throwCount(turns, 0), 3);
+    QCOMPARE(turnText(turns, 0, 0, 1), QStringLiteral("6 6 1 2 3"));
+    QCOMPARE(turnText(turns, 0, 2, 1), QStringLiteral("6 6 6 6 5"));
+    QCOMPARE(turnText(turns, 0, -1, 2), QStringLiteral("case 6 : 24"));
     int row = 0;
     for (int t = 0; t < 13; ++t)
-        for (int k = 0; k < turns->topLevelItem(t)->childCount(); ++k) {
+        for (int k = 0; k < throwCount(turns, t); ++k) {
             const advisor::Decision &d = a.decisions[size_t(row++)];
-            QCOMPARE(turns->topLevelItem(t)->child(k)->text(4), advisor::scoreText(d.loss < 0.05 ? 0 : d.loss));
+            QCOMPARE(turnText(turns, t, k, 4), advisor::scoreText(d.loss < 0.05 ? 0 : d.loss));
         }
     QCOMPARE(row, 15);
     QVERIFY(a.decisions[12].loss > 10); // the Mini instead of the Quinx
@@ -615,7 +663,8 @@ void AdviceTest::analysisOfAWholeGame()
     QVERIFY(costly->count() >= 1 && costly->count() <= 3);
     const std::vector<int> marked = AnalysisWindow::costliest(a);
     QVERIFY(std::find(marked.begin(), marked.end(), 12) != marked.end());
-    QCOMPARE(turns->topLevelItem(10)->child(0)->foreground(4).color(), QColor(0xC0, 0x20, 0x10));
+    const QModelIndex costly10 = turns->model()->index(0, 4, turns->model()->index(10, 0));
+    QCOMPARE(costly10.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xC0, 0x20, 0x10));
     win->close();
 }
 
@@ -623,44 +672,51 @@ void AdviceTest::lossesReadOneWay()
 {
     // A loss shows with one decimal, "0.0" for nothing; a choice that costs nothing at that
     // precision is "le même" as the master's, even when the master's differs by a hair.
-    GameRecord record;
-    record.playerName = QStringLiteral("Anne");
-    TurnRecord turn;
-    turn.throws = {{{}, {1, 2, 3, 4, 6}},
-                   {{true, true, true, true, false}, {1, 2, 3, 4, 4}},
-                   {{true, true, true, true, false}, {1, 2, 3, 4, 5}}};
-    turn.category = Category::Suite;
-    turn.score = 30;
-    record.turns = {turn};
-    record.finalScore = 30;
-    advisor::Analysis a;
-    const auto keep = [](std::initializer_list<int> faces) {
-        Choice c;
-        for (int f : faces)
-            ++c.keep[size_t(f)];
-        return c;
-    };
-    const auto entry = [](int category) {
-        Choice c;
-        c.enter = true;
-        c.category = category;
-        return c;
-    };
-    a.decisions = {{1, 1, keep({1, 2, 3, 4}), keep({1, 2, 3, 4}), 0.0},
-                   {1, 2, keep({1, 2, 3, 4}), keep({2, 3, 4}), 0.03},
-                   {1, 3, entry(8), entry(9), 2.46}};
-    a.expectedAtStart = 250;
-    a.totalLoss = 2.49;
-    a.finalScore = 30;
-    AnalysisWindow win(a, record, nullptr, nullptr);
-    QTreeWidgetItem *row = win.findChild<QTreeWidget *>(frmAnalyse::lstTours)->topLevelItem(0);
-    QCOMPARE(row->child(0)->text(3), QStringLiteral("le même"));
-    QCOMPARE(row->child(0)->text(4), QStringLiteral("0.0"));
-    QCOMPARE(row->child(1)->text(3), QStringLiteral("le même"));
-    QCOMPARE(row->child(1)->text(4), QStringLiteral("0.0"));
-    QCOMPARE(row->child(2)->text(3), QStringLiteral("Marquer en Full : 0 point"));
-    QCOMPARE(row->child(2)->text(4), QStringLiteral("2.5"));
-    QCOMPARE(row->text(4), QStringLiteral("2.5"));
+    const OneTurn t;
+    AnalysisWindow win(t.a, t.record, nullptr, nullptr);
+    auto *turns = win.findChild<QTreeView *>(frmAnalyse::lstTours);
+    QCOMPARE(turnText(turns, 0, 0, 3), QStringLiteral("le même"));
+    QCOMPARE(turnText(turns, 0, 0, 4), QStringLiteral("0.0"));
+    QCOMPARE(turnText(turns, 0, 1, 3), QStringLiteral("le même"));
+    QCOMPARE(turnText(turns, 0, 1, 4), QStringLiteral("0.0"));
+    QCOMPARE(turnText(turns, 0, 2, 3), QStringLiteral("Marquer en Full : 0 point"));
+    QCOMPARE(turnText(turns, 0, 2, 4), QStringLiteral("2.5"));
+    QCOMPARE(turnText(turns, 0, -1, 4), QStringLiteral("2.5"));
+}
+
+void AdviceTest::turnsReadAsATable()
+{
+    // Through the accessibility interfaces, as a screen reader reads the tree: a turn's first cell
+    // is a branch, opened; no other cell says it opens or closes (neither a throw nor the rest of a
+    // turn's row); every cell gives its column's header.
+    const OneTurn t;
+    AnalysisWindow win(t.a, t.record, nullptr, nullptr);
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    auto *turns = win.findChild<QTreeView *>(frmAnalyse::lstTours);
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(turns);
+    QAccessibleTableInterface *table = tree->tableInterface();
+    QVERIFY(table);
+    const QStringList headers{"Tour", "Dés", "Ton choix", "Le choix du maître", "Points perdus"};
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->rowCount(), 1 + 3); // the turn and its three throws, shown
+    const QStringList firstColumn{"Tour 1", "Lancer 1", "Lancer 2", "Lancer 3"};
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int col = 0; col < 5; ++col) {
+            QAccessibleInterface *cell = table->cellAt(r, col);
+            QVERIFY(cell && cell->tableCellInterface());
+            const QAccessible::State st = cell->state();
+            const bool branch = r == 0 && col == 0;
+            QVERIFY2(st.expandable == branch && st.expanded == branch && !st.collapsed,
+                     qPrintable(QStringLiteral("row %1, column %2").arg(r).arg(col)));
+            const QList<QAccessibleInterface *> head = cell->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(head.size(), 1);
+            QCOMPARE(head[0]->text(QAccessible::Name), headers[col]);
+            QCOMPARE(table->columnDescription(col), headers[col]);
+            if (col == 0)
+                QCOMPARE(cell->text(QAccessible::Name), firstColumn[r]);
+        }
+    QCOMPARE(table->cellAt(3, 3)->text(QAccessible::Name), QStringLiteral("Marquer en Full : 0 point"));
 }
 
 void AdviceTest::analysisWaitsInAReadableBox()

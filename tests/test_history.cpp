@@ -24,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QXYSeries>
 #include <QtTest>
@@ -501,14 +502,15 @@ void HistoryTest::pastGameAnalysedAsAtItsEnd()
     for (const QString &name : {frmAnalyse::etiTitre, frmAnalyse::etiDepart, frmAnalyse::etiPertes,
                                 frmAnalyse::etiFinal, frmAnalyse::etiChance})
         QCOMPARE(fromHistory->findChild<QLabel *>(name)->text(), atEnd->findChild<QLabel *>(name)->text());
-    auto *a = atEnd->findChild<QTreeWidget *>(frmAnalyse::lstTours);
-    auto *b = fromHistory->findChild<QTreeWidget *>(frmAnalyse::lstTours);
-    QCOMPARE(b->topLevelItemCount(), 13);
+    const QAbstractItemModel *a = atEnd->findChild<QTreeView *>(frmAnalyse::lstTours)->model();
+    const QAbstractItemModel *b = fromHistory->findChild<QTreeView *>(frmAnalyse::lstTours)->model();
+    QCOMPARE(b->rowCount(), 13);
     for (int t = 0; t < 13; ++t) {
-        QCOMPARE(b->topLevelItem(t)->childCount(), a->topLevelItem(t)->childCount());
-        for (int k = 0; k < a->topLevelItem(t)->childCount(); ++k)
+        const QModelIndex ta = a->index(t, 0), tb = b->index(t, 0);
+        QCOMPARE(b->rowCount(tb), a->rowCount(ta));
+        for (int k = 0; k < a->rowCount(ta); ++k)
             for (int col = 0; col < 5; ++col)
-                QCOMPARE(b->topLevelItem(t)->child(k)->text(col), a->topLevelItem(t)->child(k)->text(col));
+                QCOMPARE(b->index(k, col, tb).data().toString(), a->index(k, col, ta).data().toString());
     }
 
     // The window shows the verdict, kept with the fingerprint of the rules it was computed for. A

@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -142,9 +143,15 @@ QStringList shownTexts(QWidget *window)
             for (int r = 0; r < tree->topLevelItemCount(); ++r)
                 for (int i = 0; i < tree->columnCount(); ++i)
                     out << tree->topLevelItem(r)->text(i);
-        } else if (auto *table = qobject_cast<QTableView *>(o); table && table->model()) {
-            for (int i = 0; i < table->model()->columnCount(); ++i)
-                out << table->model()->headerData(i, Qt::Horizontal).toString();
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(o);
+                   view && view->model() && (qobject_cast<QTableView *>(o) || qobject_cast<QTreeView *>(o))) {
+            const QAbstractItemModel *m = view->model();
+            for (int i = 0; i < m->columnCount(); ++i)
+                out << m->headerData(i, Qt::Horizontal).toString();
+            if (qobject_cast<QTreeView *>(o))
+                for (int r = 0; r < m->rowCount(); ++r)
+                    for (int i = 0; i < m->columnCount(); ++i)
+                        out << m->index(r, i).data().toString();
         }
     }
     out.removeAll(QString());

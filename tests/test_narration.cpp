@@ -348,6 +348,20 @@ void NarrationTest::offersReachableAfterTheRecordsPanel()
         env.throwDice({1, 2, 3, 4, 5});
     env.sync();
     QTRY_VERIFY(env.app->s.recordsPanelShown);
+    // Tab from the panel's button reaches its row, which says its place, its player and its score;
+    // an empty row is not reached.
+    env.w->findChild<QPushButton *>(QStringLiteral("cmdOKBest"))->setFocus();
+    QWidget *row1 = env.w->findChild<QWidget *>(idx("etiPlayer", 1));
+    QWidget *row2 = env.w->findChild<QWidget *>(idx("etiPlayer", 2));
+    bool reached = false;
+    for (int i = 0; i < 20 && !reached; ++i) {
+        env.key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != row2);
+        reached = QApplication::focusWidget() == row1;
+    }
+    QVERIFY(reached);
+    QCOMPARE(QAccessible::queryAccessibleInterface(row1)->text(QAccessible::Name),
+             QStringLiteral("1. Anne : 189 points"));
     env.w->findChild<QPushButton *>(QStringLiteral("cmdOKBest"))->click();
     env.sync();
     // The focus is on the visible offer of a new game, which Enter takes.

@@ -3034,7 +3034,7 @@
     </message>
     <message>
         <source>Vite, un autre Tournoi !</source>
-        <translation>Quick, another Tournament!</translation>
+        <translation>Another Tournament!</translation>
     </message>
     <message>
         <source>Quitter</source>

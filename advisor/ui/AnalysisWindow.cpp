@@ -25,8 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -177,14 +178,19 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     root->addLayout(row, 1);
 
     const std::vector<int> marked = costliest(analysis);
-    m_turns = new QTreeWidget(this);
+    m_turns = new QTreeView(this);
     m_turns->setObjectName(lstTours);
     m_turns->setAccessibleName(QCoreApplication::translate("Analyse", "Les treize tours, lancer par lancer"));
-    m_turns->setHeaderLabels({QCoreApplication::translate("Analyse", "Tour"),
-                              QCoreApplication::translate("Analyse", "Dés"),
-                              QCoreApplication::translate("Analyse", "Ton choix"),
-                              QCoreApplication::translate("Analyse", "Le choix du maître"),
-                              QCoreApplication::translate("Analyse", "Points perdus")});
+    m_turns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A model whose throws hang from the first cell of their turn: a reader hears a turn as a branch
+    // that opens, and a throw's cells, or a turn's other cells, as what they are, not branches.
+    m_model = new QStandardItemModel(0, 5, m_turns);
+    m_model->setHorizontalHeaderLabels({QCoreApplication::translate("Analyse", "Tour"),
+                                        QCoreApplication::translate("Analyse", "Dés"),
+                                        QCoreApplication::translate("Analyse", "Ton choix"),
+                                        QCoreApplication::translate("Analyse", "Le choix du maître"),
+                                        QCoreApplication::translate("Analyse", "Points perdus")});
+    m_turns->setModel(m_model);
     m_turns->setUniformRowHeights(true);
     m_turns->setAlternatingRowColors(true);
     QPalette pal = m_turns->palette();
@@ -195,7 +201,7 @@ AnalysisWindow::AnalysisWindow(const advisor::Analysis &analysis, const GameReco
     m_turns->setPalette(pal);
     fillTurns(analysis, record, marked);
     int width = 2 * m_turns->frameWidth() + 24; // and the vertical scroll bar
-    for (int col = 0; col < m_turns->columnCount(); ++col)
+    for (int col = 0; col < m_model->columnCount(); ++col)
         width += m_turns->columnWidth(col);
     m_turns->setMinimumWidth(width);
     row->addWidget(m_turns, 1);
@@ -284,6 +290,17 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
         at[{analysis.decisions[i].turn, analysis.decisions[i].throwsDone}] = int(i);
     QFont bold = m_turns->font();
     bold.setBold(true);
+    // A row of five cells, none of them editable.
+    const auto row = [] {
+        QList<QStandardItem *> cells;
+        for (int col = 0; col < 5; ++col) {
+            auto *cell = new QStandardItem;
+            cell->setEditable(false);
+            cells << cell;
+        }
+        cells[4]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return cells;
+    };
 
     // The state before each turn, to say the choices in words.
     advisor::SheetState state;
@@ -291,15 +308,17 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
     int number = 0;
     for (const TurnRecord &t : record.turns) {
         ++number;
-        auto *turn = new QTreeWidgetItem(m_turns);
-        turn->setText(0, QCoreApplication::translate("Analyse", "Tour %1").arg(number));
-        turn->setFont(0, bold);
+        const QList<QStandardItem *> turn = row();
+        m_model->appendRow(turn);
+        turn[0]->setText(QCoreApplication::translate("Analyse", "Tour %1").arg(number));
+        turn[0]->setFont(bold);
         double turnLoss = 0;
         bool analysed = true;
         for (size_t k = 0; k < t.throws.size(); ++k) {
-            auto *item = new QTreeWidgetItem(turn);
-            item->setText(0, QCoreApplication::translate("Analyse", "Lancer %1").arg(k + 1));
-            item->setText(1, facesText(t.throws[k].faces));
+            const QList<QStandardItem *> item = row();
+            turn[0]->appendRow(item);
+            item[0]->setText(QCoreApplication::translate("Analyse", "Lancer %1").arg(k + 1));
+            item[1]->setText(facesText(t.throws[k].faces));
             const auto found = at.find({number, int(k) + 1});
             if (found == at.end()) {
                 analysed = false;
@@ -311,32 +330,33 @@ void AnalysisWindow::fillTurns(const advisor::Analysis &analysis, const GameReco
             m.total = total;
             m.faces = t.throws[k].faces;
             m.throwsDone = int(k) + 1;
-            item->setText(2, advisor::choiceText(d.played, m));
-            item->setText(3, advisor::costsNothing(d.loss) ? QCoreApplication::translate("Analyse", "le même")
+            item[2]->setText(advisor::choiceText(d.played, m));
+            item[3]->setText(advisor::costsNothing(d.loss) ? QCoreApplication::translate("Analyse", "le même")
                                                            : advisor::choiceText(d.best, m));
-            item->setText(4, advisor::lossText(d.loss));
-            item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+            item[4]->setText(advisor::lossText(d.loss));
             turnLoss += d.loss;
             if (std::find(marked.begin(), marked.end(), found->second) != marked.end())
-                for (int col = 0; col < 5; ++col) {
-                    item->setForeground(col, kCostly);
-                    item->setFont(col, bold);
+                for (QStandardItem *cell : item) {
+                    cell->setForeground(kCostly);
+                    cell->setFont(bold);
                 }
         }
         if (t.category) {
             const int c = quinx::number(*t.category);
-            turn->setText(2, QStringLiteral("%1 : %2").arg(advisor::categoryName(c)).arg(t.score));
+            turn[2]->setText(QStringLiteral("%1 : %2").arg(advisor::categoryName(c)).arg(t.score));
             if (!t.throws.empty()) {
                 const advisor::Entry e = advisor::enter(state, c, advisor::countsOf(t.throws.back().faces));
                 total += e.points;
                 state = e.next;
             }
         }
-        turn->setText(4, analysed ? advisor::lossText(turnLoss) : QStringLiteral("-"));
-        turn->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-        turn->setFont(4, bold);
+        turn[4]->setText(analysed ? advisor::lossText(turnLoss) : QStringLiteral("-"));
+        turn[4]->setFont(bold);
     }
-    m_turns->expandAll();
+    // Each turn open, and only the turns: a throw is no branch, and a reader says nothing of its
+    // state (expanding everything would mark the throws as opened too).
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        m_turns->setExpanded(m_model->index(r, 0), true);
     for (int col = 0; col < 5; ++col)
         m_turns->resizeColumnToContents(col);
 }

@@ -10,7 +10,8 @@
 #include <QDialog>
 #include <QPointer>
 
-class QTreeWidget;
+class QStandardItemModel;
+class QTreeView;
 
 namespace quinx {
 
@@ -31,7 +32,8 @@ public:
 
 private:
     void fillTurns(const advisor::Analysis &analysis, const GameRecord &record, const std::vector<int> &marked);
-    QTreeWidget *m_turns = nullptr;
+    QTreeView *m_turns = nullptr;
+    QStandardItemModel *m_model = nullptr;
 };
 
 // The chart's maker from the module quinx_chart, or null when the module cannot be loaded.

@@ -150,7 +150,8 @@ void attachRecordsPanel(GameWindowHost &host, Core &core, RecordsPanel &rp, std:
             if (auto *l = c->findChild<QLabel *>(recordsPanel::etiPlayer(r)))
                 l->setFocusPolicy(l->text().trimmed().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     };
-    QObject::connect(&core.main, &FormModel::changed, w, align);
+    // Queued: the window's binder, connected after this, writes the rows' texts first.
+    QObject::connect(&core.main, &FormModel::changed, w, align, Qt::QueuedConnection);
 }
 
 } // namespace quinx

@@ -342,7 +342,13 @@ void Game::afficheDes()
 
 // ---------------------------------------------------------------- the score sheet
 
-void Game::focusCategory(Category c) { a.main.setFocus(cmdNbre(c)); }
+// While a computer plays, the focus stays where it is: a reader would name the sheet and a box at
+// each of its combinations, between the news of its throws.
+void Game::focusCategory(Category c)
+{
+    if (!computerPlays())
+        a.main.setFocus(cmdNbre(c));
+}
 void Game::focusBidon() { a.main.setFocus(cmdBidon); }
 
 void Game::entreCategorie(Category c, EntryMode mode)

@@ -32,7 +32,7 @@ AROUND = {
         RANKING_ROW=r"1\. {NAME} : moyenne \d+, meilleur score \d+, moins bon \d+, 1 jeu",
         RANKING_CELL=r"^{NAME}, Moyenne : \d+",
         RANKING_COUNT=r"^{NAME}, Nbre de jeux : 1",
-        HELP_TARGET=r"[Dd]é",
+        HELP_TARGET=r"^Full 30 push button",
         HELP_TEXT=r"^notification [A-ZÀ-Ü0-9' ]{{4,}} ",
         SETUP=r"Clique sur le nombre de participants",
         COUNT_BUTTON=r"^2 push button",
@@ -42,7 +42,7 @@ AROUND = {
         LEVEL=r"Débutant : il joue simplement",
         GAMES_BUTTON=r"^1 push button",
         BEGINS=r"LE TOURNOI COMMENCE",
-        PLAYS=r"^notification Ordi Débutant joue\.",
+        PLAYS=r"Ordi Débutant joue\.",
         CPU_THROW=r"^notification Essai 1 : ",
         CPU_ENTRY=r"^notification (Les [1-6]|Brelan|Suite|Full|Carré|Quinx|Maxi|Mini) : \d+ points?\. Total \d+\.",
         CPU_END=r"Ordi Débutant termine sa partie : \d+ points?\.",
@@ -60,7 +60,7 @@ AROUND = {
         RANKING_ROW=r"1\. {NAME}: average \d+, best score \d+, worst \d+, 1 game",
         RANKING_CELL=r"^{NAME}, Average: \d+",
         RANKING_COUNT=r"^{NAME}, Games: 1",
-        HELP_TARGET=r"[Dd]ie|[Dd]ice",
+        HELP_TARGET=r"^Full H\. 30 push button",
         HELP_TEXT=r"^notification [A-Z0-9' ]{{4,}} ",
         SETUP=r"Click on the number of players",
         COUNT_BUTTON=r"^2 push button",
@@ -70,7 +70,7 @@ AROUND = {
         LEVEL=r"Beginner: plays simply",
         GAMES_BUTTON=r"^1 push button",
         BEGINS=r"THE TOURNAMENT BEGINS",
-        PLAYS=r"^notification CPU Beginner is playing\.",
+        PLAYS=r"CPU Beginner is playing\.",
         CPU_THROW=r"^notification Throw 1: ",
         CPU_ENTRY=r"^notification (Ones|Twos|Threes|Fours|Fives|Sixes|Three of a Kind|Straight|Full House|"
                   r"Four of a Kind|Quinx|Maxi|Mini): \d+ points?\. Total \d+\.",
@@ -162,7 +162,14 @@ class Listener(Player):
             key("Tab")
             if self.ear.wait(self.A["HELP_TARGET"], 2.5):
                 key("Return")
-                if self.ear.wait(self.A["HELP_TEXT"], 6):
+                if m := self.ear.wait(self.A["HELP_TEXT"], 6):
+                    # Said once: not besides in a reading of the window around the focus.
+                    text = self.ear.last[len("notification "):].split()[:4]
+                    time.sleep(2)
+                    self.ear.wait(re.compile(r"^$"), 0.5)
+                    near = [s for s in self.ear.all()[-8:] if not s.startswith("notification")]
+                    if any(" ".join(text) in " ".join(s.split()) for s in near):
+                        self.fault(f"the help's explanation was said twice: {' '.join(text)}...")
                     break
         else:
             self.fault("the help window never said an explanation")
@@ -197,12 +204,15 @@ class Listener(Player):
         self.ear.wait(re.compile(orca_play.W["THROW_BUTTON"]), 10)
         self.game()
         log("--- l'ordinateur joue")
-        self.hear("PLAYS", 60, "the computer's game was not said to start")
+        # Its start may come in one notice with the player's last entry, already heard.
+        if not any(self.A["PLAYS"].search(s) for s in self.ear.all()):
+            self.hear("PLAYS", 60, "the computer's game was not said to start")
         self.hear("CPU_THROW", 30, "the computer's throw was not said")
         self.hear("CPU_ENTRY", 30, "the computer's entry was not said")
         self.hear("CPU_END", 300, "the computer's end was not said")
         self.hear("STANDINGS", 30, "the standings were not said with each place, name and average")
-        self.hear("WINNER", 15, "the winner's name was not said")
+        if not self.A["WINNER"].search(self.ear.last):  # often in the standings' notice
+            self.hear("WINNER", 15, "the winner's name was not said")
 
     def checks(self):
         said = self.ear.all()

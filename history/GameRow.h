@@ -34,10 +34,10 @@ struct GameRow {
     int score = 0;
     std::array<std::optional<int>, kCategoryCount> entries{}; // [number(c) - 1]
     int bonus = 0;
-    GameRecord moves;              // may be empty when read without its moves
-    std::optional<double> verdict; // expected points lost to the best play, once computed
+    GameRecord moves;               // may be empty when read without its moves
+    std::optional<double> verdict;  // expected points lost to the best play, once computed
     std::uint64_t verdictRules = 0; // fingerprint of the rules the verdict was computed for (engine/RulesFingerprint)
-    bool noVerdict = false;        // its moves cannot be read: studied, without a verdict
+    bool noVerdict = false;         // its moves cannot be read: studied, without a verdict
     // An ordinary game of a roster player: the player's count of games and total points in the
     // data file once this game was in it (0: not known, a tournament's game or an older row).
     int dataGames = 0;

@@ -133,9 +133,11 @@ public:
         if (!upToDate() || !begin())
             return false;
         QSqlQuery q(db());
-        q.prepare(QStringLiteral("INSERT INTO games(player_id, player_name, played_at, kind, score, %1, bonus, "
-                                 "moves, verdict, data_games, data_total, verdict_rules) VALUES(?, ?, ?, ?, ?, %2?, ?, ?, ?, ?, ?)")
-                      .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount)));
+        q.prepare(
+            QStringLiteral(
+                "INSERT INTO games(player_id, player_name, played_at, kind, score, %1, bonus, "
+                "moves, verdict, data_games, data_total, verdict_rules) VALUES(?, ?, ?, ?, ?, %2?, ?, ?, ?, ?, ?)")
+                .arg(entryColumns(), QStringLiteral("?, ").repeated(kCategoryCount)));
         std::vector<qint64> ids;
         for (const GameRow &r : rows) {
             q.addBindValue(r.playerId > 0 ? QVariant(r.playerId) : QVariant(QMetaType(QMetaType::LongLong)));

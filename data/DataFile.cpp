@@ -98,7 +98,6 @@ void DataFile::noteDisk()
     const QFileInfo fi(m_path);
     m_diskThere = fi.exists();
     m_diskSize = m_diskThere ? fi.size() : 0;
-    m_diskTime = m_diskThere ? fi.lastModified().toMSecsSinceEpoch() : 0;
 }
 
 bool DataFile::diskUnchanged() const
@@ -108,13 +107,13 @@ bool DataFile::diskUnchanged() const
         return true; // gone: made again, as at the start
     if (!m_diskThere)
         return false; // a file appeared that this copy never wrote
-    if (fi.size() == m_diskSize && fi.lastModified().toMSecsSinceEpoch() == m_diskTime)
-        return true;
-    if (fi.size() > MaxBytes || fi.size() != m_saved.size())
+    if (fi.size() != m_diskSize)
         return false;
-    // Touched, or written again with the same bytes: only its content says.
+    // The same size and time do not prove the same file: another copy's commit within the file
+    // system's clock tick keeps both (every image of the file has the same size). The bytes say,
+    // and a file merely touched or written again with the same bytes is still this copy's.
     QFile f(m_path);
-    return f.open(QIODevice::ReadOnly) && f.readAll() == m_saved;
+    return f.open(QIODevice::ReadOnly) && f.read(MaxBytes) == m_saved;
 }
 
 void DataFile::close()

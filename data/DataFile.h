@@ -228,10 +228,10 @@ private:
     bool m_onDisk = false;
     bool m_unreadable = false; // the file is there but could not be read: it is never replaced
     bool m_oversized = false;  // the file was larger than the format allows
-    // The file on disk as this copy last read or wrote it: there or not, its size and time.
+    // Whether the file was on disk when this copy last read or wrote it, and its size then (its
+    // bytes are m_saved; an oversized file's first MaxBytes only).
     bool m_diskThere = false;
     qint64 m_diskSize = 0;
-    qint64 m_diskTime = 0;
     int m_depth = 0;
     SaveStatus m_status;
 };

@@ -44,6 +44,23 @@ public:
     }
 };
 
+// What a reader says of a window as it comes up besides its title and focus: the loose labels
+// that show, of three words or more (the labels that label something are left out).
+QString windowReading(QWidget *window)
+{
+    QStringList said;
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(l);
+        if (!l->isVisibleTo(window) || !i || i->role() != QAccessible::StaticText
+            || !i->relations(QAccessible::AllRelations).isEmpty())
+            continue;
+        const QString name = i->text(QAccessible::Name);
+        if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3)
+            said << name;
+    }
+    return said.join(QLatin1Char('\n'));
+}
+
 struct Listening {
     // The tables hear every notice at once (a pace of zero); a test of the pace sets its own.
     explicit Listening(bool on = true, ReaderPace pace = {0, 0, 0})
@@ -118,6 +135,7 @@ private slots:
     void emptyCellsAreNoButtons();
     void noticeNeverRemovedBeforeItWasRead();
     void noticesGoWhenTheirWindowHides();
+    void boxWaitsForTheReader();
     void windowsSpoken_data();
     void windowsSpoken();
     void windowsSpokenInEnglish_data();
@@ -474,6 +492,34 @@ void NarrationTest::noticeNeverRemovedBeforeItWasRead()
     QCOMPARE(g_heard.mid(2), QStringList({"A.", "B. C."}));
 }
 
+// A box comes up once the reader has said what led to it: the news still waiting is handed over
+// first, and nothing steps in meanwhile (the reader counts as busy).
+void NarrationTest::boxWaitsForTheReader()
+{
+    Listening reader(true, ReaderPace{150, 0, 400});
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QObject flusher;
+    whenReaderCatchesUp(&flusher, [&window] { announceToReader(&window, QStringLiteral("Les 5 : 15 points.")); });
+    announceToReader(&window, QStringLiteral("Essai 3 : 5, 5, 5, 2, 6."));
+    bool busyMeanwhile = false;
+    QStringList heardWhenUp;
+    QTimer::singleShot(0, [&busyMeanwhile] { busyMeanwhile = readerBusy(); });
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&heardWhenUp, &closer] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            heardWhenUp = g_heard;
+            closer.stop();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    QtMessages().info(QStringLiteral("TOURNOI."), QStringLiteral("ANNE : 209 points"), BoxIcon::Information);
+    QCOMPARE(heardWhenUp, QStringList({"Essai 3 : 5, 5, 5, 2, 6.", "Les 5 : 15 points."}));
+    QVERIFY(busyMeanwhile);
+}
+
 // Back from a window that hid the game window, nothing old is said again.
 void NarrationTest::noticesGoWhenTheirWindowHides()
 {
@@ -515,8 +561,13 @@ void NarrationTest::windowsSpoken_data()
     QTest::newRow("the ranking's cells") << Scene::Ranking
                                          << QStringList{
                                                 "^1\\. Anne : moyenne 200, meilleur score 200, moins bon 200, 1 jeu$",
-                                                "^Anne, Moyenne : 200$", "^Anne, Nbre de jeux : 1$"};
-    QTest::newRow("the help's explanations") << Scene::Help << QStringList{"^L'UN DES 5 DES Clique une fois"};
+                                                "^Anne, Moyenne : 200$", "^Anne, Nbre de jeux : 1$",
+                                                "^1\\. Anne : moyenne 200, meilleur score 200, moins bon 200, 1 "
+                                                "jeu$(?![\\s\\S]*Anne, )"};
+    QTest::newRow("the help's explanations")
+        << Scene::Help
+        << QStringList{"^L'UN DES 5 DES Clique une fois", "^FULL Un BRELAN \\+ une PAIRE pour 30 points$",
+                       "^Clique sur la case où tu as besoin d'aide \\.$(?![\\s\\S]*BRELAN)"};
 }
 
 void NarrationTest::windowsSpoken()
@@ -555,6 +606,12 @@ void NarrationTest::windowsSpoken()
         QTRY_VERIFY(!g_heard.isEmpty()
                     && g_heard.last().startsWith(QCoreApplication::translate("Tournoi", "Classement final.")));
         said = g_heard;
+        // The notice says the rows, the window's reading does not again; the trophy leaves the
+        // keyboard to the standings, whose notice names the winner.
+        const QString reading = windowReading(currentStandingsWindow());
+        QVERIFY2(!reading.contains(QCoreApplication::translate("Tournoi", "moyenne")), qPrintable(reading));
+        QVERIFY(currentTrophyWindow());
+        QVERIFY(currentTrophyWindow()->testAttribute(Qt::WA_ShowWithoutActivating));
         // Each row of the standings says its place, its name and its average.
         auto *row2 = currentStandingsWindow()->findChild<QWidget *>(idx("etiNom", 2));
         QVERIFY(QRegularExpression(QStringLiteral("^2\\. .+ ?: \\S+ \\d+$"))
@@ -575,6 +632,8 @@ void NarrationTest::windowsSpoken()
         for (const char *cell : {"etiNom", "etiMoy", "etiNbJeux"})
             said << QAccessible::queryAccessibleInterface(dlg->findChild<QWidget *>(idx(cell, 1)))
                         ->text(QAccessible::Name);
+        // The window's reading says the rows, not their cells once more.
+        said << windowReading(dlg);
         dlg->close();
         break;
     }
@@ -584,10 +643,19 @@ void NarrationTest::windowsSpoken()
         HelpDialog dlg(*env.app);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        // Tab reaches the dice; Space presses one.
         QWidget *die = dlg.findChild<QWidget *>(idx("FondDé", 0));
-        QTest::mouseClick(die, Qt::LeftButton, {}, die->rect().center());
+        for (int i = 0; i < 10 && dlg.focusWidget() != die; ++i)
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dlg.focusWidget(), die);
+        QTest::keyClick(die, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        // A word spelled out on the strip is said as a word, and the strip is not said again with
+        // the window.
+        QTest::mouseClick(dlg.findChild<QWidget *>(QStringLiteral("cmdFull")), Qt::LeftButton);
         QCoreApplication::processEvents();
         said = g_heard;
+        said << windowReading(&dlg);
         break;
     }
     }
@@ -622,8 +690,13 @@ void NarrationTest::windowsSpokenInEnglish_data()
                "(And the winner is: CPU Beginner( 2)?!|Tied for first: .*)$"};
     QTest::newRow("the ranking's cells") << Scene::Ranking
                                          << QStringList{"^1\\. Anne: average 200, best score 200, worst 200, 1 game$",
-                                                        "^Anne, Average: 200$", "^Anne, Games: 1$"};
-    QTest::newRow("the help's explanations") << Scene::Help << QStringList{"^ONE OF THE 5 DICE Click once"};
+                                                        "^Anne, Average: 200$", "^Anne, Games: 1$",
+                                                        "^1\\. Anne: average 200, best score 200, worst 200, 1 "
+                                                        "game$(?![\\s\\S]*Anne, )"};
+    QTest::newRow("the help's explanations")
+        << Scene::Help
+        << QStringList{"^ONE OF THE 5 DICE Click once", "^FULL HOUSE THREE OF A KIND \\+ a PAIR for 30 points$",
+                       "^Click on the box you need help with\\.?$(?![\\s\\S]*PAIR)"};
 }
 
 void NarrationTest::windowsSpokenInEnglish()

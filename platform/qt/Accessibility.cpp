@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QList>
 #include <QMainWindow>
@@ -27,6 +28,7 @@ const QString kToggle = QAccessibleActionInterface::toggleAction();
 constexpr const char *kHidden = "quinxHiddenFromReaders";
 constexpr const char *kHidesChildren = "quinxHidesChildrenFromReaders";
 constexpr const char *kNotice = "quinxReaderNotice";
+constexpr const char *kOnFocusOnly = "quinxSaidOnFocusOnly";
 
 // The notices waiting to be shown, in order, and the pace of the reader.
 struct PendingNotice {
@@ -141,6 +143,17 @@ public:
         if (!l->text().isEmpty())
             return spokenTitle(l->text());
         return l->toolTip().trimmed();
+    }
+
+    // A cell said on its focus only is the label of its window for the bridge: a reader leaves
+    // the labels that label something out of the reading of the window.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> rels = QAccessibleWidget::relations(match);
+        if (label()->property(kOnFocusOnly).toBool() && (match & QAccessible::Labelled))
+            if (QAccessibleInterface *w = QAccessible::queryAccessibleInterface(label()->window()))
+                rels.append({w, QAccessible::Labelled});
+        return rels;
     }
 
     QAccessible::State state() const override
@@ -396,7 +409,54 @@ void announceAfterOpening(QWidget *window, const QString &text)
     });
 }
 
-bool readerBusy() { return !g_pending.isEmpty() || (g_paceTimer && g_paceTimer->isActive()); }
+namespace {
+struct CatchUp {
+    QPointer<QObject> receiver;
+    std::function<void()> flush;
+};
+QList<CatchUp> g_catchUps;
+bool g_catchingUp = false;
+} // namespace
+
+bool readerBusy() { return g_catchingUp || !g_pending.isEmpty() || (g_paceTimer && g_paceTimer->isActive()); }
+
+void whenReaderCatchesUp(QObject *receiver, std::function<void()> flush)
+{
+    g_catchUps.append({receiver, std::move(flush)});
+}
+
+void letReaderCatchUp(int capMs)
+{
+    if (g_catchingUp || !readerListens() || !qApp)
+        return;
+    g_catchUps.removeIf([](const CatchUp &c) { return !c.receiver; });
+    const QList<CatchUp> catchUps = g_catchUps; // a receiver may go while it is told
+    for (const CatchUp &c : catchUps)
+        if (c.receiver)
+            c.flush();
+    if (!readerBusy())
+        return;
+    g_catchingUp = true;
+    {
+        InputHold hold;
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+            if (g_pending.isEmpty() && !(g_paceTimer && g_paceTimer->isActive()))
+                loop.quit();
+        });
+        poll.start(40);
+        QTimer::singleShot(qMax(capMs, 0), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    g_catchingUp = false;
+}
+
+void sayOnFocusOnly(QWidget *w)
+{
+    if (w)
+        w->setProperty(kOnFocusOnly, true);
+}
 
 void setReaderPace(const ReaderPace &pace)
 {

@@ -35,6 +35,16 @@ void announceAfterOpening(QWidget *window, const QString &text);
 // Whether notices wait to be shown or the last one is still being said: a computer's next move waits
 // for the reader.
 bool readerBusy();
+// Before a message box or a window comes up over the game, the reader first says what led to it: the
+// news still waiting is handed over (each `flush` given to `whenReaderCatchesUp`, for as long as
+// its receiver lives), then the box waits, input held, until the reader has said it, at most
+// `capMs`. The reader is busy meanwhile, so nothing steps in between. Nothing waits while no
+// assistive technology listens.
+void whenReaderCatchesUp(QObject *receiver, std::function<void()> flush);
+void letReaderCatchUp(int capMs = 15000);
+// A cell said when it has the focus, not in the reading of its window: its words repeat its row's,
+// or a notice says the rows (a reader reads a window's loose labels when the window comes up).
+void sayOnFocusOnly(QWidget *w);
 // How long a reader takes: `minimumMs` for any text plus `msPerChar` a character, then the notice
 // stays `lingerMs` more. The tests' pace: all zero shows every notice at once.
 struct ReaderPace {

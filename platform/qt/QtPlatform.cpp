@@ -111,6 +111,7 @@ bool installLanguage(Language language)
 
 void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
 {
+    letReaderCatchUp(); // what led to the box is said before it
     std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
     QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
@@ -120,6 +121,7 @@ void QtMessages::info(const QString &title, const QString &text, BoxIcon icon)
 
 void QtMessages::brief(const QString &title, const QString &text, BoxIcon icon, int ms)
 {
+    letReaderCatchUp();
     std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
     QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
@@ -130,6 +132,7 @@ void QtMessages::brief(const QString &title, const QString &text, BoxIcon icon, 
 
 bool QtMessages::ask(const QString &title, const QString &text, BoxIcon icon, bool defaultNo)
 {
+    letReaderCatchUp();
     std::unique_ptr<QMessageBox> box(makeBox(title, text, icon));
     QPushButton *yes = box->addButton(QCoreApplication::translate("Boites", "Oui"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(QCoreApplication::translate("Boites", "Non"), QMessageBox::NoRole);

@@ -194,8 +194,9 @@ void HelpDialog::build()
         done(QDialog::Accepted);
     });
 
-    auto *strip = new QLabel(this);
+    auto *strip = new ClickLabel(this);
     strip->setObjectName(frmAide::etiAide);
+    sayOnFocusOnly(strip); // its explanation is told as it comes, not again with the window
     strip->setTextFormat(Qt::PlainText);
     strip->setAlignment(Qt::AlignCenter);
     strip->setGeometry(twRect(120, 5040, 5895, 615));
@@ -211,6 +212,7 @@ void HelpDialog::buildDice()
         const QRect box = twRect(kDiePlaces[i].x(), kDiePlaces[i].y(), kDieSize, kDieSize);
         auto *area = label(this, frmAide::FondDe(i), QString(), box);
         area->setAccessibleName(QCoreApplication::translate("AideDuJeu", "Dé %1").arg(i + 1));
+        area->setKeyboardReachable(); // Tab goes through the dice as through the sheet
         connect(area, &ClickLabel::clicked, this, [this, i] {
             m_logic.clickDie(i);
             after();

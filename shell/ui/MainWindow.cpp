@@ -120,6 +120,9 @@ MainWindow::MainWindow(App &app, QWidget *parent)
         m_binder->addAction(it.value());
     connect(&a.main, &FormModel::changed, this, &MainWindow::updateSpokenNames);
     a.narrator.setListening(&readerListens);
+    // A box or a window that comes up over the game waits until the reader has said the steps that
+    // led to it (the entry of a tournament's last category, then the round's box).
+    whenReaderCatchesUp(this, [this] { announceToReader(m_client, a.narrator.take()); });
     render();
     adjustSize();
     // At 100 % the window is the layout's size, as built; it grows from there (the scale kept in the

@@ -1,5 +1,6 @@
 #include "RankingWindow.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 #include "stats/TableauNames.h"
@@ -69,13 +70,16 @@ RankingWindow::RankingWindow(Core &core, GameWindowHost *game, std::function<voi
         } else {
             makeLabel(this, frmTableau::etiNom(0), 840, top, 1710, 300, Qt::AlignRight | Qt::AlignVCenter);
         }
-        makeLabel(this, frmTableau::etiBest(n), 3105, top, 495, 300);
-        makeLabel(this, frmTableau::etiPire(n), 4395, top, 960, 300);
+        // The cells repeat their row's words: said when they have the focus, not with the window.
+        sayOnFocusOnly(makeLabel(this, frmTableau::etiBest(n), 3105, top, 495, 300));
+        sayOnFocusOnly(makeLabel(this, frmTableau::etiPire(n), 4395, top, 960, 300));
         ClickLabel *moy = makeLabel(this, frmTableau::etiMoy(n), 5910, top, 1000, 300);
+        sayOnFocusOnly(moy);
         connect(moy, &ClickLabel::clicked, this, [this, n] { ranking.etiMoyClick(n); });
         // Wide enough for five digits, centred where the column's title is.
         ClickLabel *jeux = makeLabel(this, frmTableau::etiNbJeux(n), 7375, top, 1000, 300);
         connect(jeux, &ClickLabel::clicked, this, [this, n] { ranking.etiNbJeuxClick(n); });
+        sayOnFocusOnly(jeux);
     }
     makeLine(this, frmTableau::Line1, 4440);
     makeLine(this, frmTableau::Line2, 5040);

@@ -336,6 +336,7 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
         label(this, frmTournoi::etiplace(r), twRect(120, y, 495, 285), 8.25, true, Qt::AlignCenter);
         ClickLabel *name = label(this, frmTournoi::etiNom(r), twRect(675, y, 1900, 285), 8.25, true, Qt::AlignCenter);
         name->setKeyboardReachable(); // Tab goes down the rows, each said whole
+        sayOnFocusOnly(name);         // the standings' notice says the rows when the window opens
         connect(name, &ClickLabel::clicked, this, [this, r] { m_t.standingsNameClick(r); });
         // A computer participant's mark, at the end of its name.
         ClickLabel *ordi = picture(this, frmTournoi::imaOrdi(r), QStringLiteral(":/pictures/computer.svg"),
@@ -346,6 +347,7 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
         label(this, frmTournoi::etiPire(r), twRect(4275, y, 975, 285), 8.25, true, Qt::AlignCenter);
         ClickLabel *avg = label(this, frmTournoi::etiMoy(r), twRect(5670, y, 975, 285), 8.25, true, Qt::AlignCenter);
         connect(avg, &ClickLabel::clicked, this, [this, r] { m_t.standingsAverageClick(r); });
+        sayOnFocusOnly(avg);
     }
 
     // The scores panel, over the best and worst columns, to the right edge of the worst scores
@@ -572,6 +574,7 @@ void DesktopTournamentViews::closeOptions()
 
 void DesktopTournamentViews::showStandings(bool modal)
 {
+    letReaderCatchUp(); // the last entry of the round is said before the standings
     StandingsWindow *w = m_standings;
     if (!w) {
         w = new StandingsWindow(m_t, m_openHelp);
@@ -615,6 +618,8 @@ void DesktopTournamentViews::showTrophy()
     discard(m_trophy);
     auto *t = new TrophyWindow(m_t);
     m_trophy = t;
+    // Beside the standings, which keep the keyboard: their notice names the winner to a reader.
+    t->setAttribute(Qt::WA_ShowWithoutActivating);
     t->render();
     t->show();
     const QRect tf = t->frameGeometry();

@@ -259,6 +259,16 @@ void TournamentComputersTest::computersOnly()
     arrangeSetup(4, {}, players, 1, &names); // 2 manches
     const QStringList expectedNames{"Ordi Maître", "Ordi Habile", "Ordi Débutant", "Ordi Débutant 2"};
     queueSeededDice(env, kDiceSeed, 8);
+    // A computer's combinations and suggestions leave the focus where it is: a reader would name
+    // the sheet and a box between the news of its throws.
+    QStringList boxesFocused;
+    env.app->s.suggestionsOn = true;
+    ComputerTurns &computers = env.app->tournament.computers();
+    computers.canStep = [&env, &boxesFocused, canStep = computers.canStep] {
+        if (env.app->main.focus().startsWith(QStringLiteral("cmdNbre")))
+            boxesFocused << env.app->main.focus();
+        return canStep();
+    };
     QStringList provisional;
     bool panelBehindStandings = true;
     whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); },
@@ -301,6 +311,7 @@ void TournamentComputersTest::computersOnly()
     }
     QVERIFY(!env.app->tournament.computers().playing());
     QCOMPARE(env.dataBytes(), t.before);
+    QCOMPARE(boxesFocused, QStringList());
 }
 
 void TournamentComputersTest::stopAskedDuringAComputerTurn_data()

@@ -208,7 +208,8 @@ public:
     static bool hidden(const QAccessibleInterface *iface)
     {
         const QObject *o = iface ? iface->object() : nullptr;
-        return o && o->isWidgetType() && hiddenFromReaders(static_cast<const QWidget *>(o));
+        return o && o->isWidgetType()
+               && (hiddenFromReaders(static_cast<const QWidget *>(o)) || o->property(kNotice).toBool());
     }
 
     int childCount() const override
@@ -254,6 +255,15 @@ public:
     }
 };
 
+// A notice stands on its own for a reader: its parent is the application, so that a reader says
+// its text alone, not the name and text of the window that holds it once more ahead of it. The
+// window does not list it among its children either.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
 // A message box: an alert named by its title. Its text is its label's, which the reader says with
 // the alert: given as the description too, it was said twice.
 class AlertAccessible : public QAccessibleWidget {
@@ -277,7 +287,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
     if (w->property(kNotice).toBool())
-        return new QAccessibleWidget(w, QAccessible::Notification);
+        return new NoticeAccessible(w);
     if (auto *l = qobject_cast<ClickLabel *>(w))
         return new ClickLabelAccessible(l);
     if (auto *box = qobject_cast<QMessageBox *>(w))
@@ -356,6 +366,7 @@ void showNextNotice()
         // A new notification each time: the reader never hears an old text in place of the new one.
         auto *notice = new QWidget(next.window);
         notice->setProperty(kNotice, true);
+        next.window->setProperty(kHidesChildren, true); // a window's notices are not its children for a reader
         notice->setAttribute(Qt::WA_TransparentForMouseEvents);
         notice->setFocusPolicy(Qt::NoFocus);
         notice->setGeometry(0, 0, 1, 1);

@@ -59,8 +59,9 @@ RankingWindow::RankingWindow(Core &core, GameWindowHost *game, std::function<voi
         int x, w;
     } titles[] = {{frmTableau::Label6, 210, 660},   {frmTableau::Label1, 1395, 900},  {frmTableau::Label2, 2625, 1455},
                   {frmTableau::Label3, 4275, 1200}, {frmTableau::Label4, 5910, 1000}, {frmTableau::Label5, 7155, 1440}};
+    // Each cell says its column: a reader need not hear the titles with the window.
     for (const auto &t : titles)
-        makeLabel(this, t.name, t.x, 120, t.w, 300);
+        sayOnFocusOnly(makeLabel(this, t.name, t.x, 120, t.w, 300));
 
     for (int n = 0; n <= 8; ++n) {
         const int top = kRowTops[n];

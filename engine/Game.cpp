@@ -3,6 +3,7 @@
 #include "engine/Availability.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "engine/Narration.h"
 #include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -21,21 +22,6 @@ constexpr int kGrey = colour::Grey;      // the window's back colour
 constexpr int kYellow = colour::Yellow;
 constexpr int kPip = colour::Blue;
 constexpr int kPossible = 0x6E6E6E; // the greyed points a free box would take
-
-const char *const kCategoryCaptions[14] = {"",
-                                           "1",
-                                           "2",
-                                           "3",
-                                           "4",
-                                           "5",
-                                           "6",
-                                           QT_TRANSLATE_NOOP("Jeu", "Brelan"),
-                                           QT_TRANSLATE_NOOP("Jeu", "Suite 30"),
-                                           QT_TRANSLATE_NOOP("Jeu", "Full 30"),
-                                           QT_TRANSLATE_NOOP("Jeu", "Carré 40"),
-                                           QT_TRANSLATE_NOOP("Jeu", "Quinx 50"),
-                                           QT_TRANSLATE_NOOP("Jeu", "Maxi"),
-                                           QT_TRANSLATE_NOOP("Jeu", "Mini")};
 
 // The combination named in the question before a 0.
 QString combinationName(Category c)
@@ -113,7 +99,7 @@ void Game::initMainModel()
     m.setEnabled(grp6, false);
     m.setEnabled(grp7, false);
     for (Category c : kCategories) {
-        m(cmdNbre(c)).text = QCoreApplication::translate("Jeu", kCategoryCaptions[number(c)]);
+        m(cmdNbre(c)).text = sheetCaption(c);
         m(etiNbre(c)).back = kFree;
     }
     m(etiSubtotal).back = kFree;
@@ -165,11 +151,8 @@ void Game::showScoreBox(Category c)
     const std::optional<int> p = s ? std::nullopt : previewOf(c);
     const QString text = s ? QString::number(*s) : p ? QString::number(*p) : QString();
     const int fore = p ? kPossible : kUnset;
-    // Written only when it differs, as this runs at every throw.
-    if (m.text(etiNbre(c)) != text)
-        m.setText(etiNbre(c), text);
-    if (m.get(etiNbre(c)).fore != fore)
-        m.setFore(etiNbre(c), fore);
+    m.setText(etiNbre(c), text);
+    m.setFore(etiNbre(c), fore);
 }
 
 void Game::showPips(int die, bool shown)

@@ -224,4 +224,24 @@ void Narrator::tournamentGameOver(const QString &name, int score)
         say(QCoreApplication::translate("Annonces", "%1 termine sa partie : %2.").arg(name, spokenPoints(score)));
 }
 
+namespace {
+// The captions of the sheet's boxes, by number 1 to 13.
+const char *const kSheetCaptions[14] = {"",
+                                        "1",
+                                        "2",
+                                        "3",
+                                        "4",
+                                        "5",
+                                        "6",
+                                        QT_TRANSLATE_NOOP("Jeu", "Brelan"),
+                                        QT_TRANSLATE_NOOP("Jeu", "Suite 30"),
+                                        QT_TRANSLATE_NOOP("Jeu", "Full 30"),
+                                        QT_TRANSLATE_NOOP("Jeu", "Carré 40"),
+                                        QT_TRANSLATE_NOOP("Jeu", "Quinx 50"),
+                                        QT_TRANSLATE_NOOP("Jeu", "Maxi"),
+                                        QT_TRANSLATE_NOOP("Jeu", "Mini")};
+} // namespace
+
+QString sheetCaption(Category c) { return QCoreApplication::translate("Jeu", kSheetCaptions[number(c)]); }
+
 } // namespace quinx

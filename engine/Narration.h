@@ -58,6 +58,8 @@ private:
 
 // The words of a category ("les 3", "Full"), of its points ("1 point", "30 points").
 QString spokenCategory(Category c);
+// The caption of a category's box on the sheet ("3", "Brelan", "Suite 30").
+QString sheetCaption(Category c);
 QString spokenPoints(int points);
 // "Essai 2 : 3, 5, 5, 2, 6 ; gardés : les deux 5" (throwNumber 0: no throw number).
 QString spokenThrow(int throwNumber, const Faces &faces, const DiceFlags &kept);

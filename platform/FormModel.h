@@ -52,11 +52,12 @@ public:
     QString text(const QString &name) const { return get(name).text; }
     bool isVisible(const QString &name) const { return get(name).visible; }
     bool isEnabled(const QString &name) const { return get(name).enabled; }
-    void setText(const QString &name, const QString &t) { (*this)(name).text = t; }
-    void setVisible(const QString &name, bool v) { (*this)(name).visible = v; }
-    void setEnabled(const QString &name, bool e) { (*this)(name).enabled = e; }
-    void setBack(const QString &name, int rgb) { (*this)(name).back = rgb; }
-    void setFore(const QString &name, int rgb) { (*this)(name).fore = rgb; }
+    // A value the control already has is not written again: the view has nothing to redraw.
+    void setText(const QString &name, const QString &t) { set(name, &Ctl::text, t); }
+    void setVisible(const QString &name, bool v) { set(name, &Ctl::visible, v); }
+    void setEnabled(const QString &name, bool e) { set(name, &Ctl::enabled, e); }
+    void setBack(const QString &name, int rgb) { set(name, &Ctl::back, rgb); }
+    void setFore(const QString &name, int rgb) { set(name, &Ctl::fore, rgb); }
 
     // Window caption.
     QString caption() const { return m_caption; }
@@ -74,6 +75,12 @@ signals:
     void changed();
 
 private:
+    template <typename T>
+    void set(const QString &name, T Ctl::*field, const T &value)
+    {
+        if (!has(name) || get(name).*field != value)
+            (*this)(name).*field = value;
+    }
     void touch();
     void check(const QString &name) const;
     QSet<QString> m_known;

@@ -3,6 +3,7 @@
 #include "advisor/Advisor.h"
 #include "engine/Core.h"
 #include "engine/MainNames.h"
+#include "engine/Narration.h"
 #include "history/History.h"
 #include "history/ui/TrainingNames.h"
 #include "platform/Colours.h"
@@ -39,21 +40,6 @@ constexpr int kGrey = colour::Grey;
 constexpr int kStudyStep = 3;
 
 QColor rgb(int v) { return QColor::fromRgb(QRgb(0xFF000000u | quint32(v))); }
-
-const char *const kCaptions[14] = {"",
-                                   "1",
-                                   "2",
-                                   "3",
-                                   "4",
-                                   "5",
-                                   "6",
-                                   QT_TRANSLATE_NOOP("Jeu", "Brelan"),
-                                   QT_TRANSLATE_NOOP("Jeu", "Suite 30"),
-                                   QT_TRANSLATE_NOOP("Jeu", "Full 30"),
-                                   QT_TRANSLATE_NOOP("Jeu", "Carré 40"),
-                                   QT_TRANSLATE_NOOP("Jeu", "Quinx 50"),
-                                   QT_TRANSLATE_NOOP("Jeu", "Maxi"),
-                                   QT_TRANSLATE_NOOP("Jeu", "Mini")};
 
 const char *const kFilters[] = {
     QT_TRANSLATE_NOOP("Entrainement", "Toutes les positions"), QT_TRANSLATE_NOOP("Entrainement", "Les dés à garder"),
@@ -237,7 +223,7 @@ TrainingWindow::TrainingWindow(history::Trainer &trainer, advisor::Advisor &advi
     sheet->setVerticalSpacing(2);
     middle->addLayout(sheet, 2);
     for (int c = 1; c <= kCategoryCount; ++c) {
-        auto *box = new QPushButton(QCoreApplication::translate("Jeu", kCaptions[c]), this);
+        auto *box = new QPushButton(sheetCaption(Category(c)), this);
         box->setObjectName(cmdCase(c));
         box->setAutoDefault(true);
         box->setFont(uiFont(9.75, true));

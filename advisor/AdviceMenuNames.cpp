@@ -3,8 +3,6 @@
 
 namespace quinx::adviceMenus {
 
-const QString mnuConseil = QStringLiteral("mnuConseil");
-const QString mnuConseil2 = QStringLiteral("mnuConseil2");
-const QString mnuAnalyse = QStringLiteral("mnuAnalyse");
+QUINX_DEFINE_NAMES(QUINX_ADVICEMENUS_NAMES)
 
 } // namespace quinx::adviceMenus

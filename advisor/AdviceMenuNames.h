@@ -4,16 +4,21 @@
 // decides when they may be used (`availability`), the advice's windows answer them; all of them
 // name the entries through these constants, and `shell/MainShell` adds them to the game window's
 // model with the menu table's.
+#include "platform/NameList.h"
+
 #include <QString>
 #include <QStringList>
 
+// Every entry of the advice, in the order of all() (entries: platform/NameList.h).
+#define QUINX_ADVICEMENUS_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                    \
+    NAME(mnuAnalyse)                                                                                                   \
+    NAME(mnuConseil)                                                                                                   \
+    NAME(mnuConseil2)
+
 namespace quinx::adviceMenus {
 
-extern const QString mnuConseil;
-extern const QString mnuConseil2;
-extern const QString mnuAnalyse;
+QUINX_DECLARE_NAMES(QUINX_ADVICEMENUS_NAMES)
 
-// Every entry of the advice.
-inline QStringList all() { return {mnuAnalyse, mnuConseil, mnuConseil2}; }
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_ADVICEMENUS_NAMES); }
 
 } // namespace quinx::adviceMenus

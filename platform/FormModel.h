@@ -2,6 +2,8 @@
 // The visible state of one window, held as plain data so that the game's rules can run and be
 // tested without any widget. A window renders its model (platform/qt/Binder) and forwards its
 // events to the logic, which changes the model exactly as it would change the controls.
+#include "platform/NameList.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -91,8 +93,5 @@ private:
     quint64 m_rev = 0;
     bool m_pending = false;
 };
-
-// Name of an element of a control array, "cmdNbre(3)".
-inline QString idx(const char *base, int i) { return QString::fromUtf8(base) + '(' + QString::number(i) + ')'; }
 
 } // namespace quinx

@@ -3,11 +3,7 @@
 
 namespace quinx::frmInscription {
 
-const QString form = QStringLiteral("frmInscription");
-const QString Command1 = QStringLiteral("Command1");
-const QString Label1 = QStringLiteral("Label1");
-const QString cmdOK = QStringLiteral("cmdOK");
-const QString etiRefus = QStringLiteral("etiRefus");
-const QString txtNom = QStringLiteral("txtNom");
+QUINX_DEFINE_NAMES(QUINX_FRMINSCRIPTION_NAMES)
+QUINX_DEFINE_NAMES(QUINX_FRMINSCRIPTION_FORM)
 
 } // namespace quinx::frmInscription

@@ -3,25 +3,27 @@
 // widgets. The game and the window name a control of frmInscription only through these constants;
 // all() lists every one of them.
 #include "platform/FormModel.h"
+#include "platform/NameList.h"
 
 #include <QStringList>
 
-namespace quinx::frmInscription {
+// Every control of the window, in the order of all() (entries: platform/NameList.h).
+#define QUINX_FRMINSCRIPTION_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                 \
+    NAME(Command1)                                                                                                     \
+    NAME(Label1)                                                                                                       \
+    NAME(cmdOK)                                                                                                        \
+    NAME(etiRefus) /* why a character typed or pasted did not go into the name */                                      \
+    NAME(txtNom)
 
 // The window itself.
-extern const QString form;
+#define QUINX_FRMINSCRIPTION_FORM(NAME, NAME_AS, INDEXED, INDEXED_AS) NAME_AS(form, "frmInscription")
 
-extern const QString Command1;
-extern const QString Label1;
-extern const QString cmdOK;
-extern const QString etiRefus; // why a character typed or pasted did not go into the name
-extern const QString txtNom;
+namespace quinx::frmInscription {
+
+QUINX_DECLARE_NAMES(QUINX_FRMINSCRIPTION_NAMES)
+QUINX_DECLARE_NAMES(QUINX_FRMINSCRIPTION_FORM)
 
 // Every control of the window.
-inline QStringList all()
-{
-    QStringList n{Command1, Label1, cmdOK, etiRefus, txtNom};
-    return n;
-}
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_FRMINSCRIPTION_NAMES); }
 
 } // namespace quinx::frmInscription

@@ -3,15 +3,7 @@
 
 namespace quinx::frmNom {
 
-const QString form = QStringLiteral("frmNom");
-const QString cmdAnnule = QStringLiteral("cmdAnnule");
-const QString cmdClear = QStringLiteral("cmdClear");
-const QString cmdExit = QStringLiteral("cmdExit");
-const QString cmdNewPlayer = QStringLiteral("cmdNewPlayer");
-const QString cmdReset = QStringLiteral("cmdReset");
-const QString etiComplet = QStringLiteral("etiComplet");
-const QString etiNewPlayer = QStringLiteral("etiNewPlayer");
-const QString etiReset = QStringLiteral("etiReset");
-const QString etiSauvegarde = QStringLiteral("etiSauvegarde");
+QUINX_DEFINE_NAMES(QUINX_FRMNOM_NAMES)
+QUINX_DEFINE_NAMES(QUINX_FRMNOM_FORM)
 
 } // namespace quinx::frmNom

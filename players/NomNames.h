@@ -3,37 +3,33 @@
 // widgets. The game and the window name a control of frmNom only through these constants; all()
 // lists every one of them.
 #include "platform/FormModel.h"
+#include "platform/NameList.h"
 
 #include <QStringList>
 
-namespace quinx::frmNom {
+// Every control of the window, in the order of all() (entries: platform/NameList.h).
+#define QUINX_FRMNOM_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                         \
+    NAME(cmdAnnule)                                                                                                    \
+    NAME(cmdClear)                                                                                                     \
+    NAME(cmdExit)                                                                                                      \
+    NAME(cmdNewPlayer)                                                                                                 \
+    NAME(cmdReset)                                                                                                     \
+    NAME(etiComplet)                                                                                                   \
+    NAME(etiNewPlayer)                                                                                                 \
+    NAME(etiReset)                                                                                                     \
+    NAME(etiSauvegarde) /* the saving line: why the scores are not saved, or that they are again */                    \
+    INDEXED(cmdNom, 1, 8)                                                                                              \
+    INDEXED(etiMaxiscore, 0, 7)
 
 // The window itself.
-extern const QString form;
+#define QUINX_FRMNOM_FORM(NAME, NAME_AS, INDEXED, INDEXED_AS) NAME_AS(form, "frmNom")
 
-extern const QString cmdAnnule;
-extern const QString cmdClear;
-extern const QString cmdExit;
-extern const QString cmdNewPlayer;
-extern const QString cmdReset;
-extern const QString etiComplet;
-extern const QString etiNewPlayer;
-extern const QString etiReset;
-// The saving line: why the scores are not saved, or that they are again.
-extern const QString etiSauvegarde;
-inline QString cmdNom(int i) { return idx("cmdNom", i); }
-inline QString etiMaxiscore(int i) { return idx("etiMaxiscore", i); }
+namespace quinx::frmNom {
+
+QUINX_DECLARE_NAMES(QUINX_FRMNOM_NAMES)
+QUINX_DECLARE_NAMES(QUINX_FRMNOM_FORM)
 
 // Every control of the window.
-inline QStringList all()
-{
-    QStringList n{cmdAnnule,  cmdClear,     cmdExit,  cmdNewPlayer, cmdReset,
-                  etiComplet, etiNewPlayer, etiReset, etiSauvegarde};
-    for (int i = 1; i <= 8; ++i)
-        n << cmdNom(i);
-    for (int i = 0; i <= 7; ++i)
-        n << etiMaxiscore(i);
-    return n;
-}
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_FRMNOM_NAMES); }
 
 } // namespace quinx::frmNom

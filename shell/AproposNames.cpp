@@ -3,13 +3,7 @@
 
 namespace quinx::frmApropos {
 
-const QString form = QStringLiteral("frmApropos");
-const QString Image1 = QStringLiteral("Image1");
-const QString cmdOK = QStringLiteral("cmdOK");
-const QString etiAdresse1 = QStringLiteral("etiAdresse1");
-const QString etiAdresse2 = QStringLiteral("etiAdresse2");
-const QString etiAdresse3 = QStringLiteral("etiAdresse3");
-const QString etiEmail = QStringLiteral("etiEmail");
-const QString picAdresse = QStringLiteral("picAdresse");
+QUINX_DEFINE_NAMES(QUINX_FRMAPROPOS_NAMES)
+QUINX_DEFINE_NAMES(QUINX_FRMAPROPOS_FORM)
 
 } // namespace quinx::frmApropos

@@ -3,27 +3,29 @@
 // game and the window name a control of frmApropos only through these constants; all() lists every
 // one of them.
 #include "platform/FormModel.h"
+#include "platform/NameList.h"
 
 #include <QStringList>
 
-namespace quinx::frmApropos {
+// Every control of the window, in the order of all() (entries: platform/NameList.h).
+#define QUINX_FRMAPROPOS_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                     \
+    NAME(Image1)                                                                                                       \
+    NAME(cmdOK)                                                                                                        \
+    NAME(etiAdresse1)                                                                                                  \
+    NAME(etiAdresse2)                                                                                                  \
+    NAME(etiAdresse3)                                                                                                  \
+    NAME(etiEmail)                                                                                                     \
+    NAME(picAdresse)
 
 // The window itself.
-extern const QString form;
+#define QUINX_FRMAPROPOS_FORM(NAME, NAME_AS, INDEXED, INDEXED_AS) NAME_AS(form, "frmApropos")
 
-extern const QString Image1;
-extern const QString cmdOK;
-extern const QString etiAdresse1;
-extern const QString etiAdresse2;
-extern const QString etiAdresse3;
-extern const QString etiEmail;
-extern const QString picAdresse;
+namespace quinx::frmApropos {
+
+QUINX_DECLARE_NAMES(QUINX_FRMAPROPOS_NAMES)
+QUINX_DECLARE_NAMES(QUINX_FRMAPROPOS_FORM)
 
 // Every control of the window.
-inline QStringList all()
-{
-    QStringList n{Image1, cmdOK, etiAdresse1, etiAdresse2, etiAdresse3, etiEmail, picAdresse};
-    return n;
-}
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_FRMAPROPOS_NAMES); }
 
 } // namespace quinx::frmApropos

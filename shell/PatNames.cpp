@@ -3,9 +3,7 @@
 
 namespace quinx::frmPat {
 
-const QString form = QStringLiteral("frmPat");
-const QString etiPat = QStringLiteral("etiPat");
-const QString etiPat2 = QStringLiteral("etiPat2");
-const QString timDes = QStringLiteral("timDés");
+QUINX_DEFINE_NAMES(QUINX_FRMPAT_NAMES)
+QUINX_DEFINE_NAMES(QUINX_FRMPAT_FORM)
 
 } // namespace quinx::frmPat

@@ -3,26 +3,26 @@
 // widgets. The game and the window name a control of frmPat only through these constants; all()
 // lists every one of them.
 #include "platform/FormModel.h"
+#include "platform/NameList.h"
 
 #include <QStringList>
 
-namespace quinx::frmPat {
+// Every control of the window, in the order of all() (entries: platform/NameList.h).
+#define QUINX_FRMPAT_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                         \
+    NAME(etiPat)                                                                                                       \
+    NAME(etiPat2)                                                                                                      \
+    NAME_AS(timDes, "timDés")                                                                                          \
+    INDEXED_AS(picDes, "picDés", 0, 5)
 
 // The window itself.
-extern const QString form;
+#define QUINX_FRMPAT_FORM(NAME, NAME_AS, INDEXED, INDEXED_AS) NAME_AS(form, "frmPat")
 
-extern const QString etiPat;
-extern const QString etiPat2;
-extern const QString timDes;
-inline QString picDes(int i) { return idx("picDés", i); }
+namespace quinx::frmPat {
+
+QUINX_DECLARE_NAMES(QUINX_FRMPAT_NAMES)
+QUINX_DECLARE_NAMES(QUINX_FRMPAT_FORM)
 
 // Every control of the window.
-inline QStringList all()
-{
-    QStringList n{etiPat, etiPat2, timDes};
-    for (int i = 0; i <= 5; ++i)
-        n << picDes(i);
-    return n;
-}
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_FRMPAT_NAMES); }
 
 } // namespace quinx::frmPat

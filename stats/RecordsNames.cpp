@@ -3,23 +3,6 @@
 
 namespace quinx::recordsPanel {
 
-const QString grpBest = QStringLiteral("grpBest");
-const QString cmdOKBest = QStringLiteral("cmdOKBest");
-
-const QString cmdTemp = QStringLiteral("cmdTemp");
-const QString imaPire = QStringLiteral("imaPire");
-const QString etiTitreTemp = QStringLiteral("etiTitreTemp");
-const QString etiMoyTitre = QStringLiteral("etiMoyTitre");
-const QString etiMoy = QStringLiteral("etiMoy");
-const QString etiJeuxTitre = QStringLiteral("etiJeuxTitre");
-const QString etiNbJeux = QStringLiteral("etiNbJeux");
-const QString cmdOKTemp = QStringLiteral("cmdOKTemp");
-const QString etiMoyDepart = QStringLiteral("etiMoyDepart");
-const QString picTemp = QStringLiteral("picTemp");
-const QString lisTemp = QStringLiteral("lisTemp");
-const QString imaUnautre = QStringLiteral("imaUnautre");
-const QString imaLastCoup = QStringLiteral("imaLastCoup");
-const QString imaTableau = QStringLiteral("imaTableau");
-const QString etiMoyenne = QStringLiteral("etiMoyenne");
+QUINX_DEFINE_NAMES(QUINX_RECORDSPANEL_NAMES)
 
 } // namespace quinx::recordsPanel

@@ -4,41 +4,45 @@
 // constants, and only the panel writes them (the game, the players and the tournament ask it
 // through engine/RecordsPanelControl.h); all() lists every one of them.
 #include "platform/FormModel.h"
+#include "platform/NameList.h"
 
 #include <QStringList>
 
+// Every control of the panel named here, in the order of all() (entries:
+// platform/NameList.h); the rows of the tables follow them.
+#define QUINX_RECORDSPANEL_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                   \
+    NAME(grpBest) /* the frame of the best and worst tables */                                                         \
+    NAME(cmdOKBest)                                                                                                    \
+    NAME(cmdTemp)      /* "Cette série" */                                                                            \
+    NAME(imaPire)      /* the smiley: best or worst table */                                                           \
+    NAME(etiTitreTemp) /* "Scores de cette série" */                                                                  \
+    NAME(etiMoyTitre)  /* "Moyenne de cette série" */                                                                 \
+    NAME(etiMoy)       /* the series' average */                                                                       \
+    NAME(etiJeuxTitre) /* "Jeux" */                                                                                    \
+    NAME(etiNbJeux)    /* the series' games */                                                                         \
+    NAME(cmdOKTemp)    /* OK of the series box */                                                                      \
+    NAME(etiMoyDepart) /* the starting average */                                                                      \
+    NAME(picTemp)      /* the series box */                                                                            \
+    NAME(lisTemp)      /* the series' list */                                                                          \
+    /* The end-of-game offers and the line below them. */                                                              \
+    NAME(imaUnautre)  /* a new game */                                                                                 \
+    NAME(imaLastCoup) /* the last throw */                                                                             \
+    NAME(imaTableau)  /* the general ranking */                                                                        \
+    NAME(etiMoyenne)  /* the player's exact average, or the invitation to a new game */
+
 namespace quinx::recordsPanel {
 
-extern const QString grpBest; // the frame of the best and worst tables
+QUINX_DECLARE_NAMES(QUINX_RECORDSPANEL_NAMES)
+
 // Rows 1 to 10 of the tables (etiScore(0), the sheet's total, is the game's: frmMain::etiScore0).
 inline QString etiPlace(int row) { return idx("etiPlace", row); }
 inline QString etiPlayer(int row) { return idx("etiPlayer", row); }
 inline QString etiScore(int row) { return idx("etiScore", row); }
-extern const QString cmdOKBest;
-
-extern const QString cmdTemp;      // "Cette série"
-extern const QString imaPire;      // the smiley: best or worst table
-extern const QString etiTitreTemp; // "Scores de cette série"
-extern const QString etiMoyTitre;  // "Moyenne de cette série"
-extern const QString etiMoy;       // the series' average
-extern const QString etiJeuxTitre; // "Jeux"
-extern const QString etiNbJeux;    // the series' games
-extern const QString cmdOKTemp;    // OK of the series box
-extern const QString etiMoyDepart; // the starting average
-extern const QString picTemp;      // the series box
-extern const QString lisTemp;      // the series' list
-// The end-of-game offers and the line below them.
-extern const QString imaUnautre;  // a new game
-extern const QString imaLastCoup; // the last throw
-extern const QString imaTableau;  // the general ranking
-extern const QString etiMoyenne;  // the player's exact average, or the invitation to a new game
 
 // Every control of the panel named here.
 inline QStringList all()
 {
-    QStringList n{grpBest, cmdOKBest,    cmdTemp,     imaPire,    etiTitreTemp, etiMoyTitre,
-                  etiMoy,  etiJeuxTitre, etiNbJeux,   cmdOKTemp,  etiMoyDepart, picTemp,
-                  lisTemp, imaUnautre,   imaLastCoup, imaTableau, etiMoyenne};
+    QStringList n = QUINX_ALL_NAMES(QUINX_RECORDSPANEL_NAMES);
     for (int r = 1; r <= 10; ++r)
         n << etiPlace(r) << etiPlayer(r) << etiScore(r);
     return n;

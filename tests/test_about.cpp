@@ -1,5 +1,9 @@
 // The about window: caption, contact lines and links, and the hidden dice-catching game with its
 // drift, its catches, hiding and showing again, and its end with the window.
+#include "engine/MainNames.h"
+#include "shell/AproposNames.h"
+#include "shell/PatNames.h"
+#include "stats/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include "platform/qt/Widgets.h"
@@ -40,8 +44,8 @@ struct About {
         QCoreApplication::processEvents();
     }
     PatDialog *pat() { return dlg->pat(); }
-    QLabel *die(int i) { return pat()->findChild<QLabel *>(idx("picDés", i)); }
-    QLabel *patLabel(const char *name) { return pat()->findChild<QLabel *>(QString::fromUtf8(name)); }
+    QLabel *die(int i) { return pat()->findChild<QLabel *>(frmPat::picDes(i)); }
+    QLabel *patLabel(const QString &name) { return pat()->findChild<QLabel *>(name); }
     // A click on the bare picture of frmPat.
     void clickPatBackground()
     {
@@ -86,11 +90,11 @@ void AboutTest::captionCarriesTheVersion()
     QCOMPARE(AboutWindow::captionText(), QStringLiteral("A propos du QUINX - 4.0.0"));
     About t;
     QCOMPARE(t.dlg->windowTitle(), QStringLiteral("A propos du QUINX - 4.0.0"));
-    QCOMPARE(t.dlg->findChild<QPushButton *>(QStringLiteral("cmdOK"))->text(), QStringLiteral("D'accord !"));
+    QCOMPARE(t.dlg->findChild<QPushButton *>(frmApropos::cmdOK)->text(), QStringLiteral("D'accord !"));
     // The contact box lies wholly inside the window.
-    QVERIFY(t.dlg->rect().contains(t.dlg->findChild<QWidget *>(QStringLiteral("picAdresse"))->geometry()));
+    QVERIFY(t.dlg->rect().contains(t.dlg->findChild<QWidget *>(frmApropos::picAdresse)->geometry()));
     // The picture is drawn from its SVG file at the label's size, not left blank.
-    auto *image = t.dlg->findChild<QLabel *>(QStringLiteral("Image1"));
+    auto *image = t.dlg->findChild<QLabel *>(frmApropos::Image1);
     const QImage drawn = image->pixmap().toImage();
     QCOMPARE(drawn.size(), image->size());
     QVERIFY(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2).alpha() > 0);
@@ -99,26 +103,27 @@ void AboutTest::captionCarriesTheVersion()
 void AboutTest::contactLinesAndTooltips()
 {
     About t;
-    QCOMPARE(t.label("etiAdresse1")->text(), Contact::author);
-    QCOMPARE(t.label("etiAdresse2")->text(), Contact::address1);
-    QCOMPARE(t.label("etiAdresse3")->text(), Contact::address2);
-    QCOMPARE(t.label("etiEmail")->text(), Contact::email);
-    QCOMPARE(t.label("etiAdresse1")->toolTip(),
+    QCOMPARE(t.label(frmApropos::etiAdresse1)->text(), Contact::author);
+    QCOMPARE(t.label(frmApropos::etiAdresse2)->text(), Contact::address1);
+    QCOMPARE(t.label(frmApropos::etiAdresse3)->text(), Contact::address2);
+    QCOMPARE(t.label(frmApropos::etiEmail)->text(), Contact::email);
+    QCOMPARE(t.label(frmApropos::etiAdresse1)->toolTip(),
              QStringLiteral(" CLIC = aller sur le site de ") + Contact::author + ' ');
-    QCOMPARE(t.label("etiEmail")->toolTip(), QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + ' ');
+    QCOMPARE(t.label(frmApropos::etiEmail)->toolTip(),
+             QStringLiteral(" CLIC = envoyer un e-mail à ") + Contact::author + ' ');
     QVERIFY(Contact::siteHost.endsWith(QStringLiteral("example.org")));
     QVERIFY(Contact::email.endsWith(QStringLiteral("example.org")));
-    QVERIFY(t.label("etiAdresse1")->font().underline());
-    QVERIFY(t.label("etiEmail")->font().italic() && t.label("etiEmail")->font().underline());
-    QCOMPARE(t.label("etiAdresse1")->textFormat(), Qt::PlainText);
+    QVERIFY(t.label(frmApropos::etiAdresse1)->font().underline());
+    QVERIFY(t.label(frmApropos::etiEmail)->font().italic() && t.label(frmApropos::etiEmail)->font().underline());
+    QCOMPARE(t.label(frmApropos::etiAdresse1)->textFormat(), Qt::PlainText);
 }
 
 void AboutTest::linksGoThroughTheShell_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("target");
-    QTest::newRow("site") << "etiAdresse1" << QStringLiteral("http://") + Contact::siteHost;
-    QTest::newRow("e-mail") << "etiEmail" << QStringLiteral("mailto:") + Contact::email;
+    QTest::newRow("site") << frmApropos::etiAdresse1 << QStringLiteral("http://") + Contact::siteHost;
+    QTest::newRow("e-mail") << frmApropos::etiEmail << QStringLiteral("mailto:") + Contact::email;
 }
 
 void AboutTest::linksGoThroughTheShell()
@@ -136,7 +141,7 @@ void AboutTest::linksGoThroughTheShell()
 void AboutTest::pictureOpensTheHiddenGame()
 {
     About t;
-    QWidget *box = t.dlg->findChild<QWidget *>(QStringLiteral("picAdresse"));
+    QWidget *box = t.dlg->findChild<QWidget *>(frmApropos::picAdresse);
     t.dlg->openPat(false);
     QVERIFY(t.pat());
     QVERIFY(QTest::qWaitForWindowExposed(t.pat()));
@@ -144,8 +149,8 @@ void AboutTest::pictureOpensTheHiddenGame()
     QVERIFY(!box->isVisible());
     QCOMPARE(t.pat()->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
     QCOMPARE(t.pat()->size(), QSize(270, 232));
-    QCOMPARE(t.patLabel("etiPat")->text(), QStringLiteral("Salut à toi Anne"));
-    QCOMPARE(t.patLabel("etiPat2")->text(), QStringLiteral("Ô grand Maître du Quinx !"));
+    QCOMPARE(t.patLabel(frmPat::etiPat)->text(), QStringLiteral("Salut à toi Anne"));
+    QCOMPARE(t.patLabel(frmPat::etiPat2)->text(), QStringLiteral("Ô grand Maître du Quinx !"));
     QVERIFY(t.pat()->timer()->isActive());
     QCOMPARE(t.pat()->timer()->interval(), 80);
     const std::array<QPoint, 6> start = {QPoint(-375, 2460), QPoint(-345, -165), QPoint(3900, -30),
@@ -163,7 +168,7 @@ void AboutTest::pictureOpensTheHiddenGame()
 void AboutTest::pictureShowsTheGameModally()
 {
     About t;
-    QWidget *box = t.dlg->findChild<QWidget *>(QStringLiteral("picAdresse"));
+    QWidget *box = t.dlg->findChild<QWidget *>(frmApropos::picAdresse);
     bool boxHidden = false;
     bool modal = false;
     whenUp([] { return qobject_cast<PatDialog *>(QApplication::activeModalWidget()); },
@@ -173,11 +178,11 @@ void AboutTest::pictureShowsTheGameModally()
                    return;
                modal = pat->isModal();
                boxHidden = !box->isVisible();
-               QWidget *die = pat->findChild<QWidget *>(idx("picDés", 5));
+               QWidget *die = pat->findChild<QWidget *>(frmPat::picDes(5));
                QTest::mouseClick(die, Qt::LeftButton, {}, die->rect().center());
                QTest::mouseClick(pat, Qt::LeftButton, {}, QPoint(135, 90));
            });
-    t.click(t.label("Image1"));
+    t.click(t.label(frmApropos::Image1));
     // Back from the game: it is hidden, not discarded, and the contact box shows again.
     QVERIFY(modal && boxHidden);
     QVERIFY(box->isVisible());
@@ -201,12 +206,12 @@ void AboutTest::catchingAllSixDice()
         QCOMPARE(t.env.sound.calls.last().file, k < 5 ? QStringLiteral("APROPOS.WAV") : QStringLiteral("RIRE.WAV"));
         QCOMPARE(t.env.sound.calls.last().wait, false);
         if (k < 5)
-            QCOMPARE(t.patLabel("etiPat")->text(), QStringLiteral("Salut à toi Anne"));
+            QCOMPARE(t.patLabel(frmPat::etiPat)->text(), QStringLiteral("Salut à toi Anne"));
     }
     QCOMPARE(t.env.sound.files(),
              QStringList({"APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV", "APROPOS.WAV", "RIRE.WAV"}));
-    QCOMPARE(t.patLabel("etiPat")->text(), QString());
-    QCOMPARE(t.patLabel("etiPat2")->text(), QStringLiteral("Alors là Bruno c'est trop fort !"));
+    QCOMPARE(t.patLabel(frmPat::etiPat)->text(), QString());
+    QCOMPARE(t.patLabel(frmPat::etiPat2)->text(), QStringLiteral("Alors là Bruno c'est trop fort !"));
     // Catching a die does not close the game.
     QVERIFY(t.pat()->isVisible());
 }
@@ -214,7 +219,7 @@ void AboutTest::catchingAllSixDice()
 void AboutTest::hidingKeepsTheGameAsItIs()
 {
     About t;
-    QWidget *box = t.dlg->findChild<QWidget *>(QStringLiteral("picAdresse"));
+    QWidget *box = t.dlg->findChild<QWidget *>(frmApropos::picAdresse);
     t.dlg->openPat(false);
     QPointer<PatDialog> first = t.pat();
     t.click(t.die(4));
@@ -234,13 +239,13 @@ void AboutTest::hidingKeepsTheGameAsItIs()
     QVERIFY(!box->isVisible());
     QCOMPARE(t.pat()->game().clickCount, 1);
     QVERIFY(!t.die(4)->isVisible() && t.die(3)->isVisible());
-    QCOMPARE(t.patLabel("etiPat")->text(), QStringLiteral("Salut à toi Anne"));
+    QCOMPARE(t.patLabel(frmPat::etiPat)->text(), QStringLiteral("Salut à toi Anne"));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(t.pat()->game().places[i], PatGame::startPlaces()[i] + 15 * PatGame::steps()[i]);
     QCOMPARE(t.die(0)->pos(), QPoint(tw(-375 + 15 * 15), tw(2460 - 15 * 9)));
 
     // The two labels close it too.
-    t.click(t.patLabel("etiPat2"));
+    t.click(t.patLabel(frmPat::etiPat2));
     QVERIFY(!first->isVisible());
     QVERIFY(box->isVisible());
     QCOMPARE(t.env.sound.files(), QStringList({"PLOP.WAV", "PLOP.WAV", "PLOP.WAV"}));
@@ -276,7 +281,7 @@ void AboutTest::reopeningTheAboutWindowStartsAfresh()
     QPointer<PatDialog> first = t.pat();
     t.click(t.die(0));
     t.ticks(40);
-    t.click(t.dlg->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    t.click(t.dlg->findChild<QPushButton *>(frmApropos::cmdOK));
     QVERIFY(first.isNull()); // discarded with its timer
     QVERIFY(!t.dlg->logic().pat);
     QVERIFY(!t.dlg->isVisible());
@@ -295,10 +300,10 @@ void AboutTest::okGivesTheFocusBack_data()
     QTest::addColumn<bool>("recordsPanel");
     QTest::addColumn<bool>("offers");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("game") << true << true << false << "cmdLancer";
-    QTest::newRow("records") << false << true << false << "cmdOKBest";
-    QTest::newRow("end-of-game offers") << false << false << true << "imaUnautre";
-    QTest::newRow("neither") << false << false << false << "cmdBidon";
+    QTest::newRow("game") << true << true << false << frmMain::cmdLancer;
+    QTest::newRow("records") << false << true << false << recordsPanel::cmdOKBest;
+    QTest::newRow("end-of-game offers") << false << false << true << recordsPanel::imaUnautre;
+    QTest::newRow("neither") << false << false << false << frmMain::cmdBidon;
 }
 
 void AboutTest::okGivesTheFocusBack()
@@ -312,7 +317,7 @@ void AboutTest::okGivesTheFocusBack()
         t.env.app->records.top10Command(); // a game ended: the panel with its offers
     t.env.app->s.gameAreaShown = gameArea;
     t.env.app->s.recordsPanelShown = recordsPanel;
-    t.env.app->main.setFocus(QStringLiteral("etiDommage"));
+    t.env.app->main.setFocus(frmMain::etiDommage);
     QTest::keyClick(t.dlg.get(), Qt::Key_Escape);
     QVERIFY(!t.dlg->isVisible());
     QCOMPARE(t.env.app->main.focus(), focus);
@@ -337,11 +342,11 @@ void AboutTest::menuOpensTheWindowModally()
                caption = seen->windowTitle();
                QTest::keyClick(seen.data(), Qt::Key_Escape);
            });
-    w.action(QStringLiteral("mnuAuteur"))->trigger();
+    w.action(frmMain::mnuAuteur)->trigger();
     QVERIFY(modal);
     QCOMPARE(caption, QStringLiteral("A propos du QUINX - 4.0.0"));
     QVERIFY(seen.isNull()); // discarded when closed
-    QCOMPARE(env.app->main.focus(), QStringLiteral("cmdLancer"));
+    QCOMPARE(env.app->main.focus(), frmMain::cmdLancer);
 }
 
 QTEST_MAIN(AboutTest)

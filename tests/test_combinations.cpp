@@ -57,8 +57,8 @@ void CombinationsTest::suggestion_data()
     QTest::addColumn<int>("maxi");
     QTest::addColumn<int>("mini");
     QTest::addColumn<QString>("focus"); // "-" when nothing moves the focus
-    auto c = [](int n) { return idx("cmdNbre", n); };
-    const QString none = QStringLiteral("-"), bidon = QStringLiteral("cmdBidon");
+    auto c = [](int n) { return frmMain::cmdNbre(n); };
+    const QString none = QStringLiteral("-"), bidon = frmMain::cmdBidon;
     // Faces: a four wins over Carré; Brelan of big faces above 23
     QTest::newRow("4444 2 -> 4") << QList<int>{4, 4, 4, 4, 2} << QList<int>{} << 0 << 0 << c(4);
     QTest::newRow("666 52 -> Brelan") << QList<int>{6, 6, 6, 5, 2} << QList<int>{} << 0 << 0 << c(7);
@@ -227,17 +227,17 @@ void CombinationsTest::announcements_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("regret");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("suite") << QList<int>{2, 3, 4, 5, 6} << QList<int>{} << "S U I T E" << false << "cmdNbre(8)";
-    QTest::newRow("full") << QList<int>{3, 3, 3, 2, 2} << QList<int>{} << "F U L L" << false << "cmdNbre(9)";
-    QTest::newRow("carré") << QList<int>{3, 3, 3, 3, 2} << QList<int>{} << "C A R R E" << false << "cmdNbre(10)";
-    QTest::newRow("quinx") << QList<int>{1, 1, 1, 1, 1} << QList<int>{} << "Q U I N X" << false << "cmdNbre(11)";
+    QTest::newRow("suite") << QList<int>{2, 3, 4, 5, 6} << QList<int>{} << "S U I T E" << false << frmMain::cmdNbre(8);
+    QTest::newRow("full") << QList<int>{3, 3, 3, 2, 2} << QList<int>{} << "F U L L" << false << frmMain::cmdNbre(9);
+    QTest::newRow("carré") << QList<int>{3, 3, 3, 3, 2} << QList<int>{} << "C A R R E" << false << frmMain::cmdNbre(10);
+    QTest::newRow("quinx") << QList<int>{1, 1, 1, 1, 1} << QList<int>{} << "Q U I N X" << false << frmMain::cmdNbre(11);
     QTest::newRow("missed suite") << QList<int>{1, 2, 3, 4, 5} << QList<int>{8} << "c'était une suite !" << true << "-";
     QTest::newRow("missed full") << QList<int>{6, 6, 2, 2, 2} << QList<int>{9} << "c'était un full !" << true << "-";
     QTest::newRow("missed carré") << QList<int>{6, 2, 2, 2, 2} << QList<int>{10} << "c'était un carré !" << true << "-";
     QTest::newRow("missed quinx") << QList<int>{4, 4, 4, 4, 4} << QList<int>{11} << "c'était un quinx !" << true
-                                  << "cmdNbre(10)";
+                                  << frmMain::cmdNbre(10);
     QTest::newRow("quinx after a missed full")
-        << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << "Q U I N X" << true << "cmdNbre(11)";
+        << QList<int>{6, 6, 6, 6, 6} << QList<int>{9} << "Q U I N X" << true << frmMain::cmdNbre(11);
 }
 
 void CombinationsTest::announcements()
@@ -261,8 +261,8 @@ void CombinationsTest::announcements()
     QVERIFY(g.timAnnonce.isActive());
     QCOMPARE(env.app->main.focus().isEmpty() ? QStringLiteral("-") : env.app->main.focus(), focus);
     g.onAnnonceTick();
-    QCOMPARE(env.app->main.text("etiAnnonce"), text);
-    QCOMPARE(env.app->main.text("etiDommage"), regret ? QStringLiteral("Dommage Anne...") : QString());
+    QCOMPARE(env.app->main.text(frmMain::etiAnnonce), text);
+    QCOMPARE(env.app->main.text(frmMain::etiDommage), regret ? QStringLiteral("Dommage Anne...") : QString());
 }
 
 void CombinationsTest::blinkingAlternates()
@@ -273,11 +273,11 @@ void CombinationsTest::blinkingAlternates()
     FormModel &m = env.app->main;
     QCOMPARE(g.timAnnonce.interval(), 300);
     g.onAnnonceTick();
-    QCOMPARE(m.get("etiAnnonce").fore, 0xFFFF00);
-    QCOMPARE(m.get("etiDommage").fore, 0x808080);
+    QCOMPARE(m.get(frmMain::etiAnnonce).fore, 0xFFFF00);
+    QCOMPARE(m.get(frmMain::etiDommage).fore, 0x808080);
     g.onAnnonceTick();
-    QCOMPARE(m.get("etiAnnonce").fore, 0x808080);
-    QCOMPARE(m.get("etiDommage").fore, 0xFFFF00);
+    QCOMPARE(m.get(frmMain::etiAnnonce).fore, 0x808080);
+    QCOMPARE(m.get(frmMain::etiDommage).fore, 0xFFFF00);
 }
 
 void CombinationsTest::nextThrowStopsTheAnnouncement()
@@ -288,25 +288,25 @@ void CombinationsTest::nextThrowStopsTheAnnouncement()
     g.onAnnonceTick();
     env.throwDice({1, 2, 4, 4, 6});
     QVERIFY(!g.timAnnonce.isActive());
-    QCOMPARE(env.app->main.text("etiAnnonce"), QString());
+    QCOMPARE(env.app->main.text(frmMain::etiAnnonce), QString());
     env.throwDice({3, 3, 3, 2, 2});
     QVERIFY(g.timAnnonce.isActive());
     g.entreCategorie(Category::Full); // the end of the turn stops it too
     QVERIFY(!g.timAnnonce.isActive());
-    QCOMPARE(env.app->main.text("etiAnnonce"), QString());
+    QCOMPARE(env.app->main.text(frmMain::etiAnnonce), QString());
 }
 
 void CombinationsTest::suggestionsOff()
 {
     Table env;
     env.app->s.suggestionsOn = false;
-    env.app->main.setFocus(QStringLiteral("cmdLancer"));
+    env.app->main.setFocus(frmMain::cmdLancer);
     env.throwDice({3, 3, 3, 2, 2});
-    QCOMPARE(env.app->main.focus(), QStringLiteral("cmdLancer"));
+    QCOMPARE(env.app->main.focus(), frmMain::cmdLancer);
     QVERIFY(!env.app->game.timAnnonce.isActive());
     env.throwDice({3, 3, 3, 2, 2});
     env.throwDice({3, 3, 3, 2, 2});
-    QCOMPARE(env.app->main.focus(), QStringLiteral("cmdBidon"));
+    QCOMPARE(env.app->main.focus(), frmMain::cmdBidon);
 }
 
 void CombinationsTest::fiveOfAKindIsCountedEveryThrow()

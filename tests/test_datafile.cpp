@@ -1,4 +1,5 @@
 // The data file: records byte for byte, names in Windows-1252, creation, reset, damaged files.
+#include "engine/MainNames.h"
 #include "support/Fakes.h"
 
 #include <QFile>
@@ -151,8 +152,8 @@ void DataFileTest::switchesRewriteTheirSettingWordOnly()
     env.openData();
     QCOMPARE(env.app->s.soundOn, true);
     QCOMPARE(env.app->s.suggestionsOn, true);
-    QVERIFY(env.app->main.get("mnuSon").checked);
-    QVERIFY(env.app->main.get("mnuSuggere").checked);
+    QVERIFY(env.app->main.get(frmMain::mnuSon).checked);
+    QVERIFY(env.app->main.get(frmMain::mnuSuggere).checked);
     env.app->shell.toggleSuggestions();
     QCOMPARE(env.sound.files(), QStringList{"PLOP.WAV"});
     env.app->shell.toggleSound();
@@ -163,8 +164,8 @@ void DataFileTest::switchesRewriteTheirSettingWordOnly()
     again.writeDataFile(env.dataBytes());
     again.openData();
     QCOMPARE(again.app->s.soundOn, false);
-    QVERIFY(!again.app->main.get("mnuSon").checked);
-    QVERIFY(!again.app->main.get("mnuSuggere").checked);
+    QVERIFY(!again.app->main.get(frmMain::mnuSon).checked);
+    QVERIFY(!again.app->main.get(frmMain::mnuSuggere).checked);
     QVERIFY(again.app->sounds.soundFile(SoundId::Laser).isEmpty());
 }
 
@@ -174,18 +175,18 @@ void DataFileTest::switchMarksFollowTheSession()
     env.openData();
     // A mark out of step with the switch (as a window left it) decides nothing: the switch flips
     // from the session, and the marks are drawn again from it.
-    env.app->main("mnuSon").checked = false;
-    env.app->main("mnuSuggere").checked = false;
+    env.app->main(frmMain::mnuSon).checked = false;
+    env.app->main(frmMain::mnuSuggere).checked = false;
     env.app->shell.toggleSound();
     env.app->shell.toggleSuggestions();
     QCOMPARE(env.app->s.soundOn, false);
     QCOMPARE(env.app->s.suggestionsOn, false);
-    QVERIFY(!env.app->main.get("mnuSon").checked);
-    QVERIFY(!env.app->main.get("mnuSuggere").checked);
+    QVERIFY(!env.app->main.get(frmMain::mnuSon).checked);
+    QVERIFY(!env.app->main.get(frmMain::mnuSuggere).checked);
     QVERIFY(!env.app->data.soundOn());
     QVERIFY(!env.app->data.suggestionsOn());
     env.app->shell.toggleSound();
-    QVERIFY(env.app->main.get("mnuSon").checked);
+    QVERIFY(env.app->main.get(frmMain::mnuSon).checked);
     QVERIFY(env.app->data.soundOn());
 }
 

@@ -1,6 +1,7 @@
 // Safety of the data file: writes that fail, changes interrupted at every write, a start without
 // the single-instance lock, damaged counts and awkward names. Every case looks at the file's bytes.
 // (What the player is told while saving fails, and the faults of whole runs: test_saving.)
+#include "players/NomNames.h"
 #include "support/Fakes.h"
 
 #include "stats/Ranking.h"
@@ -222,7 +223,7 @@ void DataSafetyTest::startWithoutTheLock()
     QCOMPARE(env.app->s.dataFolder, folder);
     QVERIFY(!env.msg.titles().contains(QStringLiteral("Allo Houston...")));
     // The roster is shown from the file; in a read-only folder nothing is ever written.
-    QCOMPARE(env.app->players.nom.text(QStringLiteral("cmdNom(1)")), withFile ? QStringLiteral("Anne") : QString());
+    QCOMPARE(env.app->players.nom.text(frmNom::cmdNom(1)), withFile ? QStringLiteral("Anne") : QString());
     if (withFile) {
         env.app->players.clickNom(2);
         for (int cat = 1; cat <= 13; ++cat)

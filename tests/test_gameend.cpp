@@ -1,6 +1,8 @@
 // Setting a game up and ending it: the record boxes and sounds in order, the statistics, the
 // best and worst tables and the series.
+#include "engine/MainNames.h"
 #include "platform/Text.h"
+#include "stats/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -104,8 +106,8 @@ void GameEndTest::firstGameOfALonePlayerIsQuiet()
     QVERIFY(env.app->s.enteredBestTable);
     QVERIFY(!env.app->s.enteredWorstTable);
     QVERIFY(!env.app->s.gameInProgress);
-    QCOMPARE(env.app->main.text("etiScoreActuel"), QStringLiteral("SCORE FINAL"));
-    QVERIFY(env.app->main.isEnabled("mnuNew"));
+    QCOMPARE(env.app->main.text(frmMain::etiScoreActuel), QStringLiteral("SCORE FINAL"));
+    QVERIFY(env.app->main.isEnabled(frmMain::mnuNew));
     // The next set-up numbers the game 2.
     env.app->game.newGameCommand();
     QCOMPARE(env.app->s.gameNumber, 2);
@@ -146,7 +148,7 @@ void GameEndTest::zeroGameCountsAsOne()
     QCOMPARE(env.msg.boxes[3].text, QStringLiteral("Tu as réalisé le plus mauvais score..."));
     QCOMPARE(titles.size(), 4);
     QCOMPARE(env.sound.files(), (QStringList{"LANCER.WAV", "ZERO.WAV", "RIRE.WAV", "PHOTO.WAV"}));
-    QCOMPARE(env.app->main.text("etiScore(0)"), QStringLiteral("1"));
+    QCOMPARE(env.app->main.text(frmMain::etiScore0), QStringLiteral("1"));
     const DataRecord r = env.app->data.readRecord(1);
     QCOMPARE(r.totalPoints, 301);
     QCOMPARE(r.worstScore, qint16(1));
@@ -226,19 +228,19 @@ void GameEndTest::setUpAndNewGameCommand()
     env.startGame(1);
     FormModel &m = env.app->main;
     QCOMPARE(m.caption(), QStringLiteral("   JEU DE QUINX        Joueur Actuel  :    ZOÉ         Jeu n° 13"));
-    QCOMPARE(m.text("grpScore"), QStringLiteral("Feuille de Score de ZOÉ"));
+    QCOMPARE(m.text(frmMain::grpScore), QStringLiteral("Feuille de Score de ZOÉ"));
     QVERIFY(env.random.seeds > 0);
-    QVERIFY(!m.isEnabled("grp6"));
+    QVERIFY(!m.isEnabled(frmMain::grp6));
     QVERIFY(env.app->s.gameAreaShown);
     env.playTurn({6, 6, 6, 6, 6}, Category::Six);
     env.app->game.newGameCommand();
-    QCOMPARE(m.text("etiNbre(6)"), QString());
-    QVERIFY(m.isEnabled("cmdNbre(6)"));
-    QCOMPARE(m.text("etiScore(0)"), QStringLiteral("0"));
-    QVERIFY(!m.isEnabled("grp6")); // no category before the first throw
-    QVERIFY(!m.isEnabled("mnuNew"));
-    QVERIFY(!m.isVisible("mnuNew2"));
-    QCOMPARE(m.focus(), QStringLiteral("cmdLancer"));
+    QCOMPARE(m.text(frmMain::etiNbre(6)), QString());
+    QVERIFY(m.isEnabled(frmMain::cmdNbre(6)));
+    QCOMPARE(m.text(frmMain::etiScore0), QStringLiteral("0"));
+    QVERIFY(!m.isEnabled(frmMain::grp6)); // no category before the first throw
+    QVERIFY(!m.isEnabled(frmMain::mnuNew));
+    QVERIFY(!m.isVisible(frmMain::mnuNew2));
+    QCOMPARE(m.focus(), frmMain::cmdLancer);
 }
 
 void GameEndTest::averageAndSeries()
@@ -250,7 +252,7 @@ void GameEndTest::averageAndSeries()
     env.addPlayer(1, QStringLiteral("Anne"), 749 - 36, 3, 300, 36);
     env.startGame(1);
     playGame(env, {6, 6, 6, 6, 5}, {1, 1, 1, 2, 2}); // 749 points in 4 games
-    QCOMPARE(env.app->main.text("etiMoyenne"), QStringLiteral("Ta moyenne exacte : 187,25    "));
+    QCOMPARE(env.app->main.text(recordsPanel::etiMoyenne), QStringLiteral("Ta moyenne exacte : 187,25    "));
     QCOMPARE(env.app->s.seriesAverages, QStringList{"187,25"});
     env.app->game.newGameCommand();
     playGame(env, {6, 6, 6, 6, 6}, {1, 1, 1, 2, 2}); // 37

@@ -1,5 +1,7 @@
 // The interactive help window: the explanation of every element, the teasing counter of the drawn
 // dice, the two heights, the rules frame, the help document and the way out.
+#include "engine/MainNames.h"
+#include "shell/AideNames.h"
 #include "support/Fakes.h"
 
 #include "platform/Text.h"
@@ -33,7 +35,7 @@ struct Help {
         env.sound.calls.clear();
     }
     HelpWindow &logic() { return dlg->logic(); }
-    QString strip() { return logic().m.text("etiAide"); }
+    QString strip() { return logic().m.text(frmAide::etiAide); }
     QWidget *child(const QString &name) { return dlg->findChild<QWidget *>(name); }
     void click(const QString &name)
     {
@@ -42,7 +44,7 @@ struct Help {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         QCoreApplication::processEvents();
     }
-    void clickDie(int i) { click(idx("FondDé", i)); }
+    void clickDie(int i) { click(frmAide::FondDe(i)); }
 };
 
 } // namespace
@@ -67,41 +69,41 @@ void HelpTest::everyElementExplainsItself_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("text");
     for (int n = 1; n <= 6; ++n)
-        QTest::newRow(qPrintable(idx("cmdNbre", n)))
-            << idx("cmdNbre", n)
+        QTest::newRow(qPrintable(frmAide::cmdNbre(n)))
+            << frmAide::cmdNbre(n)
             << lines3(QStringLiteral("LE N° %1").arg(n), QString(),
                       QStringLiteral("Total de points des dés tombés sur la face %1").arg(n));
-    QTest::newRow("Brelan") << "cmdBrelan"
+    QTest::newRow("Brelan") << frmAide::cmdBrelan
                             << lines3("B R E L A N", "3 faces identiques", "Points calculés par le total des dés");
-    QTest::newRow("Suite") << "cmdSuite" << lines3("S U I T E", "", "5 chiffres qui se suivent pour 30 points");
-    QTest::newRow("Full") << "cmdFull" << lines3("F U L L", "", "Un BRELAN + une PAIRE pour 30 points");
-    QTest::newRow("Carré") << "cmdCarré" << lines3("C A R R E", "", "4 faces identiques pour 40 points");
-    QTest::newRow("Quinx") << "cmdQuinx" << lines3("Q U I N X", "", "5 faces identiques pour 50 points");
-    QTest::newRow("Maxi") << "cmdMaxi"
+    QTest::newRow("Suite") << frmAide::cmdSuite << lines3("S U I T E", "", "5 chiffres qui se suivent pour 30 points");
+    QTest::newRow("Full") << frmAide::cmdFull << lines3("F U L L", "", "Un BRELAN + une PAIRE pour 30 points");
+    QTest::newRow("Carré") << frmAide::cmdCarre << lines3("C A R R E", "", "4 faces identiques pour 40 points");
+    QTest::newRow("Quinx") << frmAide::cmdQuinx << lines3("Q U I N X", "", "5 faces identiques pour 50 points");
+    QTest::newRow("Maxi") << frmAide::cmdMaxi
                           << lines3("M A X I", "L'addition des points des 5 dés.    ATTENTION  : si le MAXI",
                                     "est inférieur ou égal au MINI, tu marques 0 point à CHAQUE !");
-    QTest::newRow("Mini") << "cmdMini"
+    QTest::newRow("Mini") << frmAide::cmdMini
                           << lines3("M I N I", "L'addition des points des 5 dés.    ATTENTION  : si le MINI",
                                     "est supérieur ou  égal au MAXI, tu marques 0 point à CHAQUE !");
-    QTest::newRow("Sous-total") << "cmdSubtotal"
+    QTest::newRow("Sous-total") << frmAide::cmdSubtotal
                                 << lines3("S O U S - T O T A L", "Total de points des cases 1 à 6",
                                           "Si ce total atteint ou dépasse 65, tu gagnes 40 points de bonus");
-    QTest::newRow("Bonus") << "cmdBonus"
+    QTest::newRow("Bonus") << frmAide::cmdBonus
                            << lines3("B O N U S", "", "Ajoute 40 si ton SOUS-TOTAL atteint 65 points ou plus");
-    QTest::newRow("Lancer") << "cmdLancer"
+    QTest::newRow("Lancer") << frmAide::cmdLancer
                             << lines3("LANCER LES DES", "Lance les 5 dés, sauf ceux que tu as",
                                       " sélectionnés en cliquant dessus");
-    QTest::newRow("somme") << "etiPointsdé" << lines3("TOTAL DES DES", "", "L'addition des points des 5 dés");
-    QTest::newRow("Total des dés") << "Label1" << lines3("TOTAL DES DES", "", "L'addition des points des 5 dés");
-    QTest::newRow("Essai") << "etiLancerDé"
+    QTest::newRow("somme") << frmAide::etiPointsde << lines3("TOTAL DES DES", "", "L'addition des points des 5 dés");
+    QTest::newRow("Total des dés") << frmAide::Label1 << lines3("TOTAL DES DES", "", "L'addition des points des 5 dés");
+    QTest::newRow("Essai") << frmAide::etiLancerDe
                            << lines3("ESSAI N°", "Indique le numéro de l'essai à venir", "Il y en à 3 à chaque tour");
-    QTest::newRow("dé") << "etiDé"
+    QTest::newRow("dé") << frmAide::etiDe
                         << lines3("DESSIN D'UN DE", "(apparaît à la fin de chaque jeu)", "Lance une nouvelle partie");
-    QTest::newRow("oeil") << "etiLast"
+    QTest::newRow("oeil") << frmAide::etiLast
                           << lines3("DESSIN D'UN OEIL",
                                     "(apparaît à la fin du jeu si le dernier coup a nécessité 3 lancers)",
                                     "Permet de voir le dernier lancer OU le tableau des 10 meilleurs");
-    QTest::newRow("consigne") << "Label4" << lines3("ON EST DISTRAIT ?", "", "Eh ! Regarde où tu cliques !");
+    QTest::newRow("consigne") << frmAide::Label4 << lines3("ON EST DISTRAIT ?", "", "Eh ! Regarde où tu cliques !");
 }
 
 void HelpTest::everyElementExplainsItself()
@@ -115,9 +117,9 @@ void HelpTest::everyElementExplainsItself()
     QCOMPARE(h.env.sound.calls.first().file, QStringLiteral("PLOP.WAV"));
     QCOMPARE(h.env.sound.calls.first().wait, false);
     QCOMPARE(h.logic().height, 6100);
-    QCOMPARE(QApplication::focusWidget(), h.child("cmdOK"));
+    QCOMPARE(QApplication::focusWidget(), h.child(frmAide::cmdOK));
     // The strip shows the text, on its lines, inside the grown window.
-    auto *strip = h.dlg->findChild<QLabel *>(QStringLiteral("etiAide"));
+    auto *strip = h.dlg->findChild<QLabel *>(frmAide::etiAide);
     QCOMPARE(strip->text(), QString(text).replace(CRLF, QStringLiteral("\n")));
     QVERIFY(h.dlg->rect().contains(strip->geometry()));
 }
@@ -125,7 +127,7 @@ void HelpTest::everyElementExplainsItself()
 void HelpTest::frameAndBackgroundExplainThemselves()
 {
     Help h;
-    auto *sheet = h.dlg->findChild<QGroupBox *>(QStringLiteral("grpScore"));
+    auto *sheet = h.dlg->findChild<QGroupBox *>(frmAide::grpScore);
     // Between the two columns of buttons: the frame itself.
     const QPoint gap(tw(1447), tw(2000));
     QVERIFY(!sheet->childAt(gap));
@@ -140,9 +142,9 @@ void HelpTest::frameAndBackgroundExplainThemselves()
     QCOMPARE(h.env.sound.files(), QStringList({"PLOP.WAV", "PLOP.WAV"}));
 
     // The text strip and the rules' labels are no element: a click on them changes nothing.
-    h.click("etiAide");
-    h.click("Command3");
-    h.click("Label6");
+    h.click(frmAide::etiAide);
+    h.click(frmAide::Command3);
+    h.click(frmAide::Label6);
     QCOMPARE(h.strip(), lines3("DISTRAIT OU CURIEUX ?", "", "Eh ! Regarde où tu cliques !"));
     QCOMPARE(h.env.sound.files(), QStringList({"PLOP.WAV", "PLOP.WAV"}));
 }
@@ -165,7 +167,7 @@ void HelpTest::diceTeaseTheCurious()
     h.clickDie(2); // the seventh
     QCOMPARE(h.strip(), CRLF + QStringLiteral("Dis Anne, t'en a pas marre de faire le clown ?"));
     QCOMPARE(h.env.sound.files().mid(6), QStringList({"PLOP.WAV", "RIRE.WAV"}));
-    QCOMPARE(QApplication::focusWidget(), h.child("cmdOK"));
+    QCOMPARE(QApplication::focusWidget(), h.child(frmAide::cmdOK));
 
     h.clickDie(0); // and round again
     QCOMPARE(h.strip(), QStringLiteral("L'UN DES 5 DES") + CRLF + second);
@@ -176,14 +178,14 @@ void HelpTest::diceCounterSurvivesOtherClicksButNotOK()
     Help h;
     h.clickDie(1);
     h.clickDie(1);
-    h.click("cmdFull");
-    h.click("Command3");
-    h.click("cmdOKBases");
+    h.click(frmAide::cmdFull);
+    h.click(frmAide::Command3);
+    h.click(frmAide::cmdOKBases);
     h.clickDie(3);
     QVERIFY(h.strip().startsWith(QStringLiteral("LE 3 ème DES 5 DES ") + CRLF));
     QCOMPARE(h.logic().diceClickCount, 3);
 
-    h.click("cmdOK");
+    h.click(frmAide::cmdOK);
     QVERIFY(!h.dlg->isVisible());
     QVERIFY(h.logic().closed);
     QCOMPARE(h.logic().diceClickCount, 0);
@@ -193,15 +195,15 @@ void HelpTest::diceCounterSurvivesOtherClicksButNotOK()
 void HelpTest::heightsShowAndHideTheTextStrip()
 {
     Help h;
-    auto *strip = h.dlg->findChild<QLabel *>(QStringLiteral("etiAide"));
+    auto *strip = h.dlg->findChild<QLabel *>(frmAide::etiAide);
     QCOMPARE(h.logic().height, 5400);
     QCOMPARE(h.dlg->size(), HelpDialog::clientSizeFor(5400));
     QVERIFY(!h.dlg->rect().intersects(strip->geometry()));
-    QVERIFY(h.dlg->rect().contains(h.child("cmdOK")->geometry()));
+    QVERIFY(h.dlg->rect().contains(h.child(frmAide::cmdOK)->geometry()));
     QCOMPARE(h.dlg->windowTitle(), QStringLiteral("A I D E    D U    Q U I N X"));
     QCOMPARE(h.strip(), QString());
 
-    h.click("cmdQuinx");
+    h.click(frmAide::cmdQuinx);
     QCOMPARE(h.dlg->size(), HelpDialog::clientSizeFor(6100));
     QVERIFY(h.dlg->rect().contains(strip->geometry()));
     QCOMPARE(HelpDialog::clientSizeFor(6100).height() - HelpDialog::clientSizeFor(5400).height(), tw(700));
@@ -210,15 +212,15 @@ void HelpTest::heightsShowAndHideTheTextStrip()
 void HelpTest::basesFrameComesAndGoes()
 {
     Help h;
-    QWidget *bases = h.child("grpBases");
+    QWidget *bases = h.child(frmAide::grpBases);
     QVERIFY(!bases->isVisible());
-    h.click("cmdMaxi");
-    h.click("Command3");
+    h.click(frmAide::cmdMaxi);
+    h.click(frmAide::Command3);
     QVERIFY(bases->isVisible());
-    QVERIFY(!h.child("etiDé")->isVisible() && !h.child("etiLast")->isVisible());
+    QVERIFY(!h.child(frmAide::etiDe)->isVisible() && !h.child(frmAide::etiLast)->isVisible());
     QCOMPARE(h.logic().height, 5400);
     QCOMPARE(h.dlg->size(), HelpDialog::clientSizeFor(5400));
-    QCOMPARE(QApplication::focusWidget(), h.child("cmdOKBases"));
+    QCOMPARE(QApplication::focusWidget(), h.child(frmAide::cmdOKBases));
     const QStringList sentences = {
         "Tu as droit à 3 lancers de dés à chaque coup.",
         "Tu peux sélectionner les dés que tu veux garder en cliquant dessus une fois.",
@@ -231,29 +233,29 @@ void HelpTest::basesFrameComesAndGoes()
     QCOMPARE(static_cast<QGroupBox *>(bases)->title(), QStringLiteral("Bases du Jeu "));
 
     // An element clicked meanwhile shows its text; the frame stays.
-    h.click("cmdBonus");
+    h.click(frmAide::cmdBonus);
     QCOMPARE(h.logic().height, 6100);
     QVERIFY(bases->isVisible());
     QVERIFY(h.strip().startsWith(QStringLiteral("B O N U S")));
 
-    h.click("cmdOKBases");
+    h.click(frmAide::cmdOKBases);
     QVERIFY(!bases->isVisible());
-    QVERIFY(h.child("etiDé")->isVisible() && h.child("etiLast")->isVisible());
-    QVERIFY(!h.dlg->findChild<QLabel *>(QStringLiteral("etiDé"))->pixmap().isNull());
-    QVERIFY(!h.dlg->findChild<QLabel *>(QStringLiteral("etiLast"))->pixmap().isNull());
-    QCOMPARE(QApplication::focusWidget(), h.child("cmdOK"));
+    QVERIFY(h.child(frmAide::etiDe)->isVisible() && h.child(frmAide::etiLast)->isVisible());
+    QVERIFY(!h.dlg->findChild<QLabel *>(frmAide::etiDe)->pixmap().isNull());
+    QVERIFY(!h.dlg->findChild<QLabel *>(frmAide::etiLast)->pixmap().isNull());
+    QCOMPARE(QApplication::focusWidget(), h.child(frmAide::cmdOK));
 }
 
 void HelpTest::helpFileFromButtonAndF1()
 {
     Help h;
     const QString doc = h.env.app->s.programFolder + QStringLiteral("AIDE.CHM");
-    h.click("cmdAide");
+    h.click(frmAide::cmdAide);
     QCOMPARE(h.env.shell.opened, QStringList({doc}));
     QVERIFY(h.dlg->isVisible());
 
     // F1 released on a control is the control's business, not the window's.
-    QWidget *ok = h.child("cmdOK");
+    QWidget *ok = h.child(frmAide::cmdOK);
     ok->setFocus();
     QTest::keyRelease(ok, Qt::Key_F1);
     QCOMPARE(h.env.shell.opened.size(), 1);
@@ -265,7 +267,7 @@ void HelpTest::helpFileFromButtonAndF1()
 
     // No document: the box of the main window's help entry, and the window stays.
     h.env.shell.result = false;
-    h.click("cmdAide");
+    h.click(frmAide::cmdAide);
     QCOMPARE(h.env.msg.boxes.size(), 1);
     QCOMPARE(h.env.msg.boxes.first().text, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.") + CRLF
                                                + QStringLiteral("Il a probablement été renommé, déplacé ou effacé."));
@@ -289,7 +291,7 @@ void HelpTest::menuOpensTheWindowModally()
     MainWindow w(*env.app);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QAction *entry = w.action(QStringLiteral("mnuAide"));
+    QAction *entry = w.action(frmMain::mnuAide);
     QVERIFY(entry);
 
     // Twice: each opening starts afresh, with the dice counter at 0.
@@ -303,10 +305,10 @@ void HelpTest::menuOpensTheWindowModally()
                        return;
                    modal = dlg->isModal();
                    caption = dlg->windowTitle();
-                   QTest::mouseClick(dlg->findChild<QWidget *>(idx("FondDé", 2)), Qt::LeftButton);
-                   QTest::mouseClick(dlg->findChild<QWidget *>(idx("FondDé", 2)), Qt::LeftButton);
-                   strip = dlg->logic().m.text("etiAide");
-                   QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                   QTest::mouseClick(dlg->findChild<QWidget *>(frmAide::FondDe(2)), Qt::LeftButton);
+                   QTest::mouseClick(dlg->findChild<QWidget *>(frmAide::FondDe(2)), Qt::LeftButton);
+                   strip = dlg->logic().m.text(frmAide::etiAide);
+                   QTest::mouseClick(dlg->findChild<QPushButton *>(frmAide::cmdOK), Qt::LeftButton);
                });
         entry->trigger();
         QVERIFY(modal);

@@ -1,21 +1,35 @@
 // The game in French and in English: the language chosen at the start, every window in the language
 // of the run with nothing of the other one left, no caption too wide for its control in either
 // language, and the "&Langue" entry keeping its choice outside the data file.
+#include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AdvicePanel.h"
+#include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/MainNames.h"
+#include "history/ui/ProgressNames.h"
 #include "history/ui/ProgressWindow.h"
+#include "history/ui/TrainingNames.h"
 #include "history/ui/TrainingWindow.h"
 #include "platform/Language.h"
 #include "platform/qt/QtPlatform.h"
+#include "players/InscriptionNames.h"
+#include "players/NomNames.h"
 #include "players/ui/PlayerWindowsUi.h"
+#include "shell/AideNames.h"
+#include "shell/AproposNames.h"
+#include "shell/PatNames.h"
+#include "shell/VisionneuseNames.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/HelpDialog.h"
 #include "shell/ui/HelpViewerWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "stats/TableauNames.h"
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
 #include "support/SolverTable.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/TournoiNames.h"
+#include "tournament/TropheeNames.h"
 #include "tournament/ui/TournamentWindows.h"
 
 #include <QAbstractButton>
@@ -176,57 +190,57 @@ void playGames(App &a, int games)
 
 // The windows of the game, each made on a program set up as a player would find it.
 struct Window {
-    const char *name;
+    QString name;
     std::function<std::unique_ptr<QWidget>(App &)> make;
 };
 
 const std::vector<Window> &windows()
 {
     static const std::vector<Window> w = {
-        {"frmMain", [](App &a) { return std::unique_ptr<QWidget>(new MainWindow(a)); }},
-        {"frmNom", [](App &a) { return std::unique_ptr<QWidget>(new NomWindow(a.players, {})); }},
-        {"frmInscription", [](App &a) { return std::unique_ptr<QWidget>(new InscriptionWindow(a.players)); }},
-        {"frmTableau", [](App &a) { return std::unique_ptr<QWidget>(new RankingWindow(a, nullptr, {})); }},
-        {"frmOptions",
+        {frmMain::form, [](App &a) { return std::unique_ptr<QWidget>(new MainWindow(a)); }},
+        {frmNom::form, [](App &a) { return std::unique_ptr<QWidget>(new NomWindow(a.players, {})); }},
+        {frmInscription::form, [](App &a) { return std::unique_ptr<QWidget>(new InscriptionWindow(a.players)); }},
+        {frmTableau::form, [](App &a) { return std::unique_ptr<QWidget>(new RankingWindow(a, nullptr, {})); }},
+        {frmOptions::form,
          [](App &a) {
              a.tournament.optionsLoad();
              return std::unique_ptr<QWidget>(new OptionsWindow(a.tournament, {}));
          }},
-        {"frmTournoi",
+        {frmTournoi::form,
          [](App &a) {
              a.tournament.resetStandingsModel();
              return std::unique_ptr<QWidget>(new StandingsWindow(a.tournament, {}));
          }},
-        {"frmTrophée", [](App &a) { return std::unique_ptr<QWidget>(new TrophyWindow(a.tournament)); }},
-        {"frmAide", [](App &a) { return std::unique_ptr<QWidget>(new HelpDialog(a)); }},
+        {frmTrophee::form, [](App &a) { return std::unique_ptr<QWidget>(new TrophyWindow(a.tournament)); }},
+        {frmAide::form, [](App &a) { return std::unique_ptr<QWidget>(new HelpDialog(a)); }},
         // The viewer's own controls; its pages are the help document's (French or English pages).
-        {"frmVisionneuse",
+        {frmVisionneuse::form,
          [](App &) {
              return std::unique_ptr<QWidget>(
                  new HelpViewerWindow(HelpBook::load(QStringLiteral("/nowhere/")), nullptr));
          }},
-        {"frmApropos", [](App &a) { return std::unique_ptr<QWidget>(new AboutDialog(a)); }},
-        {"frmPat",
+        {frmApropos::form, [](App &a) { return std::unique_ptr<QWidget>(new AboutDialog(a)); }},
+        {frmPat::form,
          [](App &a) {
              auto *about = new AboutDialog(a);
              about->openPat(false);
              return std::unique_ptr<QWidget>(about);
          }},
-        {"frmConseil", [](App &) { return std::unique_ptr<QWidget>(new AdvicePanel(nullptr)); }},
-        {"frmAnalyse",
+        {frmConseil::window, [](App &) { return std::unique_ptr<QWidget>(new AdvicePanel(nullptr)); }},
+        {frmAnalyse::window,
          [](App &) {
              GameRecord game;
              game.playerName = QStringLiteral("Alice");
              return std::unique_ptr<QWidget>(new AnalysisWindow(advisor::Analysis{}, game, loadChartModule(), nullptr));
          }},
-        {"frmProgression",
+        {frmProgression::window,
          [](App &a) {
              playGames(a, 3);
              auto *w = new ProgressWindow(a, a.history, a.advisor, loadProgressChartModule(), nullptr);
              w->showPlayer(QStringLiteral("Alice"));
              return std::unique_ptr<QWidget>(w);
          }},
-        {"frmEntrainement",
+        {frmEntrainement::window,
          [](App &a) {
              playGames(a, 2);
              auto *trainer = new history::Trainer(a.services, [&a] { return a.history.path(); });
@@ -240,9 +254,9 @@ const std::vector<Window> &windows()
 }
 
 // The windows a window made (frmPat is a window of frmApropos).
-QList<QWidget *> shownWindows(QWidget *made, const char *name)
+QList<QWidget *> shownWindows(QWidget *made, const QString &name)
 {
-    if (QByteArray(name) == "frmPat")
+    if (name == frmPat::form)
         return {static_cast<AboutDialog *>(made)->pat()};
     return {made};
 }
@@ -332,8 +346,8 @@ void LanguageTest::everyWindowSpeaksTheLanguageOfTheRun_data()
     QTest::addColumn<int>("window");
     QTest::addColumn<bool>("english");
     for (int i = 0; i < int(windows().size()); ++i) {
-        QTest::addRow("%s in French", windows()[i].name) << i << false;
-        QTest::addRow("%s in English", windows()[i].name) << i << true;
+        QTest::addRow("%s in French", qPrintable(windows()[i].name)) << i << false;
+        QTest::addRow("%s in English", qPrintable(windows()[i].name)) << i << true;
     }
 }
 

@@ -1,5 +1,6 @@
 // The main window: its menus and shortcuts, the context menu, availability of the entries,
 // keyboard play, the boss key and quitting.
+#include "advisor/AdviceMenuNames.h"
 #include "engine/MainNames.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
@@ -108,12 +109,12 @@ void MainWindowTest::menuBarFollowsTheTable()
         want << e.menu + '/' + e.name + '/' + e.caption + '/' + e.shortcut;
     QCOMPARE(got, want);
     // A few entries spelled out, as the player reads them.
-    QCOMPARE(env.w->action("mnuBoss")->shortcut(), QKeySequence(Qt::Key_Delete));
-    QCOMPARE(env.w->action("mnuAide")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
-    QCOMPARE(env.w->action("mnuSuggere")->text(), QStringLiteral("Toujours &suggérer"));
-    QVERIFY(env.w->action("mnuSon")->isCheckable());
-    QVERIFY(env.w->action("mnuSon")->isChecked());
-    QVERIFY(env.w->action("mnuSuggere")->isChecked());
+    QCOMPARE(env.w->action(frmMain::mnuBoss)->shortcut(), QKeySequence(Qt::Key_Delete));
+    QCOMPARE(env.w->action(frmMain::mnuAide)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QCOMPARE(env.w->action(frmMain::mnuSuggere)->text(), QStringLiteral("Toujours &suggérer"));
+    QVERIFY(env.w->action(frmMain::mnuSon)->isCheckable());
+    QVERIFY(env.w->action(frmMain::mnuSon)->isChecked());
+    QVERIFY(env.w->action(frmMain::mnuSuggere)->isChecked());
     QVERIFY(!env.w->findChild<QAction *>(QStringLiteral("mnuLogs")));
 }
 
@@ -125,19 +126,23 @@ void MainWindowTest::contextMenuEntries()
     QStringList got;
     for (QAction *act : menu->actions())
         got << act->objectName() + (act->isVisible() ? "" : " (hidden)");
-    QCOMPARE(got, (QStringList{"mnuNew2 (hidden)", "mnuConseil2 (hidden)", "mnuBoss2", "sep2", "mnuGénéral2",
-                               "mnuChange2", "mnuFinTournoi2 (hidden)", "mnuFin2"}));
+    QCOMPARE(got, (QStringList{frmMain::mnuNew2 + QStringLiteral(" (hidden)"),
+                               adviceMenus::mnuConseil2 + QStringLiteral(" (hidden)"), frmMain::mnuBoss2, frmMain::sep2,
+                               frmMain::mnuGeneral2, frmMain::mnuChange2,
+                               frmMain::mnuFinTournoi2 + QStringLiteral(" (hidden)"), frmMain::mnuFin2}));
 }
 
 void MainWindowTest::contextMenuOnlyOverItsElements_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<bool>("menu");
-    for (const char *e : {"cmdLancer", "FondDé(2)", "grpScore", "grp6", "grp7", "etiScoreActuel", "Label20", "Label21",
-                          "Label22", "etiTotalDés", "etiPointsdé", "frmMainClient"})
-        QTest::newRow(e) << QString::fromUtf8(e) << true;
-    for (const char *e : {"cmdNbre(1)", "cmdNbre(9)", "etiNbre(3)", "etiMaxiScore", "etiSubtotal", "etiScore(0)"})
-        QTest::newRow(e) << QString::fromUtf8(e) << false;
+    for (const QString &e : {frmMain::cmdLancer, frmMain::FondDe(2), frmMain::grpScore, frmMain::grp6, frmMain::grp7,
+                             frmMain::etiScoreActuel, frmMain::Label20, frmMain::Label21, frmMain::Label22,
+                             frmMain::etiTotalDes, frmMain::etiPointsde, frmMain::frmMainClient})
+        QTest::newRow(qPrintable(e)) << e << true;
+    for (const QString &e : {frmMain::cmdNbre(1), frmMain::cmdNbre(9), frmMain::etiNbre(3), frmMain::etiMaxiScore,
+                             frmMain::etiSubtotal, frmMain::etiScore0})
+        QTest::newRow(qPrintable(e)) << e << false;
 }
 
 void MainWindowTest::contextMenuOnlyOverItsElements()
@@ -147,11 +152,11 @@ void MainWindowTest::contextMenuOnlyOverItsElements()
     Window env;
     env.app->game.lanceDes(); // the dice-sum labels and the throw counter are up
     env.sync();
-    QWidget *w = element == QLatin1String("frmMainClient") ? env.w->client() : env.w->findChild<QWidget *>(element);
+    QWidget *w = element == frmMain::frmMainClient ? env.w->client() : env.w->findChild<QWidget *>(element);
     QVERIFY(w);
     // A point of the element that none of its children covers.
     QPoint at(2, w->height() - 3);
-    if (element == QLatin1String("frmMainClient"))
+    if (element == frmMain::frmMainClient)
         at = QPoint(w->width() - 5, w->height() - 5);
     QTest::mousePress(w, Qt::RightButton, {}, at);
     QCOMPARE(env.w->contextMenu()->isVisible(), menu);
@@ -161,40 +166,41 @@ void MainWindowTest::contextMenuOnlyOverItsElements()
 void MainWindowTest::availabilityDuringAGame()
 {
     Window env;
-    auto enabled = [&](const char *name) {
+    auto enabled = [&](const QString &name) {
         env.sync();
-        return env.w->action(QString::fromUtf8(name))->isEnabled();
+        return env.w->action(name)->isEnabled();
     };
-    QVERIFY(!enabled("mnuNew"));
+    QVERIFY(!enabled(frmMain::mnuNew));
     env.throwDice({1, 2, 4, 4, 6});
-    for (const char *e : {"mnuScore", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset", "mnuLisez"})
-        QVERIFY2(!enabled(e), e);
-    QVERIFY(!env.w->action("mnuChange2")->isVisible());
+    for (const QString &e : {frmMain::mnuScore, frmMain::mnuTournoi, frmMain::mnuChange, frmMain::mnuNewPlayer,
+                             frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuLisez})
+        QVERIFY2(!enabled(e), qPrintable(e));
+    QVERIFY(!env.w->action(frmMain::mnuChange2)->isVisible());
     // A disabled entry's shortcut does nothing.
     QTest::keyClick(env.w, Qt::Key_F1);
     QVERIFY(env.shell.opened.isEmpty());
     env.app->game.entreCategorie(Category::Quatre);
     env.sync();
-    QVERIFY(enabled("mnuScore"));
-    QVERIFY(enabled("mnuLisez"));
-    QVERIFY(!enabled("mnuChange"));
-    QVERIFY(!enabled("mnuNew"));
+    QVERIFY(enabled(frmMain::mnuScore));
+    QVERIFY(enabled(frmMain::mnuLisez));
+    QVERIFY(!enabled(frmMain::mnuChange));
+    QVERIFY(!enabled(frmMain::mnuNew));
 }
 
 void MainWindowTest::keyboardPlaysAWholeTurn()
 {
     Window env;
-    QPushButton *lancer = env.button("cmdLancer");
+    QPushButton *lancer = env.button(frmMain::cmdLancer);
     QTRY_VERIFY(lancer->hasFocus());
     env.random.queueFaces({3, 3, 3, 2, 2});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     env.sync();
     // Full is suggested: Space enters it.
-    QPushButton *full = env.button("cmdNbre(9)");
+    QPushButton *full = env.button(frmMain::cmdNbre(9));
     QTRY_VERIFY(full->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     env.sync();
-    QCOMPARE(env.app->main.text("etiNbre(9)"), QStringLiteral("30"));
+    QCOMPARE(env.app->main.text(frmMain::etiNbre(9)), QStringLiteral("30"));
     QVERIFY(!full->isEnabled());
     QTRY_VERIFY(lancer->hasFocus());
     // After the third throw Enter does not throw again.
@@ -205,7 +211,7 @@ void MainWindowTest::keyboardPlaysAWholeTurn()
         env.sync();
     }
     QVERIFY(!lancer->isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBidon"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), frmMain::cmdBidon);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(env.app->game.dice().throwNumber, 1);
     QCOMPARE(env.app->game.sheet().filledCount(), 1);
@@ -215,13 +221,13 @@ void MainWindowTest::clickingAPipKeepsTheDie()
 {
     Window env;
     env.random.queueFaces({5, 5, 5, 5, 5});
-    QTest::mouseClick(env.button("cmdLancer"), Qt::LeftButton);
+    QTest::mouseClick(env.button(frmMain::cmdLancer), Qt::LeftButton);
     env.sync();
-    QWidget *pip = env.w->findChild<QWidget *>(QStringLiteral("Rond5(1)"));
+    QWidget *pip = env.w->findChild<QWidget *>(frmMain::Rond(5, 1));
     QVERIFY(pip->isVisible());
     // The pip lets the click through to the die's click area beneath it.
     QWidget *area = env.w->client()->childAt(pip->geometry().center());
-    QCOMPARE(area->objectName(), QStringLiteral("FondDé(1)"));
+    QCOMPARE(area->objectName(), frmMain::FondDe(1));
     QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(env.w->client(), pip->geometry().center()));
     QVERIFY(env.app->game.dice().kept[1]);
 }
@@ -231,15 +237,15 @@ void MainWindowTest::controlsOfTheSheet()
     Window env;
     QStringList captions;
     for (int c = 1; c <= 13; ++c)
-        captions << env.button(idx("cmdNbre", c))->text();
+        captions << env.button(frmMain::cmdNbre(c))->text();
     QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "Brelan", "Suite 30", "Full 30", "Carré 40",
                                     "Quinx 50", "Maxi", "Mini"}));
-    QCOMPARE(env.w->findChild<QLabel *>(QStringLiteral("etiMaxiScore"))->text(),
+    QCOMPARE(env.w->findChild<QLabel *>(frmMain::etiMaxiScore)->text(),
              QStringLiteral("Le score maximum est de 384 points."));
-    QCOMPARE(env.w->findChild<QLabel *>(QStringLiteral("etiScoreActuel"))->text(), QStringLiteral("SCORE ACTUEL"));
-    QCOMPARE(env.button("cmdLancer")->geometry(), QRect(288, 512, 113, 97));
-    QVERIFY(env.button("cmdBidon")->y() > env.w->client()->height()); // out of sight
-    QCOMPARE(env.w->findChild<QWidget *>(QStringLiteral("grpScore"))->geometry(), QRect(552, 16, 385, 449));
+    QCOMPARE(env.w->findChild<QLabel *>(frmMain::etiScoreActuel)->text(), QStringLiteral("SCORE ACTUEL"));
+    QCOMPARE(env.button(frmMain::cmdLancer)->geometry(), QRect(288, 512, 113, 97));
+    QVERIFY(env.button(frmMain::cmdBidon)->y() > env.w->client()->height()); // out of sight
+    QCOMPARE(env.w->findChild<QWidget *>(frmMain::grpScore)->geometry(), QRect(552, 16, 385, 449));
 }
 
 void MainWindowTest::quitAsksOnlyDuringAGame()
@@ -268,8 +274,8 @@ void MainWindowTest::bossKeyDisguisesTheWindow_data()
 {
     QTest::addColumn<QString>("source");
     QTest::newRow("Del") << "Del";
-    QTest::newRow("menu") << "mnuBoss";
-    QTest::newRow("context menu") << "mnuBoss2";
+    QTest::newRow("menu") << frmMain::mnuBoss;
+    QTest::newRow("context menu") << frmMain::mnuBoss2;
 }
 
 void MainWindowTest::bossKeyDisguisesTheWindow()
@@ -283,7 +289,7 @@ void MainWindowTest::bossKeyDisguisesTheWindow()
     if (source == QLatin1String("Del")) {
         QTest::keyClick(env.w, Qt::Key_Delete);
     } else {
-        QMenu *menu = source == QLatin1String("mnuBoss2") ? env.w->contextMenu() : env.w->action("mnuOptions")->menu();
+        QMenu *menu = source == frmMain::mnuBoss2 ? env.w->contextMenu() : env.w->action(frmMain::mnuOptions)->menu();
         menu->popup(env.w->geometry().center());
         env.w->action(source)->trigger();
         menu->hide();
@@ -352,7 +358,7 @@ void MainWindowTest::shownAgainNeverMinimised()
 void MainWindowTest::keysOneToFiveKeepTheDice()
 {
     Window env;
-    QTRY_VERIFY(env.button("cmdLancer")->hasFocus());
+    QTRY_VERIFY(env.button(frmMain::cmdLancer)->hasFocus());
     auto kept = [&] {
         QList<int> k;
         for (int v : env.app->game.dice().kept)
@@ -370,7 +376,7 @@ void MainWindowTest::keysOneToFiveKeepTheDice()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_QuoteDbl); // the 3 key of a French keyboard
     env.sync();
     QCOMPARE(kept(), (QList<int>{1, 0, 1, 0, 1}));
-    QCOMPARE(env.app->main.get("FormeDé(2)").back, 0x00C0C0);
+    QCOMPARE(env.app->main.get(frmMain::FormeDe(2)).back, 0x00C0C0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier); // not a die key
     env.sync();
@@ -408,7 +414,7 @@ void MainWindowTest::doubleClickGivesOneClickAndOneDoubleClick()
     Window env;
     env.app->records.top10Command();
     env.sync();
-    auto *pire = env.w->findChild<ClickLabel *>(QStringLiteral("imaPire"));
+    auto *pire = env.w->findChild<ClickLabel *>(recordsPanel::imaPire);
     QVERIFY(pire && pire->isVisible());
     QCoreApplication::sendEvent(pire, &press);
     QCoreApplication::sendEvent(pire, &release);
@@ -428,32 +434,32 @@ void MainWindowTest::spokenNamesAndRoles()
     };
     auto spoken = [&](const QString &name) { return iface(name)->text(QAccessible::Name); };
     QCOMPARE(QAccessible::queryAccessibleInterface(env.w)->role(), QAccessible::Window);
-    QCOMPARE(iface("FondDé(2)")->role(), QAccessible::CheckBox);
-    QCOMPARE(spoken("FondDé(2)"), QStringLiteral("Dé 3 : vide, libre"));
-    QCOMPARE(spoken("cmdNbre(9)"), QStringLiteral("Full 30 : libre"));
-    QCOMPARE(iface("cmdNbre(9)")->role(), QAccessible::Button);
-    QCOMPARE(iface("cmdLancer")->role(), QAccessible::Button);
+    QCOMPARE(iface(frmMain::FondDe(2))->role(), QAccessible::CheckBox);
+    QCOMPARE(spoken(frmMain::FondDe(2)), QStringLiteral("Dé 3 : vide, libre"));
+    QCOMPARE(spoken(frmMain::cmdNbre(9)), QStringLiteral("Full 30 : libre"));
+    QCOMPARE(iface(frmMain::cmdNbre(9))->role(), QAccessible::Button);
+    QCOMPARE(iface(frmMain::cmdLancer)->role(), QAccessible::Button);
 
     env.random.queueFaces({3, 1, 5, 2, 6});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     env.sync();
-    QCOMPARE(spoken("FondDé(0)"), QStringLiteral("Dé 1 : trois, libre"));
-    QCOMPARE(spoken("FondDé(4)"), QStringLiteral("Dé 5 : six, libre"));
+    QCOMPARE(spoken(frmMain::FondDe(0)), QStringLiteral("Dé 1 : trois, libre"));
+    QCOMPARE(spoken(frmMain::FondDe(4)), QStringLiteral("Dé 5 : six, libre"));
     // A screen reader presses the die as a click does.
-    QAccessibleInterface *die = iface("FondDé(2)");
+    QAccessibleInterface *die = iface(frmMain::FondDe(2));
     QVERIFY(die->actionInterface());
     QVERIFY(die->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     env.sync();
     QCOMPARE(env.app->game.dice().kept[2], 1);
-    QCOMPARE(spoken("FondDé(2)"), QStringLiteral("Dé 3 : cinq, gardé"));
+    QCOMPARE(spoken(frmMain::FondDe(2)), QStringLiteral("Dé 3 : cinq, gardé"));
     QVERIFY(die->state().checkable);
     QVERIFY(die->state().checked);
 
     env.app->game.entreCategorie(Category::Brelan); // Brelan scratched: 0
     env.sync();
-    QCOMPARE(spoken("cmdNbre(7)"), QStringLiteral("Brelan : 0 point"));
-    QCOMPARE(spoken("cmdNbre(5)"), QStringLiteral("5 : libre"));
+    QCOMPARE(spoken(frmMain::cmdNbre(7)), QStringLiteral("Brelan : 0 point"));
+    QCOMPARE(spoken(frmMain::cmdNbre(5)), QStringLiteral("5 : libre"));
 }
 
 // "Montrer les points possibles" in the Options menu: the free boxes show the points greyed in the
@@ -560,7 +566,7 @@ void MainWindowTest::menuCommandsWaitForABoxOrASound()
     // A menu entry pressed over the accessibility bus while a modal window covers the game or a sound
     // is waited for does nothing: the entries are held, and get their own state back afterwards.
     Window env;
-    QAction *suggest = env.w->action(QStringLiteral("mnuSuggere"));
+    QAction *suggest = env.w->action(frmMain::mnuSuggere);
     const QString press = QAccessibleActionInterface::pressAction();
     auto pressOverTheBus = [&] {
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(suggest);
@@ -587,7 +593,7 @@ void MainWindowTest::menuCommandsWaitForABoxOrASound()
     pressOverTheBus();
     QCOMPARE(env.app->s.suggestionsOn, !on);
     // An entry the game disabled stays disabled after a hold.
-    QAction *leave = env.w->action(QStringLiteral("mnuFin"));
+    QAction *leave = env.w->action(frmMain::mnuFin);
     leave->setEnabled(false);
     QCoreApplication::sendEvent(env.w, &blocked);
     QCoreApplication::sendEvent(env.w, &unblocked);
@@ -597,10 +603,10 @@ void MainWindowTest::menuCommandsWaitForABoxOrASound()
 void MainWindowTest::focusMarkAndFrame()
 {
     Window env;
-    QPushButton *lancer = env.button("cmdLancer");
+    QPushButton *lancer = env.button(frmMain::cmdLancer);
     QTRY_VERIFY(lancer->hasFocus());
     const QImage focused = lancer->grab().toImage();
-    env.button("cmdBidon")->setFocus();
+    env.button(frmMain::cmdBidon)->setFocus();
     QTRY_VERIFY(!lancer->hasFocus());
     QVERIFY(focused != lancer->grab().toImage()); // the focus mark shows
     // At 100 % the window is the layout as built, the smallest it may be; it may grow (maximised).
@@ -613,21 +619,21 @@ void MainWindowTest::focusMarkAndFrame()
 void MainWindowTest::menuSeparatorsArePlainLines()
 {
     Window env;
-    for (const char *name : {"sep", "sep4", "sep8", "sep2"}) {
-        QAction *sep = env.w->action(QString::fromUtf8(name));
-        QVERIFY2(sep->isSeparator(), name);
-        QVERIFY2(sep->text().isEmpty(), name);
+    for (const QString &name : {frmMain::sep, frmMain::sep4, frmMain::sep8, frmMain::sep2}) {
+        QAction *sep = env.w->action(name);
+        QVERIFY2(sep->isSeparator(), qPrintable(name));
+        QVERIFY2(sep->text().isEmpty(), qPrintable(name));
     }
 }
 
 void MainWindowTest::helpDocument()
 {
     Window env;
-    env.w->action("mnuLisez")->trigger();
+    env.w->action(frmMain::mnuLisez)->trigger();
     QCOMPARE(env.shell.opened, QStringList{env.app->s.programFolder + "AIDE.CHM"});
     QVERIFY(env.msg.boxes.isEmpty());
     env.shell.result = false;
-    env.w->action("mnuLisez")->trigger();
+    env.w->action(frmMain::mnuLisez)->trigger();
     QCOMPARE(env.msg.boxes.size(), 1);
     QCOMPARE(env.msg.boxes[0].title, QStringLiteral("Quinx"));
     QCOMPARE(env.msg.boxes[0].text, QStringLiteral("Le fichier AIDE.CHM n'a pas pu être ouvert.\r\n"

@@ -7,11 +7,17 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
+#include "shell/AideNames.h"
+#include "shell/AproposNames.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/HelpDialog.h"
 #include "shell/ui/MainWindow.h"
+#include "stats/RecordsNames.h"
+#include "stats/TableauNames.h"
 #include "stats/ui/RankingWindow.h"
 #include "support/Fakes.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/TournoiNames.h"
 #include "tournament_windows.h"
 
 #include <QAccessible>
@@ -247,9 +253,9 @@ void NarrationTest::whatThePlayerHears()
             env.key(s == 'D' ? Qt::Key_D : Qt::Key_F);
         else if (s == 'L' || s == 'S' || s == 'C') {
             // The records panel after the game: the last throw, the smiley, "Cette série".
-            const QString name = s == 'L'   ? QStringLiteral("imaLastCoup")
-                                 : s == 'S' ? QStringLiteral("imaPire")
-                                            : QStringLiteral("cmdTemp");
+            const QString name = s == 'L'   ? recordsPanel::imaLastCoup
+                                 : s == 'S' ? recordsPanel::imaPire
+                                            : recordsPanel::cmdTemp;
             QTRY_VERIFY(env.app->s.recordsPanelShown);
             QWidget *target = env.w->findChild<QWidget *>(name);
             QTRY_VERIFY(target && target->isVisible() && target->isEnabled());
@@ -368,9 +374,9 @@ void NarrationTest::offersReachableAfterTheRecordsPanel()
     QTRY_VERIFY(env.app->s.recordsPanelShown);
     // Tab from the panel's button reaches its row, which says its place, its player and its score;
     // an empty row is not reached.
-    env.w->findChild<QPushButton *>(QStringLiteral("cmdOKBest"))->setFocus();
-    QWidget *row1 = env.w->findChild<QWidget *>(idx("etiPlayer", 1));
-    QWidget *row2 = env.w->findChild<QWidget *>(idx("etiPlayer", 2));
+    env.w->findChild<QPushButton *>(recordsPanel::cmdOKBest)->setFocus();
+    QWidget *row1 = env.w->findChild<QWidget *>(recordsPanel::etiPlayer(1));
+    QWidget *row2 = env.w->findChild<QWidget *>(recordsPanel::etiPlayer(2));
     bool reached = false;
     for (int i = 0; i < 20 && !reached; ++i) {
         env.key(Qt::Key_Tab);
@@ -380,10 +386,10 @@ void NarrationTest::offersReachableAfterTheRecordsPanel()
     QVERIFY(reached);
     QCOMPARE(QAccessible::queryAccessibleInterface(row1)->text(QAccessible::Name),
              QStringLiteral("1. Anne : 189 points"));
-    env.w->findChild<QPushButton *>(QStringLiteral("cmdOKBest"))->click();
+    env.w->findChild<QPushButton *>(recordsPanel::cmdOKBest)->click();
     env.sync();
     // The focus is on the visible offer of a new game, which Enter takes.
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("imaUnautre"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), recordsPanel::imaUnautre);
     QVERIFY(QApplication::focusWidget()->isVisible());
     env.key(Qt::Key_Return);
     QTRY_VERIFY(env.app->s.gameInProgress || env.app->s.gameAreaShown);
@@ -584,22 +590,22 @@ void NarrationTest::windowsSpoken()
         MainWindow w(*env.app);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.action("mnuOrdiInstant")->trigger();
+        w.action(frmMain::mnuOrdiInstant)->trigger();
         whenUp(currentOptionsWindow, [] {
             OptionsWindow *o = currentOptionsWindow();
             QVERIFY(o);
-            QTest::mouseClick(o->findChild<QWidget *>(idx("cmdNbre", 2)), Qt::LeftButton);
+            QTest::mouseClick(o->findChild<QWidget *>(frmOptions::cmdNbre(2)), Qt::LeftButton);
             for (int i = 0; i < 2; ++i)
-                o->findChild<QAction *>(idx("mnuOrdi", 2))->trigger();
-            o->findChild<QTabWidget *>(QStringLiteral("tbTournoi"))->setCurrentIndex(2);
+                o->findChild<QAction *>(frmOptions::mnuOrdiLevel(2))->trigger();
+            o->findChild<QTabWidget *>(frmOptions::tbTournoi)->setCurrentIndex(2);
             o->render();
-            QTest::mouseClick(o->findChild<QWidget *>(idx("cmdNbreJx", 0)), Qt::LeftButton);
+            QTest::mouseClick(o->findChild<QWidget *>(frmOptions::cmdNbreJx(0)), Qt::LeftButton);
         });
         QList<int> faces;
         for (int i = 0; i < 2 * 13 * 15; ++i)
             faces << 1 + (i * 7 + i / 5) % 6;
         env.random.queueFaces(faces);
-        w.action("mnuTournoi")->trigger();
+        w.action(frmMain::mnuTournoi)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(currentStandingsWindow() && currentStandingsWindow()->isVisible()
                                      && env.app->tournament.standingsState().final,
                                  60000);
@@ -613,7 +619,7 @@ void NarrationTest::windowsSpoken()
         QVERIFY(currentTrophyWindow());
         QVERIFY(currentTrophyWindow()->testAttribute(Qt::WA_ShowWithoutActivating));
         // Each row of the standings says its place, its name and its average.
-        auto *row2 = currentStandingsWindow()->findChild<QWidget *>(idx("etiNom", 2));
+        auto *row2 = currentStandingsWindow()->findChild<QWidget *>(frmTournoi::etiNom(2));
         QVERIFY(QRegularExpression(QStringLiteral("^2\\. .+ ?: \\S+ \\d+$"))
                     .match(QAccessible::queryAccessibleInterface(row2)->text(QAccessible::Name))
                     .hasMatch());
@@ -629,9 +635,8 @@ void NarrationTest::windowsSpoken()
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QPointer<RankingWindow> dlg = openRanking(*env.app, w, [] {});
         QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
-        for (const char *cell : {"etiNom", "etiMoy", "etiNbJeux"})
-            said << QAccessible::queryAccessibleInterface(dlg->findChild<QWidget *>(idx(cell, 1)))
-                        ->text(QAccessible::Name);
+        for (QString (*cell)(int) : {frmTableau::etiNom, frmTableau::etiMoy, frmTableau::etiNbJeux})
+            said << QAccessible::queryAccessibleInterface(dlg->findChild<QWidget *>(cell(1)))->text(QAccessible::Name);
         // The window's reading says the rows, not their cells once more.
         said << windowReading(dlg);
         dlg->close();
@@ -644,7 +649,7 @@ void NarrationTest::windowsSpoken()
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         // Tab reaches the dice; Space presses one.
-        QWidget *die = dlg.findChild<QWidget *>(idx("FondDé", 0));
+        QWidget *die = dlg.findChild<QWidget *>(frmAide::FondDe(0));
         for (int i = 0; i < 10 && dlg.focusWidget() != die; ++i)
             QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
         QCOMPARE(dlg.focusWidget(), die);
@@ -652,7 +657,7 @@ void NarrationTest::windowsSpoken()
         QCoreApplication::processEvents();
         // A word spelled out on the strip is said as a word, and the strip is not said again with
         // the window.
-        QTest::mouseClick(dlg.findChild<QWidget *>(QStringLiteral("cmdFull")), Qt::LeftButton);
+        QTest::mouseClick(dlg.findChild<QWidget *>(frmAide::cmdFull), Qt::LeftButton);
         QCoreApplication::processEvents();
         said = g_heard;
         said << windowReading(&dlg);
@@ -712,20 +717,20 @@ void NarrationTest::focusOnOpening()
     Window env;
     QPointer<RankingWindow> ranking = openRanking(*env.app, *env.w, [] {});
     QVERIFY(QTest::qWaitForWindowExposed(ranking.data()));
-    QTRY_COMPARE(ranking->focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    QTRY_COMPARE(ranking->focusWidget()->objectName(), frmTableau::cmdOK);
     QTest::keyClick(ranking->focusWidget(), Qt::Key_Tab);
-    QVERIFY(ranking->focusWidget()->objectName() != QStringLiteral("cmdOK")); // a row or a cell
-    ranking->findChild<QWidget *>(QStringLiteral("cmdOK"))->setFocus();
+    QVERIFY(ranking->focusWidget()->objectName() != frmTableau::cmdOK); // a row or a cell
+    ranking->findChild<QWidget *>(frmTableau::cmdOK)->setFocus();
     QTest::keyClick(ranking->focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(ranking.isNull());
 
     AboutDialog about(*env.app, env.w);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    QCOMPARE(about.focusWidget()->objectName(), frmApropos::cmdOK);
     int reachable = 0;
     for (QWidget *c : about.findChildren<QWidget *>())
-        reachable += c->objectName() != QStringLiteral("cmdOK") && c->focusPolicy() != Qt::NoFocus ? 1 : 0;
+        reachable += c->objectName() != frmApropos::cmdOK && c->focusPolicy() != Qt::NoFocus ? 1 : 0;
     QVERIFY(reachable >= 3); // the picture and the two links
 }
 

@@ -1,5 +1,9 @@
 // Startup and the selection window, the new player, removals, change of player and resets, driven
 // through the real windows by objectName.
+#include "engine/MainNames.h"
+#include "players/InscriptionNames.h"
+#include "players/NomNames.h"
+#include "stats/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include "platform/qt/Widgets.h"
@@ -94,7 +98,7 @@ struct Run {
     }
     void typeName(const QString &text)
     {
-        auto *txt = win.inscription()->findChild<QLineEdit *>("txtNom");
+        auto *txt = win.inscription()->findChild<QLineEdit *>(frmInscription::txtNom);
         txt->clear();
         for (QChar ch : text) // typed one key at a time, accents included
             QTest::sendKeyEvent(QTest::Click, txt, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -180,30 +184,30 @@ void PlayersTest::startupLayouts()
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!r.win.inscription() && !r.place.window());
     for (int n = 1; n <= 8; ++n) {
-        QPushButton *b = r.nomButton(idx("cmdNom", n));
+        QPushButton *b = r.nomButton(frmNom::cmdNom(n));
         const bool used = n <= players;
         QCOMPARE(b->isEnabled(), used);
         QCOMPARE(b->text(), used ? eight().at(n - 1).name : QString());
         QCOMPARE(b->palette().color(QPalette::Button), QColor(used ? 0xFFE0C0 : 0x00C0C0));
-        QCOMPARE(r.nomLabel(idx("etiMaxiscore", n - 1)), used ? QString::number(eight().at(n - 1).best) : QString());
+        QCOMPARE(r.nomLabel(frmNom::etiMaxiscore(n - 1)), used ? QString::number(eight().at(n - 1).best) : QString());
         QCOMPARE(b->geometry(), twRect(480 + 1920 * ((n - 1) % 4), n <= 4 ? 480 : 2400, 1400, 1000));
     }
-    QVERIFY(r.shown("cmdExit"));
-    QVERIFY(!r.shown("cmdAnnule"));
-    QCOMPARE(r.shown("cmdNewPlayer"), players < 8);
-    QCOMPARE(r.shown("cmdClear"), players == 8);
-    QCOMPARE(r.shown("cmdReset"), players > 0);
-    QCOMPARE(r.shown("etiNewPlayer"), players > 0);
-    QCOMPARE(r.shown("etiComplet"), players == 8);
+    QVERIFY(r.shown(frmNom::cmdExit));
+    QVERIFY(!r.shown(frmNom::cmdAnnule));
+    QCOMPARE(r.shown(frmNom::cmdNewPlayer), players < 8);
+    QCOMPARE(r.shown(frmNom::cmdClear), players == 8);
+    QCOMPARE(r.shown(frmNom::cmdReset), players > 0);
+    QCOMPARE(r.shown(frmNom::etiNewPlayer), players > 0);
+    QCOMPARE(r.shown(frmNom::etiComplet), players == 8);
     if (players == 3) {
-        QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom ou alors sur :"));
-        QCOMPARE(r.nomLabel("etiReset"), QString());
+        QCOMPARE(r.nomLabel(frmNom::etiNewPlayer), QStringLiteral("Clique sur ton prénom ou alors sur :"));
+        QCOMPARE(r.nomLabel(frmNom::etiReset), QString());
     }
     if (players == 8) {
-        QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur ton prénom s'il est sur le tableau."));
-        QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Sinon, il va te falloir :"));
-        QCOMPARE(r.nomLabel("etiReset"), QStringLiteral("ou effectuer une :"));
-        QCOMPARE(r.nomButton("cmdClear")->geometry(), r.nomButton("cmdNewPlayer")->geometry());
+        QCOMPARE(r.nomLabel(frmNom::etiComplet), QStringLiteral("Clique sur ton prénom s'il est sur le tableau."));
+        QCOMPARE(r.nomLabel(frmNom::etiNewPlayer), QStringLiteral("Sinon, il va te falloir :"));
+        QCOMPARE(r.nomLabel(frmNom::etiReset), QStringLiteral("ou effectuer une :"));
+        QCOMPARE(r.nomButton(frmNom::cmdClear)->geometry(), r.nomButton(frmNom::cmdNewPlayer)->geometry());
     }
     if (players == 0)
         QCOMPARE(r.env.dataBytes(), newFile());
@@ -226,10 +230,10 @@ void PlayersTest::damagedFileShowsTheSanityBoxAndGoesOn()
                             "le Quinx.\r\nDepuis l'interface principale : Menu Options / Remise à Zéro\r\n"));
     QCOMPARE(b.icon, BoxIcon::Critical);
     QCOMPARE(r.a.s.playerCount, 8);
-    QVERIFY(r.shown("cmdClear"));
+    QVERIFY(r.shown(frmNom::cmdClear));
     // Removing a player from such a file stays inside the roster.
-    r.click("cmdClear");
-    r.click("cmdNom(8)");
+    r.click(frmNom::cmdClear);
+    r.click(frmNom::cmdNom(8));
     QCOMPARE(r.a.data.readRecord(8).playerName, QString());
     QCOMPARE(r.env.dataBytes().size(), 306);
 }
@@ -244,8 +248,8 @@ void PlayersTest::choosingAPlayer()
     QCOMPARE(roster[0], (PlayerStats{QStringLiteral("Anne"), 2451, 12, 251, 170, 0}));
     QCOMPARE(roster[2].playerName, QStringLiteral("Chloé"));
     QCOMPARE(roster[4], PlayerStats{});
-    QCOMPARE(r.nomButton("cmdNom(3)")->text(), roster[2].playerName);
-    r.click("cmdNom(1)");
+    QCOMPARE(r.nomButton(frmNom::cmdNom(3))->text(), roster[2].playerName);
+    r.click(frmNom::cmdNom(1));
     QCOMPARE(r.a.players.chosenSlot(), 1);
     GameSession &s = r.a.s;
     QCOMPARE(s.startAverageText, QStringLiteral("204.25"));
@@ -257,14 +261,14 @@ void PlayersTest::choosingAPlayer()
     MainWindow *m = r.place.window();
     QVERIFY(m && m->isVisible() && m->isEnabled());
     QCOMPARE(m->windowTitle(), QStringLiteral("   JEU DE QUINX        Joueur Actuel  :    ANNE         Jeu n° 13"));
-    QCOMPARE(r.a.main.text("grpScore"), QStringLiteral("Feuille de Score de ANNE"));
-    QVERIFY(!m->action("mnuNew")->isEnabled());
-    QVERIFY(!m->action("mnuNew2")->isVisible());
+    QCOMPARE(r.a.main.text(frmMain::grpScore), QStringLiteral("Feuille de Score de ANNE"));
+    QVERIFY(!m->action(frmMain::mnuNew)->isEnabled());
+    QVERIFY(!m->action(frmMain::mnuNew2)->isVisible());
 
     // A player without games.
     Run r2(kFour);
     QVERIFY(r2.start());
-    r2.click("cmdNom(2)");
+    r2.click(frmNom::cmdNom(2));
     QCOMPARE(r2.a.s.startAverageText, QStringLiteral("0"));
     QVERIFY(r2.a.main.caption().endsWith(QStringLiteral("Jeu n° 1")));
 }
@@ -273,7 +277,7 @@ void PlayersTest::seriesKeptOnlyForTheSamePlayer()
 {
     Run r(kFour);
     QVERIFY(r.start());
-    r.click("cmdNom(1)");
+    r.click(frmNom::cmdNom(1));
     GameSession &s = r.a.s;
     s.seriesCount = 2;
     s.seriesScores = {200, 220};
@@ -281,12 +285,12 @@ void PlayersTest::seriesKeptOnlyForTheSamePlayer()
     r.a.players.changeCommand();
     r.sync();
     QCOMPARE(r.win.nom()->windowTitle(), QStringLiteral("    J E U     D U     Q U I N X "));
-    r.click("cmdNom(1)");
+    r.click(frmNom::cmdNom(1));
     QCOMPARE(s.seriesCount, 2);
     QCOMPARE(s.seriesTotal, 420);
     r.a.players.changeCommand();
     r.sync();
-    r.click("cmdNom(3)");
+    r.click(frmNom::cmdNom(3));
     QCOMPARE(s.seriesCount, 0);
     QCOMPARE(s.seriesTotal, 0);
     QVERIFY(s.seriesScores.isEmpty());
@@ -326,11 +330,11 @@ void PlayersTest::newPlayerFromTheWindow()
 {
     Run r(kFour.mid(0, 3));
     QVERIFY(r.start());
-    r.click("cmdNewPlayer");
+    r.click(frmNom::cmdNewPlayer);
     QVERIFY(r.win.inscription() && r.win.inscription()->isVisible());
     QCOMPARE(r.win.inscription()->windowTitle(), QStringLiteral("Nouveau Joueur"));
     QVERIFY(!r.win.nom()->isEnabled());
-    auto *ok = r.win.inscription()->findChild<QPushButton *>("cmdOK");
+    auto *ok = r.win.inscription()->findChild<QPushButton *>(frmInscription::cmdOK);
     r.typeName("  ");
     QVERIFY(!ok->isEnabled());
     r.typeName("zo");
@@ -338,7 +342,7 @@ void PlayersTest::newPlayerFromTheWindow()
     r.typeName("  zoé ");
     QVERIFY(ok->isEnabled());
     QCOMPARE(r.a.players.typedName(), QStringLiteral("  zoé "));
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
 
     QVERIFY(!r.win.inscription());
     QVERIFY(r.win.nom() && !r.win.nom()->isVisible()); // hidden, not closed
@@ -353,24 +357,25 @@ void PlayersTest::newPlayerFromTheWindow()
     QCOMPARE(s.startAverageText, QStringLiteral("0"));
     MainWindow *m = r.place.window();
     QVERIFY(m && m->isVisible());
-    for (const char *e :
-         {"mnuGénéral", "mnuNew", "mnuTournoi", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset", "mnuFin"})
-        QVERIFY2(!m->action(QString::fromUtf8(e))->isEnabled(), e);
-    for (const char *e : {"mnuGénéral2", "mnuNew2", "mnuChange2", "sep2", "mnuFin2"})
-        QVERIFY2(!m->action(QString::fromUtf8(e))->isVisible(), e);
-    QCOMPARE(r.a.main.text("etiMoyenne"), QStringLiteral("Clique sur ce petit dé !"));
-    QCOMPARE(r.a.main.focus(), QStringLiteral("cmdLancer"));
+    for (const QString &e : {frmMain::mnuGeneral, frmMain::mnuNew, frmMain::mnuTournoi, frmMain::mnuChange,
+                             frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuFin})
+        QVERIFY2(!m->action(e)->isEnabled(), qPrintable(e));
+    for (const QString &e :
+         {frmMain::mnuGeneral2, frmMain::mnuNew2, frmMain::mnuChange2, frmMain::sep2, frmMain::mnuFin2})
+        QVERIFY2(!m->action(e)->isVisible(), qPrintable(e));
+    QCOMPARE(r.a.main.text(recordsPanel::etiMoyenne), QStringLiteral("Clique sur ce petit dé !"));
+    QCOMPARE(r.a.main.focus(), frmMain::cmdLancer);
 
     // Cancelling from the selection window goes back to it.
     Run c(kFour.mid(0, 3));
     QVERIFY(c.start());
     const QByteArray before = c.env.dataBytes();
-    c.click("cmdNewPlayer");
+    c.click(frmNom::cmdNewPlayer);
     c.typeName("Paul");
-    c.clickInsc("Command1");
+    c.clickInsc(frmInscription::Command1);
     QVERIFY(!c.win.inscription());
     QVERIFY(c.win.nom()->isEnabled());
-    QCOMPARE(c.a.players.nom.focus(), QStringLiteral("cmdNewPlayer"));
+    QCOMPARE(c.a.players.nom.focus(), frmNom::cmdNewPlayer);
     QCOMPARE(c.env.dataBytes(), before);
 }
 
@@ -378,12 +383,12 @@ void PlayersTest::tooLongAndDuplicateNames()
 {
     Run r(kFour.mid(0, 3));
     QVERIFY(r.start());
-    r.click("cmdNewPlayer");
-    auto *txt = r.win.inscription()->findChild<QLineEdit *>("txtNom");
+    r.click(frmNom::cmdNewPlayer);
+    auto *txt = r.win.inscription()->findChild<QLineEdit *>(frmInscription::txtNom);
 
     r.env.msg.answers = {false};
     r.typeName("christophe");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("Désolé Christophe..."));
     QCOMPARE(r.env.msg.boxes.last().text,
              QStringLiteral("...mais ton prénom doit compter un maximum de 9 lettres\r\n\r\n"
@@ -392,19 +397,19 @@ void PlayersTest::tooLongAndDuplicateNames()
     QCOMPARE(r.a.data.readRecord(1).settingWord, 3);
 
     r.typeName("ANNE");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("Pas de chance Anne..."));
     QCOMPARE(r.env.msg.boxes.last().text,
              QStringLiteral("Il va te falloir choisir un autre prénom\r\n\r\n     car \"ANNE\" est déjà utilisé !"));
     QVERIFY(r.win.inscription() && txt->text().isEmpty());
     r.typeName(" bob ");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("Pas de chance Bob..."));
     QCOMPARE(r.a.data.readRecord(1).settingWord, 3);
 
     r.env.msg.answers = {true};
     r.typeName("christophe");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     QCOMPARE(r.a.data.readRecord(4).playerName, QStringLiteral("Christoph"));
     QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Christoph"));
 }
@@ -413,9 +418,9 @@ void PlayersTest::typingKeepsToStorableCharacters()
 {
     Run r;
     QVERIFY(r.start());
-    r.click("cmdNewPlayer");
+    r.click(frmNom::cmdNewPlayer);
     r.typeName(QStringLiteral("Łu€ka"));
-    auto *txt = r.win.inscription()->findChild<QLineEdit *>("txtNom");
+    auto *txt = r.win.inscription()->findChild<QLineEdit *>(frmInscription::txtNom);
     QCOMPARE(txt->text(), QStringLiteral("u€ka"));
     // Control characters are refused however they come, pasted ones included, the invisible C1
     // controls as well.
@@ -427,7 +432,7 @@ void PlayersTest::typingKeepsToStorableCharacters()
     }
     // Each refusal is explained in the line under the buttons, in a word: the character shown, or
     // its number when it cannot be seen; the next accepted keystroke clears the line.
-    auto *why = r.win.inscription()->findChild<QLabel *>("etiRefus");
+    auto *why = r.win.inscription()->findChild<QLabel *>(frmInscription::etiRefus);
     QVERIFY(why);
     const struct {
         QString pasted;
@@ -451,7 +456,7 @@ void PlayersTest::typingKeepsToStorableCharacters()
     r.sync();
     QCOMPARE(txt->text(), QStringLiteral("u€ka\u00E9"));
     QCOMPARE(why->text(), QString());
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     QCOMPARE(playerPart(r.env.dataBytes(), 1).left(9), QByteArray("U\x80ka\xE9    ", 9));
 }
 
@@ -482,8 +487,8 @@ void PlayersTest::savingLineInBothWindows()
     const QString saved = QStringLiteral("Tout est de nouveau enregistré.");
     Run r({{"Anne"}, {"Bob"}});
     QVERIFY(r.start());
-    r.click("cmdNom(1)");
-    auto *line = r.place.window()->findChild<QLabel *>("etiSauvegarde");
+    r.click(frmNom::cmdNom(1));
+    auto *line = r.place.window()->findChild<QLabel *>(frmMain::etiSauvegarde);
     QVERIFY(line && line->text().isEmpty());
     // A change that cannot be saved: the line says why, and a screen reader hears it.
     r.a.data.writeGate = [](DataFile::WriteStep) { return false; };
@@ -504,12 +509,12 @@ void PlayersTest::savingLineInBothWindows()
     // The selection window shows it too.
     r.a.players.changeCommand();
     r.sync();
-    QCOMPARE(r.nomLabel("etiSauvegarde"), full);
+    QCOMPARE(r.nomLabel(frmNom::etiSauvegarde), full);
     // Room again.
     r.a.data.writeGate = nullptr;
     r.a.saving.retry();
     r.sync();
-    QCOMPARE(r.nomLabel("etiSauvegarde"), saved);
+    QCOMPARE(r.nomLabel(frmNom::etiSauvegarde), saved);
     QCOMPARE(line->text(), saved);
     QCOMPARE(r.env.dataBytes().at(3 * 34 + 32), char(0)); // the sound switch, off
 }
@@ -518,11 +523,11 @@ void PlayersTest::ampersandShownAsTyped()
 {
     Run r({{"Tom&jerry", 300, 2, 160, 140}, {"Bob"}});
     QVERIFY(r.start());
-    QPushButton *b = r.nomButton("cmdNom(1)");
+    QPushButton *b = r.nomButton(frmNom::cmdNom(1));
     QCOMPARE(b->text(), QStringLiteral("Tom&&jerry"));
     QVERIFY(QKeySequence::mnemonic(b->text()).isEmpty());
-    r.click("cmdNom(1)");
-    auto *sheet = r.place.window()->findChild<QGroupBox *>("grpScore");
+    r.click(frmNom::cmdNom(1));
+    auto *sheet = r.place.window()->findChild<QGroupBox *>(frmMain::grpScore);
     QVERIFY(sheet);
     QCOMPARE(sheet->title(), QStringLiteral("Feuille de Score de TOM&&JERRY"));
 }
@@ -531,20 +536,20 @@ void PlayersTest::newPlayerFromTheGame()
 {
     Run r(eight().mid(0, 7));
     QVERIFY(r.start());
-    r.click("cmdNom(2)");
+    r.click(frmNom::cmdNom(2));
     r.a.players.newPlayerCommand();
     r.sync();
     QVERIFY(r.win.inscription());
     QVERIFY(!r.place.window()->isEnabled());
     // Cancelling changes nothing in the game.
-    r.clickInsc("Command1");
+    r.clickInsc(frmInscription::Command1);
     QVERIFY(r.place.window()->isEnabled());
     QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Bob"));
 
     r.a.players.newPlayerCommand();
     r.sync();
     r.typeName("Hugo");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     QCOMPARE(r.a.data.readRecord(8).playerName, QStringLiteral("Hugo"));
     QCOMPARE(r.a.data.readRecord(1).settingWord, 8);
     QVERIFY(r.a.s.seriesScores.isEmpty());
@@ -573,28 +578,28 @@ void PlayersTest::removalInTheWindow()
     });
     const QByteArray before = r.env.dataBytes();
 
-    r.click("cmdClear");
+    r.click(frmNom::cmdClear);
     QCOMPARE(r.a.s.selectionMode, SelectionMode::Remove);
-    QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur le joueur que tu veux retirer."));
-    QCOMPARE(r.nomButton("cmdClear")->text(), QStringLiteral("Non, n'efface plus !"));
-    QCOMPARE(r.nomButton("cmdClear")->pos(), QPoint(tw(2880), tw(4800)));
-    QVERIFY(!r.shown("cmdReset"));
+    QCOMPARE(r.nomLabel(frmNom::etiComplet), QStringLiteral("Clique sur le joueur que tu veux retirer."));
+    QCOMPARE(r.nomButton(frmNom::cmdClear)->text(), QStringLiteral("Non, n'efface plus !"));
+    QCOMPARE(r.nomButton(frmNom::cmdClear)->pos(), QPoint(tw(2880), tw(4800)));
+    QVERIFY(!r.shown(frmNom::cmdReset));
 
     // A no changes nothing; "Non, n'efface plus !" gives the full roster's layout back.
     r.env.msg.answers = {false};
-    r.click("cmdNom(2)");
+    r.click(frmNom::cmdNom(2));
     QCOMPARE(r.env.msg.boxes.last().title, QStringLiteral("   A T T E N T I O N "));
     QCOMPARE(r.env.msg.boxes.last().text, QStringLiteral("Es-tu sûr de vouloir effacer BOB et tous ses scores ?"));
     QCOMPARE(r.env.dataBytes(), before);
-    r.click("cmdClear");
+    r.click(frmNom::cmdClear);
     QCOMPARE(r.a.s.selectionMode, SelectionMode::Choose);
-    QCOMPARE(r.nomButton("cmdClear")->text(), QStringLiteral("Effacer un joueur"));
-    QCOMPARE(r.nomLabel("etiComplet"), QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
-    QCOMPARE(r.nomButton("cmdClear")->pos(), QPoint(tw(5280), tw(4440)));
+    QCOMPARE(r.nomButton(frmNom::cmdClear)->text(), QStringLiteral("Effacer un joueur"));
+    QCOMPARE(r.nomLabel(frmNom::etiComplet), QStringLiteral("Clique sur ton prénom s'il est sur le tableau"));
+    QCOMPARE(r.nomButton(frmNom::cmdClear)->pos(), QPoint(tw(5280), tw(4440)));
 
     // Bob goes: the later players move down, player parts only.
-    r.click("cmdClear");
-    r.click("cmdNom(2)");
+    r.click(frmNom::cmdClear);
+    r.click(frmNom::cmdNom(2));
     const QByteArray after = r.env.dataBytes();
     QCOMPARE(after.size(), before.size());
     for (int n = 3; n <= 8; ++n)
@@ -610,32 +615,33 @@ void PlayersTest::removalInTheWindow()
     QCOMPARE(r.a.players.roster()[1].totalPoints, 40000);
     QCOMPARE(r.a.players.nameInSlot(8), QString());
     QCOMPARE(r.a.s.selectionMode, SelectionMode::RemovedInWindow);
-    QCOMPARE(r.nomButton("cmdNom(2)")->text(), QStringLiteral("Chloé"));
-    QVERIFY(!r.nomButton("cmdNom(8)")->isEnabled());
-    QVERIFY(!r.shown("cmdNewPlayer"));
-    r.click("cmdClear");
-    QVERIFY(r.shown("cmdNewPlayer") && r.shown("cmdReset") && !r.shown("cmdClear"));
-    QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom ou alors sur :"));
+    QCOMPARE(r.nomButton(frmNom::cmdNom(2))->text(), QStringLiteral("Chloé"));
+    QVERIFY(!r.nomButton(frmNom::cmdNom(8))->isEnabled());
+    QVERIFY(!r.shown(frmNom::cmdNewPlayer));
+    r.click(frmNom::cmdClear);
+    QVERIFY(r.shown(frmNom::cmdNewPlayer) && r.shown(frmNom::cmdReset) && !r.shown(frmNom::cmdClear));
+    QCOMPARE(r.nomLabel(frmNom::etiNewPlayer), QStringLiteral("Clique sur ton prénom ou alors sur :"));
 }
 
 void PlayersTest::removalFromTheGame()
 {
     Run r(kFour);
     QVERIFY(r.start());
-    r.click("cmdNom(4)"); // Dany
+    r.click(frmNom::cmdNom(4)); // Dany
     r.a.players.clearCommand();
     r.sync();
     QCOMPARE(r.win.nom()->windowTitle(), QStringLiteral("       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
-    QVERIFY(r.shown("cmdAnnule") && !r.shown("cmdExit") && !r.shown("cmdNewPlayer") && !r.shown("cmdReset"));
+    QVERIFY(r.shown(frmNom::cmdAnnule) && !r.shown(frmNom::cmdExit) && !r.shown(frmNom::cmdNewPlayer)
+            && !r.shown(frmNom::cmdReset));
     QVERIFY(!r.place.window()->isEnabled());
-    QVERIFY(!r.nomButton("cmdNom(4)")->isEnabled());
+    QVERIFY(!r.nomButton(frmNom::cmdNom(4))->isEnabled());
     const QByteArray before = r.env.dataBytes();
 
-    r.click("cmdNom(2)");
+    r.click(frmNom::cmdNom(2));
     QCOMPARE(r.a.s.currentPlayerRecord, 3);
     QCOMPARE(r.a.s.selectionMode, SelectionMode::Removed);
-    QVERIFY(!r.nomButton("cmdNom(3)")->isEnabled());
-    QVERIFY(r.shown("cmdNewPlayer"));
+    QVERIFY(!r.nomButton(frmNom::cmdNom(3))->isEnabled());
+    QVERIFY(r.shown(frmNom::cmdNewPlayer));
     const QByteArray after = r.env.dataBytes();
     QCOMPARE(playerPart(after, 2), playerPart(before, 3));
     QCOMPARE(playerPart(after, 3), playerPart(before, 4));
@@ -643,7 +649,7 @@ void PlayersTest::removalFromTheGame()
     QCOMPARE(r.a.data.readRecord(1).settingWord, 3);
 
     // Back to the game.
-    r.click("cmdAnnule");
+    r.click(frmNom::cmdAnnule);
     QVERIFY(!r.win.nom());
     QVERIFY(r.place.window()->isEnabled());
     QCOMPARE(r.a.s.selectionMode, SelectionMode::Choose);
@@ -652,7 +658,7 @@ void PlayersTest::removalFromTheGame()
     // A lone player cannot remove anyone.
     Run one(kFour.mid(0, 1));
     QVERIFY(one.start());
-    one.click("cmdNom(1)");
+    one.click(frmNom::cmdNom(1));
     one.a.players.clearCommand();
     QCOMPARE(one.env.msg.boxes.last().title, QStringLiteral("Changement de Programme !"));
     QCOMPARE(one.env.msg.boxes.last().text,
@@ -669,16 +675,17 @@ void PlayersTest::changeOfPlayer()
 {
     Run r(kFour);
     QVERIFY(r.start());
-    r.click("cmdNom(1)");
-    r.place.window()->action("mnuChange")->trigger();
+    r.click(frmNom::cmdNom(1));
+    r.place.window()->action(frmMain::mnuChange)->trigger();
     r.sync();
     QVERIFY(r.win.nom() && r.win.nom()->isVisible() && r.win.nom()->isEnabled());
     QVERIFY(!r.place.window()->isEnabled());
-    for (const char *c : {"cmdClear", "cmdNewPlayer", "cmdReset", "cmdExit", "cmdAnnule", "etiComplet"})
-        QVERIFY2(!r.shown(QString::fromUtf8(c)), c);
-    QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom"));
-    QVERIFY(r.nomButton("cmdNom(1)")->isEnabled()); // the current player may be chosen again
-    r.click("cmdNom(2)");
+    for (const QString &c : {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit,
+                             frmNom::cmdAnnule, frmNom::etiComplet})
+        QVERIFY2(!r.shown(c), qPrintable(c));
+    QCOMPARE(r.nomLabel(frmNom::etiNewPlayer), QStringLiteral("Clique sur ton prénom"));
+    QVERIFY(r.nomButton(frmNom::cmdNom(1))->isEnabled()); // the current player may be chosen again
+    r.click(frmNom::cmdNom(2));
     QCOMPARE(r.a.s.currentPlayerName, QStringLiteral("Bob"));
     QVERIFY(r.place.window()->isEnabled());
     QVERIFY(!r.a.s.selectionFromGame);
@@ -688,19 +695,19 @@ void PlayersTest::chooseAgainAfterAStartWithoutPlayers()
 {
     Run r;
     QVERIFY(r.start());
-    QVERIFY(!r.shown("etiNewPlayer"));
-    r.click("cmdNewPlayer");
+    QVERIFY(!r.shown(frmNom::etiNewPlayer));
+    r.click(frmNom::cmdNewPlayer);
     r.typeName("Anne");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     r.a.players.newPlayerCommand();
     r.sync();
     r.typeName("Bob");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     r.a.players.changeCommand(); // as "Changement de Joueur" at the end of a game
     r.sync();
     QVERIFY(r.win.nom()->isVisible());
-    QVERIFY(r.shown("etiNewPlayer"));
-    QCOMPARE(r.nomLabel("etiNewPlayer"), QStringLiteral("Clique sur ton prénom"));
+    QVERIFY(r.shown(frmNom::etiNewPlayer));
+    QCOMPARE(r.nomLabel(frmNom::etiNewPlayer), QStringLiteral("Clique sur ton prénom"));
 }
 
 void PlayersTest::spokenNamesAndRoles()
@@ -711,34 +718,34 @@ void PlayersTest::spokenNamesAndRoles()
     QCOMPARE(QAccessible::queryAccessibleInterface(r.win.nom())->role(), QAccessible::Dialog);
     QCOMPARE(QAccessible::queryAccessibleInterface(r.win.nom())->text(QAccessible::Name),
              QStringLiteral("Une petite partie de QUINX ?"));
-    QCOMPARE(iface("cmdNom(1)")->role(), QAccessible::Button);
-    QCOMPARE(iface("cmdNom(1)")->text(QAccessible::Name), QStringLiteral("Anne, meilleur score 251"));
-    QCOMPARE(iface("cmdNom(2)")->text(QAccessible::Name), QStringLiteral("Bob, meilleur score 0"));
-    QCOMPARE(iface("cmdNom(5)")->text(QAccessible::Name), QStringLiteral("Place libre"));
-    r.click("cmdNewPlayer");
+    QCOMPARE(iface(frmNom::cmdNom(1))->role(), QAccessible::Button);
+    QCOMPARE(iface(frmNom::cmdNom(1))->text(QAccessible::Name), QStringLiteral("Anne, meilleur score 251"));
+    QCOMPARE(iface(frmNom::cmdNom(2))->text(QAccessible::Name), QStringLiteral("Bob, meilleur score 0"));
+    QCOMPARE(iface(frmNom::cmdNom(5))->text(QAccessible::Name), QStringLiteral("Place libre"));
+    r.click(frmNom::cmdNewPlayer);
     QCOMPARE(QAccessible::queryAccessibleInterface(r.win.inscription())->role(), QAccessible::Dialog);
     // The name box is named by its prompt.
     QAccessibleInterface *box =
-        QAccessible::queryAccessibleInterface(r.win.inscription()->findChild<QLineEdit *>("txtNom"));
+        QAccessible::queryAccessibleInterface(r.win.inscription()->findChild<QLineEdit *>(frmInscription::txtNom));
     QCOMPARE(box->role(), QAccessible::EditableText);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Inscris ton prénom :"));
     auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage(); };
     QCOMPARE(image(r.win.inscription()->windowIcon()), image(gameIcon()));
 
     // The slots are painted flat in their colours: a player's #FFE0C0, a free place #00C0C0.
-    auto inside = [&](const char *name) {
-        QPushButton *b = r.nomButton(QString::fromUtf8(name));
+    auto inside = [&](const QString &name) {
+        QPushButton *b = r.nomButton(name);
         return b->grab().toImage().pixelColor(6, b->height() - 6);
     };
-    QCOMPARE(inside("cmdNom(1)"), QColor(0xFF, 0xE0, 0xC0));
-    QCOMPARE(inside("cmdNom(5)"), QColor(0x00, 0xC0, 0xC0));
+    QCOMPARE(inside(frmNom::cmdNom(1)), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(inside(frmNom::cmdNom(5)), QColor(0x00, 0xC0, 0xC0));
 }
 
 void PlayersTest::resetFromTheWindow()
 {
     Run r(kFour);
     QVERIFY(r.start());
-    r.click("cmdReset");
+    r.click(frmNom::cmdReset);
     QCOMPARE(r.env.msg.titles(), QStringList({"   DOUCEMENT   !! ", "   P R U D E N C E    !"}));
     QCOMPARE(r.env.msg.boxes.at(0).text, QStringLiteral("Etes-vous sûr de vouloir retirer TOUS les scores\r\n"
                                                         "et les noms de TOUS les joueurs ?"));
@@ -748,15 +755,15 @@ void PlayersTest::resetFromTheWindow()
     QCOMPARE(r.env.msg.boxes.at(1).icon, BoxIcon::Information);
     QCOMPARE(r.env.dataBytes(), newFile().left(170));
     for (int n = 1; n <= 8; ++n)
-        QVERIFY(!r.nomButton(idx("cmdNom", n))->isEnabled());
-    QVERIFY(r.shown("cmdNewPlayer") && !r.shown("cmdReset") && !r.shown("cmdClear"));
-    QCOMPARE(r.a.players.nom.focus(), QStringLiteral("cmdNewPlayer"));
-    QVERIFY(r.a.main.get("mnuSon").checked && r.a.main.get("mnuSuggere").checked);
+        QVERIFY(!r.nomButton(frmNom::cmdNom(n))->isEnabled());
+    QVERIFY(r.shown(frmNom::cmdNewPlayer) && !r.shown(frmNom::cmdReset) && !r.shown(frmNom::cmdClear));
+    QCOMPARE(r.a.players.nom.focus(), frmNom::cmdNewPlayer);
+    QVERIFY(r.a.main.get(frmMain::mnuSon).checked && r.a.main.get(frmMain::mnuSuggere).checked);
 
     // The next new player takes record 1.
-    r.click("cmdNewPlayer");
+    r.click(frmNom::cmdNewPlayer);
     r.typeName("Paul");
-    r.clickInsc("cmdOK");
+    r.clickInsc(frmInscription::cmdOK);
     QCOMPARE(r.a.data.readRecord(1).playerName, QStringLiteral("Paul"));
     QCOMPARE(r.a.data.readRecord(1).settingWord, 1);
 }
@@ -768,12 +775,12 @@ void PlayersTest::declinedResetLeavesTheFile()
         QVERIFY(r.start());
         const QByteArray before = r.env.dataBytes();
         r.env.msg.answers = answers;
-        r.click("cmdReset");
+        r.click(frmNom::cmdReset);
         QCOMPARE(r.env.dataBytes(), before);
-        QVERIFY(r.shown("cmdReset"));
-        QCOMPARE(r.nomButton("cmdNom(1)")->text(), QStringLiteral("Anne"));
+        QVERIFY(r.shown(frmNom::cmdReset));
+        QCOMPARE(r.nomButton(frmNom::cmdNom(1))->text(), QStringLiteral("Anne"));
 
-        r.click("cmdNom(1)");
+        r.click(frmNom::cmdNom(1));
         r.env.msg.answers = answers;
         r.a.players.resetCommand();
         r.sync();
@@ -786,8 +793,8 @@ void PlayersTest::resetFromTheGame()
 {
     Run r(kFour);
     QVERIFY(r.start());
-    r.click("cmdNom(3)");
-    r.a.main("mnuSon").checked = false;
+    r.click(frmNom::cmdNom(3));
+    r.a.main(frmMain::mnuSon).checked = false;
     r.a.players.resetCommand();
     r.sync();
     QCOMPARE(r.env.msg.boxes.at(0).title, QStringLiteral("   DOUCEMENT CHLOÉ  !! "));
@@ -796,11 +803,12 @@ void PlayersTest::resetFromTheGame()
     QCOMPARE(r.win.nom()->windowTitle(), QStringLiteral("    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  "
                                                         "ENTIEREMENT  REMIS  A  ZERO"));
     QVERIFY(!r.place.window()->isVisible());
-    QVERIFY(r.shown("cmdNewPlayer") && r.shown("cmdExit") && !r.shown("cmdReset") && !r.shown("cmdAnnule"));
-    QCOMPARE(r.nomButton("cmdNewPlayer")->pos(), QPoint(tw(2880), tw(4800)));
+    QVERIFY(r.shown(frmNom::cmdNewPlayer) && r.shown(frmNom::cmdExit) && !r.shown(frmNom::cmdReset)
+            && !r.shown(frmNom::cmdAnnule));
+    QCOMPARE(r.nomButton(frmNom::cmdNewPlayer)->pos(), QPoint(tw(2880), tw(4800)));
     for (int n = 1; n <= 8; ++n)
-        QVERIFY(!r.nomButton(idx("cmdNom", n))->isEnabled());
-    QVERIFY(r.place.window()->action("mnuSon")->isChecked());
+        QVERIFY(!r.nomButton(frmNom::cmdNom(n))->isEnabled());
+    QVERIFY(r.place.window()->action(frmMain::mnuSon)->isChecked());
     QVERIFY(!r.a.s.gameAreaShown);
 }
 
@@ -808,9 +816,9 @@ void PlayersTest::escapeEndsAndF1OpensHelp()
 {
     Run r(kFour);
     QVERIFY(r.start());
-    QTest::keyClick(r.nomButton("cmdNom(2)"), Qt::Key_F1);
+    QTest::keyClick(r.nomButton(frmNom::cmdNom(2)), Qt::Key_F1);
     QCOMPARE(r.env.shell.opened, QStringList({r.env.folders.program + "AIDE.CHM"}));
-    QTest::keyClick(r.nomButton("cmdNom(2)"), Qt::Key_Escape);
+    QTest::keyClick(r.nomButton(frmNom::cmdNom(2)), Qt::Key_Escape);
     r.sync();
     QCOMPARE(r.win.quits, 1);
     QVERIFY(!r.win.nom());

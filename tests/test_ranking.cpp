@@ -1,5 +1,8 @@
 // The general ranking: order of the players, rounding of the averages, the totals row, the
 // colours and the blinking leader, the exact average and the five-of-a-kind percentages.
+#include "engine/MainNames.h"
+#include "stats/RecordsNames.h"
+#include "stats/TableauNames.h"
 #include "support/Fakes.h"
 
 #include "platform/Text.h"
@@ -50,8 +53,9 @@ struct Board : Env {
     {
         QStringList cells;
         // The totals row has no place label: its cell reads empty.
-        for (const char *c : {"etiplace", "etiNom", "etiBest", "etiPire", "etiMoy", "etiNbJeux"})
-            cells << (m().knows(idx(c, i)) ? m().text(idx(c, i)) : QString());
+        for (QString (*cell)(int) : {frmTableau::etiplace, frmTableau::etiNom, frmTableau::etiBest, frmTableau::etiPire,
+                                     frmTableau::etiMoy, frmTableau::etiNbJeux})
+            cells << (m().knows(cell(i)) ? m().text(cell(i)) : QString());
         return cells.join('|');
     }
     QStringList rows(int count)
@@ -61,7 +65,7 @@ struct Board : Env {
             l << row(i);
         return l;
     }
-    int fore(const char *base, int i) { return m().get(idx(base, i)).fore; }
+    int fore(QString (*name)(int), int i) { return m().get(name(i)).fore; }
     std::unique_ptr<Ranking> ranking;
 };
 
@@ -185,9 +189,9 @@ void RankingTest::rows()
     Board b(roster, QLocale::Language(language));
     QCOMPARE(b.rows(int(rows.size())), rows);
     for (int i = 1; i <= tips.size(); ++i)
-        QCOMPARE(b.m().get(idx("etiMoy", i)).tooltip, tips.at(i - 1));
+        QCOMPARE(b.m().get(frmTableau::etiMoy(i)).tooltip, tips.at(i - 1));
     QCOMPARE(b.row(0), totals);
-    QCOMPARE(b.m().get("etiMoy(0)").tooltip, totalTip);
+    QCOMPARE(b.m().get(frmTableau::etiMoy(0)).tooltip, totalTip);
     QCOMPARE(b.row(rows.size() + 1), QStringLiteral("|||||"));
     // The typed rows the window shows: places in order, the whole average rounded from the two-decimal one.
     const RankingState &st = b.ranking->state();
@@ -210,12 +214,12 @@ void RankingTest::rows()
 void RankingTest::colours()
 {
     Board b(kExample);
-    QCOMPARE(b.fore("etiBest", 1), kBlue);
-    QCOMPARE(b.fore("etiBest", 2), kText);
-    QCOMPARE(b.fore("etiPire", 3), kRed);
-    QCOMPARE(b.fore("etiPire", 1), kText);
-    QCOMPARE(b.fore("etiBest", 0), kBlue);
-    QCOMPARE(b.fore("etiPire", 0), kRed);
+    QCOMPARE(b.fore(frmTableau::etiBest, 1), kBlue);
+    QCOMPARE(b.fore(frmTableau::etiBest, 2), kText);
+    QCOMPARE(b.fore(frmTableau::etiPire, 3), kRed);
+    QCOMPARE(b.fore(frmTableau::etiPire, 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiBest, 0), kBlue);
+    QCOMPARE(b.fore(frmTableau::etiPire, 0), kRed);
     const RankingState &st = b.ranking->state();
     QCOMPARE(st.rows.at(0).average, 204.25);
     QCOMPARE(st.overallBest, 312);
@@ -223,16 +227,16 @@ void RankingTest::colours()
     QVERIFY(st.rows.at(0).holdsRosterBest && !st.rows.at(1).holdsRosterBest);
     QVERIFY(st.rows.at(2).holdsRosterWorst && !st.rows.at(0).holdsRosterWorst);
     QVERIFY(st.leaderCrowned && st.leaderShown && !st.rows.at(1).tiedWithAbove);
-    QCOMPARE(b.fore("etiplace", 1), kBlue);
-    QCOMPARE(b.fore("etiNom", 1), kBlue);
-    QCOMPARE(b.fore("etiMoy", 1), kBlue);
-    QCOMPARE(b.fore("etiNom", 2), kText);
+    QCOMPARE(b.fore(frmTableau::etiplace, 1), kBlue);
+    QCOMPARE(b.fore(frmTableau::etiNom, 1), kBlue);
+    QCOMPARE(b.fore(frmTableau::etiMoy, 1), kBlue);
+    QCOMPARE(b.fore(frmTableau::etiNom, 2), kText);
     QVERIFY(b.ranking->timChampion.isActive());
     QCOMPARE(b.ranking->timChampion.interval(), 300);
     QCOMPARE(b.m().caption(), QStringLiteral("T A B L E A U    D E S    S C O R E S"));
     // The game window's panels and score sheet are hidden while the ranking is up.
-    for (const char *c : {"grpBest", "picTemp", "grpScore"})
-        QVERIFY2(!b.app->main.isVisible(QString::fromUtf8(c)), c);
+    for (const QString &c : {recordsPanel::grpBest, recordsPanel::picTemp, frmMain::grpScore})
+        QVERIFY2(!b.app->main.isVisible(c), qPrintable(c));
 }
 
 void RankingTest::tieOnTheWholeAverageDoesNotBlink()
@@ -246,37 +250,38 @@ void RankingTest::tieOnTheWholeAverageDoesNotBlink()
     QVERIFY(st.rows.at(1).tiedWithAbove);
     QVERIFY(!st.leaderCrowned);
     QVERIFY(!b.ranking->timChampion.isActive());
-    QCOMPARE(b.fore("etiplace", 1), kText);
-    QCOMPARE(b.fore("etiNom", 1), kText);
-    QCOMPARE(b.fore("etiMoy", 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiplace, 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiNom, 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiMoy, 1), kText);
 }
 
 void RankingTest::sharedBestAndAPlayerWithoutGames()
 {
     Board b({{"Kim", 500, 2, 300, 200}, {"Leo", 0, 0, 0, 0}, {"Max", 540, 2, 300, 240}});
     QCOMPARE(b.rows(3), QStringList({"1|Max|300|240|270|2", "2|Kim|300|200|250|2", "3|Leo|0|0|0|0"}));
-    QCOMPARE(b.fore("etiBest", 1), kBlue);
-    QCOMPARE(b.fore("etiBest", 2), kBlue);
-    QCOMPARE(b.fore("etiBest", 3), kText);
-    QCOMPARE(b.fore("etiPire", 3), kRed);
-    QCOMPARE(b.fore("etiPire", 2), kText);
-    QCOMPARE(b.m().text("etiPire(0)"), QStringLiteral("0"));
+    QCOMPARE(b.fore(frmTableau::etiBest, 1), kBlue);
+    QCOMPARE(b.fore(frmTableau::etiBest, 2), kBlue);
+    QCOMPARE(b.fore(frmTableau::etiBest, 3), kText);
+    QCOMPARE(b.fore(frmTableau::etiPire, 3), kRed);
+    QCOMPARE(b.fore(frmTableau::etiPire, 2), kText);
+    QCOMPARE(b.m().text(frmTableau::etiPire(0)), QStringLiteral("0"));
 }
 
 void RankingTest::singlePlayer()
 {
     Board b({{"Anne", 1633, 8, 250, 150}});
     QCOMPARE(b.row(1), QStringLiteral("1|Anne|250|150|204|8"));
-    QCOMPARE(b.m().get("etiMoy(1)").tooltip, tip("204,13")); // 204.125: halves away from zero, as every "###0.00"
+    QCOMPARE(b.m().get(frmTableau::etiMoy(1)).tooltip,
+             tip("204,13")); // 204.125: halves away from zero, as every "###0.00"
     QCOMPARE(b.row(0), QStringLiteral("|||||"));
     QCOMPARE(b.row(2), QStringLiteral("|||||"));
     QVERIFY(b.ranking->state().lone && !b.ranking->state().leaderCrowned);
     QCOMPARE(b.ranking->state().rows.size(), 1);
-    QCOMPARE(b.fore("etiplace", 1), kText);
-    QCOMPARE(b.fore("etiNom", 1), kText);
-    QCOMPARE(b.fore("etiMoy", 1), kText);
-    QCOMPARE(b.fore("etiBest", 1), kText);
-    QCOMPARE(b.fore("etiPire", 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiplace, 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiNom, 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiMoy, 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiBest, 1), kText);
+    QCOMPARE(b.fore(frmTableau::etiPire, 1), kText);
     QVERIFY(!b.ranking->timChampion.isActive());
 }
 
@@ -288,14 +293,14 @@ void RankingTest::leaderBlinksSevenTimes()
     for (int tick = 1; tick <= 14; ++tick) {
         QVERIFY(r.timChampion.isActive());
         r.onChampionTick();
-        QCOMPARE(b.fore("etiMoy", 1), b.fore("etiNom", 1));
-        QCOMPARE(r.state().leaderShown, b.fore("etiNom", 1) == kBlue); // the phase is the state's
-        seen << (b.fore("etiNom", 1) == kBlue ? "B" : b.fore("etiNom", 1) == 0xFFE0C0 ? "-" : "?");
+        QCOMPARE(b.fore(frmTableau::etiMoy, 1), b.fore(frmTableau::etiNom, 1));
+        QCOMPARE(r.state().leaderShown, b.fore(frmTableau::etiNom, 1) == kBlue); // the phase is the state's
+        seen << (b.fore(frmTableau::etiNom, 1) == kBlue ? "B" : b.fore(frmTableau::etiNom, 1) == 0xFFE0C0 ? "-" : "?");
     }
     QCOMPARE(seen.join(QString()), QStringLiteral("-B-B-B-B-B-B-B"));
     QVERIFY(!r.timChampion.isActive());
     QCOMPARE(r.state().blinkCount, 0);
-    QCOMPARE(b.fore("etiplace", 1), kBlue); // the place does not blink
+    QCOMPARE(b.fore(frmTableau::etiplace, 1), kBlue); // the place does not blink
 }
 
 void RankingTest::exactAverage_data()
@@ -318,11 +323,11 @@ void RankingTest::exactAverage()
     Board b(kExample, QLocale::Language(language));
     b.sound.calls.clear();
     b.ranking->etiMoyClick(row);
-    QVERIFY(b.m().isVisible("etiInfo1"));
-    QCOMPARE(b.m().text("etiInfo1"), text);
+    QVERIFY(b.m().isVisible(frmTableau::etiInfo1));
+    QCOMPARE(b.m().text(frmTableau::etiInfo1), text);
     QCOMPARE(b.sound.files(), QStringList({"INFO.WAV"}));
     b.ranking->etiInfo1Click();
-    QVERIFY(!b.m().isVisible("etiInfo1"));
+    QVERIFY(!b.m().isVisible(frmTableau::etiInfo1));
     QCOMPARE(b.sound.files(), QStringList({"INFO.WAV", "INFO.WAV"}));
 }
 
@@ -354,8 +359,8 @@ void RankingTest::quinxPercentage()
     QFETCH(QString, text);
     Board b(roster);
     b.ranking->etiNbJeuxClick(row);
-    QCOMPARE(b.m().text("etiInfo1"), text);
-    QVERIFY(b.m().isVisible("etiInfo1"));
+    QCOMPARE(b.m().text(frmTableau::etiInfo1), text);
+    QVERIFY(b.m().isVisible(frmTableau::etiInfo1));
 }
 
 void RankingTest::emptyRowsDoNothing()
@@ -364,34 +369,35 @@ void RankingTest::emptyRowsDoNothing()
     b.sound.calls.clear();
     b.ranking->etiMoyClick(4);
     b.ranking->etiNbJeuxClick(8);
-    QVERIFY(!b.m().isVisible("etiInfo1"));
+    QVERIFY(!b.m().isVisible(frmTableau::etiInfo1));
     QVERIFY(b.sound.calls.isEmpty());
     Board single({{"Anne", 300, 2, 160, 140}});
     single.ranking->etiMoyClick(0);
     single.ranking->etiNbJeuxClick(0);
-    QVERIFY(!single.m().isVisible("etiInfo1"));
+    QVERIFY(!single.m().isVisible(frmTableau::etiInfo1));
 }
 
 // What the window happens to show (a label written over, a colour) never steers the ranking.
 void RankingTest::windowTextsDecideNothing()
 {
     Board b(kExample);
-    b.m().setText("etiNom(1)", QStringLiteral("Bob"));
-    b.m().setText("etiNbJeux(2)", QString());
-    b.m().setFore("etiNom(1)", kText);
+    b.m().setText(frmTableau::etiNom(1), QStringLiteral("Bob"));
+    b.m().setText(frmTableau::etiNbJeux(2), QString());
+    b.m().setFore(frmTableau::etiNom(1), kText);
     b.ranking->etiMoyClick(1);
-    QCOMPARE(b.m().text("etiInfo1"), QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + "Anne : 204,25 points.");
+    QCOMPARE(b.m().text(frmTableau::etiInfo1),
+             QStringLiteral("MOYENNE EXACTE") + CRLF + CRLF + "Anne : 204,25 points.");
     b.ranking->etiNbJeuxClick(2);
-    QVERIFY(b.m().text("etiInfo1").endsWith(QStringLiteral("Bob : 2 en 20 parties (10%)")));
+    QVERIFY(b.m().text(frmTableau::etiInfo1).endsWith(QStringLiteral("Bob : 2 en 20 parties (10%)")));
     b.ranking->onChampionTick(); // the first tick hides the leader whatever colour the label had
-    QCOMPARE(b.fore("etiNom", 1), 0xFFE0C0);
-    QCOMPARE(b.m().text("etiNom(1)"), QStringLiteral("Anne"));
+    QCOMPARE(b.fore(frmTableau::etiNom, 1), 0xFFE0C0);
+    QCOMPARE(b.m().text(frmTableau::etiNom(1)), QStringLiteral("Anne"));
 }
 
 void RankingTest::infoBoxAndIcon()
 {
     Board b(kExample);
-    QCOMPARE(b.m().get("etiIconInfo").tooltip, QStringLiteral(" Clique ici pour quelques infos... "));
+    QCOMPARE(b.m().get(frmTableau::etiIconInfo).tooltip, QStringLiteral(" Clique ici pour quelques infos... "));
     b.ranking->etiIconInfoClick();
     QCOMPARE(b.msg.boxes.size(), 1);
     QCOMPARE(b.msg.boxes.first().title, QStringLiteral("Petits trucs sympas..."));
@@ -404,9 +410,9 @@ void RankingTest::infoBoxAndIcon()
 void RankingTest::windowOpensOverTheGameAndCloses_data()
 {
     QTest::addColumn<QString>("opener");
-    QTest::newRow("menu") << QStringLiteral("mnuGénéral");
-    QTest::newRow("context menu") << QStringLiteral("mnuGénéral2");
-    QTest::newRow("picture") << QStringLiteral("imaTableau");
+    QTest::newRow("menu") << frmMain::mnuGeneral;
+    QTest::newRow("context menu") << frmMain::mnuGeneral2;
+    QTest::newRow("picture") << recordsPanel::imaTableau;
 }
 
 void RankingTest::windowOpensOverTheGameAndCloses()
@@ -421,7 +427,7 @@ void RankingTest::windowOpensOverTheGameAndCloses()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     b.sound.calls.clear();
 
-    if (opener.startsWith(QStringLiteral("mnu"))) {
+    if (opener != recordsPanel::imaTableau) { // a menu entry
         w.action(opener)->trigger();
     } else {
         b.app->main.setVisible(opener, true);
@@ -436,22 +442,22 @@ void RankingTest::windowOpensOverTheGameAndCloses()
     QVERIFY(!b.app->s.enteredBestTable && !b.app->s.enteredWorstTable);
     QCOMPARE(b.sound.files(), QStringList({"INFO.WAV"}));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("T A B L E A U    D E S    S C O R E S"));
-    QCOMPARE(dlg->findChild<QLabel *>(QStringLiteral("etiNom(1)"))->text(), QStringLiteral("Anne"));
-    QCOMPARE(dlg->findChild<QLabel *>(QStringLiteral("etiMoy(0)"))->toolTip(), tip("189,77"));
+    QCOMPARE(dlg->findChild<QLabel *>(frmTableau::etiNom(1))->text(), QStringLiteral("Anne"));
+    QCOMPARE(dlg->findChild<QLabel *>(frmTableau::etiMoy(0))->toolTip(), tip("189,77"));
 
     // A click on the totals row's games, then OK.
-    QTest::mouseClick(dlg->findChild<QLabel *>(QStringLiteral("etiNbJeux(0)")), Qt::LeftButton);
+    QTest::mouseClick(dlg->findChild<QLabel *>(frmTableau::etiNbJeux(0)), Qt::LeftButton);
     QCoreApplication::processEvents();
-    auto *info = dlg->findChild<QLabel *>(QStringLiteral("etiInfo1"));
+    auto *info = dlg->findChild<QLabel *>(frmTableau::etiInfo1);
     QVERIFY(info->isVisible());
     QVERIFY(info->text().endsWith(QStringLiteral("5 en 35 parties (14%)")));
-    QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QTest::mouseClick(dlg->findChild<QPushButton *>(frmTableau::cmdOK), Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());
     QVERIFY(w.isVisible());
     QVERIFY(!b.app->s.recordsPanelShown);
-    QVERIFY(b.app->main.isVisible("grpScore"));
-    QVERIFY(b.app->main.isVisible("cmdLancer"));
-    QCOMPARE(b.app->main.focus(), QStringLiteral("cmdLancer"));
+    QVERIFY(b.app->main.isVisible(frmMain::grpScore));
+    QVERIFY(b.app->main.isVisible(frmMain::cmdLancer));
+    QCOMPARE(b.app->main.focus(), frmMain::cmdLancer);
 }
 
 void RankingTest::helpAndEscapeKeys()
@@ -464,7 +470,7 @@ void RankingTest::helpAndEscapeKeys()
     QPointer<RankingWindow> dlg = openRanking(*b.app, w, [&b] { b.app->shell.ouvreAide(); });
     QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
     // F1 reaches the window even when a control has the focus.
-    auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    auto *ok = dlg->findChild<QPushButton *>(frmTableau::cmdOK);
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key_F1);
     QCOMPARE(b.shell.opened, QStringList({b.app->s.programFolder + QStringLiteral("AIDE.CHM")}));

@@ -1,5 +1,7 @@
 // The records panel: the Top 10 after a game, the best and worst tables with their highlight,
 // the smiley, the series list, the extremes, the maximum-score breakdown and the last throw.
+#include "engine/MainNames.h"
+#include "stats/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include "platform/Text.h"
@@ -71,19 +73,19 @@ struct Panel : Env {
     Panel() { startWith({"Anne"}); }
     FormModel &m() { return app->main; }
     RecordsPanel &rp() { return app->records; }
-    QStringList column(const char *base, int rows = 10)
+    QStringList column(QString (*name)(int), int rows = 10)
     {
         QStringList l;
         for (int r = 1; r <= rows; ++r)
-            l << m().text(idx(base, r));
+            l << m().text(name(r));
         return l;
     }
     int highlighted()
     {
         int found = 0;
         for (int r = 1; r <= 10; ++r) {
-            const bool p = m().get(idx("etiPlayer", r)).fore == kBlue;
-            const bool s = m().get(idx("etiScore", r)).fore == kBlue;
+            const bool p = m().get(recordsPanel::etiPlayer(r)).fore == kBlue;
+            const bool s = m().get(recordsPanel::etiScore(r)).fore == kBlue;
             if (p != s)
                 return -1;
             if (p) {
@@ -136,29 +138,31 @@ void RecordsTest::topTenAtTheEndOfAGame()
     env.sound.calls.clear();
     playGame(env);
     FormModel &m = env.m();
-    QCOMPARE(m.text("etiScore(0)"), QStringLiteral("276"));
-    QVERIFY(m.isVisible("grpBest"));
-    QCOMPARE(m.text("grpBest"), QStringLiteral("Les 10 meilleurs scores"));
-    QCOMPARE(m.get("grpBest").back, 0xFFE0C0);
-    QCOMPARE(env.column("etiPlayer", 3), QStringList({"Bob", "Anne", "Chloé"}));
-    QCOMPARE(env.column("etiScore", 3), QStringList({"300", "276", "200"}));
-    QVERIFY(m.isVisible("etiPlace(3)") && !m.isVisible("etiPlace(4)"));
+    QCOMPARE(m.text(frmMain::etiScore0), QStringLiteral("276"));
+    QVERIFY(m.isVisible(recordsPanel::grpBest));
+    QCOMPARE(m.text(recordsPanel::grpBest), QStringLiteral("Les 10 meilleurs scores"));
+    QCOMPARE(m.get(recordsPanel::grpBest).back, 0xFFE0C0);
+    QCOMPARE(env.column(recordsPanel::etiPlayer, 3), QStringList({"Bob", "Anne", "Chloé"}));
+    QCOMPARE(env.column(recordsPanel::etiScore, 3), QStringList({"300", "276", "200"}));
+    QVERIFY(m.isVisible(recordsPanel::etiPlace(3)) && !m.isVisible(recordsPanel::etiPlace(4)));
     QCOMPARE(env.highlighted(), 2);
     QCOMPARE(lines(env.rp().state().best), QStringList({"Bob 300", "Anne 276", "Chloé 200"}));
     QVERIFY(env.rp().state().bestTableShown);
     QCOMPARE(env.rp().state().highlightedRow, 2);
-    for (const char *c : {"imaUnautre", "imaLastCoup", "imaTableau", "etiMoyenne", "mnuNew2"})
-        QVERIFY2(m.isVisible(QString::fromUtf8(c)), c);
-    QVERIFY(m.isEnabled("mnuNew"));
-    QCOMPARE(m.text("etiMoyenne"), QStringLiteral("Ta moyenne exacte : 276.00    "));
+    for (const QString &c : {recordsPanel::imaUnautre, recordsPanel::imaLastCoup, recordsPanel::imaTableau,
+                             recordsPanel::etiMoyenne, frmMain::mnuNew2})
+        QVERIFY2(m.isVisible(c), qPrintable(c));
+    QVERIFY(m.isEnabled(frmMain::mnuNew));
+    QCOMPARE(m.text(recordsPanel::etiMoyenne), QStringLiteral("Ta moyenne exacte : 276.00    "));
     QVERIFY(env.rp().state().endOfGameOffersShown);
     QVERIFY(env.rp().state().averageShown);
     QCOMPARE(env.rp().state().averageLine, QStringLiteral("Ta moyenne exacte : 276.00    "));
-    for (const char *c : {"FormeDé(0)", "FormeDé(4)", "etiTotalDés", "etiPointsdé", "cmdLancer", "picTemp"})
-        QVERIFY2(!m.isVisible(QString::fromUtf8(c)), c);
-    QVERIFY(!m.isEnabled("grp6") && !m.isEnabled("grp7"));
-    QVERIFY(m.isEnabled("cmdTemp"));
-    QCOMPARE(m.focus(), QStringLiteral("cmdOKBest"));
+    for (const QString &c : {frmMain::FormeDe(0), frmMain::FormeDe(4), frmMain::etiTotalDes, frmMain::etiPointsde,
+                             frmMain::cmdLancer, recordsPanel::picTemp})
+        QVERIFY2(!m.isVisible(c), qPrintable(c));
+    QVERIFY(!m.isEnabled(frmMain::grp6) && !m.isEnabled(frmMain::grp7));
+    QVERIFY(m.isEnabled(recordsPanel::cmdTemp));
+    QCOMPARE(m.focus(), recordsPanel::cmdOKBest);
     QVERIFY(env.app->s.recordsPanelShown);
     QVERIFY(!env.app->s.gameAreaShown);
     QVERIFY(env.sound.files().contains(QStringLiteral("PHOTO.WAV")));
@@ -167,9 +171,9 @@ void RecordsTest::topTenAtTheEndOfAGame()
     env.sound.calls.clear();
     env.rp().imaPireClick();
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV"}));
-    QCOMPARE(m.text("grpBest"), QStringLiteral("Les 10 pires scores..."));
-    QCOMPARE(m.get("grpBest").back, 0xFF8080);
-    QCOMPARE(env.column("etiPlayer", 3), QStringList({"Chloé", "Anne", "Bob"}));
+    QCOMPARE(m.text(recordsPanel::grpBest), QStringLiteral("Les 10 pires scores..."));
+    QCOMPARE(m.get(recordsPanel::grpBest).back, 0xFF8080);
+    QCOMPARE(env.column(recordsPanel::etiPlayer, 3), QStringList({"Chloé", "Anne", "Bob"}));
     QCOMPARE(env.highlighted(), 2);
     QCOMPARE(lines(env.rp().state().worst), QStringList({"Chloé 200", "Anne 276", "Bob 300"}));
     QVERIFY(!env.rp().state().bestTableShown);
@@ -186,10 +190,10 @@ void RecordsTest::okAfterAGameKeepsTheOffers()
     env.rp().okBestClick();
     QVERIFY(env.app->s.enteredBestTable);
     QVERIFY(!env.app->s.recordsPanelShown);
-    QVERIFY(!m.isVisible("grpBest") && !m.isVisible("picTemp"));
+    QVERIFY(!m.isVisible(recordsPanel::grpBest) && !m.isVisible(recordsPanel::picTemp));
     QCOMPARE(env.highlighted(), 0);
-    QVERIFY(m.isVisible("imaUnautre") && m.isVisible("etiMoyenne"));
-    QVERIFY(!m.isVisible("cmdLancer"));
+    QVERIFY(m.isVisible(recordsPanel::imaUnautre) && m.isVisible(recordsPanel::etiMoyenne));
+    QVERIFY(!m.isVisible(frmMain::cmdLancer));
     // Opened again, the Top 10 highlights the game just played.
     env.rp().top10Command();
     QCOMPARE(env.highlighted(), 1);
@@ -201,17 +205,19 @@ void RecordsTest::okDuringAGameGoesBackToTheDice()
     env.playTurn({1, 1, 1, 2, 4}, Category::Un); // between two turns of a game under way
     env.rp().top10Command();
     FormModel &m = env.m();
-    QVERIFY(!m.isVisible("imaUnautre"));
-    QVERIFY(m.isVisible("etiMoyenne"));
-    QVERIFY(!m.isVisible("cmdLancer"));
+    QVERIFY(!m.isVisible(recordsPanel::imaUnautre));
+    QVERIFY(m.isVisible(recordsPanel::etiMoyenne));
+    QVERIFY(!m.isVisible(frmMain::cmdLancer));
     QVERIFY(!env.rp().state().endOfGameOffersShown);
     env.rp().okBestClick();
     QVERIFY(!env.rp().state().averageShown);
-    for (const char *c : {"FormeDé(0)", "FormeDé(4)", "etiTotalDés", "etiPointsdé", "cmdLancer"})
-        QVERIFY2(m.isVisible(QString::fromUtf8(c)), c);
-    for (const char *c : {"etiMoyenne", "imaUnautre", "imaLastCoup", "imaTableau", "grpBest"})
-        QVERIFY2(!m.isVisible(QString::fromUtf8(c)), c);
-    QCOMPARE(m.focus(), QStringLiteral("cmdLancer"));
+    for (const QString &c :
+         {frmMain::FormeDe(0), frmMain::FormeDe(4), frmMain::etiTotalDes, frmMain::etiPointsde, frmMain::cmdLancer})
+        QVERIFY2(m.isVisible(c), qPrintable(c));
+    for (const QString &c : {recordsPanel::etiMoyenne, recordsPanel::imaUnautre, recordsPanel::imaLastCoup,
+                             recordsPanel::imaTableau, recordsPanel::grpBest})
+        QVERIFY2(!m.isVisible(c), qPrintable(c));
+    QCOMPARE(m.focus(), frmMain::cmdLancer);
 }
 
 void RecordsTest::highlight_data()
@@ -267,8 +273,8 @@ void RecordsTest::highlightComesFromTheTable()
     env.app->s.enteredBestTable = true;
     env.rp().top10Command();
     QCOMPARE(env.highlighted(), 0);
-    env.m().setText("etiPlayer(6)", QStringLiteral("Anne"));
-    env.m().setText("etiScore(6)", QStringLiteral("260"));
+    env.m().setText(recordsPanel::etiPlayer(6), QStringLiteral("Anne"));
+    env.m().setText(recordsPanel::etiScore(6), QStringLiteral("260"));
     env.rp().afficheBest(); // rows 1 and 2 filled again, row 6 left as it was
     QCOMPARE(env.rp().state().highlightedRow, 0);
     QCOMPARE(env.highlighted(), 0);
@@ -280,21 +286,21 @@ void RecordsTest::emptyTablesShowTheNotice()
     FormModel &m = env.m();
     env.rp().top10Command();
     for (int r = 1; r <= 10; ++r)
-        QVERIFY(!m.isVisible(idx("etiPlace", r)));
-    QCOMPARE(m.text("etiPlayer(4)"), QStringLiteral("Pas de score    "));
-    QCOMPARE(m.text("etiPlayer(5)"), QStringLiteral("enregistré !    "));
-    QCOMPARE(m.get("etiPlayer(4)").fore, 0x80FFFF);
-    QCOMPARE(m.get("etiPlayer(5)").fore, 0x80FFFF);
+        QVERIFY(!m.isVisible(recordsPanel::etiPlace(r)));
+    QCOMPARE(m.text(recordsPanel::etiPlayer(4)), QStringLiteral("Pas de score    "));
+    QCOMPARE(m.text(recordsPanel::etiPlayer(5)), QStringLiteral("enregistré !    "));
+    QCOMPARE(m.get(recordsPanel::etiPlayer(4)).fore, 0x80FFFF);
+    QCOMPARE(m.get(recordsPanel::etiPlayer(5)).fore, 0x80FFFF);
     QVERIFY(env.rp().state().noticeAligned);
     // The worst table empties every row; back on the best table the notice does not come back.
     env.rp().imaPireClick();
-    QCOMPARE(env.column("etiPlayer"), QStringList(10, QString()));
+    QCOMPARE(env.column(recordsPanel::etiPlayer), QStringList(10, QString()));
     env.rp().imaPireClick();
-    QCOMPARE(m.text("grpBest"), QStringLiteral("Les 10 meilleurs scores"));
-    QCOMPARE(env.column("etiPlayer"), QStringList(10, QString()));
+    QCOMPARE(m.text(recordsPanel::grpBest), QStringLiteral("Les 10 meilleurs scores"));
+    QCOMPARE(env.column(recordsPanel::etiPlayer), QStringList(10, QString()));
     // The next Top 10 shows it again.
     env.rp().top10Command();
-    QCOMPARE(m.text("etiPlayer(4)"), QStringLiteral("Pas de score    "));
+    QCOMPARE(m.text(recordsPanel::etiPlayer(4)), QStringLiteral("Pas de score    "));
 }
 
 void RecordsTest::worstTableEmptiesTheRowsBeyondItsCount()
@@ -305,11 +311,11 @@ void RecordsTest::worstTableEmptiesTheRowsBeyondItsCount()
     FormModel &m = env.m();
     env.rp().top10Command();
     QVERIFY(!env.rp().state().noticeAligned);
-    QCOMPARE(m.get("etiPlayer(4)").fore, kText);
+    QCOMPARE(m.get(recordsPanel::etiPlayer(4)).fore, kText);
     env.rp().imaPireClick();
-    QCOMPARE(env.column("etiPlayer", 4), QStringList({"D", "C", "", ""}));
-    QCOMPARE(env.column("etiScore", 4), QStringList({"6", "7", "", ""}));
-    QVERIFY(m.isVisible("etiPlace(2)") && !m.isVisible("etiPlace(3)"));
+    QCOMPARE(env.column(recordsPanel::etiPlayer, 4), QStringList({"D", "C", "", ""}));
+    QCOMPARE(env.column(recordsPanel::etiScore, 4), QStringList({"6", "7", "", ""}));
+    QVERIFY(m.isVisible(recordsPanel::etiPlace(2)) && !m.isVisible(recordsPanel::etiPlace(3)));
 }
 
 void RecordsTest::smileyNeverRepeats()
@@ -323,12 +329,12 @@ void RecordsTest::smileyNeverRepeats()
     env.random.values = {0.0, 0.01, 20.5 / 41};
     rp.getSmiley();
     QCOMPARE(rp.state().lastSmiley, 20);
-    QCOMPARE(m.get("imaPire").picture, QStringLiteral(":/pictures/smiley20.svg"));
+    QCOMPARE(m.get(recordsPanel::imaPire).picture, QStringLiteral(":/pictures/smiley20.svg"));
     QCOMPARE(env.random.seeds, seeds + 1);
     env.random.values = {20.2 / 41, 40.9 / 41};
     rp.getSmiley();
     QCOMPARE(rp.state().lastSmiley, 40);
-    QCOMPARE(m.get("imaPire").picture, QStringLiteral(":/pictures/smiley40.svg"));
+    QCOMPARE(m.get(recordsPanel::imaPire).picture, QStringLiteral(":/pictures/smiley40.svg"));
     // A generator that keeps giving the same value does not hang the window.
     env.random.values.clear(); // the fake then always answers 0.5, picture 20
     rp.getSmiley();
@@ -388,22 +394,22 @@ void RecordsTest::seriesList()
     env.rp().seriesCommand();
     FormModel &m = env.m();
     QCOMPARE(env.sound.files(), QStringList({"PHOTO.WAV"}));
-    QCOMPARE(m.get("lisTemp").items.size(), count + 1);
-    QCOMPARE(m.get("lisTemp").items.at(line), text);
-    QCOMPARE(m.text("etiNbJeux"), QString::number(count));
-    QCOMPARE(m.text("etiMoy"), QString::number(count == 3 ? 102 : 106)); // 102 and 106.5 -> 106
+    QCOMPARE(m.get(recordsPanel::lisTemp).items.size(), count + 1);
+    QCOMPARE(m.get(recordsPanel::lisTemp).items.at(line), text);
+    QCOMPARE(m.text(recordsPanel::etiNbJeux), QString::number(count));
+    QCOMPARE(m.text(recordsPanel::etiMoy), QString::number(count == 3 ? 102 : 106)); // 102 and 106.5 -> 106
     const RecordsState &st = env.rp().state();
     QCOMPARE(st.series.size(), count);
     QCOMPARE(st.series.constLast().number, count);
     QCOMPARE(st.series.constLast().score, 100 + count);
     QCOMPARE(st.series.constLast().average, s.seriesAverages.constLast());
     QCOMPARE(st.seriesAverage, count == 3 ? 102 : 106);
-    QVERIFY(m.isVisible("picTemp"));
-    QVERIFY(!m.isEnabled("cmdTemp"));
-    QCOMPARE(m.focus(), QStringLiteral("cmdOKBest"));
+    QVERIFY(m.isVisible(recordsPanel::picTemp));
+    QVERIFY(!m.isEnabled(recordsPanel::cmdTemp));
+    QCOMPARE(m.focus(), recordsPanel::cmdOKBest);
     env.rp().okTempClick();
-    QVERIFY(!m.isVisible("picTemp"));
-    QVERIFY(m.isEnabled("cmdTemp"));
+    QVERIFY(!m.isVisible(recordsPanel::picTemp));
+    QVERIFY(m.isEnabled(recordsPanel::cmdTemp));
 }
 
 void RecordsTest::seriesLimit_data()
@@ -429,25 +435,25 @@ void RecordsTest::seriesLimit()
     s.seriesAverage = 150;
     env.rp().serieMenuCommand();
     FormModel &m = env.m();
-    QCOMPARE(m.isVisible("picTemp"), listed);
-    QVERIFY(!m.isEnabled("cmdTemp"));
-    QCOMPARE(m.text("etiNbJeux"), QString::number(count));
+    QCOMPARE(m.isVisible(recordsPanel::picTemp), listed);
+    QVERIFY(!m.isEnabled(recordsPanel::cmdTemp));
+    QCOMPARE(m.text(recordsPanel::etiNbJeux), QString::number(count));
     if (listed) {
         QVERIFY(env.msg.boxes.isEmpty());
-        QCOMPARE(m.get("lisTemp").items.size(), 101);
-        QCOMPARE(m.get("lisTemp").items.last(), QStringLiteral("100  -  150  -   150,00"));
+        QCOMPARE(m.get(recordsPanel::lisTemp).items.size(), 101);
+        QCOMPARE(m.get(recordsPanel::lisTemp).items.last(), QStringLiteral("100  -  150  -   150,00"));
     } else {
         QCOMPARE(env.msg.boxes.size(), 1);
         QCOMPARE(env.msg.boxes.first().title, QStringLiteral("Trop c'est trop !"));
         QCOMPARE(env.msg.boxes.first().text,
                  QStringLiteral("La capacité maximale des scores temporaires est de 100 parties"));
         QVERIFY(!env.msg.boxes.first().question);
-        QVERIFY(m.get("lisTemp").items.isEmpty());
+        QVERIFY(m.get(recordsPanel::lisTemp).items.isEmpty());
         QVERIFY(env.rp().state().series.isEmpty());
-        QVERIFY(m.text("etiMoy").isEmpty());
+        QVERIFY(m.text(recordsPanel::etiMoy).isEmpty());
         // Only the Top 10 gives the button back.
         env.rp().top10Command();
-        QVERIFY(m.isEnabled("cmdTemp"));
+        QVERIFY(m.isEnabled(recordsPanel::cmdTemp));
     }
 }
 
@@ -468,10 +474,10 @@ void RecordsTest::emptySeries()
     Panel env;
     env.app->s.gameInProgress = inProgress;
     env.rp().serieMenuCommand();
-    QCOMPARE(env.m().get("lisTemp").items, lines);
-    QVERIFY(env.m().text("etiMoy").isEmpty());
-    QVERIFY(env.m().text("etiNbJeux").isEmpty());
-    QVERIFY(env.m().isVisible("picTemp"));
+    QCOMPARE(env.m().get(recordsPanel::lisTemp).items, lines);
+    QVERIFY(env.m().text(recordsPanel::etiMoy).isEmpty());
+    QVERIFY(env.m().text(recordsPanel::etiNbJeux).isEmpty());
+    QVERIFY(env.m().isVisible(recordsPanel::picTemp));
 }
 
 void RecordsTest::extremes_data()
@@ -562,20 +568,20 @@ void RecordsTest::startingAverage()
     for (const char *zero : {"0,00", "0.00", "0", ""}) {
         env.app->s.startAverageText = QString::fromUtf8(zero);
         env.rp().lisTempClick();
-        QVERIFY2(!m.isVisible("etiMoyDepart"), zero);
+        QVERIFY2(!m.isVisible(recordsPanel::etiMoyDepart), zero);
     }
     QVERIFY(env.sound.files().isEmpty());
     env.app->s.startAverageText = QStringLiteral("187,25");
     env.rp().lisTempClick();
-    QVERIFY(m.isVisible("etiMoyDepart"));
-    QCOMPARE(m.text("etiMoyDepart"), QStringLiteral("Moyenne de départ : 187,25 points"));
+    QVERIFY(m.isVisible(recordsPanel::etiMoyDepart));
+    QCOMPARE(m.text(recordsPanel::etiMoyDepart), QStringLiteral("Moyenne de départ : 187,25 points"));
     QVERIFY(env.rp().state().startAverageShown);
-    m.setVisible("etiMoyDepart", false); // what the window shows decides nothing
-    env.rp().lisTempClick();             // already shown: no sound
+    m.setVisible(recordsPanel::etiMoyDepart, false); // what the window shows decides nothing
+    env.rp().lisTempClick();                         // already shown: no sound
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV"}));
-    QVERIFY(m.isVisible("etiMoyDepart"));
+    QVERIFY(m.isVisible(recordsPanel::etiMoyDepart));
     env.rp().etiMoyDepartClick();
-    QVERIFY(!m.isVisible("etiMoyDepart"));
+    QVERIFY(!m.isVisible(recordsPanel::etiMoyDepart));
     QVERIFY(!env.rp().state().startAverageShown);
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV", "INFO.WAV"}));
 }
@@ -591,33 +597,34 @@ void RecordsTest::lastThrowViewAndBack()
     env.throwDice({2, 2, 3});
     env.app->game.entreCategorie(Category::Mini);
     FormModel &m = env.m();
-    QVERIFY(m.isVisible("grpBest"));
+    QVERIFY(m.isVisible(recordsPanel::grpBest));
     env.rp().seriesCommand(); // the series box is open below the table
 
     env.sound.calls.clear();
     env.rp().lastThrowClick();
     QCOMPARE(env.sound.files(), QStringList({"INFO.WAV"}));
-    QVERIFY(!m.isVisible("picTemp")); // it would cover die 4 and the dice sum
+    QVERIFY(!m.isVisible(recordsPanel::picTemp)); // it would cover die 4 and the dice sum
     QVERIFY(env.rp().state().lastThrowShown);
-    QVERIFY(!m.isVisible("grpBest"));
-    QVERIFY(m.isVisible("FormeDé(0)") && m.isVisible("etiPointsdé") && m.isVisible("etiTotalDés"));
-    QVERIFY(!m.isVisible("cmdLancer"));
-    QVERIFY(!m.isVisible("etiMoyenne"));
-    QCOMPARE(m.text("etiPointsdé"), QStringLiteral("9"));
-    const QList<int> backs{m.get("FormeDé(0)").back, m.get("FormeDé(1)").back, m.get("FormeDé(2)").back,
-                           m.get("FormeDé(3)").back, m.get("FormeDé(4)").back};
+    QVERIFY(!m.isVisible(recordsPanel::grpBest));
+    QVERIFY(m.isVisible(frmMain::FormeDe(0)) && m.isVisible(frmMain::etiPointsde) && m.isVisible(frmMain::etiTotalDes));
+    QVERIFY(!m.isVisible(frmMain::cmdLancer));
+    QVERIFY(!m.isVisible(recordsPanel::etiMoyenne));
+    QCOMPARE(m.text(frmMain::etiPointsde), QStringLiteral("9"));
+    const QList<int> backs{m.get(frmMain::FormeDe(0)).back, m.get(frmMain::FormeDe(1)).back,
+                           m.get(frmMain::FormeDe(2)).back, m.get(frmMain::FormeDe(3)).back,
+                           m.get(frmMain::FormeDe(4)).back};
     QCOMPARE(backs, QList<int>({0x00C0C0, 0x00C0C0, 0x80FFFF, 0x80FFFF, 0x80FFFF}));
-    QVERIFY(m.isVisible("Rond5(0)")); // a one on the first die
-    QCOMPARE(m.get("imaLastCoup").tooltip, QStringLiteral(" Voir les 10 meilleurs scores "));
+    QVERIFY(m.isVisible(frmMain::Rond(5, 0))); // a one on the first die
+    QCOMPARE(m.get(recordsPanel::imaLastCoup).tooltip, QStringLiteral(" Voir les 10 meilleurs scores "));
 
     env.sound.calls.clear();
     env.rp().lastThrowClick();
     QCOMPARE(env.sound.files(), QStringList({"PHOTO.WAV"}));
     QVERIFY(!env.rp().state().lastThrowShown);
-    QVERIFY(m.isVisible("grpBest"));
-    QVERIFY(!m.isVisible("FormeDé(0)"));
-    QVERIFY(!m.isVisible("Rond5(0)"));
-    QCOMPARE(m.get("imaLastCoup").tooltip, QStringLiteral(" Voir le dernier lancer de dés "));
+    QVERIFY(m.isVisible(recordsPanel::grpBest));
+    QVERIFY(!m.isVisible(frmMain::FormeDe(0)));
+    QVERIFY(!m.isVisible(frmMain::Rond(5, 0)));
+    QCOMPARE(m.get(recordsPanel::imaLastCoup).tooltip, QStringLiteral(" Voir le dernier lancer de dés "));
 }
 
 void RecordsTest::newGameFromTheLittleDie()
@@ -628,11 +635,11 @@ void RecordsTest::newGameFromTheLittleDie()
     env.rp().newGameClick();
     FormModel &m = env.m();
     QCOMPARE(env.sound.files().value(0), QStringLiteral("INFO.WAV"));
-    QVERIFY(!m.isVisible("grpBest"));
-    QVERIFY(!m.isVisible("imaUnautre"));
-    QVERIFY(m.isVisible("cmdLancer"));
+    QVERIFY(!m.isVisible(recordsPanel::grpBest));
+    QVERIFY(!m.isVisible(recordsPanel::imaUnautre));
+    QVERIFY(m.isVisible(frmMain::cmdLancer));
     QVERIFY(!env.app->s.recordsPanelShown);
-    QCOMPARE(m.text("etiScore(0)"), QStringLiteral("0"));
+    QCOMPARE(m.text(frmMain::etiScore0), QStringLiteral("0"));
     QVERIFY(!env.rp().state().endOfGameOffersShown);
     QVERIFY(!env.rp().state().averageShown);
 }
@@ -658,13 +665,13 @@ void RecordsTest::changeOfPlayer()
     }
     env.app->records.seriesCommand();
     FormModel &m = env.app->main;
-    QVERIFY(m.isVisible("picTemp") && m.isVisible("etiMoyenne"));
+    QVERIFY(m.isVisible(recordsPanel::picTemp) && m.isVisible(recordsPanel::etiMoyenne));
     QCOMPARE(env.app->records.state().endOfGameOffersShown, gameOver);
 
     env.app->players.changeCommand();
     QCOMPARE(env.app->s.recordsPanelShown, !gameOver);
-    QCOMPARE(m.isVisible("picTemp"), !gameOver);
-    QVERIFY(!m.isVisible("etiMoyenne") && !m.isVisible("imaLastCoup"));
+    QCOMPARE(m.isVisible(recordsPanel::picTemp), !gameOver);
+    QVERIFY(!m.isVisible(recordsPanel::etiMoyenne) && !m.isVisible(recordsPanel::imaLastCoup));
     QVERIFY(!env.app->records.state().endOfGameOffersShown);
     QVERIFY(!env.app->records.state().averageShown);
 }
@@ -676,36 +683,36 @@ void RecordsTest::panelWidgets()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QWidget *c = w.client();
-    auto *grp = c->findChild<QGroupBox *>(QStringLiteral("grpBest"));
+    auto *grp = c->findChild<QGroupBox *>(recordsPanel::grpBest);
     QVERIFY(grp);
     QVERIFY(!grp->isVisible());
     QCOMPARE(grp->geometry(), QRect(144, 16, 353, 401));
-    auto *tip = c->findChild<QLabel *>(QStringLiteral("imaTableau"));
+    auto *tip = c->findChild<QLabel *>(recordsPanel::imaTableau);
     QVERIFY(tip && !tip->isVisible());
     QCOMPARE(tip->toolTip(), QStringLiteral(" Classement général "));
 
     // The maximum-score label answers clicks.
-    auto *maxi = c->findChild<QLabel *>(QStringLiteral("etiMaxiScore"));
+    auto *maxi = c->findChild<QLabel *>(frmMain::etiMaxiScore);
     QVERIFY(maxi);
     QTest::mouseClick(maxi, Qt::LeftButton);
     QCOMPARE(env.msg.titles(), QStringList({"Décomposition du score maximum"}));
 
     // F11 opens the empty tables with the notice right-aligned.
-    w.action(QStringLiteral("mnuBest"))->trigger();
+    w.action(frmMain::mnuBest)->trigger();
     QCoreApplication::processEvents();
     QVERIFY(grp->isVisible());
-    auto *row4 = grp->findChild<QLabel *>(QStringLiteral("etiPlayer(4)"));
+    auto *row4 = grp->findChild<QLabel *>(recordsPanel::etiPlayer(4));
     QCOMPARE(row4->text(), QStringLiteral("Pas de score    "));
     QVERIFY(row4->alignment() & Qt::AlignRight);
-    QCOMPARE(QApplication::focusWidget(), grp->findChild<QPushButton *>(QStringLiteral("cmdOKBest")));
+    QCOMPARE(QApplication::focusWidget(), grp->findChild<QPushButton *>(recordsPanel::cmdOKBest));
 
     // A click on the smiley shows the worst table.
-    QTest::mouseClick(grp->findChild<QLabel *>(QStringLiteral("imaPire")), Qt::LeftButton);
+    QTest::mouseClick(grp->findChild<QLabel *>(recordsPanel::imaPire), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(grp->title(), QStringLiteral("Les 10 pires scores..."));
     // A screen reader hears the smiley as a named button and presses it as a click does.
     QAccessibleInterface *smiley =
-        QAccessible::queryAccessibleInterface(grp->findChild<QLabel *>(QStringLiteral("imaPire")));
+        QAccessible::queryAccessibleInterface(grp->findChild<QLabel *>(recordsPanel::imaPire));
     QCOMPARE(smiley->role(), QAccessible::Button);
     QCOMPARE(smiley->text(QAccessible::Name), QStringLiteral("Changer de tableau : meilleurs ou pires scores"));
     smiley->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -714,16 +721,16 @@ void RecordsTest::panelWidgets()
 
     // F6: the series box with its list.
     env.app->s.gameInProgress = false;
-    w.action(QStringLiteral("mnuSerie"))->trigger();
+    w.action(frmMain::mnuSerie)->trigger();
     QCoreApplication::processEvents();
-    auto *list = c->findChild<QListWidget *>(QStringLiteral("lisTemp"));
+    auto *list = c->findChild<QListWidget *>(recordsPanel::lisTemp);
     QVERIFY(list && list->isVisible());
     QCOMPARE(list->count(), 7);
     QCOMPARE(list->item(6)->text(), QStringLiteral("  faut d'abord jouer ! "));
-    QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("cmdOKTemp")), Qt::LeftButton);
+    QTest::mouseClick(c->findChild<QPushButton *>(recordsPanel::cmdOKTemp), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!list->isVisible());
-    QTest::mouseClick(grp->findChild<QPushButton *>(QStringLiteral("cmdOKBest")), Qt::LeftButton);
+    QTest::mouseClick(grp->findChild<QPushButton *>(recordsPanel::cmdOKBest), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!grp->isVisible());
 }

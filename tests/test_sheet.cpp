@@ -1,5 +1,6 @@
 // The score sheet: scores of every category, the questions before a zero, Maxi and Mini, the bonus,
 // and the preview of the possible points.
+#include "engine/MainNames.h"
 #include "platform/Colours.h"
 #include "support/Fakes.h"
 
@@ -83,9 +84,9 @@ void SheetTest::scores()
     env.g().lanceDes();
     env.sound.calls.clear();
     env.g().entreCategorie(Category(category));
-    QCOMPARE(env.m().text(idx("etiNbre", category)), QString::number(score));
-    QCOMPARE(env.m().text("etiScore(0)"), QString::number(score));
-    QVERIFY(!env.m().isEnabled(idx("cmdNbre", category)));
+    QCOMPARE(env.m().text(frmMain::etiNbre(category)), QString::number(score));
+    QCOMPARE(env.m().text(frmMain::etiScore0), QString::number(score));
+    QVERIFY(!env.m().isEnabled(frmMain::cmdNbre(category)));
     QCOMPARE(env.g().sheet().filledCount(), 1);
     if (question.isEmpty()) {
         QVERIFY(env.msg.boxes.isEmpty());
@@ -109,12 +110,12 @@ void SheetTest::noAnswerChangesNothing()
     env.msg.answers = {false};
     env.g().entreCategorie(Category::Full);
     FormModel &m = env.m();
-    QVERIFY(m.isEnabled("cmdNbre(9)"));
-    QCOMPARE(m.text("etiNbre(9)"), QString());
+    QVERIFY(m.isEnabled(frmMain::cmdNbre(9)));
+    QCOMPARE(m.text(frmMain::etiNbre(9)), QString());
     QCOMPARE(env.g().sheet().filledCount(), 0);
     QCOMPARE(env.g().dice().throwNumber, 2);
     QVERIFY(env.g().dice().kept[0]);
-    QVERIFY(m.isEnabled("grp7"));
+    QVERIFY(m.isEnabled(frmMain::grp7));
     QVERIFY(env.g().sheet().isFree(Category::Full));
     QVERIFY(env.sound.files().filter("ZERO").isEmpty());
 }
@@ -125,10 +126,10 @@ void SheetTest::upperZeroNeedsNoQuestion()
     env.throwDice({1, 2, 3, 4, 5});
     env.sound.calls.clear();
     env.g().entreCategorie(Category::Six);
-    QCOMPARE(env.m().text("etiNbre(6)"), QStringLiteral("0"));
+    QCOMPARE(env.m().text(frmMain::etiNbre(6)), QStringLiteral("0"));
     QVERIFY(env.msg.boxes.isEmpty());
     QCOMPARE(env.sound.files(), QStringList{"LASER.WAV"});
-    QCOMPARE(env.m().text("etiSubtotal"), QStringLiteral("0"));
+    QCOMPARE(env.m().text(frmMain::etiSubtotal), QStringLiteral("0"));
 }
 
 void SheetTest::bonus_data()
@@ -165,9 +166,9 @@ void SheetTest::bonus()
     QCOMPARE(env.msg.boxes.size(), 1);
     QCOMPARE(env.msg.boxes[0].title, title);
     QCOMPARE(env.msg.boxes[0].text, text);
-    QCOMPARE(env.m().text("etiScore(0)"), QString::number(total));
+    QCOMPARE(env.m().text(frmMain::etiScore0), QString::number(total));
     const bool won = total > 100;
-    QCOMPARE(env.m().text("etiBonus"), won ? QStringLiteral("40") : QStringLiteral("0"));
+    QCOMPARE(env.m().text(frmMain::etiBonus), won ? QStringLiteral("40") : QStringLiteral("0"));
     const QStringList sounds = env.sound.files();
     if (won)
         QCOMPARE(sounds.last(), QStringLiteral("BONUS.WAV"));
@@ -220,8 +221,8 @@ void SheetTest::maxiMini()
     env.g().lanceDes();
     env.sound.calls.clear();
     env.g().entreCategorie(Category(second));
-    QCOMPARE(env.m().text("etiScore(0)"), QString::number(total));
-    QVERIFY(!env.m().isEnabled("cmdNbre(12)") && !env.m().isEnabled("cmdNbre(13)"));
+    QCOMPARE(env.m().text(frmMain::etiScore0), QString::number(total));
+    QVERIFY(!env.m().isEnabled(frmMain::cmdNbre(12)) && !env.m().isEnabled(frmMain::cmdNbre(13)));
     if (title.isEmpty()) {
         QVERIFY(env.msg.boxes.isEmpty());
         return;
@@ -242,8 +243,8 @@ void SheetTest::maxiMini()
     QCOMPARE(env.msg.boxes[1].title, title);
     QCOMPARE(env.msg.boxes[1].text, text);
     QVERIFY(!env.msg.boxes[1].question);
-    QCOMPARE(env.m().text("etiNbre(12)"), QStringLiteral("0"));
-    QCOMPARE(env.m().text("etiNbre(13)"), QStringLiteral("0"));
+    QCOMPARE(env.m().text(frmMain::etiNbre(12)), QStringLiteral("0"));
+    QCOMPARE(env.m().text(frmMain::etiNbre(13)), QStringLiteral("0"));
     QCOMPARE(env.sound.files(), QStringList{"ZERO.WAV"});
 }
 
@@ -320,12 +321,12 @@ void SheetTest::sheetOnTheWindow()
     FormModel &m = env.m();
     for (int c = 1; c <= 13; ++c) {
         const bool free = scores[c - 1] < 0;
-        QCOMPARE(m.text(idx("etiNbre", c)), free ? QString() : QString::number(scores[c - 1]));
-        QCOMPARE(m.isEnabled(idx("cmdNbre", c)), free);
+        QCOMPARE(m.text(frmMain::etiNbre(c)), free ? QString() : QString::number(scores[c - 1]));
+        QCOMPARE(m.isEnabled(frmMain::cmdNbre(c)), free);
     }
-    QCOMPARE(m.text("etiSubtotal"), subtotal);
-    QCOMPARE(m.text("etiBonus"), bonusText);
-    QCOMPARE(m.text("etiScore(0)"), total);
+    QCOMPARE(m.text(frmMain::etiSubtotal), subtotal);
+    QCOMPARE(m.text(frmMain::etiBonus), bonusText);
+    QCOMPARE(m.text(frmMain::etiScore0), total);
 }
 
 // "Montrer les points possibles": after each throw every free box shows, greyed, what the dice

@@ -1,6 +1,11 @@
 // Tournaments without windows: the setup rules, the rounds, the standings and the lead gap.
+#include "engine/MainNames.h"
 #include "platform/Text.h"
+#include "stats/RecordsNames.h"
 #include "support/Fakes.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/TournoiNames.h"
+#include "tournament/TropheeNames.h"
 #include "tournament_play.h"
 
 #include <QtTest>
@@ -110,40 +115,40 @@ void TournamentTest::namesFromRosterAndTyped()
     FormModel &f = t.options();
     t.TournoiCleanVariables();
     t.optionsLoad();
-    QCOMPARE(f.text("cmdPlayer(2)"), QStringLiteral("Chloé"));
-    QVERIFY(f.isVisible("cmdPlayer(2)"));
-    QVERIFY(!f.isVisible("cmdPlayer(3)"));
+    QCOMPARE(f.text(frmOptions::cmdPlayer(2)), QStringLiteral("Chloé"));
+    QVERIFY(f.isVisible(frmOptions::cmdPlayer(2)));
+    QVERIFY(!f.isVisible(frmOptions::cmdPlayer(3)));
     QCOMPARE(t.setup().tabSelectable, (std::array<bool, 3>{true, false, false}));
-    QVERIFY(!f.isVisible("lisNom"));
+    QVERIFY(!f.isVisible(frmOptions::lisNom));
 
     t.optionsNbre(5);
-    QCOMPARE(f.text("etiTab0"), QStringLiteral("Nombre de joueurs : 5"));
-    QCOMPARE(f.text("etiTab1"), QStringLiteral("Clique sur les noms des 5 joueurs qui vont s'affronter !"));
+    QCOMPARE(f.text(frmOptions::etiTab0), QStringLiteral("Nombre de joueurs : 5"));
+    QCOMPARE(f.text(frmOptions::etiTab1), QStringLiteral("Clique sur les noms des 5 joueurs qui vont s'affronter !"));
     QCOMPARE(t.setup().tab, 1);
-    QVERIFY(!f.isEnabled("cmdNbre(2)") && !f.isEnabled("cmdNbre(8)"));
-    QVERIFY(f.isVisible("lisNom"));
+    QVERIFY(!f.isEnabled(frmOptions::cmdNbre(2)) && !f.isEnabled(frmOptions::cmdNbre(8)));
+    QVERIFY(f.isVisible(frmOptions::lisNom));
 
     t.optionsPlayer(1); // Bruno
-    QVERIFY(!f.isEnabled("cmdPlayer(1)"));
+    QVERIFY(!f.isEnabled(frmOptions::cmdPlayer(1)));
     t.optionsNewPlayer();
-    QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Enregistrer"));
-    QCOMPARE(f.get("cmdNewPlayer").y, 2640);
-    QVERIFY(f.isVisible("txtNom"));
-    QCOMPARE(f.focus(), QStringLiteral("txtNom"));
+    QCOMPARE(f.text(frmOptions::cmdNewPlayer), QStringLiteral("Enregistrer"));
+    QCOMPARE(f.get(frmOptions::cmdNewPlayer).y, 2640);
+    QVERIFY(f.isVisible(frmOptions::txtNom));
+    QCOMPARE(f.focus(), frmOptions::txtNom);
     t.typeName("anne"); // a roster player typed: her button goes off
     t.optionsNewPlayer();
-    QVERIFY(!f.isEnabled("cmdPlayer(0)"));
-    QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Nouveau prénom"));
-    QCOMPARE(f.get("cmdNewPlayer").y, 3000);
-    QVERIFY(!f.isVisible("txtNom"));
+    QVERIFY(!f.isEnabled(frmOptions::cmdPlayer(0)));
+    QCOMPARE(f.text(frmOptions::cmdNewPlayer), QStringLiteral("Nouveau prénom"));
+    QCOMPARE(f.get(frmOptions::cmdNewPlayer).y, 3000);
+    QVERIFY(!f.isVisible(frmOptions::txtNom));
 
     t.optionsNewPlayer();
     t.typeName("ANNE"); // typed again: refused
     t.optionsNewPlayer();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("... car ce prénom est déjà inscrit."));
-    QVERIFY(f.isVisible("txtNom"));
-    QCOMPARE(f.text("txtNom"), QStringLiteral("ANNE"));
+    QVERIFY(f.isVisible(frmOptions::txtNom));
+    QCOMPARE(f.text(frmOptions::txtNom), QStringLiteral("ANNE"));
     QCOMPARE(int(t.setup().chosen.size()), 2);
 
     t.typeName("dédé");
@@ -156,21 +161,21 @@ void TournamentTest::namesFromRosterAndTyped()
     t.typeName("eve");
     t.optionsNewPlayer();
     t.optionsPlayer(2);
-    QCOMPARE(f.get("lisNom").items, QStringList({"Bruno", "Anne", "Dédé", "Eve", "Chloé"}));
+    QCOMPARE(f.get(frmOptions::lisNom).items, QStringList({"Bruno", "Anne", "Dédé", "Eve", "Chloé"}));
     QCOMPARE(t.setup().chosenNames(), QStringList({"Bruno", "Anne", "Dédé", "Eve", "Chloé"}));
     QVERIFY(t.setup().complete());
     QCOMPARE(t.setup().rosterTaken, (std::array<bool, 8>{true, true, true, false, false, false, false, false}));
     QCOMPARE(t.setup().tabSelectable[2], true);
     QCOMPARE(t.setup().tab, 2);
-    QCOMPARE(f.text("etiTab1"), QStringLiteral("Les prénoms des 5 joueurs sont sans la liste"));
-    QVERIFY(!f.isEnabled("cmdNewPlayer"));
+    QCOMPARE(f.text(frmOptions::etiTab1), QStringLiteral("Les prénoms des 5 joueurs sont sans la liste"));
+    QVERIFY(!f.isEnabled(frmOptions::cmdNewPlayer));
 
     t.optionsRefresh(); // "Recommencer"
     QCOMPARE(t.setup().tab, 0);
     QCOMPARE(t.setup().tabSelectable, (std::array<bool, 3>{true, false, false}));
-    QVERIFY(f.get("lisNom").items.isEmpty());
-    QVERIFY(f.isEnabled("cmdPlayer(1)") && f.isEnabled("cmdNbre(5)"));
-    QCOMPARE(f.text("cmdNewPlayer"), QStringLiteral("Nouveau Prénom"));
+    QVERIFY(f.get(frmOptions::lisNom).items.isEmpty());
+    QVERIFY(f.isEnabled(frmOptions::cmdPlayer(1)) && f.isEnabled(frmOptions::cmdNbre(5)));
+    QCOMPARE(f.text(frmOptions::cmdNewPlayer), QStringLiteral("Nouveau Prénom"));
     QCOMPARE(t.setup().count, 0);
     QCOMPARE(t.setup().roundCount, 0);
     QVERIFY(t.setup().chosen.isEmpty());
@@ -192,11 +197,11 @@ void TournamentTest::overlongNameOffersTwelveLetters()
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("...mais ton prénom doit compter un maximum de 12 lettres")
                                             + CRLF + CRLF + QStringLiteral("Est-ce que Marie-Claire te convient ?"));
     QVERIFY(env.msg.boxes.last().question);
-    QCOMPARE(f.text("txtNom"), QString());
+    QCOMPARE(f.text(frmOptions::txtNom), QString());
     QCOMPARE(int(t.setup().chosen.size()), 0);
     t.typeName("marie-claire dupont");
     t.optionsNewPlayer(); // Yes
-    QCOMPARE(f.get("lisNom").items, QStringList({"Marie-Claire"}));
+    QCOMPARE(f.get(frmOptions::lisNom).items, QStringList({"Marie-Claire"}));
 }
 
 void TournamentTest::customGameCount_data()
@@ -240,9 +245,9 @@ void TournamentTest::customGameCount()
         t.optionsNewPlayer();
     }
     t.optionsNbAutre();
-    QCOMPARE(f.text("cmdNbAutre"), QStringLiteral("Valider"));
-    QCOMPARE(f.get("cmdNbAutre").y, 1680);
-    QVERIFY(f.isVisible("txtNbreJx"));
+    QCOMPARE(f.text(frmOptions::cmdNbAutre), QStringLiteral("Valider"));
+    QCOMPARE(f.get(frmOptions::cmdNbAutre).y, 1680);
+    QVERIFY(f.isVisible(frmOptions::txtNbreJx));
     t.typeGameCount(typed);
     const int before = int(env.msg.boxes.size());
     t.optionsNbAutre();
@@ -253,8 +258,8 @@ void TournamentTest::customGameCount()
         return;
     }
     QVERIFY(!env.app->s.tournamentActive);
-    QVERIFY(f.isVisible("txtNbreJx"));
-    QCOMPARE(f.text("txtNbreJx"), left);
+    QVERIFY(f.isVisible(frmOptions::txtNbreJx));
+    QCOMPARE(f.text(frmOptions::txtNbreJx), left);
     if (title.isEmpty()) {
         QCOMPARE(env.msg.boxes.size(), before);
         return;
@@ -265,7 +270,7 @@ void TournamentTest::customGameCount()
         QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Dépassement de capacité"));
     if (title.startsWith(QStringLiteral("Doucement")))
         QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Et inscris plutôt des chiffres..."));
-    QCOMPARE(f.focus(), QStringLiteral("txtNbreJx"));
+    QCOMPARE(f.focus(), frmOptions::txtNbreJx);
 }
 
 void TournamentTest::startAnnouncesAndColoursTheSheet()
@@ -285,16 +290,17 @@ void TournamentTest::startAnnouncesAndColoursTheSheet()
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 1          Joueur 1 sur 2 : ZOÉ"));
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Zoé"));
     QCOMPARE(env.app->s.currentPlayerRecord, 1);
-    QCOMPARE(m.text("grpScore"), QStringLiteral("Feuille de Score de ZOÉ"));
-    for (const char *cell : {"etiNbre(1)", "etiNbre(13)", "etiSubtotal", "etiBonus"})
+    QCOMPARE(m.text(frmMain::grpScore), QStringLiteral("Feuille de Score de ZOÉ"));
+    for (const QString &cell : {frmMain::etiNbre(1), frmMain::etiNbre(13), frmMain::etiSubtotal, frmMain::etiBonus})
         QCOMPARE(m.get(cell).back, 0xFFDDDD);
-    for (const char *frame : {"grpScore", "grp6", "grp7"})
+    for (const QString &frame : {frmMain::grpScore, frmMain::grp6, frmMain::grp7})
         QCOMPARE(m.get(frame).back, 0xFF8080);
-    QVERIFY(m.isVisible("imaCible") && m.isVisible("mnuFinTournoi2"));
-    QVERIFY(!m.isVisible(QStringLiteral("mnuGénéral2")) && !m.isVisible("mnuChange2") && !m.isVisible("mnuNew2"));
-    for (const char *e : {"mnuChange", "mnuClear", "mnuNewPlayer", "mnuReset", "mnuScore", "mnuNew"})
-        QVERIFY2(!m.isEnabled(e), e);
-    QVERIFY(m.isEnabled("cmdLancer"));
+    QVERIFY(m.isVisible(frmMain::imaCible) && m.isVisible(frmMain::mnuFinTournoi2));
+    QVERIFY(!m.isVisible(frmMain::mnuGeneral2) && !m.isVisible(frmMain::mnuChange2) && !m.isVisible(frmMain::mnuNew2));
+    for (const QString &e : {frmMain::mnuChange, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset,
+                             frmMain::mnuScore, frmMain::mnuNew})
+        QVERIFY2(!m.isEnabled(e), qPrintable(e));
+    QVERIFY(m.isEnabled(frmMain::cmdLancer));
     QVERIFY(env.app->s.gameAreaShown && !env.app->s.recordsPanelShown);
     QCOMPARE(t.state().currentRound, 1);
     QCOMPARE(t.state().totalScores, QList<qint32>({0, 0}));
@@ -319,7 +325,7 @@ void TournamentTest::twoParticipantsOneManche()
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Bruno"));
     QCOMPARE(env.app->main.caption(),
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 1          Joueur 2 sur 2 : BRUNO"));
-    QVERIFY(env.app->main.isEnabled("mnuTournoi") && env.app->main.isEnabled("mnuFinTournoi2"));
+    QVERIFY(env.app->main.isEnabled(frmMain::mnuTournoi) && env.app->main.isEnabled(frmMain::mnuFinTournoi2));
 
     const int b = playScriptedGame(env, 25);
     QCOMPARE(boxesTitled(env, kTour).size(), 2);
@@ -331,29 +337,30 @@ void TournamentTest::twoParticipantsOneManche()
     QVERIFY(!views.calls.contains("showStandings(modal)"));
     FormModel &f = t.standings();
     QCOMPARE(f.caption(), QStringLiteral("  TOURNOI EN 1 MANCHE   -   CLASSEMENT FINAL"));
-    QCOMPARE(f.text("etiNom(1)"), QStringLiteral("Bruno"));
-    QCOMPARE(f.text("etiMoy(1)"), QString::number(b));
-    QCOMPARE(f.text("etiNom(2)"), QStringLiteral("Anne"));
-    QVERIFY(!f.isVisible("etiplace(3)"));
-    QVERIFY(!f.isVisible("cmdOK") && !f.isVisible("etiInfo"));
-    QVERIFY(f.isVisible("cmdFin") && f.isVisible("cmdNew") && f.isVisible("cmdRetour"));
-    QCOMPARE(t.trophy().text("etiWin"), QStringLiteral("Bruno"));
+    QCOMPARE(f.text(frmTournoi::etiNom(1)), QStringLiteral("Bruno"));
+    QCOMPARE(f.text(frmTournoi::etiMoy(1)), QString::number(b));
+    QCOMPARE(f.text(frmTournoi::etiNom(2)), QStringLiteral("Anne"));
+    QVERIFY(!f.isVisible(frmTournoi::etiplace(3)));
+    QVERIFY(!f.isVisible(frmTournoi::cmdOK) && !f.isVisible(frmTournoi::etiInfo));
+    QVERIFY(f.isVisible(frmTournoi::cmdFin) && f.isVisible(frmTournoi::cmdNew) && f.isVisible(frmTournoi::cmdRetour));
+    QCOMPARE(t.trophy().text(frmTrophee::etiWin), QStringLiteral("Bruno"));
     QVERIFY(t.championBlinking());
-    QCOMPARE(f.get("etiNom(1)").fore, Tournament::kBlue);
+    QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, Tournament::kBlue);
     t.onChampionTick();
-    QCOMPARE(f.get("etiNom(1)").fore, Tournament::kStandingsBack);
-    QCOMPARE(f.get("etiMoy(1)").fore, Tournament::kStandingsBack);
+    QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, Tournament::kStandingsBack);
+    QCOMPARE(f.get(frmTournoi::etiMoy(1)).fore, Tournament::kStandingsBack);
     t.onChampionTick();
-    QCOMPARE(f.get("etiMoy(1)").fore, Tournament::kBlue);
+    QCOMPARE(f.get(frmTournoi::etiMoy(1)).fore, Tournament::kBlue);
 
     // The scores panel and the exact average.
     t.standingsNameClick(2);
-    QCOMPARE(f.get("lisJeux").items,
+    QCOMPARE(f.get(frmTournoi::lisJeux).items,
              QStringList({"      ANNE", "   ------------------------", QStringLiteral("   1 - %1").arg(a)}));
-    QVERIFY(f.isVisible("lisJeux") && f.isVisible("cmdScores") && f.isVisible("etiScores"));
+    QVERIFY(f.isVisible(frmTournoi::lisJeux) && f.isVisible(frmTournoi::cmdScores)
+            && f.isVisible(frmTournoi::etiScores));
     QCOMPARE(env.sound.files().last(), QStringLiteral("PLOP.WAV"));
     t.standingsHideScores();
-    QVERIFY(!f.isVisible("lisJeux"));
+    QVERIFY(!f.isVisible(frmTournoi::lisJeux));
     t.standingsAverageClick(1);
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Moyenne exacte :"));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Bruno : %1.00 points.").arg(b));
@@ -361,7 +368,7 @@ void TournamentTest::twoParticipantsOneManche()
     t.standingsNameClick(3); // empty row
     t.standingsAverageClick(3);
     QCOMPARE(env.msg.boxes.size(), boxes);
-    QVERIFY(!f.isVisible("lisJeux"));
+    QVERIFY(!f.isVisible(frmTournoi::lisJeux));
 
     // "Quitter": the window goes and the program ends at once, without the main window's question.
     views.calls.clear();
@@ -384,8 +391,8 @@ void TournamentTest::threeParticipantsTwoManches()
             return;
         ++provisional;
         captions << t.standings().caption();
-        infos << t.standings().text("etiInfo");
-        firstNames << t.standings().text("etiNom(1)");
+        infos << t.standings().text(frmTournoi::etiInfo);
+        firstNames << t.standings().text(frmTournoi::etiNom(1));
         QCOMPARE(env.sound.files().last(), QStringLiteral("PHOTO.WAV"));
         t.standingsNameClick(1);
         t.standingsContinue();
@@ -402,16 +409,16 @@ void TournamentTest::threeParticipantsTwoManches()
     QCOMPARE(captions.first(), QStringLiteral(" TOURNOI - Classement temporaire après 1 manche sur 2"));
     QCOMPARE(infos.first(), QStringLiteral("  Joueur suivant : ANNE  "));
     QCOMPARE(firstNames.first(), QStringLiteral("Bruno"));
-    QCOMPARE(t.standings().get("lisJeux").items.size(), 3); // name, dashes, manche 1
+    QCOMPARE(t.standings().get(frmTournoi::lisJeux).items.size(), 3); // name, dashes, manche 1
     QCOMPARE(t.state().currentRound, 2);
     QCOMPARE(t.state().turnIndex, 1);
     QVERIFY(!t.state().standingsPending); // cleared by the game at once
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Anne"));
     QCOMPARE(env.app->main.caption(),
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 2 sur 2          Joueur 1 sur 3 : ANNE"));
-    QCOMPARE(env.app->main.text("etiScore(0)"), QStringLiteral("0"));
+    QCOMPARE(env.app->main.text(frmMain::etiScore0), QStringLiteral("0"));
     QCOMPARE(env.app->game.sheet().filledCount(), 0);
-    QVERIFY(t.standings().get("etiNom(1)").fore == Tournament::kBlue);
+    QVERIFY(t.standings().get(frmTournoi::etiNom(1)).fore == Tournament::kBlue);
 
     const int a2 = playScriptedGame(env, 30);
     const int b2 = playScriptedGame(env, 10);
@@ -422,9 +429,9 @@ void TournamentTest::threeParticipantsTwoManches()
     QCOMPARE(t.state().worstScores, QList<qint32>({qMin(a1, a2), qMin(b1, b2), qMin(c1, c2)}));
     QCOMPARE(t.state().gameScores[2], QList<qint32>({c1, c2}));
     // Anne and Bruno both total 424: tied, Bruno listed first.
-    QCOMPARE(t.standings().text("etiNom(1)"), QStringLiteral("Bruno"));
-    QCOMPARE(t.standings().text("etiNom(2)"), QStringLiteral("Anne"));
-    QCOMPARE(t.standings().text("etiNom(3)"), QStringLiteral("Chloé"));
+    QCOMPARE(t.standings().text(frmTournoi::etiNom(1)), QStringLiteral("Bruno"));
+    QCOMPARE(t.standings().text(frmTournoi::etiNom(2)), QStringLiteral("Anne"));
+    QCOMPARE(t.standings().text(frmTournoi::etiNom(3)), QStringLiteral("Chloé"));
     QCOMPARE(t.standings().caption(), QStringLiteral("  TOURNOI EN 2 MANCHES   -   CLASSEMENT FINAL"));
     // The same standings as the logic holds them.
     const Standings &ranked = t.standingsState();
@@ -443,7 +450,7 @@ void TournamentTest::threeParticipantsTwoManches()
     QCOMPARE(ranked.tiedLeaderCount(), 2);
     QCOMPARE(ranked.rows[2].scores, QList<qint32>({c1, c2}));
     t.standingsNameClick(3);
-    QCOMPARE(t.standings().get("lisJeux").items.mid(2),
+    QCOMPARE(t.standings().get(frmTournoi::lisJeux).items.mid(2),
              QStringList({QStringLiteral("   1 - %1").arg(c1), QStringLiteral("   2 - %1").arg(c2)}));
 }
 
@@ -510,12 +517,12 @@ void TournamentTest::standingsOrderingAndRounding()
     t.TournoiAfficheTableau();
     FormModel &f = t.standings();
     for (int r = 1; r <= order.size(); ++r) {
-        QCOMPARE(f.text(idx("etiNom", r)), order[r - 1]);
-        QCOMPARE(f.text(idx("etiMoy", r)), shown[r - 1]);
-        QVERIFY(f.isVisible(idx("etiplace", r)));
+        QCOMPARE(f.text(frmTournoi::etiNom(r)), order[r - 1]);
+        QCOMPARE(f.text(frmTournoi::etiMoy(r)), shown[r - 1]);
+        QVERIFY(f.isVisible(frmTournoi::etiplace(r)));
     }
-    QVERIFY(!f.isVisible(idx("etiplace", int(order.size()) + 1)));
-    QCOMPARE(f.get("etiMoy(1)").tooltip, tooltip);
+    QVERIFY(!f.isVisible(frmTournoi::etiplace(int(order.size()) + 1)));
+    QCOMPARE(f.get(frmTournoi::etiMoy(1)).tooltip, tooltip);
     QCOMPARE(t.standingsState().tiedLeaderCount(), tied);
     const QList<StandingRow> &rows = t.standingsState().rows;
     QCOMPARE(rows.size(), order.size());
@@ -527,10 +534,10 @@ void TournamentTest::standingsOrderingAndRounding()
         QCOMPARE(rows[r].participant, int(names.indexOf(order[r])) + 1);
     }
     const int leader = shown[0] == shown[1] ? Tournament::kWindowText : Tournament::kBlue;
-    QCOMPARE(f.get("etiNom(1)").fore, leader);
-    QCOMPARE(f.get("etiplace(1)").fore, leader);
-    QCOMPARE(f.get("lisGood").items.size(), names.size());
-    QVERIFY(f.get("lisGood").items.first().startsWith(tooltip.mid(19, 6) + ';' + order[0] + ';'));
+    QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, leader);
+    QCOMPARE(f.get(frmTournoi::etiplace(1)).fore, leader);
+    QCOMPARE(f.get(frmTournoi::lisGood).items.size(), names.size());
+    QVERIFY(f.get(frmTournoi::lisGood).items.first().startsWith(tooltip.mid(19, 6) + ';' + order[0] + ';'));
 }
 
 void TournamentTest::tieForFirstPlace()
@@ -545,17 +552,17 @@ void TournamentTest::tieForFirstPlace()
     playScriptedGame(env, 20);
     playScriptedGame(env, 12);
     FormModel &f = t.standings();
-    QCOMPARE(f.text("etiNom(1)"), QStringLiteral("Bruno"));
-    QCOMPARE(f.text("etiNom(2)"), QStringLiteral("Anne"));
+    QCOMPARE(f.text(frmTournoi::etiNom(1)), QStringLiteral("Bruno"));
+    QCOMPARE(f.text(frmTournoi::etiNom(2)), QStringLiteral("Anne"));
     for (int r = 1; r <= 2; ++r) {
-        QCOMPARE(f.get(idx("etiNom", r)).fore, Tournament::kBlue);
-        QCOMPARE(f.get(idx("etiMoy", r)).fore, Tournament::kBlue);
+        QCOMPARE(f.get(frmTournoi::etiNom(r)).fore, Tournament::kBlue);
+        QCOMPARE(f.get(frmTournoi::etiMoy(r)).fore, Tournament::kBlue);
     }
-    QVERIFY(f.isVisible("etiplace(1)"));
-    QCOMPARE(f.get("etiplace(1)").fore, Tournament::kBlue);
-    QVERIFY(!f.isVisible("etiplace(2)"));
-    QVERIFY(f.isVisible("etiplace(3)"));
-    QCOMPARE(f.get("etiNom(3)").fore, Tournament::kWindowText);
+    QVERIFY(f.isVisible(frmTournoi::etiplace(1)));
+    QCOMPARE(f.get(frmTournoi::etiplace(1)).fore, Tournament::kBlue);
+    QVERIFY(!f.isVisible(frmTournoi::etiplace(2)));
+    QVERIFY(f.isVisible(frmTournoi::etiplace(3)));
+    QCOMPARE(f.get(frmTournoi::etiNom(3)).fore, Tournament::kWindowText);
     QVERIFY(!views.calls.contains("showTrophy"));
     QCOMPARE(t.standingsState().tiedLeaderCount(), 2);
     QVERIFY(t.standingsState().rows[0].tiedFirst && t.standingsState().rows[1].tiedFirst);
@@ -589,7 +596,7 @@ void TournamentTest::escapeContinuesOnlyAfterAManche()
     t.standingsEscape(); // at the end: nothing
     QVERIFY(views.calls.isEmpty());
     QVERIFY(t.standingsState().final);
-    QVERIFY(t.standings().isVisible("cmdFin"));
+    QVERIFY(t.standings().isVisible(frmTournoi::cmdFin));
 }
 
 void TournamentTest::leadGapMessages()
@@ -678,14 +685,16 @@ void TournamentTest::stopBetweenGames()
     QVERIFY(env.app->s.tournamentActive);
     t.menuTournoi(); // Yes
     QVERIFY(!env.app->s.tournamentActive);
-    QCOMPARE(m.get("etiNbre(5)").back, 0x80FFFF);
-    QCOMPARE(m.get("etiBonus").back, 0x80FFFF);
-    QCOMPARE(m.get("grp7").back, 0x00C0C0);
-    for (const char *e : {"mnuChange", "mnuScore", "mnuClear", "mnuNewPlayer", "mnuReset"})
-        QVERIFY2(m.isEnabled(e), e);
-    QVERIFY(m.isVisible("mnuChange2") && m.isVisible(QStringLiteral("mnuGénéral2")));
-    QVERIFY(!m.isVisible("mnuFinTournoi2") && !m.isVisible("imaCible") && !m.isVisible("etiMoyenne"));
-    QCOMPARE(m.text("etiMoyenne"), QStringLiteral("Clique sur ce petit dé !"));
+    QCOMPARE(m.get(frmMain::etiNbre(5)).back, 0x80FFFF);
+    QCOMPARE(m.get(frmMain::etiBonus).back, 0x80FFFF);
+    QCOMPARE(m.get(frmMain::grp7).back, 0x00C0C0);
+    for (const QString &e :
+         {frmMain::mnuChange, frmMain::mnuScore, frmMain::mnuClear, frmMain::mnuNewPlayer, frmMain::mnuReset})
+        QVERIFY2(m.isEnabled(e), qPrintable(e));
+    QVERIFY(m.isVisible(frmMain::mnuChange2) && m.isVisible(frmMain::mnuGeneral2));
+    QVERIFY(!m.isVisible(frmMain::mnuFinTournoi2) && !m.isVisible(frmMain::imaCible)
+            && !m.isVisible(recordsPanel::etiMoyenne));
+    QCOMPARE(m.text(recordsPanel::etiMoyenne), QStringLiteral("Clique sur ce petit dé !"));
     QVERIFY(env.app->s.selectionFromGame && env.app->s.returnToSelection);
     QCOMPARE(env.app->players.nomState, WinState::Shown);
     QVERIFY(!env.app->players.mainEnabled);

@@ -4,10 +4,14 @@
 // read once for the whole test process.
 #include "advisor/Play.h"
 #include "advisor/TableCache.h"
+#include "engine/MainNames.h"
 #include "platform/Text.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
 #include "support/SolverTable.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/OrdiNames.h"
+#include "tournament/TournoiNames.h"
 #include "tournament_play.h"
 #include "tournament_windows.h"
 
@@ -92,25 +96,25 @@ void arrangeSetup(int count, const QList<int> &roster, const QList<Level> &compu
         } closer;
         OptionsWindow *o = currentOptionsWindow();
         QVERIFY(o);
-        click(child(o, idx("cmdNbre", count)));
+        click(child(o, frmOptions::cmdNbre(count)));
         for (int i : roster)
-            click(child(o, idx("cmdPlayer", i)));
+            click(child(o, frmOptions::cmdPlayer(i)));
         for (Level l : computers) {
-            QVERIFY(child(o, "cmdOrdi")->isEnabled());
-            child<QAction>(o, idx("mnuOrdi", levelIndex(l)))->trigger();
+            QVERIFY(child(o, frmOptions::cmdOrdi)->isEnabled());
+            child<QAction>(o, frmOptions::mnuOrdiLevel(levelIndex(l)))->trigger();
         }
-        QVERIFY(!child(o, "cmdOrdi")->isEnabled()); // all chosen
-        auto *tabs = child<QTabWidget>(o, "tbTournoi");
+        QVERIFY(!child(o, frmOptions::cmdOrdi)->isEnabled()); // all chosen
+        auto *tabs = child<QTabWidget>(o, frmOptions::tbTournoi);
         tabs->setCurrentIndex(1);
         o->render();
         shot(o, "options_computers");
         if (names) {
-            auto *lis = child<QListWidget>(o, "lisNom");
+            auto *lis = child<QListWidget>(o, frmOptions::lisNom);
             for (int i = 0; i < lis->count(); ++i)
                 *names << lis->item(i)->text();
         }
         tabs->setCurrentIndex(2);
-        click(child(o, idx("cmdNbreJx", gamesButton)));
+        click(child(o, frmOptions::cmdNbreJx(gamesButton)));
     });
 }
 
@@ -133,17 +137,17 @@ struct Table {
     void instant()
     {
         w->render();
-        w->action("mnuOrdiInstant")->trigger();
+        w->action(frmMain::mnuOrdiInstant)->trigger();
         QVERIFY(env.app->tournament.computers().instant());
         w->render();
-        QVERIFY(w->action("mnuOrdiInstant")->isChecked());
+        QVERIFY(w->action(frmMain::mnuOrdiInstant)->isChecked());
     }
     // A tournament of two computers, paced, up to the first one's first throw on the table.
     void startTwoComputers(Level first, Level second)
     {
         env.app->tournament.computers().pauseMs = 200;
         arrangeSetup(2, {}, {first, second}, 0);
-        w->action("mnuTournoi")->trigger();
+        w->action(frmMain::mnuTournoi)->trigger();
         queueSeededDice(env, kDiceSeed, 2);
         QTRY_VERIFY_WITH_TIMEOUT(env.app->game.dice().onTable, 240000);
         QVERIFY(env.app->tournament.computers().playing());
@@ -208,7 +212,7 @@ void TournamentComputersTest::personAgainstEachLevel()
     t.instant();
     QStringList names;
     arrangeSetup(2, {0}, {level}, 0, &names);
-    t.w->action("mnuTournoi")->trigger();
+    t.w->action(frmMain::mnuTournoi)->trigger();
     QCOMPARE(names, QStringList({"Anne", name}));
     QCOMPARE(env.app->tournament.state().names(), QStringList({"Anne", name}));
 
@@ -239,13 +243,13 @@ void TournamentComputersTest::personAgainstEachLevel()
     // The standings count it as a person; it is marked as a computer.
     const bool computerFirst = computer > anne || (computer == anne && name > QStringLiteral("Anne"));
     const int cr = computerFirst ? 1 : 2, ar = computerFirst ? 2 : 1;
-    QCOMPARE(label(s, idx("etiNom", cr)), name);
-    QCOMPARE(label(s, idx("etiMoy", cr)), QString::number(computer));
-    QCOMPARE(label(s, idx("etiNom", ar)), QStringLiteral("Anne"));
-    QCOMPARE(label(s, idx("etiMoy", ar)), QString::number(anne));
-    QVERIFY(child(s, idx("imaOrdi", cr))->isVisible());
-    QVERIFY(!child(s, idx("imaOrdi", ar))->isVisible());
-    QCOMPARE(child(s, idx("etiNom", cr))->toolTip(), QStringLiteral("L'ordinateur, niveau ") + name.mid(5));
+    QCOMPARE(label(s, frmTournoi::etiNom(cr)), name);
+    QCOMPARE(label(s, frmTournoi::etiMoy(cr)), QString::number(computer));
+    QCOMPARE(label(s, frmTournoi::etiNom(ar)), QStringLiteral("Anne"));
+    QCOMPARE(label(s, frmTournoi::etiMoy(ar)), QString::number(anne));
+    QVERIFY(child(s, frmTournoi::imaOrdi(cr))->isVisible());
+    QVERIFY(!child(s, frmTournoi::imaOrdi(ar))->isVisible());
+    QCOMPARE(child(s, frmTournoi::etiNom(cr))->toolTip(), QStringLiteral("L'ordinateur, niveau ") + name.mid(5));
     QCOMPARE(env.dataBytes(), t.before);
 }
 
@@ -265,8 +269,9 @@ void TournamentComputersTest::computersOnly()
     env.app->s.suggestionsOn = true;
     ComputerTurns &computers = env.app->tournament.computers();
     computers.canStep = [&env, &boxesFocused, canStep = computers.canStep] {
-        if (env.app->main.focus().startsWith(QStringLiteral("cmdNbre")))
-            boxesFocused << env.app->main.focus();
+        for (int c = 1; c <= kCategoryCount; ++c)
+            if (env.app->main.focus() == frmMain::cmdNbre(c))
+                boxesFocused << env.app->main.focus();
         return canStep();
     };
     QStringList provisional;
@@ -275,12 +280,12 @@ void TournamentComputersTest::computersOnly()
            [&] {
                StandingsWindow *s = currentStandingsWindow();
                t.w->render();
-               panelBehindStandings = child(t.w.get(), "picOrdi")->isVisible();
+               panelBehindStandings = child(t.w.get(), frmOrdi::picOrdi)->isVisible();
                for (int r = 1; r <= 4; ++r)
-                   provisional << label(s, idx("etiNom", r)) + '=' + label(s, idx("etiMoy", r));
-               click(child(s, "cmdOK")); // the standings wait for someone, computers or not
+                   provisional << label(s, frmTournoi::etiNom(r)) + '=' + label(s, frmTournoi::etiMoy(r));
+               click(child(s, frmTournoi::cmdOK)); // the standings wait for someone, computers or not
            });
-    t.w->action("mnuTournoi")->trigger();
+    t.w->action(frmMain::mnuTournoi)->trigger();
     QCOMPARE(names, expectedNames);
 
     StandingsWindow *s = t.finalStandings();
@@ -305,9 +310,9 @@ void TournamentComputersTest::computersOnly()
     QCOMPARE(provisional, wantProvisional);
     QVERIFY(!panelBehindStandings); // the game that ended is no one's any more
     for (int r = 1; r <= 4; ++r) {
-        QCOMPARE(label(s, idx("etiNom", r)), ranking[r - 1].second);
-        QCOMPARE(label(s, idx("etiMoy", r)), QString::number(roundHalfEven(ranking[r - 1].first)));
-        QVERIFY(child(s, idx("imaOrdi", r))->isVisible());
+        QCOMPARE(label(s, frmTournoi::etiNom(r)), ranking[r - 1].second);
+        QCOMPARE(label(s, frmTournoi::etiMoy(r)), QString::number(roundHalfEven(ranking[r - 1].first)));
+        QVERIFY(child(s, frmTournoi::imaOrdi(r))->isVisible());
     }
     QVERIFY(!env.app->tournament.computers().playing());
     QCOMPARE(env.dataBytes(), t.before);
@@ -333,23 +338,23 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
         return;
     QCOMPARE(env.app->game.sheet().filledCount(), 0);
     t.w->render();
-    QVERIFY(t.w->action("mnuTournoi")->isEnabled());
-    QVERIFY(!t.w->action("mnuChange")->isEnabled());
-    QVERIFY(!t.w->action("mnuLisez")->isEnabled());
+    QVERIFY(t.w->action(frmMain::mnuTournoi)->isEnabled());
+    QVERIFY(!t.w->action(frmMain::mnuChange)->isEnabled());
+    QVERIFY(!t.w->action(frmMain::mnuLisez)->isEnabled());
     // A person's clicks on the dice or the sheet do not play for it.
-    QTest::mouseClick(child(t.w.get(), "cmdNbre(1)"), Qt::LeftButton);
-    QTest::mouseClick(child(t.w.get(), "cmdLancer"), Qt::LeftButton);
+    QTest::mouseClick(child(t.w.get(), frmMain::cmdNbre(1)), Qt::LeftButton);
+    QTest::mouseClick(child(t.w.get(), frmMain::cmdLancer), Qt::LeftButton);
     QCOMPARE(env.app->game.sheet().filledCount(), 0);
     QCOMPARE(env.app->game.dice().throwNumber, 2);
     env.msg.answers = {yes};
-    t.w->action("mnuTournoi")->trigger();
+    t.w->action(frmMain::mnuTournoi)->trigger();
     QVERIFY(env.app->s.tournamentActive);
     QVERIFY(computers.stopRequested());
     QVERIFY(!env.msg.titles().contains(QStringLiteral("TOURNOI EN COURS")));
     t.w->render();
     const QString stopping =
         QStringLiteral("Ordi Débutant finit son tour,") + CRLF + QStringLiteral("puis le tournoi pourra s'arrêter.");
-    QCOMPARE(label(t.w.get(), "etiOrdi"), stopping);
+    QCOMPARE(label(t.w.get(), frmOrdi::etiOrdi), stopping);
     QCOMPARE(computers.panel(), (ComputerTurns::Panel{true, false, stopping}));
 
     // The turn ends with its entry, then the question comes.
@@ -365,7 +370,7 @@ void TournamentComputersTest::stopAskedDuringAComputerTurn()
         QCOMPARE(int(env.sound.files().count(QStringLiteral("LANCER.WAV"))), throws);
         QCOMPARE(env.app->players.nomState, WinState::Shown);
         t.w->render();
-        QVERIFY(!child(t.w.get(), "picOrdi")->isVisible());
+        QVERIFY(!child(t.w.get(), frmOrdi::picOrdi)->isVisible());
         QVERIFY(!computers.panel().shown);
     } else {
         QVERIFY(env.app->s.tournamentActive);
@@ -390,7 +395,7 @@ void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
     Game &g = env.app->game;
     computers.pauseMs = 0;
     arrangeSetup(2, {0}, {Level::Beginner}, 1); // 2 manches
-    t.w->action("mnuTournoi")->trigger();
+    t.w->action(frmMain::mnuTournoi)->trigger();
     playScriptedGame(env, 20);
     queueSeededDice(env, kDiceSeed, 1);
     // The computer holds its steps once the first throw of its last turn is on the table.
@@ -401,13 +406,13 @@ void TournamentComputersTest::stopAskedDuringAComputersLastTurn()
     QVERIFY(computers.playing());
     t.w->render();
     env.msg.answers = {yes};
-    t.w->action("mnuTournoi")->trigger();
+    t.w->action(frmMain::mnuTournoi)->trigger();
     QVERIFY(computers.stopRequested());
     QStringList titlesAtStandings;
     whenUp([] { return currentStandingsWindow() && currentStandingsWindow()->isModal(); },
            [&] {
                titlesAtStandings = env.msg.titles();
-               click(child(currentStandingsWindow(), "cmdOK"));
+               click(child(currentStandingsWindow(), frmTournoi::cmdOK));
            });
     held = false;
 
@@ -440,7 +445,7 @@ void TournamentComputersTest::quitAskedDuringAComputersGame()
         return;
     const int boxes = int(env.msg.boxes.size());
     env.msg.answers = {false};
-    t.w->action("mnuFin")->trigger(); // Ctrl+Q
+    t.w->action(frmMain::mnuFin)->trigger(); // Ctrl+Q
     QCOMPARE(env.msg.boxes.size(), boxes + 1);
     const Box &q = env.msg.boxes.last();
     QVERIFY(q.question);
@@ -479,8 +484,8 @@ void TournamentComputersTest::personsMovesRefusedDuringAComputerTurn()
     const Dice before = env.app->game.dice();
     const int boxes = int(env.msg.boxes.size());
     const int throws = int(env.sound.files().count(QStringLiteral("LANCER.WAV")));
-    for (const QString &name : {idx("cmdNbre", 8), idx("cmdNbre", 1), idx("FondDé", 0), QStringLiteral("cmdLancer"),
-                                QStringLiteral("cmdLancer"), QStringLiteral("cmdLancer")}) {
+    for (const QString &name : {frmMain::cmdNbre(8), frmMain::cmdNbre(1), frmMain::FondDe(0), frmMain::cmdLancer,
+                                frmMain::cmdLancer, frmMain::cmdLancer}) {
         QWidget *w = child(t.w.get(), name);
         QVERIFY(w);
         if (accessible)
@@ -516,7 +521,7 @@ void TournamentComputersTest::namesAndCountInTheSetup()
     t.TournoiCleanVariables();
     t.optionsLoad();
     t.optionsNbre(2);
-    QCOMPARE(f.text("cmdOrdi"), QStringLiteral("Ordinateur..."));
+    QCOMPARE(f.text(frmOptions::cmdOrdi), QStringLiteral("Ordinateur..."));
     // A typed name may not pass for a computer's.
     t.optionsNewPlayer();
     for (const QString &typed : {QStringLiteral("ordi maître"), QStringLiteral("ORDI BOB")}) {
@@ -525,21 +530,21 @@ void TournamentComputersTest::namesAndCountInTheSetup()
         QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
         QCOMPARE(env.msg.boxes.last().text,
                  QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
-        QVERIFY(f.get("lisNom").items.isEmpty());
+        QVERIFY(f.get(frmOptions::lisNom).items.isEmpty());
     }
     t.typeName(QStringLiteral("bordi"));
     t.optionsNewPlayer();
-    QCOMPARE(f.get("lisNom").items, QStringList({"Bordi"}));
+    QCOMPARE(f.get(frmOptions::lisNom).items, QStringList({"Bordi"}));
     // One person and one computer make a tournament.
     t.optionsComputer(Level::Skilled);
-    QCOMPARE(f.get("lisNom").items, QStringList({"Bordi", "Ordi Habile"}));
+    QCOMPARE(f.get(frmOptions::lisNom).items, QStringList({"Bordi", "Ordi Habile"}));
     QVERIFY(t.setup().chosen
             == (QList<Participant>{{QStringLiteral("Bordi"), std::nullopt},
                                    {QStringLiteral("Ordi Habile"), Level::Skilled}}));
     QCOMPARE(t.setup().tab, 2);
-    QVERIFY(!f.isEnabled("cmdOrdi"));
+    QVERIFY(!f.isEnabled(frmOptions::cmdOrdi));
     t.optionsComputer(Level::Master); // the count is reached
-    QCOMPARE(f.get("lisNom").items.size(), 2);
+    QCOMPARE(f.get(frmOptions::lisNom).items.size(), 2);
     t.optionsNbreJx(0);
     QVERIFY(env.app->s.tournamentActive);
     QVERIFY(!t.state().isComputer(1));
@@ -549,7 +554,7 @@ void TournamentComputersTest::namesAndCountInTheSetup()
                                    {QStringLiteral("Ordi Habile"), Level::Skilled}}));
     QVERIFY(t.setup().chosen.isEmpty()); // the setup is ready for the next tournament
     t.optionsRefresh();
-    QVERIFY(f.isEnabled("cmdOrdi"));
+    QVERIFY(f.isEnabled(frmOptions::cmdOrdi));
     QVERIFY(t.setup().chosen.isEmpty());
 }
 
@@ -588,11 +593,11 @@ void TournamentComputersTest::typedNamesBeginningWithOrdi()
         QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Ah ça va pas être possible..."));
         QCOMPARE(env.msg.boxes.last().text,
                  QStringLiteral("... car les prénoms qui commencent par « Ordi » sont réservés à l'ordinateur."));
-        QVERIFY(f.get("lisNom").items.isEmpty());
-        QVERIFY(f.isVisible("txtNom")); // the entry stays open for another name
+        QVERIFY(f.get(frmOptions::lisNom).items.isEmpty());
+        QVERIFY(f.isVisible(frmOptions::txtNom)); // the entry stays open for another name
     } else {
         QVERIFY(env.msg.boxes.isEmpty());
-        QCOMPARE(f.get("lisNom").items, QStringList{Tournament::normaliseName(typed)});
+        QCOMPARE(f.get(frmOptions::lisNom).items, QStringList{Tournament::normaliseName(typed)});
     }
 }
 
@@ -620,10 +625,10 @@ void TournamentComputersTest::computerNamesFitTheScoresPanel()
     StandingsWindow s(t, {});
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
-    auto *list = child<QListWidget>(&s, "lisJeux");
+    auto *list = child<QListWidget>(&s, frmTournoi::lisJeux);
     QVERIFY(list);
     for (int r = 1; r <= st.participantCount(); ++r) {
-        click(child(&s, idx("etiNom", r)));
+        click(child(&s, frmTournoi::etiNom(r)));
         s.render();
         QCoreApplication::processEvents();
         QVERIFY(list->isVisible());
@@ -632,14 +637,14 @@ void TournamentComputersTest::computerNamesFitTheScoresPanel()
         const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         const int room = list->viewport()->width() - 2 * margin;
         const QFontMetrics metrics(list->font());
-        QCOMPARE(list->item(0)->text(), QStringLiteral("      ") + upperName(label(&s, idx("etiNom", r))));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("      ") + upperName(label(&s, frmTournoi::etiNom(r))));
         for (int i = 0; i < list->count(); ++i) {
             const QString line = list->item(i)->text();
             const int width = metrics.horizontalAdvance(line);
             QVERIFY2(width <= room,
                      qPrintable(QStringLiteral("\"%1\": %2 pixels in %3").arg(line).arg(width).arg(room)));
         }
-        if (st.name(2) == label(&s, idx("etiNom", r)))
+        if (st.name(2) == label(&s, frmTournoi::etiNom(r)))
             shot(&s, "standings_scores_computer");
     }
 }

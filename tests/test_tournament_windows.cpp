@@ -1,8 +1,12 @@
 // Tournaments played through the windows: the setup window, the provisional and final standings,
 // the winner window, the main window in the tournament colours, and the ways out.
+#include "engine/MainNames.h"
 #include "platform/Text.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
+#include "tournament/OptionsNames.h"
+#include "tournament/TournoiNames.h"
+#include "tournament/TropheeNames.h"
 #include "tournament_play.h"
 #include "tournament_windows.h"
 
@@ -62,7 +66,7 @@ void arrangeSetup(const QList<int> &rosterButtons, const QStringList &typed, int
         } closer;
         OptionsWindow *o = currentOptionsWindow();
         QVERIFY(o);
-        auto *tabs = child<QTabWidget>(o, "tbTournoi");
+        auto *tabs = child<QTabWidget>(o, frmOptions::tbTournoi);
         // A tab not open yet says so to a screen reader, and its caption stays legible.
         if (!tabs->isTabEnabled(2))
             QCOMPARE(QAccessible::queryAccessibleInterface(tabs->tabBar())->child(2)->text(QAccessible::Name),
@@ -75,13 +79,13 @@ void arrangeSetup(const QList<int> &rosterButtons, const QStringList &typed, int
         }
         o->render();
         shot(o, "options_tab0");
-        click(child(o, idx("cmdNbre", int(rosterButtons.size() + typed.size()))));
+        click(child(o, frmOptions::cmdNbre(int(rosterButtons.size() + typed.size()))));
         QCOMPARE(tabs->currentIndex(), 1);
         for (int i : rosterButtons)
-            click(child(o, idx("cmdPlayer", i)));
+            click(child(o, frmOptions::cmdPlayer(i)));
         for (const QString &name : typed) {
-            click(child(o, "cmdNewPlayer"));
-            auto *txt = child<QLineEdit>(o, "txtNom");
+            click(child(o, frmOptions::cmdNewPlayer));
+            auto *txt = child<QLineEdit>(o, frmOptions::txtNom);
             QVERIFY(txt->isVisible());
             QTest::keyClicks(txt, name);
             o->render();
@@ -92,11 +96,11 @@ void arrangeSetup(const QList<int> &rosterButtons, const QStringList &typed, int
         }
         QCOMPARE(tabs->currentIndex(), 2);
         if (seen)
-            *seen << child<QListWidget>(o, "lisNom")->item(0)->text();
-        click(child(o, "cmdNbAutre"));
+            *seen << child<QListWidget>(o, frmOptions::lisNom)->item(0)->text();
+        click(child(o, frmOptions::cmdNbAutre));
         o->render();
         shot(o, "options_tab2");
-        click(child(o, idx("cmdNbreJx", gamesButton)));
+        click(child(o, frmOptions::cmdNbreJx(gamesButton)));
     });
 }
 
@@ -123,7 +127,7 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
 
     QStringList seen;
     arrangeSetup({0, 1}, {"chloe"}, 1, &seen);
-    w.action("mnuTournoi")->trigger();
+    w.action(frmMain::mnuTournoi)->trigger();
     QCOMPARE(seen.value(0), QStringLiteral(" Préparation au tournoi..."));
     QCOMPARE(seen.value(1), QStringLiteral("000"));
     QCOMPARE(seen.value(2), QStringLiteral("Anne"));
@@ -135,11 +139,11 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     w.render();
     QCOMPARE(w.windowTitle(),
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 1 sur 2          Joueur 1 sur 3 : ANNE"));
-    QCOMPARE(back(child(&w, "etiNbre(4)")), QColor(0xFF, 0xDD, 0xDD));
-    QCOMPARE(back(child(&w, "grpScore")), QColor(0xFF, 0x80, 0x80));
-    QVERIFY(child(&w, "imaCible")->isVisible());
-    QVERIFY(w.action("mnuFinTournoi2")->isVisible());
-    QVERIFY(!w.action("mnuChange")->isEnabled());
+    QCOMPARE(back(child(&w, frmMain::etiNbre(4))), QColor(0xFF, 0xDD, 0xDD));
+    QCOMPARE(back(child(&w, frmMain::grpScore)), QColor(0xFF, 0x80, 0x80));
+    QVERIFY(child(&w, frmMain::imaCible)->isVisible());
+    QVERIFY(w.action(frmMain::mnuFinTournoi2)->isVisible());
+    QVERIFY(!w.action(frmMain::mnuChange)->isEnabled());
     shot(&w, "main_tournament");
 
     const int a1 = playScriptedGame(env, 20);
@@ -155,21 +159,23 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
         } closer;
         StandingsWindow *s = currentStandingsWindow();
         QVERIFY(s && s->isVisible() && s->isModal());
-        provisional << s->windowTitle() << child<QLabel>(s, "etiInfo")->text() << child<QLabel>(s, "etiNom(1)")->text()
-                    << child<QLabel>(s, "etiMoy(1)")->text() << child<QLabel>(s, "etiMoy(1)")->toolTip();
-        QVERIFY(!child(s, "etiplace(4)")->isVisible());
-        QVERIFY(!child(s, "cmdFin")->isVisible());
-        QCOMPARE(fore(child(s, "etiNom(1)")), QColor(Qt::blue));
+        provisional << s->windowTitle() << child<QLabel>(s, frmTournoi::etiInfo)->text()
+                    << child<QLabel>(s, frmTournoi::etiNom(1))->text()
+                    << child<QLabel>(s, frmTournoi::etiMoy(1))->text()
+                    << child<QLabel>(s, frmTournoi::etiMoy(1))->toolTip();
+        QVERIFY(!child(s, frmTournoi::etiplace(4))->isVisible());
+        QVERIFY(!child(s, frmTournoi::cmdFin)->isVisible());
+        QCOMPARE(fore(child(s, frmTournoi::etiNom(1))), QColor(Qt::blue));
         shot(s, "standings_provisional");
-        click(child(s, "etiNom(2)"));
+        click(child(s, frmTournoi::etiNom(2)));
         s->render();
         shot(s, "standings_scores");
-        QVERIFY(child(s, "lisJeux")->isVisible());
-        provisional << child<QListWidget>(s, "lisJeux")->item(2)->text();
-        click(child(s, "cmdScores"));
+        QVERIFY(child(s, frmTournoi::lisJeux)->isVisible());
+        provisional << child<QListWidget>(s, frmTournoi::lisJeux)->item(2)->text();
+        click(child(s, frmTournoi::cmdScores));
         s->render();
-        QVERIFY(!child(s, "lisJeux")->isVisible());
-        click(child(s, "cmdOK"));
+        QVERIFY(!child(s, frmTournoi::lisJeux)->isVisible());
+        click(child(s, frmTournoi::cmdOK));
     });
     const int c1 = playScriptedGame(env, 10, true);
     QCOMPARE(provisional.value(0), QStringLiteral(" TOURNOI - Classement temporaire après 1 manche sur 2"));
@@ -191,17 +197,18 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     QVERIFY(s && s->isVisible() && !s->isModal());
     QVERIFY(!w.isVisible());
     QCOMPARE(s->windowTitle(), QStringLiteral("  TOURNOI EN 2 MANCHES   -   CLASSEMENT FINAL"));
-    QCOMPARE(child<QLabel>(s, "etiNom(1)")->text(), QStringLiteral("Bruno"));
-    QCOMPARE(child<QLabel>(s, "etiNom(3)")->text(), QStringLiteral("Chloe"));
-    QCOMPARE(child<QLabel>(s, "etiMoy(3)")->text(), QString::number(c1));
-    QVERIFY(!child(s, "cmdOK")->isVisible() && !child(s, "etiInfo")->isVisible());
-    QVERIFY(child(s, "cmdFin")->isVisible() && child(s, "cmdNew")->isVisible() && child(s, "cmdRetour")->isVisible());
+    QCOMPARE(child<QLabel>(s, frmTournoi::etiNom(1))->text(), QStringLiteral("Bruno"));
+    QCOMPARE(child<QLabel>(s, frmTournoi::etiNom(3))->text(), QStringLiteral("Chloe"));
+    QCOMPARE(child<QLabel>(s, frmTournoi::etiMoy(3))->text(), QString::number(c1));
+    QVERIFY(!child(s, frmTournoi::cmdOK)->isVisible() && !child(s, frmTournoi::etiInfo)->isVisible());
+    QVERIFY(child(s, frmTournoi::cmdFin)->isVisible() && child(s, frmTournoi::cmdNew)->isVisible()
+            && child(s, frmTournoi::cmdRetour)->isVisible());
     TrophyWindow *t = currentTrophyWindow();
     QVERIFY(t && t->isVisible());
     shot(s, "standings_final");
     shot(t, "trophy");
     QCOMPARE(t->windowTitle(), QStringLiteral(" Et le vainqueur est :"));
-    QCOMPARE(child<QLabel>(t, "etiWin")->text(), QStringLiteral("Bruno"));
+    QCOMPARE(child<QLabel>(t, frmTrophee::etiWin)->text(), QStringLiteral("Bruno"));
     const QRect screen = s->screen()->geometry();
     QCOMPARE(s->frameGeometry().right() + 1, screen.width());
     QCOMPARE(t->frameGeometry().right() + 1, s->frameGeometry().left());
@@ -209,15 +216,15 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     // The winner blinks; a click on the winner window closes it and centres the standings.
     env.app->tournament.onChampionTick();
     s->render();
-    QCOMPARE(fore(child(s, "etiNom(1)")), QColor(0xFF, 0xE0, 0xC0));
-    click(child(t, "etiWin"));
+    QCOMPARE(fore(child(s, frmTournoi::etiNom(1))), QColor(0xFF, 0xE0, 0xC0));
+    click(child(t, frmTrophee::etiWin));
     QCoreApplication::processEvents();
     QVERIFY(!currentTrophyWindow());
     QCOMPARE(s->frameGeometry().left(), (screen.width() - s->frameGeometry().width()) / 2);
     QVERIFY(env.app->tournament.championBlinking());
 
     // "Vite, un autre Tournoi !" then "Annuler": back to the player selection.
-    click(child(s, "cmdNew"));
+    click(child(s, frmTournoi::cmdNew));
     QCoreApplication::processEvents();
     QVERIFY(!currentStandingsWindow());
     OptionsWindow *o = currentOptionsWindow();
@@ -225,10 +232,10 @@ void TournamentWindowsTest::threeParticipantsTwoManches()
     QVERIFY(env.app->s.tournamentActive);
     QVERIFY(!w.isVisible());
     w.render();
-    QCOMPARE(back(child(&w, "etiNbre(4)")), QColor(0x80, 0xFF, 0xFF));
-    QCOMPARE(back(child(&w, "grp6")), QColor(0x00, 0xC0, 0xC0));
-    QVERIFY(!w.action("mnuFinTournoi2")->isVisible());
-    click(child(o, "cmdCancel"));
+    QCOMPARE(back(child(&w, frmMain::etiNbre(4))), QColor(0x80, 0xFF, 0xFF));
+    QCOMPARE(back(child(&w, frmMain::grp6)), QColor(0x00, 0xC0, 0xC0));
+    QVERIFY(!w.action(frmMain::mnuFinTournoi2)->isVisible());
+    click(child(o, frmOptions::cmdCancel));
     QCoreApplication::processEvents();
     QVERIFY(!currentOptionsWindow());
     QVERIFY(!env.app->s.tournamentActive);
@@ -246,7 +253,7 @@ void TournamentWindowsTest::tieThenBackToNormalPlay()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     arrangeSetup({}, {"marc", "zoe"}, 0, nullptr);
-    w.action("mnuTournoi")->trigger();
+    w.action(frmMain::mnuTournoi)->trigger();
     QCOMPARE(env.app->tournament.state().roundCount, 1);
     playScriptedGame(env, 20);
     playScriptedGame(env, 20);
@@ -255,21 +262,21 @@ void TournamentWindowsTest::tieThenBackToNormalPlay()
     QVERIFY(s && s->isVisible());
     QVERIFY(!currentTrophyWindow());
     QCOMPARE(s->windowTitle(), QStringLiteral("  TOURNOI EN 1 MANCHE   -   CLASSEMENT FINAL"));
-    QCOMPARE(child<QLabel>(s, "etiNom(1)")->text(), QStringLiteral("Zoe"));
-    QCOMPARE(child<QLabel>(s, "etiNom(2)")->text(), QStringLiteral("Marc"));
-    QVERIFY(child(s, "etiplace(1)")->isVisible() && !child(s, "etiplace(2)")->isVisible());
-    QCOMPARE(fore(child(s, "etiNom(2)")), QColor(Qt::blue));
-    QCOMPARE(fore(child(s, "etiMoy(2)")), QColor(Qt::blue));
+    QCOMPARE(child<QLabel>(s, frmTournoi::etiNom(1))->text(), QStringLiteral("Zoe"));
+    QCOMPARE(child<QLabel>(s, frmTournoi::etiNom(2))->text(), QStringLiteral("Marc"));
+    QVERIFY(child(s, frmTournoi::etiplace(1))->isVisible() && !child(s, frmTournoi::etiplace(2))->isVisible());
+    QCOMPARE(fore(child(s, frmTournoi::etiNom(2))), QColor(Qt::blue));
+    QCOMPARE(fore(child(s, frmTournoi::etiMoy(2))), QColor(Qt::blue));
     shot(s, "standings_tie");
     QVERIFY(!env.app->tournament.championBlinking());
     QCOMPARE(s->frameGeometry().left(), (s->screen()->geometry().width() - s->frameGeometry().width()) / 2);
 
-    click(child(s, "etiIconInfo"));
+    click(child(s, frmTournoi::etiIconInfo));
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Petits trucs sympas..."));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Un clic sur le prénom = les scores du joueur") + CRLF + CRLF
                                             + QStringLiteral("Le curseur sur la moyenne OU un clic = la moyenne EXACTE")
                                             + CRLF + CRLF);
-    click(child(s, "etiMoy(1)"));
+    click(child(s, frmTournoi::etiMoy(1)));
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("Moyenne exacte :"));
     QCOMPARE(env.msg.boxes.last().text, QStringLiteral("Zoe : 212.00 points."));
 
@@ -278,13 +285,13 @@ void TournamentWindowsTest::tieThenBackToNormalPlay()
     QTest::keyClick(s, Qt::Key_Escape); // no "On peut continuer" in the final form: nothing happens
     QVERIFY(currentStandingsWindow() && s->isVisible());
 
-    click(child(s, "cmdRetour"));
+    click(child(s, frmTournoi::cmdRetour));
     QCoreApplication::processEvents();
     QVERIFY(!currentStandingsWindow());
     QVERIFY(!env.app->s.tournamentActive);
     QCOMPARE(env.app->players.nomState, WinState::Shown);
-    QCOMPARE(env.app->main.get("etiNbre(1)").back, 0x80FFFF);
-    QVERIFY(!env.app->main.isVisible("imaCible"));
+    QCOMPARE(env.app->main.get(frmMain::etiNbre(1)).back, 0x80FFFF);
+    QVERIFY(!env.app->main.isVisible(frmMain::imaCible));
 }
 
 void TournamentWindowsTest::stopFromTheContextMenu()
@@ -296,20 +303,20 @@ void TournamentWindowsTest::stopFromTheContextMenu()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     arrangeSetup({1, 0}, {}, 2, nullptr);
-    w.action("mnuTournoi")->trigger();
+    w.action(frmMain::mnuTournoi)->trigger();
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Bruno"));
     playScriptedGame(env, 15);
     QCOMPARE(env.app->s.currentPlayerName, QStringLiteral("Anne"));
     env.msg.answers = {true};
-    w.action("mnuFinTournoi2")->trigger();
+    w.action(frmMain::mnuFinTournoi2)->trigger();
     QCOMPARE(env.msg.boxes.last().title, QStringLiteral("TOURNOI EN COURS"));
     QVERIFY(!env.app->s.tournamentActive);
     QVERIFY(!w.isEnabled());
     QCOMPARE(env.app->players.nomState, WinState::Shown);
     w.render();
-    QCOMPARE(back(child(&w, "etiSubtotal")), QColor(0x80, 0xFF, 0xFF));
-    QVERIFY(!child(&w, "imaCible")->isVisible());
-    QVERIFY(w.action("mnuChange")->isEnabled());
+    QCOMPARE(back(child(&w, frmMain::etiSubtotal)), QColor(0x80, 0xFF, 0xFF));
+    QVERIFY(!child(&w, frmMain::imaCible)->isVisible());
+    QVERIFY(w.action(frmMain::mnuChange)->isEnabled());
 }
 
 void TournamentWindowsTest::keysOfTheSetupWindow()
@@ -331,25 +338,25 @@ void TournamentWindowsTest::keysOfTheSetupWindow()
         QTest::keyRelease(o, Qt::Key_F1);
         sawHelp = !env.shell.opened.isEmpty() && env.shell.opened.last().endsWith(QStringLiteral("AIDE.CHM"));
         // Space presses the focused button, as on every button of the window.
-        auto *two = child<QPushButton>(o, "cmdNbre(2)");
+        auto *two = child<QPushButton>(o, frmOptions::cmdNbre(2));
         o->activateWindow();
         two->setFocus(Qt::TabFocusReason);
         QTest::keyClick(two, Qt::Key_Space);
         QCOMPARE(env.app->tournament.setup().count, 2);
-        auto *newName = child<QPushButton>(o, "cmdNewPlayer");
+        auto *newName = child<QPushButton>(o, frmOptions::cmdNewPlayer);
         newName->setFocus(Qt::TabFocusReason);
         QTest::keyClick(newName, Qt::Key_Space);
-        QVERIFY(child(o, "txtNom")->isVisible());
+        QVERIFY(child(o, frmOptions::txtNom)->isVisible());
         QTest::keyClick(o, Qt::Key_Escape); // "Annuler": only a reset, the window closes
     });
-    w.action("mnuTournoi")->trigger();
+    w.action(frmMain::mnuTournoi)->trigger();
     QVERIFY(sawHelp);
     QCOMPARE(env.sound.files().first(), QStringLiteral("PHOTO.WAV"));
     QCoreApplication::processEvents();
     QVERIFY(!currentOptionsWindow());
     QVERIFY(!env.app->s.tournamentActive);
     QCOMPARE(env.app->tournament.setup().count, 0);
-    QCOMPARE(env.app->main.focus(), QStringLiteral("cmdLancer"));
+    QCOMPARE(env.app->main.focus(), frmMain::cmdLancer);
     QCOMPARE(env.app->players.nomState, WinState::Closed);
 }
 

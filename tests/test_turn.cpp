@@ -1,4 +1,5 @@
 // The turn and the dice: throws, keeping dice, pips, the counter and the menus during a turn.
+#include "engine/MainNames.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -27,13 +28,13 @@ void TurnTest::throwShowsDiceSumAndCounter()
     env.startWith({"Anne"});
     Game &g = env.app->game;
     FormModel &m = env.app->main;
-    QVERIFY(!m.isEnabled("grp6"));
+    QVERIFY(!m.isEnabled(frmMain::grp6));
     env.throwDice({2, 2, 5, 2, 6});
     QCOMPARE(g.dice().diceSum, 17);
-    QCOMPARE(m.text("etiPointsdé"), QStringLiteral("17"));
-    QVERIFY(m.isVisible("etiLancerDé"));
-    QVERIFY(m.isVisible("etiEssai(1)"));
-    QVERIFY(m.isEnabled("grp6") && m.isEnabled("grp7"));
+    QCOMPARE(m.text(frmMain::etiPointsde), QStringLiteral("17"));
+    QVERIFY(m.isVisible(frmMain::etiLancerDe));
+    QVERIFY(m.isVisible(frmMain::etiEssai(1)));
+    QVERIFY(m.isEnabled(frmMain::grp6) && m.isEnabled(frmMain::grp7));
     QCOMPARE(g.dice().throwNumber, 2);
     QVERIFY(env.app->s.gameInProgress);
     const FaceCounts n = g.dice().compteFaces();
@@ -50,14 +51,14 @@ void TurnTest::keepingDiceOnlyBetweenThrows()
     FormModel &m = env.app->main;
     g.basculeDe(0); // before the first throw: ignored
     QVERIFY(!g.dice().kept[0]);
-    QCOMPARE(m.get("FormeDé(0)").back, 0x80FFFF);
+    QCOMPARE(m.get(frmMain::FormeDe(0)).back, 0x80FFFF);
     env.throwDice({1, 2, 3, 4, 6});
     g.basculeDe(3);
     QVERIFY(g.dice().kept[3]);
-    QCOMPARE(m.get("FormeDé(3)").back, 0x00C0C0);
+    QCOMPARE(m.get(frmMain::FormeDe(3)).back, 0x00C0C0);
     g.basculeDe(3);
     QVERIFY(!g.dice().kept[3]);
-    QCOMPARE(m.get("FormeDé(3)").back, 0x80FFFF);
+    QCOMPARE(m.get(frmMain::FormeDe(3)).back, 0x80FFFF);
     QCOMPARE(g.dice().throwNumber, 2);
 }
 
@@ -73,8 +74,8 @@ void TurnTest::keptDiceAreNotThrownAgain()
     env.throwDice({5, 5}); // only dice 3 and 4 are thrown
     QCOMPARE(g.dice().value, (std::array<int, 5>{5, 5, 5, 5, 5}));
     QCOMPARE(g.dice().keptAtLastThrow, (DiceFlags{true, true, true, false, false}));
-    QVERIFY(env.app->main.isVisible("etiEssai(2)"));
-    QVERIFY(!env.app->main.isVisible("etiEssai(1)"));
+    QVERIFY(env.app->main.isVisible(frmMain::etiEssai(2)));
+    QVERIFY(!env.app->main.isVisible(frmMain::etiEssai(1)));
 }
 
 void TurnTest::thirdThrowDisablesTheThrowButton()
@@ -87,20 +88,20 @@ void TurnTest::thirdThrowDisablesTheThrowButton()
     Game &g = env.app->game;
     FormModel &m = env.app->main;
     env.throwDice({1, 2, 3, 4, 6});
-    QCOMPARE(m.focus(), QStringLiteral("cmdLancer") == m.focus() ? m.focus() : m.focus());
+    QCOMPARE(m.focus(), frmMain::cmdLancer == m.focus() ? m.focus() : m.focus());
     env.throwDice({1, 2, 3, 4, 6});
     env.throwDice({1, 2, 3, 4, 6});
-    QVERIFY(!m.isEnabled("cmdLancer"));
-    QVERIFY(m.isVisible("etiEssai(3)"));
+    QVERIFY(!m.isEnabled(frmMain::cmdLancer));
+    QVERIFY(m.isVisible(frmMain::etiEssai(3)));
     QCOMPARE(g.dice().throwNumber, 1);
-    QCOMPARE(m.focus(), QStringLiteral("cmdBidon"));
+    QCOMPARE(m.focus(), frmMain::cmdBidon);
     g.basculeDe(2); // after the third throw: ignored
     QVERIFY(!g.dice().kept[2]);
     g.entreCategorie(Category::Un);
-    QVERIFY(m.isEnabled("cmdLancer"));
-    QCOMPARE(m.focus(), QStringLiteral("cmdLancer"));
-    QVERIFY(!m.isVisible("etiEssai(3)"));
-    QVERIFY(!m.isEnabled("grp6"));
+    QVERIFY(m.isEnabled(frmMain::cmdLancer));
+    QCOMPARE(m.focus(), frmMain::cmdLancer);
+    QVERIFY(!m.isVisible(frmMain::etiEssai(3)));
+    QVERIFY(!m.isEnabled(frmMain::grp6));
 }
 
 void TurnTest::pipsFollowTheFaces_data()
@@ -132,7 +133,7 @@ void TurnTest::pipsFollowTheFaces()
     env.app->game.dessineDe(2);
     QList<int> shown;
     for (int k = 1; k <= 9; ++k)
-        if (env.app->main.isVisible(QStringLiteral("Rond%1(2)").arg(k)))
+        if (env.app->main.isVisible(frmMain::Rond(k, 2)))
             shown << k;
     QCOMPARE(shown, pips);
 }
@@ -143,15 +144,15 @@ void TurnTest::menusAreLockedDuringTheTurn()
     env.startWith({"Anne"});
     FormModel &m = env.app->main;
     env.throwDice({1, 2, 3, 4, 6});
-    for (const char *e :
-         {"mnuScore", "mnuTournoi", "mnuFinTournoi2", "mnuChange", "mnuNewPlayer", "mnuClear", "mnuReset", "mnuLisez"})
-        QVERIFY2(!m.isEnabled(QString::fromUtf8(e)), e);
-    QVERIFY(!m.isVisible(QStringLiteral("mnuGénéral2")));
-    QVERIFY(!m.isVisible("mnuChange2"));
+    for (const QString &e : {frmMain::mnuScore, frmMain::mnuTournoi, frmMain::mnuFinTournoi2, frmMain::mnuChange,
+                             frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset, frmMain::mnuLisez})
+        QVERIFY2(!m.isEnabled(e), qPrintable(e));
+    QVERIFY(!m.isVisible(frmMain::mnuGeneral2));
+    QVERIFY(!m.isVisible(frmMain::mnuChange2));
     env.app->game.entreCategorie(Category::Six);
-    QVERIFY(m.isEnabled("mnuScore"));
-    QVERIFY(m.isEnabled("mnuLisez"));
-    QVERIFY(!m.isEnabled("mnuChange"));
+    QVERIFY(m.isEnabled(frmMain::mnuScore));
+    QVERIFY(m.isEnabled(frmMain::mnuLisez));
+    QVERIFY(!m.isEnabled(frmMain::mnuChange));
 }
 
 void TurnTest::personsMovesWaitForABoxOrASound_data()
@@ -212,7 +213,7 @@ void TurnTest::lastCategoryIsEnteredByTheThirdThrow()
     const int questionsBefore = env.msg.boxes.size();
     env.throwDice({4, 4, 4, 4, 4});
     QCOMPARE(g.sheet().filledCount(), 13);
-    QCOMPARE(env.app->main.text("etiNbre(11)"), QStringLiteral("50"));
+    QCOMPARE(env.app->main.text(frmMain::etiNbre(11)), QStringLiteral("50"));
     for (int i = questionsBefore; i < env.msg.boxes.size(); ++i)
         QVERIFY(!env.msg.boxes[i].question);
     QCOMPARE(env.app->s.quinxRunningCount, 1); // the five of a kind is still counted

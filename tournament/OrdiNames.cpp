@@ -3,9 +3,6 @@
 
 namespace quinx::frmOrdi {
 
-const QString picOrdi = QStringLiteral("picOrdi");
-const QString imaOrdiJoue = QStringLiteral("imaOrdiJoue");
-const QString etiOrdi = QStringLiteral("etiOrdi");
-const QString barOrdi = QStringLiteral("barOrdi");
+QUINX_DEFINE_NAMES(QUINX_FRMORDI_NAMES)
 
 } // namespace quinx::frmOrdi

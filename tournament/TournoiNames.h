@@ -3,56 +3,44 @@
 // its widgets. The game and the window name a control of frmTournoi only through these constants;
 // all() lists every one of them.
 #include "platform/FormModel.h"
+#include "platform/NameList.h"
 
 #include <QStringList>
 
-namespace quinx::frmTournoi {
+// Every control of the window, in the order of all() (entries: platform/NameList.h).
+#define QUINX_FRMTOURNOI_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                     \
+    NAME(Label2)                                                                                                       \
+    NAME(Label3)                                                                                                       \
+    NAME(Label4)                                                                                                       \
+    NAME(Label6)                                                                                                       \
+    NAME(Label7)                                                                                                       \
+    NAME(cmdFin)                                                                                                       \
+    NAME(cmdNew)                                                                                                       \
+    NAME(cmdOK)                                                                                                        \
+    NAME(cmdRetour)                                                                                                    \
+    NAME(cmdScores)                                                                                                    \
+    NAME(etiIconInfo)                                                                                                  \
+    NAME(etiInfo)                                                                                                      \
+    NAME(etiScores)                                                                                                    \
+    NAME(lisClassMoy)                                                                                                  \
+    NAME(lisGood)                                                                                                      \
+    NAME(lisJeux)                                                                                                      \
+    INDEXED(etiBest, 1, 8)                                                                                             \
+    INDEXED(etiMoy, 1, 8)                                                                                              \
+    INDEXED(etiNom, 1, 8)                                                                                              \
+    INDEXED(etiPire, 1, 8)                                                                                             \
+    INDEXED(etiplace, 1, 8)                                                                                            \
+    INDEXED(imaOrdi, 1, 8) /* the computer mark beside a participant's name */
 
 // The window itself.
-extern const QString form;
+#define QUINX_FRMTOURNOI_FORM(NAME, NAME_AS, INDEXED, INDEXED_AS) NAME_AS(form, "frmTournoi")
 
-extern const QString Label2;
-extern const QString Label3;
-extern const QString Label4;
-extern const QString Label6;
-extern const QString Label7;
-extern const QString cmdFin;
-extern const QString cmdNew;
-extern const QString cmdOK;
-extern const QString cmdRetour;
-extern const QString cmdScores;
-extern const QString etiIconInfo;
-extern const QString etiInfo;
-extern const QString etiScores;
-extern const QString lisClassMoy;
-extern const QString lisGood;
-extern const QString lisJeux;
-// The computer mark beside a participant's name, rows 1 to 8.
-inline QString imaOrdi(int i) { return idx("imaOrdi", i); }
-inline QString etiBest(int i) { return idx("etiBest", i); }
-inline QString etiMoy(int i) { return idx("etiMoy", i); }
-inline QString etiNom(int i) { return idx("etiNom", i); }
-inline QString etiPire(int i) { return idx("etiPire", i); }
-inline QString etiplace(int i) { return idx("etiplace", i); }
+namespace quinx::frmTournoi {
+
+QUINX_DECLARE_NAMES(QUINX_FRMTOURNOI_NAMES)
+QUINX_DECLARE_NAMES(QUINX_FRMTOURNOI_FORM)
 
 // Every control of the window.
-inline QStringList all()
-{
-    QStringList n{Label2,    Label3,    Label4,      Label6,  Label7,    cmdFin,      cmdNew,  cmdOK,
-                  cmdRetour, cmdScores, etiIconInfo, etiInfo, etiScores, lisClassMoy, lisGood, lisJeux};
-    for (int i = 1; i <= 8; ++i)
-        n << etiBest(i);
-    for (int i = 1; i <= 8; ++i)
-        n << etiMoy(i);
-    for (int i = 1; i <= 8; ++i)
-        n << etiNom(i);
-    for (int i = 1; i <= 8; ++i)
-        n << etiPire(i);
-    for (int i = 1; i <= 8; ++i)
-        n << etiplace(i);
-    for (int i = 1; i <= 8; ++i)
-        n << imaOrdi(i);
-    return n;
-}
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_FRMTOURNOI_NAMES); }
 
 } // namespace quinx::frmTournoi

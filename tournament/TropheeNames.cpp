@@ -3,8 +3,7 @@
 
 namespace quinx::frmTrophee {
 
-const QString form = QStringLiteral("frmTrophée");
-const QString Image3 = QStringLiteral("Image3");
-const QString etiWin = QStringLiteral("etiWin");
+QUINX_DEFINE_NAMES(QUINX_FRMTROPHEE_NAMES)
+QUINX_DEFINE_NAMES(QUINX_FRMTROPHEE_FORM)
 
 } // namespace quinx::frmTrophee

@@ -3,13 +3,8 @@
 
 namespace quinx::frmConseil {
 
-const QString window = QStringLiteral("frmConseil");
-const QString etiConseil = QStringLiteral("etiConseil");
-const QString etiEsperance = QStringLiteral("etiEspérance");
-const QString lstChoix = QStringLiteral("lstChoix");
-const QString etiCalcul = QStringLiteral("etiCalcul");
-const QString prgCalcul = QStringLiteral("prgCalcul");
-const QString cmdFermer = QStringLiteral("cmdFermer");
-const QString imaCase = QStringLiteral("imaCase");
+QUINX_DEFINE_NAMES(QUINX_FRMCONSEIL_NAMES)
+QUINX_DEFINE_NAMES(QUINX_FRMCONSEIL_WINDOW)
+QUINX_DEFINE_NAMES(QUINX_FRMCONSEIL_MARKS)
 
 } // namespace quinx::frmConseil

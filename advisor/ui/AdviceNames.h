@@ -2,26 +2,36 @@
 // Names of the advice's controls: the panel frmConseil and the marks it lays on the main window
 // (its menu entries are named by advisor/AdviceMenuNames.h). Everything names them through these
 // constants.
-#include <QString>
+#include "platform/NameList.h"
+
 #include <QStringList>
+
+// Every control of the panel, in the order of all() (entries: platform/NameList.h).
+#define QUINX_FRMCONSEIL_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                     \
+    NAME(etiConseil)                      /* the advice in one line */                                                 \
+    NAME_AS(etiEsperance, "etiEspérance") /* its expected final score */                                               \
+    NAME(lstChoix)                        /* every choice, best first */                                               \
+    NAME(etiCalcul)                       /* while the table is computed */                                            \
+    NAME(prgCalcul)                                                                                                    \
+    NAME(cmdFermer)
+
+// The panel itself.
+#define QUINX_FRMCONSEIL_WINDOW(NAME, NAME_AS, INDEXED, INDEXED_AS) NAME_AS(window, "frmConseil")
+
+// On the main window: the mark around a die to keep, around a kept die to release, and around
+// the category to enter now (the game window lists them with its own).
+#define QUINX_FRMCONSEIL_MARKS(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                     \
+    INDEXED(imaGarde, 0, 4)                                                                                            \
+    INDEXED_AS(imaLibere, "imaLibère", 0, 4)                                                                           \
+    NAME(imaCase)
 
 namespace quinx::frmConseil {
 
-extern const QString window;
-extern const QString etiConseil;   // the advice in one line
-extern const QString etiEsperance; // its expected final score
-extern const QString lstChoix;     // every choice, best first
-extern const QString etiCalcul;    // while the table is computed
-extern const QString prgCalcul;
-extern const QString cmdFermer;
+QUINX_DECLARE_NAMES(QUINX_FRMCONSEIL_NAMES)
+QUINX_DECLARE_NAMES(QUINX_FRMCONSEIL_WINDOW)
+QUINX_DECLARE_NAMES(QUINX_FRMCONSEIL_MARKS)
 
 // Every control of the panel.
-inline QStringList all() { return {etiConseil, etiEsperance, lstChoix, etiCalcul, prgCalcul, cmdFermer}; }
-
-// On the main window: the mark around a die to keep, around a kept die to release, and around the
-// category to enter now.
-inline QString imaGarde(int die) { return QStringLiteral("imaGarde(%1)").arg(die); }
-inline QString imaLibere(int die) { return QStringLiteral("imaLibère(%1)").arg(die); }
-extern const QString imaCase;
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_FRMCONSEIL_NAMES); }
 
 } // namespace quinx::frmConseil

@@ -1,35 +1,42 @@
 #pragma once
 // Names of the controls of the progress window frmProgression, and of its charts' series.
-#include <QString>
+#include "platform/NameList.h"
+
 #include <QStringList>
+
+// Every control of the window, in the order of all() (entries: platform/NameList.h).
+#define QUINX_FRMPROGRESSION_NAMES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                 \
+    NAME(cboJoueur)                             /* whose progress */                                                   \
+    NAME_AS(etiResume, "etiRésumé")             /* games, average, best, worst, points lost on average */              \
+    NAME_AS(etiEntrainement, "etiEntraînement") /* the training: positions seen, points lost per answer, trend */      \
+    NAME(tabGraphes)                            /* the charts, one per tab */                                          \
+    NAME(picScores)                             /* the scores with their moving average */                             \
+    NAME_AS(picRepartition, "picRépartition")   /* the spread of the scores */                                         \
+    NAME(picVerdict)                            /* the master's verdict per game and its trend */                      \
+    NAME(lstTaux)                               /* bonus reached, Quinx made, each category scratched */               \
+    NAME(lstParties)                            /* the games: date, kind, score, points lost */                        \
+    NAME(cmdAnalyse)                            /* the analysis of the game chosen */                                  \
+    NAME(cmdExporter)                           /* the games to a CSV file */                                          \
+    NAME(cmdFermer)
+
+// The window itself.
+#define QUINX_FRMPROGRESSION_WINDOW(NAME, NAME_AS, INDEXED, INDEXED_AS) NAME_AS(window, "frmProgression")
+
+// The series of the charts (not widgets, so not in all()).
+#define QUINX_FRMPROGRESSION_SERIES(NAME, NAME_AS, INDEXED, INDEXED_AS)                                                \
+    NAME(serieScores)                                                                                                  \
+    NAME(serieMoyenne)                                                                                                 \
+    NAME_AS(serieRepartition, "serieRépartition")                                                                      \
+    NAME(serieVerdict)                                                                                                 \
+    NAME(serieTendance)
 
 namespace quinx::frmProgression {
 
-extern const QString window;
-extern const QString cboJoueur;       // whose progress
-extern const QString etiResume;       // games, average, best, worst, points lost on average
-extern const QString etiEntrainement; // the training: positions seen, points lost per answer, trend
-extern const QString tabGraphes;      // the charts, one per tab
-extern const QString picScores;       // the scores with their moving average
-extern const QString picRepartition;  // the spread of the scores
-extern const QString picVerdict;      // the master's verdict per game and its trend
-extern const QString lstTaux;         // bonus reached, Quinx made, each category scratched
-extern const QString lstParties;      // the games: date, kind, score, points lost
-extern const QString cmdAnalyse;      // the analysis of the game chosen
-extern const QString cmdExporter;     // the games to a CSV file
-extern const QString cmdFermer;
+QUINX_DECLARE_NAMES(QUINX_FRMPROGRESSION_NAMES)
+QUINX_DECLARE_NAMES(QUINX_FRMPROGRESSION_WINDOW)
+QUINX_DECLARE_NAMES(QUINX_FRMPROGRESSION_SERIES)
 
-inline QStringList all()
-{
-    return {cboJoueur,  etiResume, etiEntrainement, tabGraphes, picScores,   picRepartition,
-            picVerdict, lstTaux,   lstParties,      cmdAnalyse, cmdExporter, cmdFermer};
-}
-
-// Series of the charts
-extern const QString serieScores;
-extern const QString serieMoyenne;
-extern const QString serieRepartition;
-extern const QString serieVerdict;
-extern const QString serieTendance;
+// Every control of the window.
+inline QStringList all() { return QUINX_ALL_NAMES(QUINX_FRMPROGRESSION_NAMES); }
 
 } // namespace quinx::frmProgression

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <utility>
@@ -297,6 +299,10 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new ContainerAccessible(w, qobject_cast<QMainWindow *>(w) ? QAccessible::Window : QAccessible::Dialog);
     if (qobject_cast<QGroupBox *>(w))
         return new ContainerAccessible(w, QAccessible::Grouping);
+    // The pages of a tab widget are its tabs' for a reader: their stack is no "layered pane" of its
+    // own, said each time the focus enters a page.
+    if (auto *stack = qobject_cast<QStackedWidget *>(w); stack && qobject_cast<QTabWidget *>(stack->parentWidget()))
+        return new ContainerAccessible(w, QAccessible::Client);
     if (w->property(kHidesChildren).toBool())
         return new ContainerAccessible(w, QAccessible::Client);
     return nullptr;

@@ -3,7 +3,9 @@
 # presses keys (xdotool) and only reads what Orca spoke (its speech log), never the window or the
 # accessibility tree. Its player keeps the most frequent face, throws three times, asks the sheet
 # (key F) for what each free category would score, tabs to the best one by the names Orca speaks,
-# enters it, and answers every box with Enter.
+# enters it, and answers every box with Enter. When a combination is announced it takes it with Enter
+# and presses Enter again at once for the next throw, as a fast player does: the entry must still
+# be said, before the next throw.
 # It fails when Orca did not say the dice of a throw, a die kept, an entry with its points and the
 # total, or the end of the game, and when Orca ever said "Bidon".
 #
@@ -132,6 +134,7 @@ class Player:
         self.ear = ear
         self.name = name
         self.faults = []
+        self.thrown_ahead = False
 
     def fault(self, text):
         log("ÉCHEC : " + text)
@@ -154,8 +157,14 @@ class Player:
             raise Failure("Orca never said the throw button when the game window came")
 
     def throw(self, number):
-        key("Return")
-        m = self.ear.wait(THROW, on_alert=self.answer_box)
+        m = None
+        if self.thrown_ahead:
+            # Pressed already, right after the entry: its dice may come in one notice with it.
+            self.thrown_ahead = False
+            m = re.search(THROW.pattern.replace("^notification ", r"(?:^notification |\. )"), self.ear.last)
+        else:
+            key("Return")
+        m = m or self.ear.wait(THROW, on_alert=self.answer_box)
         if not m:
             self.fault(f"Orca did not say the dice of throw {number}")
             return None
@@ -210,8 +219,12 @@ class Player:
             if n == 13 and t == 3:
                 break  # the last category enters itself
             if t < 3 and MOVED.search(self.ear.last):
-                # A combination announced: the focus is on its category, Enter takes it.
+                # A combination announced: the focus is on its category, Enter takes it; a fast
+                # player presses Enter again at once for the next throw (the entry is said first).
                 key("Return")
+                if n < 13:
+                    key("Return")
+                    self.thrown_ahead = True
                 m = self.ear.wait(ENTRY, 10, on_alert=self.answer_box)
                 if not m:
                     self.fault("Orca did not say the entry of the announced combination")

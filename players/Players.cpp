@@ -26,24 +26,12 @@ QString cmdNom(int n) { return frmNom::cmdNom(n); }
 QString etiMaxiscore(int n) { return frmNom::etiMaxiscore(n); }
 
 // Puts a control in the given state as a whole (the change counter is kept so the window sees it).
-void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled, int x, int y, int w,
-           int h)
+void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled)
 {
     Ctl &c = m(name);
     c.text = text;
     c.visible = visible;
     c.enabled = enabled;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
-}
-
-void moveTo(FormModel &m, const QString &name, int x, int y)
-{
-    Ctl &c = m(name);
-    c.x = x;
-    c.y = y;
 }
 
 // One character in upper or lower case in the user's locale, kept as it is when the other case
@@ -289,31 +277,23 @@ bool Players::isFichierModifie()
 void Players::initNomModel()
 {
     FormModel &m = nom;
+    nomLayout = NomLayout::Usual;
     m.setCaption(QCoreApplication::translate("Joueurs", "Une petite partie de QUINX ?"));
     for (int n = 1; n <= 8; ++n) {
-        const int x = 480 + 1920 * ((n - 1) % 4);
-        const int y = n <= 4 ? 480 : 2400;
-        place(m, cmdNom(n), QStringLiteral("Nom(%1)").arg(n), true, false, x, y, 1400, 1000);
+        place(m, cmdNom(n), QStringLiteral("Nom(%1)").arg(n), true, false);
         m.setBack(cmdNom(n), kEmptySlot);
-        place(m, etiMaxiscore(n - 1), QString(), true, true, x, n <= 4 ? 1560 : 3480, 1400, 255);
+        place(m, etiMaxiscore(n - 1), QString(), true, true);
     }
-    place(m, frmNom::etiComplet, QCoreApplication::translate("Joueurs", "Clique sur ton prénom, "), false, true, 480,
-          4080, 6975, 255);
+    place(m, frmNom::etiComplet, QCoreApplication::translate("Joueurs", "Clique sur ton prénom, "), false, true);
     place(m, frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom ou alors sur "), true,
-          true, 720, 4560, 4455, 255);
-    place(m, frmNom::cmdNewPlayer, QCoreApplication::translate("Joueurs", "Nouveau Joueur"), true, true, 5280, 4440,
-          2295, 495);
-    place(m, frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Effacer un Joueur"), false, true, 5280, 4440,
-          2295, 495);
-    place(m, frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"), true, true, 3540, 5280,
-          1740, 255);
-    place(m, frmNom::cmdReset, QCoreApplication::translate("Joueurs", "Remise à Zéro"), true, true, 5280, 5160, 2295,
-          495);
-    place(m, frmNom::cmdExit, QCoreApplication::translate("Joueurs", "Quitter"), true, true, 480, 5160, 1215, 495);
-    place(m, frmNom::cmdAnnule, QCoreApplication::translate("Joueurs", "Retour au Jeu"), false, true, 6120, 5160, 1695,
-          495);
-    // The saving line, under the bottom row of buttons.
-    place(m, frmNom::etiSauvegarde, a.saving.noticeText(), true, true, 240, 5730, 7665, 420);
+          true);
+    place(m, frmNom::cmdNewPlayer, QCoreApplication::translate("Joueurs", "Nouveau Joueur"), true, true);
+    place(m, frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Effacer un Joueur"), false, true);
+    place(m, frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"), true, true);
+    place(m, frmNom::cmdReset, QCoreApplication::translate("Joueurs", "Remise à Zéro"), true, true);
+    place(m, frmNom::cmdExit, QCoreApplication::translate("Joueurs", "Quitter"), true, true);
+    place(m, frmNom::cmdAnnule, QCoreApplication::translate("Joueurs", "Retour au Jeu"), false, true);
+    place(m, frmNom::etiSauvegarde, a.saving.noticeText(), true, true);
 }
 
 void Players::afficheJoueurs()
@@ -468,7 +448,7 @@ void Players::clickClear()
         m.setText(frmNom::etiComplet,
                   QCoreApplication::translate("Joueurs", "Clique sur le joueur que tu veux retirer."));
         m.setText(frmNom::etiNewPlayer, QString());
-        moveTo(m, frmNom::cmdClear, 2880, 4800);
+        nomLayout = NomLayout::Removing;
         m.setText(frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Non, n'efface plus !"));
         m.setVisible(frmNom::cmdReset, false);
         m.setText(frmNom::etiReset, QString());
@@ -478,7 +458,7 @@ void Players::clickClear()
         m.setText(frmNom::etiComplet,
                   QCoreApplication::translate("Joueurs", "Clique sur ton prénom s'il est sur le tableau"));
         m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Sinon, il va te falloir :"));
-        moveTo(m, frmNom::cmdClear, 5280, 4440);
+        nomLayout = NomLayout::Usual;
         m.setText(frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Effacer un joueur"));
         m.setVisible(frmNom::cmdReset, true);
         m.setText(frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"));
@@ -663,7 +643,7 @@ void Players::resetCommand()
     m.setText(frmNom::etiReset, QString());
     m.setText(frmNom::etiComplet, QString());
     m.setVisible(frmNom::cmdNewPlayer, true);
-    moveTo(m, frmNom::cmdNewPlayer, 2880, 4800);
+    nomLayout = NomLayout::AfterReset;
     m.setText(frmNom::etiNewPlayer, QString());
     m.setVisible(frmNom::cmdClear, false);
     m.setVisible(frmNom::cmdExit, true);
@@ -712,14 +692,11 @@ void Players::initInscModel()
     FormModel &m = insc;
     m_typedName.clear();
     m.setCaption(QCoreApplication::translate("Joueurs", "Nouveau Joueur"));
-    place(m, frmInscription::Label1, QCoreApplication::translate("Joueurs", "Inscris ton prénom :"), true, true, 60, 60,
-          2220, 255);
-    place(m, frmInscription::txtNom, QString(), true, true, 240, 375, 1860, 360);
-    place(m, frmInscription::cmdOK, QCoreApplication::translate("Joueurs", "On peut y aller !"), true, false, 240, 810,
-          1860, 330);
-    place(m, frmInscription::Command1, QCoreApplication::translate("Joueurs", "On annule !"), true, true, 240, 1185,
-          1860, 330);
-    place(m, frmInscription::etiRefus, QString(), true, true, 60, 1560, 2220, 480);
+    place(m, frmInscription::Label1, QCoreApplication::translate("Joueurs", "Inscris ton prénom :"), true, true);
+    place(m, frmInscription::txtNom, QString(), true, true);
+    place(m, frmInscription::cmdOK, QCoreApplication::translate("Joueurs", "On peut y aller !"), true, false);
+    place(m, frmInscription::Command1, QCoreApplication::translate("Joueurs", "On annule !"), true, true);
+    place(m, frmInscription::etiRefus, QString(), true, true);
 }
 
 QString Players::plainName(const QString &typed)

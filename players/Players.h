@@ -55,6 +55,10 @@ public:
 
 enum class WinState { Closed, Hidden, Shown };
 
+// Where the selection window's bottom buttons stand: the usual places, "Effacer un Joueur" moved
+// to the middle while a player is being removed, "Nouveau Joueur" there after a reset.
+enum class NomLayout { Usual, Removing, AfterReset };
+
 class Players {
 public:
     explicit Players(Core &app);
@@ -72,6 +76,8 @@ public:
     bool mainLoaded = false;
     // The last reset was confirmed and carried out.
     bool resetDone = false;
+    // The selection window's layout, which its window turns into places.
+    NomLayout nomLayout = NomLayout::Usual;
 
     // The roster as the selection window shows it: slots 1 to 8 (index 0 is slot 1), an empty
     // name for a free slot. Read from the data file at each showing of the names.

@@ -26,6 +26,14 @@ namespace {
 constexpr int kFrameW = 60;
 constexpr int kFrameH = 360;
 
+// Places a control, in twips.
+template <typename W>
+W *at(W *w, int x, int y, int width, int height)
+{
+    w->setGeometry(twRect(x, y, width, height));
+    return w;
+}
+
 QPushButton *button(QWidget *parent, const QString &name, double pt = 8.25)
 {
     auto *b = new QPushButton(parent);
@@ -102,22 +110,31 @@ NomWindow::NomWindow(Players &players, std::function<void()> openHelp)
     setBackColour(this, 0x81E0C6);
     setFixedSize(clientSize());
 
+    // Two rows of four names, each with its best score under it.
     for (int n = 1; n <= 8; ++n) {
-        QPushButton *b = button(this, frmNom::cmdNom(n));
+        const int x = 480 + 1920 * ((n - 1) % 4);
+        QPushButton *b = at(button(this, frmNom::cmdNom(n)), x, n <= 4 ? 480 : 2400, 1400, 1000);
         connect(b, &QPushButton::clicked, this, [this, n] { m_players.clickNom(n); });
     }
     for (int n = 0; n < 8; ++n)
-        label(this, frmNom::etiMaxiscore(n), Qt::AlignHCenter);
-    QLabel *complet = label(this, frmNom::etiComplet, Qt::AlignHCenter);
+        at(label(this, frmNom::etiMaxiscore(n), Qt::AlignHCenter), 480 + 1920 * (n % 4), n < 4 ? 1560 : 3480, 1400,
+           255);
+    QLabel *complet = at(label(this, frmNom::etiComplet, Qt::AlignHCenter), 480, 4080, 6975, 255);
     setTextColour(complet, 0x000000);
-    label(this, frmNom::etiNewPlayer, Qt::AlignRight);
-    connect(button(this, frmNom::cmdNewPlayer), &QPushButton::clicked, this, [this] { m_players.clickNewPlayer(); });
-    connect(button(this, frmNom::cmdClear), &QPushButton::clicked, this, [this] { m_players.clickClear(); });
-    label(this, frmNom::etiReset, Qt::AlignRight);
-    connect(button(this, frmNom::cmdReset), &QPushButton::clicked, this, [this] { m_players.clickReset(); });
-    connect(button(this, frmNom::cmdExit), &QPushButton::clicked, this, [this] { m_players.clickExit(); });
-    connect(button(this, frmNom::cmdAnnule), &QPushButton::clicked, this, [this] { m_players.clickAnnule(); });
+    at(label(this, frmNom::etiNewPlayer, Qt::AlignRight), 720, 4560, 4455, 255);
+    connect(at(button(this, frmNom::cmdNewPlayer), 5280, 4440, 2295, 495), &QPushButton::clicked, this,
+            [this] { m_players.clickNewPlayer(); });
+    connect(at(button(this, frmNom::cmdClear), 5280, 4440, 2295, 495), &QPushButton::clicked, this,
+            [this] { m_players.clickClear(); });
+    at(label(this, frmNom::etiReset, Qt::AlignRight), 3540, 5280, 1740, 255);
+    connect(at(button(this, frmNom::cmdReset), 5280, 5160, 2295, 495), &QPushButton::clicked, this,
+            [this] { m_players.clickReset(); });
+    connect(at(button(this, frmNom::cmdExit), 480, 5160, 1215, 495), &QPushButton::clicked, this,
+            [this] { m_players.clickExit(); });
+    connect(at(button(this, frmNom::cmdAnnule), 6120, 5160, 1695, 495), &QPushButton::clicked, this,
+            [this] { m_players.clickAnnule(); });
     m_savingLine = makeNoticeLine(this, frmNom::etiSauvegarde);
+    at(m_savingLine, 240, 5730, 7665, 420); // under the bottom row of buttons
 
     // The window sees the keys before its controls.
     installEventFilter(this);
@@ -126,13 +143,26 @@ NomWindow::NomWindow(Players &players, std::function<void()> openHelp)
 
     m_binder = new FormBinder(this, &m_players.nom);
     connect(&m_players.nom, &FormModel::changed, this, &NomWindow::updateSpokenNames);
+    connect(&m_players.nom, &FormModel::changed, this, &NomWindow::placeByLayout);
     render();
 }
 
 void NomWindow::render()
 {
     m_binder->render();
+    placeByLayout();
     updateSpokenNames();
+}
+
+void NomWindow::placeByLayout()
+{
+    // The button the layout brings forward stands in the middle, under the names.
+    const NomLayout layout = m_players.nomLayout;
+    const QPoint middle = twRect(2880, 4800, 0, 0).topLeft(), usual = twRect(5280, 4440, 0, 0).topLeft();
+    if (auto *clear = findChild<QPushButton *>(frmNom::cmdClear))
+        clear->move(layout == NomLayout::Removing ? middle : usual);
+    if (auto *newPlayer = findChild<QPushButton *>(frmNom::cmdNewPlayer))
+        newPlayer->move(layout == NomLayout::AfterReset ? middle : usual);
 }
 
 void NomWindow::updateSpokenNames()
@@ -202,12 +232,13 @@ InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialo
     setFixedSize(clientSize());
     setWindowIcon(gameIcon());
 
-    QLabel *prompt = label(this, frmInscription::Label1, Qt::AlignHCenter);
+    QLabel *prompt = at(label(this, frmInscription::Label1, Qt::AlignHCenter), 60, 60, 2220, 255);
     prompt->setFont(uiFont(8.25, false));
     setTextColour(prompt, 0x000040);
 
     m_txt = new QLineEdit(this);
     m_txt->setObjectName(frmInscription::txtNom);
+    at(m_txt, 240, 375, 1860, 360);
     m_txt->setFont(uiFont(9.75));
     setBackColour(m_txt, 0xFFFFDD);
     prompt->setBuddy(m_txt); // a screen reader names the box by its prompt
@@ -217,9 +248,11 @@ InscriptionWindow::InscriptionWindow(Players &players) : QWidget(nullptr, kDialo
             m_players.inscTextChanged(t);
     });
 
-    connect(button(this, frmInscription::cmdOK), &QPushButton::clicked, this, [this] { m_players.clickOK(); });
-    connect(button(this, frmInscription::Command1), &QPushButton::clicked, this, [this] { m_players.clickCancel(); });
-    m_refusal = label(this, frmInscription::etiRefus, Qt::AlignLeft | Qt::AlignTop);
+    connect(at(button(this, frmInscription::cmdOK), 240, 810, 1860, 330), &QPushButton::clicked, this,
+            [this] { m_players.clickOK(); });
+    connect(at(button(this, frmInscription::Command1), 240, 1185, 1860, 330), &QPushButton::clicked, this,
+            [this] { m_players.clickCancel(); });
+    m_refusal = at(label(this, frmInscription::etiRefus, Qt::AlignLeft | Qt::AlignTop), 60, 1560, 2220, 480);
     m_refusal->setWordWrap(true);
     m_refusal->setFont(uiFont(8.25, false));
     setTextColour(m_refusal, 0x000080);

@@ -36,6 +36,8 @@ protected:
 private:
     // Names a screen reader reads: each slot's player and best score, or a free place.
     void updateSpokenNames();
+    // The bottom buttons where the logic's layout puts them (Players::nomLayout).
+    void placeByLayout();
     Players &m_players;
     std::function<void()> m_openHelp;
     FormBinder *m_binder = nullptr;

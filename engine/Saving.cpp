@@ -20,13 +20,6 @@ Saving::Saving(DataFile &data, FormModel &mainModel, Messages &msg) : m_data(dat
             setNotice(SaveNotice::None, SaveProblem::None);
     });
     m_data.onSaveStatus = [this] { onStatus(); };
-    Ctl &line = m_main(frmMain::etiSauvegarde);
-    // Under the score sheet, below the end-of-game pictures: the one corner of the game window that
-    // nothing else ever takes (two lines at most).
-    line.x = 8280;
-    line.y = 9180;
-    line.w = 5775;
-    line.h = 690;
 }
 
 Saving::~Saving() { m_data.onSaveStatus = nullptr; }

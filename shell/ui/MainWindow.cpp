@@ -105,6 +105,9 @@ MainWindow::MainWindow(App &app, QWidget *parent)
     buildScoreSheet();
     buildMenus();
     m_savingLine = makeNoticeLine(m_client, frmMain::etiSauvegarde);
+    // Under the score sheet, below the end-of-game pictures: the one corner of the game window that
+    // nothing else ever takes (two lines at most).
+    m_savingLine->setGeometry(twRect(8280, 9180, 5775, 690));
     // Each subsystem adds its controls and commands; F1 in their windows opens the help document.
     const auto openHelp = [this] { a.shell.ouvreAide(); };
     attachRecordsPanel(*this, a, a.records, openHelp);

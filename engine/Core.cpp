@@ -21,18 +21,24 @@ public:
 
 } // namespace
 
-Core::Core(const Platform &platform) : services(platform) { game.initMainModel(); }
+Core::Core(const Platform &platform, const GameViewMaker &makeView) : services(platform), m_gameView(makeView(main))
+{
+    game.setView(*m_gameView);
+    // The saving line follows the saving's notice, before anyone else hears of it.
+    QObject::connect(&saving, &Saving::noticeChanged, &game,
+                     [this] { m_gameView->showSavingNotice(saving.noticeText()); });
+}
 
 void Core::focusBackToMain()
 {
     if (s.gameAreaShown)
-        main.setFocus(frmMain::cmdLancer);
+        m_gameView->focusThrow();
     else if (s.recordsPanelShown)
         recordsPanel().focusOk();
     else if (recordsPanel().endOfGameOffersShown())
         recordsPanel().focusNewGameOffer(); // a control the player sees, not the focus sink
     else
-        main.setFocus(frmMain::cmdBidon);
+        m_gameView->focusNowhere();
 }
 
 QString pointsPreviewSettingKey() { return QStringLiteral("pointsPossibles"); }
@@ -84,11 +90,6 @@ void Core::offerNewGame(bool on)
     emit events.availabilityChanged();
 }
 
-void Core::showSwitches()
-{
-    main(frmMain::mnuSon).checked = s.soundOn;
-    main(frmMain::mnuSuggere).checked = s.suggestionsOn;
-    main(frmMain::mnuPointsPossibles).checked = s.pointsPreviewOn;
-}
+void Core::showSwitches() { m_gameView->showSwitches(s.soundOn, s.suggestionsOn, s.pointsPreviewOn); }
 
 } // namespace quinx

@@ -60,8 +60,9 @@ QString pointsPreviewSettingKey();
 
 class Core {
 public:
-    // The services are the caller's and outlive the program built on them.
-    explicit Core(const Platform &platform);
+    // The services are the caller's and outlive the program built on them; makeView makes the
+    // game window's view over `main`.
+    Core(const Platform &platform, const GameViewMaker &makeView);
     Core(const Core &) = delete;
     Core &operator=(const Core &) = delete;
 
@@ -70,7 +71,13 @@ public:
     GameSession s;
     DataFile data;
     FormModel main{frmMain::all()}; // frmMain
-    Saving saving{data, main, msg}; // the data file as the player sees it saved
+
+private:
+    // Made over `main` before the parts that tell it, and gone after them.
+    std::unique_ptr<GameView> m_gameView;
+
+public:
+    Saving saving{data, msg}; // the data file as the player sees it saved
     Sounds sounds{s, services.sound};
     Game game{*this};
     CoreEvents events;
@@ -108,6 +115,9 @@ public:
     // things of it; shell/App sets it once the panel is made.
     void setRecordsPanel(RecordsPanelControl *panel) { m_recordsPanel = panel; }
     RecordsPanelControl &recordsPanel();
+
+    // What the game window is told.
+    GameView &gameView() { return *m_gameView; }
 
 private:
     RecordsPanelControl *m_recordsPanel = nullptr;

@@ -2,9 +2,7 @@
 
 #include "engine/Availability.h"
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "engine/Narration.h"
-#include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -13,16 +11,7 @@
 
 namespace quinx {
 
-using namespace frmMain;
-
 namespace {
-constexpr int kFree = colour::FreeCell;  // free die and sheet cells
-constexpr int kKept = colour::KeptFrame; // kept die and sheet frames
-constexpr int kGrey = colour::Grey;      // the window's back colour
-constexpr int kYellow = colour::Yellow;
-constexpr int kPip = colour::Blue;
-constexpr int kPossible = 0x6E6E6E; // the greyed points a free box would take
-
 // The combination named in the question before a 0.
 QString combinationName(Category c)
 {
@@ -32,23 +21,6 @@ QString combinationName(Category c)
     case Category::Full: return QCoreApplication::translate("Jeu", "FULL");
     case Category::Carre: return QCoreApplication::translate("Jeu", "Carré");
     default: return QCoreApplication::translate("Jeu", "QUINX");
-    }
-}
-
-// Pips shown for each face; faces 2, 3 and 6 have two drawings chosen at random.
-const QList<int> &pattern(int face, int o)
-{
-    static const QList<int> none;
-    static const QList<int> p1{5}, p2a{3, 7}, p2b{1, 9}, p3a{3, 5, 7}, p3b{1, 5, 9}, p4{1, 3, 7, 9}, p5{1, 3, 5, 7, 9},
-        p6a{1, 4, 7, 3, 6, 9}, p6b{1, 2, 3, 7, 8, 9};
-    switch (face) {
-    case 1: return p1;
-    case 2: return o == 1 ? p2a : p2b;
-    case 3: return o == 1 ? p3a : p3b;
-    case 4: return p4;
-    case 5: return p5;
-    case 6: return o == 1 ? p6a : p6b;
-    default: return none;
     }
 }
 
@@ -63,70 +35,22 @@ Game::Game(Core &app) : a(app)
     connect(&timAnnonce, &QTimer::timeout, this, &Game::onAnnonceTick);
 }
 
-void Game::initMainModel()
+void Game::setView(GameView &view)
 {
-    FormModel &m = a.main;
-    for (int i = 0; i < 5; ++i) {
-        m(FormeDe(i)).back = kFree;
-        m(FondDe(i));
-        for (int k = 1; k <= 9; ++k) {
-            Ctl &c = m(Rond(k, i));
-            c.visible = false;
-            c.back = kPip;
-        }
-    }
-    m(cmdLancer).text = QCoreApplication::translate("Jeu", "Lancer le dé");
-    m(etiLancerDe).text = QCoreApplication::translate("Jeu", "Essai n° ");
-    m(etiLancerDe).visible = false;
-    m(etiLancerDe).fore = 0x00FFFF;
-    for (int i = 1; i <= 3; ++i) {
-        Ctl &c = m(etiEssai(i));
-        c.text = QString::number(i);
-        c.visible = false;
-        c.fore = 0x00FFFF;
-    }
-    m(etiTotalDes).text = QCoreApplication::translate("Jeu", "Somme des dés");
-    m(etiTotalDes).fore = 0x004040;
-    m(etiTotalDes).back = kFree;
-    m(etiPointsde).fore = colour::Blue;
-    m(etiPointsde).back = kFree;
-    m(cmdBidon).text = QCoreApplication::translate("Jeu", "Bidon");
-
-    m(grpScore).text = QCoreApplication::translate("Jeu", "Feuille de Score");
-    m(grpScore).back = kKept;
-    m(grp6).back = kKept;
-    m(grp7).back = kKept;
-    m.setEnabled(grp6, false);
-    m.setEnabled(grp7, false);
-    for (Category c : kCategories) {
-        m(cmdNbre(c)).text = sheetCaption(c);
-        m(etiNbre(c)).back = kFree;
-    }
-    m(etiSubtotal).back = kFree;
-    m(etiBonus).back = kFree;
-    m(picScore).back = 0xFFFFC0;
-    m(etiScoreActuel).text = QCoreApplication::translate("Jeu", "SCORE ACTUEL");
-    m(etiScore0).text = QStringLiteral("0");
-    m(etiMaxiScore).text = QCoreApplication::translate("Jeu", "Le score maximum est de 384 points.");
-    m(etiMaxiScore).fore = 0xC0FFFF;
-
-    m(etiAnnonce).fore = kGrey;
-    m(etiDommage).fore = kYellow;
+    m_view = &view;
+    m_view->showStart();
 }
 
 // ---------------------------------------------------------------- the projection
 
 void Game::showSheet()
 {
-    FormModel &m = a.main;
     for (Category c : kCategories) {
         showScoreBox(c);
-        m.setEnabled(cmdNbre(c), m_sheet.isFree(c));
+        m_view->showCategoryFree(c, m_sheet.isFree(c));
     }
-    m.setText(etiSubtotal, m_sheet.upperFilledCount() > 0 ? QString::number(m_sheet.upperSubtotal()) : QString());
-    const std::optional<int> bonus = m_sheet.bonus();
-    m.setText(etiBonus, bonus ? QString::number(*bonus) : QString());
-    m.setText(etiScore0, QString::number(m_sheet.scoreTotal()));
+    m_view->showTotals(m_sheet.upperFilledCount() > 0 ? std::optional<int>(m_sheet.upperSubtotal()) : std::nullopt,
+                       m_sheet.bonus(), m_sheet.scoreTotal());
 }
 
 std::optional<int> Game::previewOf(Category c) const
@@ -142,34 +66,25 @@ void Game::showPossiblePoints()
         showScoreBox(c);
 }
 
-// A category's box: its score once filled, else the greyed preview or nothing; the same size and
-// back colour in every case.
+// A category's box: its score once filled, else the preview or nothing.
 void Game::showScoreBox(Category c)
 {
-    FormModel &m = a.main;
-    const std::optional<int> s = m_sheet.score(c);
-    const std::optional<int> p = s ? std::nullopt : previewOf(c);
-    const QString text = s ? QString::number(*s) : p ? QString::number(*p) : QString();
-    const int fore = p ? kPossible : kUnset;
-    m.setText(etiNbre(c), text);
-    m.setFore(etiNbre(c), fore);
+    const std::optional<int> score = m_sheet.score(c);
+    m_view->showScoreBox(c, score, score ? std::nullopt : previewOf(c));
 }
 
 void Game::showPips(int die, bool shown)
 {
-    const QList<int> &pips = pattern(m_dice.value[die], m_dice.drawing[die]);
-    for (int k = 1; k <= 9; ++k)
-        a.main.setVisible(Rond(k, die), shown && pips.contains(k));
+    m_view->showDieFace(die, shown ? std::optional<int>(m_dice.value[die]) : std::nullopt, m_dice.drawing[die]);
 }
 
 void Game::showDice()
 {
-    FormModel &m = a.main;
     for (int i = 0; i < 5; ++i) {
         showPips(i, m_dice.onTable);
-        m.setBack(FormeDe(i), m_dice.kept[i] ? kKept : kFree);
+        m_view->showDieKept(i, m_dice.kept[i]);
     }
-    m.setText(etiPointsde, m_dice.onTable ? QString::number(m_dice.diceSum) : QString());
+    m_view->showDiceSum(m_dice.onTable ? std::optional<int>(m_dice.diceSum) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- the turn and the dice
@@ -182,10 +97,8 @@ void Game::lanceDes(Hand hand)
 {
     if (hand == Hand::Person && !personMayPlay())
         return;
-    FormModel &m = a.main;
     a.joueSon(SoundId::Lancer, false);
-    m.setEnabled(grp6, true);
-    m.setEnabled(grp7, true);
+    m_view->showSheetOpen(true);
     stopAnnonce();
     regretMode = false;
 
@@ -219,29 +132,25 @@ void Game::throwFreeDice()
 
 void Game::afterFirstThrow()
 {
-    FormModel &m = a.main;
     a.s.gameInProgress = true;
     emit a.events.availabilityChanged();
-    m.setVisible(etiLancerDe, true);
-    m.setVisible(etiEssai(1), true);
+    m_view->showThrowLabel(true);
+    m_view->showThrowNumber(1);
     CheckBigOnes();
     m_dice.throwNumber = 2;
 }
 
 void Game::afterSecondThrow()
 {
-    a.main.setVisible(etiEssai(1), false);
-    a.main.setVisible(etiEssai(2), true);
+    m_view->showThrowNumber(2);
     CheckBigOnes();
     m_dice.throwNumber = 3;
 }
 
 void Game::afterThirdThrow()
 {
-    FormModel &m = a.main;
-    m.setEnabled(cmdLancer, false);
-    m.setVisible(etiEssai(2), false);
-    m.setVisible(etiEssai(3), true);
+    m_view->showThrowAllowed(false);
+    m_view->showThrowNumber(3);
     focusBidon();
     m_dice.throwNumber = 1;
     if (m_sheet.filledCount() == kCategoryCount - 1) {
@@ -292,35 +201,25 @@ void Game::dessineDe(int i)
 
 void Game::effaceDes()
 {
-    FormModel &m = a.main;
     m_dice.kept = DiceFlags{};
     m_dice.onTable = false;
     showDice();
     showPossiblePoints();
-    m.setVisible(etiLancerDe, false);
-    m.setEnabled(grp6, false);
-    m.setEnabled(grp7, false);
+    m_view->showThrowLabel(false);
+    m_view->showSheetOpen(false);
     stopAnnonce();
     m_dice.throwNumber = 1;
     m_sheet.bonusJustAwarded = false;
     emit a.events.availabilityChanged();
 }
 
-void Game::finTour()
-{
-    for (int i = 1; i <= 3; ++i)
-        a.main.setVisible(etiEssai(i), false);
-}
+void Game::finTour() { m_view->showThrowNumber(0); }
 
 void Game::afficheDes()
 {
-    FormModel &m = a.main;
-    for (int i = 0; i < 5; ++i)
-        m.setVisible(FormeDe(i), true);
-    m.setVisible(etiTotalDes, true);
-    m.setVisible(etiPointsde, true);
-    m.setVisible(cmdLancer, true);
-    m.setFocus(cmdLancer);
+    m_view->showDiceArea(true);
+    m_view->showThrowButton(true);
+    m_view->focusThrow();
 }
 
 // ---------------------------------------------------------------- the score sheet
@@ -330,9 +229,9 @@ void Game::afficheDes()
 void Game::focusCategory(Category c)
 {
     if (!computerPlays())
-        a.main.setFocus(cmdNbre(c));
+        m_view->focusCategory(c);
 }
-void Game::focusBidon() { a.main.setFocus(cmdBidon); }
+void Game::focusBidon() { m_view->focusNowhere(); }
 
 void Game::entreCategorie(Category c, EntryMode mode)
 {
@@ -362,8 +261,8 @@ void Game::endTurnOnSheet()
 {
     m_turnEntered = true;
     showSheet();
-    a.main.setEnabled(cmdLancer, true);
-    a.main.setFocus(cmdLancer);
+    m_view->showThrowAllowed(true);
+    m_view->focusThrow();
 }
 
 bool Game::enterUpper(Category c)
@@ -527,8 +426,7 @@ void Game::checkBonus()
 void Game::stopAnnonce()
 {
     timAnnonce.stop();
-    a.main.setText(etiAnnonce, QString());
-    a.main.setText(etiDommage, QString());
+    m_view->clearAnnouncement();
 }
 
 void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(m_sheet, m_dice.compteFaces(), a.s.suggestionsOn)); }
@@ -572,13 +470,12 @@ void Game::writeQuinx()
 
 void Game::onAnnonceTick()
 {
-    FormModel &m = a.main;
-    m.setText(etiAnnonce, announceText);
-    if (regretMode)
-        m.setText(etiDommage, QCoreApplication::translate("Jeu", "Dommage %1...").arg(a.s.currentPlayerName));
     m_annonceLit = !m_annonceLit;
-    m.setFore(etiAnnonce, m_annonceLit ? kYellow : kGrey);
-    m.setFore(etiDommage, m_annonceLit ? kGrey : kYellow);
+    m_view->showAnnouncement(announceText,
+                             regretMode ? std::optional<QString>(
+                                 QCoreApplication::translate("Jeu", "Dommage %1...").arg(a.s.currentPlayerName))
+                                        : std::nullopt,
+                             m_annonceLit);
 }
 
 // ---------------------------------------------------------------- the record of moves

@@ -2,10 +2,11 @@
 // The game on the main window: the turn and the dice, the score sheet, the announcements and
 // suggestions, and the start and end of a game. The rules decide from the dice and the sheet
 // (engine/Dice.h, engine/ScoreSheet.h, engine/Suggestions.h); Game applies their answers, asks the
-// player, plays the sounds and projects the state onto the main window's model.
+// player, plays the sounds and tells the game window what to show (engine/GameView).
 #include "engine/Category.h"
 #include "engine/Dice.h"
 #include "engine/GameRecord.h"
+#include "engine/GameView.h"
 #include "engine/ScoreSheet.h"
 #include "engine/Suggestions.h"
 
@@ -80,8 +81,8 @@ public:
     bool regretMode = false;
     QTimer timAnnonce;
 
-    // Puts every control of the game area and the sheet in its start state.
-    void initMainModel();
+    // The game window's view, which the game tells from now on; it shows its start state.
+    void setView(GameView &view);
 
     // The turn and the dice
     // A person's throw or die is refused while a computer participant plays, a sound is waited for
@@ -115,8 +116,8 @@ public:
     // Average written as the player sees it: "###0.00" with the locale's separator.
     QString averageText(qint32 total, int games) const;
 
-    // The projection of the state onto the main window: the sheet's labels, buttons, subtotal,
-    // bonus and total; the dice's pips, colours and sum.
+    // The state told to the game window: the sheet's boxes, buttons, subtotal, bonus and total;
+    // the dice's faces, kept frames and sum.
     void showSheet();
     void showDice();
     // The preview of the possible points ("Montrer les points possibles"): what the dice on the
@@ -205,6 +206,7 @@ private:
     GameRecord m_record;
     GameRecord m_lastGameRecord;
     TournamentPlay *m_tournament = nullptr;
+    GameView *m_view = nullptr;
     Core &a;
 };
 

@@ -1,6 +1,5 @@
 // Setting a game up and ending it: the record messages, the statistics, the tables and the series.
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -8,8 +7,6 @@
 #include <array>
 
 namespace quinx {
-
-using namespace frmMain;
 
 namespace {
 
@@ -57,7 +54,6 @@ QString Game::averageText(qint32 total, int games) const { return formatAverage(
 void Game::nouveauJeu()
 {
     GameSession &s = a.s;
-    FormModel &m = a.main;
     m_sheet = ScoreSheet{};
     m_dice.throwNumber = 1;
     s.enteredBestTable = false;
@@ -72,41 +68,35 @@ void Game::nouveauJeu()
         if (a.data.getTotalJeux(s.playerCount) == 0)
             s.skipWorstCheck = true;
         s.gameNumber = a.data.player(s.currentPlayerRecord).gamesPlayed + 1;
-        m.setCaption(titreJeu());
+        m_view->showTitle(titreJeu());
     }
     m_record = GameRecord{};
     m_record.playerName = s.currentPlayerName;
 
     a.recordsPanel().hide();
     showSheet();
-    m.setEnabled(grp6, false);
-    m.setEnabled(grp7, false);
-    for (int i = 0; i < 5; ++i)
-        m.setVisible(FormeDe(i), true);
+    m_view->showSheetOpen(false);
     s.gameAreaShown = true;
-    m.setText(etiScoreActuel, QCoreApplication::translate("FinDePartie", "SCORE ACTUEL"));
-    m.setVisible(etiTotalDes, true);
-    m.setVisible(etiPointsde, true);
-    m.setVisible(cmdLancer, true);
-    m.setText(grpScore,
-              QCoreApplication::translate("FinDePartie", "Feuille de Score de %1").arg(upperName(s.currentPlayerName)));
+    m_view->showScoreFinal(false);
+    m_view->showDiceArea(true);
+    m_view->showThrowButton(true);
+    m_view->showSheetOwner(s.currentPlayerName);
     if (a.services.random)
         a.services.random->seedFromClock();
 }
 
 void Game::newGameCommand()
 {
-    FormModel &m = a.main;
     nouveauJeu();
     effaceDes();
     a.s.recordsPanelShown = false;
-    m.setEnabled(cmdLancer, true);
+    m_view->showThrowAllowed(true);
     a.offerNewGame(false);
     a.recordsPanel().hideEndOfGameOffers();
     a.recordsPanel().hideSeries();
     a.s.gameAreaShown = true;
     // A new game is set up: its first throw waits.
-    m.setFocus(cmdLancer);
+    m_view->focusThrow();
 }
 
 void Game::finPartie()
@@ -160,15 +150,13 @@ void Game::finPartie()
 void Game::showGameOver()
 {
     GameSession &s = a.s;
-    FormModel &m = a.main;
     s.gameInProgress = false;
     s.gameAreaShown = false;
     s.newPlayersFirstGame = false;
     s.newGameOffered = true;
     emit a.events.availabilityChanged();
-    m.setText(etiScoreActuel, QCoreApplication::translate("FinDePartie", "SCORE FINAL"));
-    m.setEnabled(grp6, false);
-    m.setEnabled(grp7, false);
+    m_view->showScoreFinal(true);
+    m_view->showSheetOpen(false);
 }
 
 void Game::giveOnePointForZero()

@@ -1,7 +1,5 @@
 #include "Saving.h"
 
-#include "engine/MainNames.h"
-#include "platform/FormModel.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -9,7 +7,7 @@
 
 namespace quinx {
 
-Saving::Saving(DataFile &data, FormModel &mainModel, Messages &msg) : m_data(data), m_main(mainModel), m_msg(msg)
+Saving::Saving(DataFile &data, Messages &msg) : m_data(data), m_msg(msg)
 {
     m_timer.setInterval(RetryMs);
     connect(&m_timer, &QTimer::timeout, this, &Saving::retry);
@@ -105,7 +103,6 @@ void Saving::setNotice(SaveNotice n, SaveProblem p, SaveProblem history)
     m_notice = n;
     m_problem = p;
     m_historyProblem = history;
-    m_main.setText(frmMain::etiSauvegarde, noticeText());
     emit noticeChanged();
 }
 

@@ -11,7 +11,6 @@
 
 namespace quinx {
 
-class FormModel;
 class Messages;
 
 // What the saving line says.
@@ -49,8 +48,8 @@ public:
 class Saving : public QObject {
     Q_OBJECT
 public:
-    // Listens to the data file; the line goes into the game window's model.
-    Saving(DataFile &data, FormModel &mainModel, Messages &msg);
+    // Listens to the data file; the game window shows the line (noticeChanged).
+    Saving(DataFile &data, Messages &msg);
     ~Saving() override;
 
     static constexpr int RetryMs = 3000;       // while something is pending
@@ -93,7 +92,6 @@ private:
 
     DataFile &m_data;
     SecondStore *m_store = nullptr;
-    FormModel &m_main;
     Messages &m_msg;
     QTimer m_timer;
     QTimer m_savedTimer;

@@ -1,7 +1,6 @@
 #include "Players.h"
 
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -378,7 +377,6 @@ int Players::chosenSlot() const { return a.s.selectedSlot; }
 void Players::choosePlayer(int index)
 {
     GameSession &s = a.s;
-    FormModel &mm = a.main;
     const QString caption = nameInSlot(index);
     if (caption.isEmpty()) {
         nom.setEnabled(cmdNom(index), false);
@@ -408,9 +406,8 @@ void Players::choosePlayer(int index)
     s.gameNumber = again.gamesPlayed + 1;
     s.quinxRunningCount = again.quinxCount;
 
-    mm.setCaption(a.game.titreJeu());
-    mm.setText(frmMain::grpScore,
-               QCoreApplication::translate("Joueurs", "Feuille de Score de %1").arg(upperName(s.currentPlayerName)));
+    a.gameView().showTitle(a.game.titreJeu());
+    a.gameView().showSheetOwner(s.currentPlayerName);
 
     s.removalInWindow = false;
     s.selectionFromGame = false;
@@ -775,7 +772,7 @@ void Players::clickOK()
     showMainForFirstGame();
     a.game.nouveauJeu();
     a.game.effaceDes();
-    a.main.setFocus(frmMain::cmdLancer);
+    a.gameView().focusThrow();
     a.s.clearSeries();
     hideNom();
     closeInscription();

@@ -7,13 +7,13 @@
 
 namespace quinx {
 
-App::App(const Platform &platform)
-    : Core(platform), shell(*this), players(*this), records(*this), tournament(*this, advisor), history(*this, &advisor)
+App::App(const Platform &platform, const GameViewMaker &makeView)
+    : Core(platform, makeView), shell(*this), players(*this), records(*this), tournament(*this, advisor),
+      history(*this, &advisor)
 {
     shell.initMainModel();
     records.initMainModel();
     setRecordsPanel(&records);
-    tournament.initMainModel();
 
     // The subsystems hear of the game's events: a tournament plays its games on the sheet, an
     // ordinary game that ended opens the records panel, a stopped tournament brings the choice of

@@ -15,7 +15,8 @@ namespace quinx {
 
 class App : public Core {
 public:
-    explicit App(const Platform &platform);
+    // makeView: the game window's view (engine/ui/GameModelView in the program and the tests).
+    App(const Platform &platform, const GameViewMaker &makeView);
 
     // The facts the commands' availability hangs on, gathered from every subsystem.
     AvailabilityState availabilityState() const;

@@ -121,7 +121,7 @@ QStringList HelpWindow::helpLines(const QString &element)
 void HelpWindow::load()
 {
     m.setCaption(QCoreApplication::translate("AideDuJeu", "A I D E    D U    Q U I N X"));
-    height = ShortHeight;
+    stripShown = false;
     m.setText(frmAide::etiAide, QString());
     m.setText(frmAide::grpBases, QCoreApplication::translate("AideDuJeu", "Bases du Jeu "));
     m.setVisible(frmAide::grpBases, false);
@@ -133,7 +133,7 @@ void HelpWindow::load()
 
 void HelpWindow::setStrip(const QString &text)
 {
-    height = TallHeight;
+    stripShown = true;
     m.setText(frmAide::etiAide, text);
     m.setFocus(frmAide::cmdOK);
     // The lines run on as one text for the ear; the spaces that lay them out go, and words spelled
@@ -171,7 +171,7 @@ void HelpWindow::clickDie(int i)
 {
     Q_UNUSED(i); // the five dice share one counter
     a.joueSon(SoundId::Plop, false);
-    height = TallHeight;
+    stripShown = true;
     QString second =
         QCoreApplication::translate("AideDuJeu", "Clique une fois (ou touche 1 à 5) pour sélectionner le dé...") + CRLF
         + QCoreApplication::translate("AideDuJeu", "...et une autre fois pour le déselectionner");
@@ -199,7 +199,7 @@ void HelpWindow::clickBases()
     m.setVisible(frmAide::etiDe, false);
     m.setVisible(frmAide::etiLast, false);
     m.setFocus(frmAide::cmdOKBases);
-    height = ShortHeight;
+    stripShown = false;
 }
 
 void HelpWindow::clickOKBases()
@@ -221,7 +221,7 @@ void HelpWindow::keyReleased(int keyCode)
 void HelpWindow::clickOK()
 {
     diceClickCount = 0;
-    height = ShortHeight;
+    stripShown = false;
     closed = true;
 }
 

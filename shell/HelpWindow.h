@@ -14,18 +14,13 @@ class HelpWindow {
 public:
     explicit HelpWindow(App &app);
 
-    // Outer sizes in twips: the short height leaves the text strip below the visible area.
-    static constexpr int Width = 6120;
-    static constexpr int ShortHeight = 5400;
-    static constexpr int TallHeight = 6100;
-
     // Elements that have a help text of their own; "frmAide" stands for the window background.
     static const QStringList &elements();
     // The three lines shown for an element; empty for an element without a text.
     static QStringList helpLines(const QString &element);
 
     FormModel m{frmAide::all()}; // frmAide
-    int height = ShortHeight;    // outer height in twips
+    bool stripShown = false;     // the window is tall enough to show the text strip at its bottom
     int diceClickCount = 0;      // clicks on the drawn dice, shared by the five
     bool closed = false;
 

@@ -1,7 +1,6 @@
 #include "MainShell.h"
 
 #include "advisor/AdviceMenuNames.h"
-#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "shell/App.h"
@@ -36,9 +35,7 @@ void MainShell::initMainModel()
         m(e.name).text = e.caption;
         m(e.name).visible = e.shownAtStart;
     }
-    const Language next = nextLanguage(a.services);
-    m(frmMain::mnuLangueFr).checked = next == Language::French;
-    m(frmMain::mnuLangueEn).checked = next == Language::English;
+    a.gameView().showNextLanguage(nextLanguage(a.services));
 }
 
 void MainShell::load() { a.loadSwitches(); }
@@ -55,8 +52,7 @@ void MainShell::chooseLanguage(Language language)
 {
     const Language before = nextLanguage(a.services);
     // Both marks are written again: the menu has just moved the one clicked by itself.
-    a.main(frmMain::mnuLangueFr).checked = language == Language::French;
-    a.main(frmMain::mnuLangueEn).checked = language == Language::English;
+    a.gameView().showNextLanguage(language);
     if (a.services.settings)
         a.services.settings->setValue(languageSettingKey(), codeOf(language));
     if (language == before)

@@ -1,7 +1,6 @@
 #include "Ranking.h"
 
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "stats/RecordsNames.h"
@@ -60,11 +59,11 @@ QString exactTooltip(qint64 points, qint64 games, QChar separator)
 }
 
 // The sheet, the records and the last throw give way to the ranking.
-void hideGameArea(FormModel &main)
+void hideGameArea(Core &a)
 {
-    main.setVisible(recordsPanel::grpBest, false);
-    main.setVisible(recordsPanel::picTemp, false);
-    main.setVisible(frmMain::grpScore, false);
+    a.main.setVisible(recordsPanel::grpBest, false);
+    a.main.setVisible(recordsPanel::picTemp, false);
+    a.gameView().showSheetVisible(false);
 }
 
 // The roster in the file's order.
@@ -198,7 +197,7 @@ void Ranking::afficheTableau()
     DataFile &d = a.data;
     const QChar sep = a.s.decimalSeparator;
 
-    hideGameArea(a.main);
+    hideGameArea(a);
     const int count = d.rosterSize();
     a.s.playerCount = count;
     QList<Player> players = readRoster(d, count);
@@ -409,7 +408,7 @@ void Ranking::close()
 {
     a.s.recordsPanelShown = false;
     timChampion.stop();
-    a.main.setVisible(frmMain::grpScore, true);
+    a.gameView().showSheetVisible(true);
     if (a.s.gameAreaShown || a.s.gameInProgress)
         a.game.afficheDes();
     else

@@ -1,7 +1,6 @@
 #include "RecordsPanel.h"
 
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -19,7 +18,6 @@ constexpr int kBlue = colour::Blue;
 constexpr int kBestBack = colour::Peach;
 constexpr int kWorstBack = colour::Salmon;
 constexpr int kNotice = colour::FreeCell;
-constexpr int kKept = colour::KeptFrame;
 
 QString lastThrowTip() { return QCoreApplication::translate("Scores", " Voir le dernier lancer de dés "); }
 QString top10Tip() { return QCoreApplication::translate("Scores", " Voir les 10 meilleurs scores "); }
@@ -152,17 +150,12 @@ void RecordsPanel::top10Command()
 
 void RecordsPanel::hideDiceArea()
 {
-    FormModel &m = a.main;
+    GameView &v = a.gameView();
     a.game.effaceDes();
-    for (int i = 0; i < 5; ++i)
-        m.setVisible(frmMain::FormeDe(i), false);
-    m.setVisible(frmMain::etiTotalDes, false);
-    m.setVisible(frmMain::etiPointsde, false);
-    m.setVisible(frmMain::cmdLancer, false);
-    for (int i = 1; i <= 3; ++i)
-        m.setVisible(frmMain::etiEssai(i), false);
-    m.setEnabled(frmMain::grp6, false);
-    m.setEnabled(frmMain::grp7, false);
+    v.showDiceArea(false);
+    v.showThrowButton(false);
+    v.showThrowNumber(0);
+    v.showSheetOpen(false);
 }
 
 void RecordsPanel::showPanelControls()
@@ -369,13 +362,10 @@ void RecordsPanel::okBestClick()
     m.setVisible(recordsPanel::grpBest, false);
     m.setVisible(recordsPanel::picTemp, false);
     if (s.gameInProgress) {
-        for (int i = 0; i < 5; ++i)
-            m.setVisible(frmMain::FormeDe(i), true);
-        m.setVisible(frmMain::etiTotalDes, true);
-        m.setVisible(frmMain::etiPointsde, true);
-        m.setVisible(frmMain::cmdLancer, true);
+        a.gameView().showDiceArea(true);
+        a.gameView().showThrowButton(true);
         hideEndOfGameOffers();
-        m.setFocus(frmMain::cmdLancer);
+        a.gameView().focusThrow();
     } else if (s.gameAreaShown) {
         a.game.afficheDes();
     } else if (st.endOfGameOffersShown) {
@@ -572,12 +562,12 @@ void RecordsPanel::lastThrowClick()
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);
         if (a.game.dice().keptAtLastThrow[i])
-            m.setBack(frmMain::FormeDe(i), kKept);
+            a.gameView().showDieKept(i, true);
     }
     hideAverage();
-    m.setVisible(frmMain::cmdLancer, false);
+    a.gameView().showThrowButton(false);
     m(recordsPanel::imaLastCoup).tooltip = top10Tip();
-    m.setText(frmMain::etiPointsde, QString::number(a.game.dice().diceSum));
+    a.gameView().showDiceSum(a.game.dice().diceSum);
     a.narrator.tell(lastThrowReading(a.game.dice())); // D reads it again while it is up
 }
 

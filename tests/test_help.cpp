@@ -116,7 +116,7 @@ void HelpTest::everyElementExplainsItself()
     QCOMPARE(h.env.sound.calls.size(), 1);
     QCOMPARE(h.env.sound.calls.first().file, QStringLiteral("PLOP.WAV"));
     QCOMPARE(h.env.sound.calls.first().wait, false);
-    QCOMPARE(h.logic().height, 6100);
+    QVERIFY(h.logic().stripShown);
     QCOMPARE(QApplication::focusWidget(), h.child(frmAide::cmdOK));
     // The strip shows the text, on its lines, inside the grown window.
     auto *strip = h.dlg->findChild<QLabel *>(frmAide::etiAide);
@@ -160,7 +160,7 @@ void HelpTest::diceTeaseTheCurious()
     for (int k = 0; k < 6; ++k) {
         h.clickDie(dice[k]);
         QCOMPARE(h.strip(), firstLines[k] + CRLF + second);
-        QCOMPARE(h.logic().height, 6100);
+        QVERIFY(h.logic().stripShown);
     }
     QCOMPARE(h.env.sound.files(), QStringList(6, QStringLiteral("PLOP.WAV")));
 
@@ -189,14 +189,14 @@ void HelpTest::diceCounterSurvivesOtherClicksButNotOK()
     QVERIFY(!h.dlg->isVisible());
     QVERIFY(h.logic().closed);
     QCOMPARE(h.logic().diceClickCount, 0);
-    QCOMPARE(h.logic().height, 5400);
+    QVERIFY(!h.logic().stripShown);
 }
 
 void HelpTest::heightsShowAndHideTheTextStrip()
 {
     Help h;
     auto *strip = h.dlg->findChild<QLabel *>(frmAide::etiAide);
-    QCOMPARE(h.logic().height, 5400);
+    QVERIFY(!h.logic().stripShown);
     QCOMPARE(h.dlg->size(), HelpDialog::clientSizeFor(5400));
     QVERIFY(!h.dlg->rect().intersects(strip->geometry()));
     QVERIFY(h.dlg->rect().contains(h.child(frmAide::cmdOK)->geometry()));
@@ -218,7 +218,7 @@ void HelpTest::basesFrameComesAndGoes()
     h.click(frmAide::Command3);
     QVERIFY(bases->isVisible());
     QVERIFY(!h.child(frmAide::etiDe)->isVisible() && !h.child(frmAide::etiLast)->isVisible());
-    QCOMPARE(h.logic().height, 5400);
+    QVERIFY(!h.logic().stripShown);
     QCOMPARE(h.dlg->size(), HelpDialog::clientSizeFor(5400));
     QCOMPARE(QApplication::focusWidget(), h.child(frmAide::cmdOKBases));
     const QStringList sentences = {
@@ -234,7 +234,7 @@ void HelpTest::basesFrameComesAndGoes()
 
     // An element clicked meanwhile shows its text; the frame stays.
     h.click(frmAide::cmdBonus);
-    QCOMPARE(h.logic().height, 6100);
+    QVERIFY(h.logic().stripShown);
     QVERIFY(bases->isVisible());
     QVERIFY(h.strip().startsWith(QStringLiteral("B O N U S")));
 

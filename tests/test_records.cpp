@@ -1,6 +1,7 @@
 // The records panel: the Top 10 after a game, the best and worst tables with their highlight,
 // the smiley, the series list, the extremes, the maximum-score breakdown and the last throw.
 #include "engine/MainNames.h"
+#include "engine/ui/GameModelView.h"
 #include "stats/RecordsNames.h"
 #include "support/Fakes.h"
 
@@ -349,7 +350,7 @@ void RecordsTest::smileyWithTheRealGenerator()
     QtRandom real;
     Platform p = env.services();
     p.random = &real;
-    App withReal(p);
+    App withReal(p, makeGameModelView);
     RecordsPanel &rp = withReal.records;
     QSet<int> seen;
     int last = rp.state().lastSmiley;

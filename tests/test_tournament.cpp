@@ -132,14 +132,14 @@ void TournamentTest::namesFromRosterAndTyped()
     QVERIFY(!f.isEnabled(frmOptions::cmdPlayer(1)));
     t.optionsNewPlayer();
     QCOMPARE(f.text(frmOptions::cmdNewPlayer), QStringLiteral("Enregistrer"));
-    QCOMPARE(f.get(frmOptions::cmdNewPlayer).y, 2640);
+    QVERIFY(t.setup().nameEntryOpen);
     QVERIFY(f.isVisible(frmOptions::txtNom));
     QCOMPARE(f.focus(), frmOptions::txtNom);
     t.typeName("anne"); // a roster player typed: her button goes off
     t.optionsNewPlayer();
     QVERIFY(!f.isEnabled(frmOptions::cmdPlayer(0)));
     QCOMPARE(f.text(frmOptions::cmdNewPlayer), QStringLiteral("Nouveau prénom"));
-    QCOMPARE(f.get(frmOptions::cmdNewPlayer).y, 3000);
+    QVERIFY(!t.setup().nameEntryOpen);
     QVERIFY(!f.isVisible(frmOptions::txtNom));
 
     t.optionsNewPlayer();
@@ -246,7 +246,7 @@ void TournamentTest::customGameCount()
     }
     t.optionsNbAutre();
     QCOMPARE(f.text(frmOptions::cmdNbAutre), QStringLiteral("Valider"));
-    QCOMPARE(f.get(frmOptions::cmdNbAutre).y, 1680);
+    QVERIFY(t.setup().countEntryOpen);
     QVERIFY(f.isVisible(frmOptions::txtNbreJx));
     t.typeGameCount(typed);
     const int before = int(env.msg.boxes.size());

@@ -2,6 +2,7 @@
 // the winner window, the main window in the tournament colours, and the ways out.
 #include "engine/MainNames.h"
 #include "platform/Text.h"
+#include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
 #include "tournament/OptionsNames.h"
@@ -87,17 +88,22 @@ void arrangeSetup(const QList<int> &rosterButtons, const QStringList &typed, int
             click(child(o, frmOptions::cmdNewPlayer));
             auto *txt = child<QLineEdit>(o, frmOptions::txtNom);
             QVERIFY(txt->isVisible());
+            // The button rises above its open entry, and comes back over it after Enter.
+            QCOMPARE(child(o, frmOptions::cmdNewPlayer)->y(), tw(2640));
             QTest::keyClicks(txt, name);
             o->render();
             shot(o, "options_tab1");
             QTest::keyClick(txt, Qt::Key_Return); // Enter presses "Enregistrer"
             QVERIFY2(!txt->isVisible(),
                      qPrintable(o->focusWidget() ? o->focusWidget()->objectName() : QString("none")));
+            QCOMPARE(child(o, frmOptions::cmdNewPlayer)->y(), tw(3000));
         }
         QCOMPARE(tabs->currentIndex(), 2);
         if (seen)
             *seen << child<QListWidget>(o, frmOptions::lisNom)->item(0)->text();
+        QCOMPARE(child(o, frmOptions::cmdNbAutre)->y(), tw(2040));
         click(child(o, frmOptions::cmdNbAutre));
+        QCOMPARE(child(o, frmOptions::cmdNbAutre)->y(), tw(1680));
         o->render();
         shot(o, "options_tab2");
         click(child(o, frmOptions::cmdNbreJx(gamesButton)));

@@ -1,5 +1,6 @@
 // The turn and the dice: throws, keeping dice, pips, the counter and the menus during a turn.
 #include "engine/MainNames.h"
+#include "engine/ui/GameModelView.h"
 #include "support/Fakes.h"
 
 #include <QtTest>
@@ -7,10 +8,56 @@
 using namespace quinx;
 using namespace quinx::test;
 
+namespace {
+
+QString told(std::optional<int> n) { return n ? QString::number(*n) : QStringLiteral("-"); }
+
+// The game window's view, which also writes down what the game tells it about the dice, the
+// throw, the sheet and the focus.
+class ToldView : public GameModelView {
+public:
+    using GameModelView::GameModelView;
+    QStringList log;
+
+    void showDieFace(int die, std::optional<int> face, int drawing) override
+    {
+        log << QStringLiteral("die %1: %2").arg(die).arg(told(face));
+        GameModelView::showDieFace(die, face, drawing);
+    }
+    void showDiceSum(std::optional<int> sum) override
+    {
+        log << QStringLiteral("sum %1").arg(told(sum));
+        GameModelView::showDiceSum(sum);
+    }
+    void showThrowNumber(int number) override
+    {
+        log << QStringLiteral("throw %1").arg(number);
+        GameModelView::showThrowNumber(number);
+    }
+    void showScoreBox(Category c, std::optional<int> score, std::optional<int> preview) override
+    {
+        log << QStringLiteral("box %1: %2 %3").arg(number(c)).arg(told(score), told(preview));
+        GameModelView::showScoreBox(c, score, preview);
+    }
+    void showCategoryFree(Category c, bool free) override
+    {
+        log << QStringLiteral("button %1: %2").arg(number(c)).arg(free ? "free" : "filled");
+        GameModelView::showCategoryFree(c, free);
+    }
+    void focusThrow() override
+    {
+        log << QStringLiteral("focus: throw");
+        GameModelView::focusThrow();
+    }
+};
+
+} // namespace
+
 class TurnTest : public QObject {
     Q_OBJECT
 private slots:
     void throwShowsDiceSumAndCounter();
+    void theWindowIsToldInTheGamesTerms();
     void keepingDiceOnlyBetweenThrows();
     void keptDiceAreNotThrownAgain();
     void thirdThrowDisablesTheThrowButton();
@@ -41,6 +88,33 @@ void TurnTest::throwShowsDiceSumAndCounter()
     QCOMPARE(QList<int>({n[1], n[2], n[3], n[4], n[5], n[6]}), QList<int>({0, 3, 0, 0, 1, 1}));
     QCOMPARE(env.sound.calls.first().file, QStringLiteral("LANCER.WAV"));
     QCOMPARE(env.sound.calls.first().wait, false);
+}
+
+void TurnTest::theWindowIsToldInTheGamesTerms()
+{
+    ToldView *view = nullptr;
+    Env env([&view](FormModel &window) {
+        auto v = std::make_unique<ToldView>(window);
+        view = v.get();
+        return v;
+    });
+    env.startWith({"Anne"});
+    env.app->setPointsPreview(true);
+    view->log.clear();
+    env.throwDice({3, 5, 3, 5, 3});
+    for (const char *line : {"die 0: 3", "die 4: 3", "sum 19", "box 9: - 30", "box 7: - 19", "box 1: - 0", "throw 1"})
+        QVERIFY2(view->log.contains(QLatin1String(line)), line);
+
+    // "Full": the box takes its score, the button is done with, the throw button waits.
+    view->log.clear();
+    env.app->game.entreCategorie(Category::Full);
+    for (const char *line : {"box 9: 30 -", "button 9: filled", "button 8: free", "focus: throw", "box 7: - -",
+                             "die 0: -", "sum -", "throw 0"})
+        QVERIFY2(view->log.contains(QLatin1String(line)), line);
+    // And the window shows what it was told.
+    QCOMPARE(env.app->main.text(frmMain::etiNbre(Category::Full)), QStringLiteral("30"));
+    QVERIFY(!env.app->main.isEnabled(frmMain::cmdNbre(Category::Full)));
+    QCOMPARE(env.app->main.focus(), frmMain::cmdLancer);
 }
 
 void TurnTest::keepingDiceOnlyBetweenThrows()

@@ -4,7 +4,6 @@
 #include "advisor/Advisor.h"
 #include "engine/Availability.h"
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "tournament/Tournament.h"
@@ -47,7 +46,7 @@ advisor::SheetState ComputerTurns::sheetState(const ScoreSheet &sheet)
 void ComputerTurns::setInstant(bool on)
 {
     m_instant = on;
-    a.main(mnuOrdiInstant).checked = on;
+    a.gameView().showInstantComputers(on);
     if (on)
         hurry();
     showStatus();

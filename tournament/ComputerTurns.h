@@ -11,7 +11,6 @@
 #include <QString>
 #include <QTimer>
 
-#include "engine/MainNames.h"
 #include <deque>
 
 #include <functional>
@@ -31,9 +30,6 @@ class ComputerTurns : public QObject {
 public:
     static constexpr int kPauseMs = 500; // between two steps
     static constexpr int kRetryMs = 40;  // a step that may not run yet tries again after this
-
-    // The main window's menu check of the instant play.
-    static inline const QString &mnuOrdiInstant = frmMain::mnuOrdiInstant;
 
     // What the panel under the score sheet (frmOrdi) shows of a computer's turn.
     struct Panel {

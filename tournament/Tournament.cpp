@@ -3,7 +3,6 @@
 #include "Tournament.h"
 
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -13,14 +12,6 @@
 #include <algorithm>
 
 namespace quinx {
-
-namespace {
-constexpr int kCell = colour::FreeCell;
-constexpr int kFrame = colour::KeptFrame;
-constexpr int kTournamentCell = colour::Pink;
-constexpr int kTournamentFrame = colour::Salmon;
-
-} // namespace
 
 QStringList TournamentState::names() const
 {
@@ -45,24 +36,7 @@ Tournament::Tournament(Core &app, advisor::Advisor &advisor)
     m_standingsOpen = false;
 }
 
-void Tournament::initMainModel()
-{
-    Ctl &c = a.main(frmMain::imaCible);
-    c.visible = false;
-    c.picture = QStringLiteral(":/pictures/target.svg");
-    c.tooltip = QCoreApplication::translate("Tournoi", " Combien dois-je faire pour passer en tête ? ");
-}
-
-void Tournament::setSheetColours(bool tournament)
-{
-    FormModel &m = a.main;
-    for (int c = 1; c <= 13; ++c)
-        m.setBack(frmMain::etiNbre(c), tournament ? kTournamentCell : kCell);
-    m.setBack(frmMain::etiSubtotal, tournament ? kTournamentCell : kCell);
-    m.setBack(frmMain::etiBonus, tournament ? kTournamentCell : kCell);
-    for (const QString &f : {frmMain::grpScore, frmMain::grp6, frmMain::grp7})
-        m.setBack(f, tournament ? kTournamentFrame : kFrame);
-}
+void Tournament::setSheetColours(bool tournament) { a.gameView().showTournamentColours(tournament); }
 
 void Tournament::TournoiCleanVariables()
 {
@@ -101,7 +75,6 @@ void Tournament::menuTournoi()
 
 void Tournament::askToStop()
 {
-    FormModel &m = a.main;
     if (!a.msg.askYes(QCoreApplication::translate("Tournoi", "TOURNOI EN COURS"),
                       QCoreApplication::translate("Tournoi", "Veux-tu arrêter ce tournoi en cours ?")))
         return;
@@ -113,7 +86,7 @@ void Tournament::askToStop()
     setSheetColours(false);
     a.recordsPanel().inviteToNewGame();
     a.recordsPanel().hideEndOfGameOffers();
-    m.setVisible(frmMain::imaCible, false);
+    a.gameView().showTarget(false);
     retourJeuNormal();
 }
 
@@ -168,13 +141,11 @@ void Tournament::TournoiEndGame()
 
 void Tournament::showGameOver()
 {
-    FormModel &m = a.main;
     a.s.gameInProgress = false;
     a.s.gameAreaShown = false;
     emit a.events.availabilityChanged();
-    m.setText(frmMain::etiScoreActuel, QCoreApplication::translate("Tournoi", "SCORE FINAL"));
-    m.setEnabled(frmMain::grp6, false);
-    m.setEnabled(frmMain::grp7, false);
+    a.gameView().showScoreFinal(true);
+    a.gameView().showSheetOpen(false);
 }
 
 qint32 Tournament::finalScore()
@@ -189,7 +160,7 @@ qint32 Tournament::finalScore()
                       + QCoreApplication::translate("Tournoi",
                                                     "Allez je t'en donne quand même un pour ne pas te ridiculiser..."));
         a.game.giveOnePoint();
-        a.main.setText(frmMain::etiScore0, QStringLiteral("1"));
+        a.game.showSheet();
     }
     return a.game.sheet().scoreTotal();
 }
@@ -297,7 +268,7 @@ void Tournament::TournoiAfficheTableau()
         BriefBoxes waiting(a.msg, false); // the standings wait for the players, whoever has just played
         if (m_views)
             m_views->showStandings(true);
-        a.main.setFocus(frmMain::cmdLancer);
+        a.gameView().focusThrow();
     }
 }
 

@@ -145,7 +145,6 @@ public:
     static constexpr int kStandingsBack = colour::Peach;
 
     Tournament(Core &app, advisor::Advisor &advisor);
-    void initMainModel();
 
     // The windows that carry out the rules' window operations: set once they exist, cleared when
     // they go.

@@ -4,7 +4,6 @@
 
 #include "advisor/Advisor.h"
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "tournament/OptionsNames.h"
@@ -15,10 +14,6 @@
 namespace quinx {
 
 namespace {
-constexpr int kNewPlayerTop = 3000;
-constexpr int kNewPlayerEntryTop = 2640;
-constexpr int kOtherTop = 2040;
-constexpr int kOtherEntryTop = 1680;
 constexpr int kMaxTypedName = 12;
 
 QString cmdPlayer(int i) { return frmOptions::cmdPlayer(i); }
@@ -124,7 +119,6 @@ void Tournament::showOptions()
 
     Ctl &np = f(frmOptions::cmdNewPlayer);
     np.enabled = !complete;
-    np.y = s.nameEntryOpen ? kNewPlayerEntryTop : kNewPlayerTop;
     np.text = s.nameEntryOpen ? QCoreApplication::translate("Tournoi", "Enregistrer")
               : s.nameTyped   ? QCoreApplication::translate("Tournoi", "Nouveau prénom")
                               : QCoreApplication::translate("Tournoi", "Nouveau Prénom");
@@ -135,7 +129,6 @@ void Tournament::showOptions()
     f.setText(frmOptions::txtNbreJx, s.typedCount);
     f.setVisible(frmOptions::txtNbreJx, s.countEntryOpen);
     Ctl &other = f(frmOptions::cmdNbAutre);
-    other.y = s.countEntryOpen ? kOtherEntryTop : kOtherTop;
     other.text = s.countEntryOpen ? QCoreApplication::translate("Tournoi", "Valider")
                                   : QCoreApplication::translate("Tournoi", "Autre...");
     f(frmOptions::tbTournoi); // marks the tabs changed for the window
@@ -438,10 +431,9 @@ void Tournament::debutTournoi()
 
 void Tournament::setTournamentMenus()
 {
-    FormModel &m = a.main;
     m_holdsGameWindow = true;
     emit a.events.availabilityChanged();
-    m.setVisible(frmMain::imaCible, true);
+    a.gameView().showTarget(true);
     a.recordsPanel().inviteToNewGame();
 }
 
@@ -468,9 +460,8 @@ void Tournament::clearTables(int n)
 
 void Tournament::showTournamentSheet()
 {
-    FormModel &m = a.main;
     setSheetColours(true);
-    m.setEnabled(frmMain::cmdLancer, true);
+    a.gameView().showThrowAllowed(true);
     a.offerNewGame(false);
     a.recordsPanel().hideEndOfGameOffers();
     a.recordsPanel().hideSeries();

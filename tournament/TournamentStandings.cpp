@@ -3,7 +3,6 @@
 #include "Tournament.h"
 
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "tournament/TournoiNames.h"
@@ -326,7 +325,6 @@ void Tournament::fermeTrophee()
 
 void Tournament::cleanTournoi()
 {
-    FormModel &m = a.main;
     // 1-2. The standings back to their first look.
     m_st.leadTotal = 0;
     m_computers.stop();
@@ -338,7 +336,7 @@ void Tournament::cleanTournoi()
     setSheetColours(false);
     m_holdsGameWindow = false;
     emit a.events.availabilityChanged();
-    m.setVisible(frmMain::imaCible, false);
+    a.gameView().showTarget(false);
     // 4.
     if (m_views)
         m_views->closeTrophy();

@@ -1896,10 +1896,6 @@
         <source>Un prénom ne peut pas contenir %1.</source>
         <translation>A name can&apos;t contain %1.</translation>
     </message>
-    <message>
-        <source>Feuille de Score de %1</source>
-        <translation>%1&apos;s Score Sheet</translation>
-    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -2731,10 +2727,6 @@
     <message>
         <source> points</source>
         <translation> points</translation>
-    </message>
-    <message>
-        <source>SCORE FINAL</source>
-        <translation>FINAL SCORE</translation>
     </message>
     <message>
         <source>         SCORE DE </source>

@@ -91,7 +91,7 @@ bool pipShown(int face, int k) // k = 1..9, row by row
 
 QSize HelpDialog::clientSizeFor(int outerHeight)
 {
-    return QSize(tw(HelpWindow::Width - kFrameWidth), tw(outerHeight - kFrameHeight));
+    return QSize(tw(Width - kFrameWidth), tw(outerHeight - kFrameHeight));
 }
 
 HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app)
@@ -108,7 +108,7 @@ HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_l
 
     if (QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect r = s->geometry();
-        move(r.left() + (r.width() - tw(HelpWindow::Width)) / 2, r.top() + tw(400));
+        move(r.left() + (r.width() - tw(Width)) / 2, r.top() + tw(400));
     }
 }
 
@@ -321,7 +321,7 @@ void HelpDialog::render()
             fitFont(strip, 8.25);
         }
     }
-    setFixedSize(clientSizeFor(m_logic.height));
+    setFixedSize(clientSizeFor(m_logic.stripShown ? TallHeight : ShortHeight));
 }
 
 void HelpDialog::after()

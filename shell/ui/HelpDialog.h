@@ -14,6 +14,10 @@ class HelpDialog : public QDialog {
 public:
     explicit HelpDialog(App &app, QWidget *parent = nullptr);
     HelpWindow &logic() { return m_logic; }
+    // Outer sizes in twips: the short height leaves the text strip below the visible area.
+    static constexpr int Width = 6120;
+    static constexpr int ShortHeight = 5400;
+    static constexpr int TallHeight = 6100;
     // Client size in pixels for an outer height in twips.
     static QSize clientSizeFor(int outerHeight);
     // Applies the model and the height now.

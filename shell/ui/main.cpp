@@ -1,4 +1,5 @@
 #include "advisor/TableCache.h"
+#include "engine/ui/GameModelView.h"
 #include "platform/Language.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPlatform.h"
@@ -28,7 +29,7 @@ int main(int argc, char *argv[])
     quinx::installLanguage(quinx::chooseLanguage(quinx::languageOfArguments(QCoreApplication::arguments()),
                                                  desktop.settings.value(quinx::languageSettingKey()),
                                                  QLocale::system().uiLanguages()));
-    quinx::App app(desktop.services());
+    quinx::App app(desktop.services(), quinx::makeGameModelView);
     app.advisor.setCachePath(quinx::advisor::cache::defaultPath());
     if (!quinx::startProgram(app))
         return 0;

@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include "engine/ui/GameModelView.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,12 +94,14 @@ void FakeRandom::queueFaces(const QList<int> &faces)
 
 void FakeRandom::queueFaces(std::initializer_list<int> faces) { queueFaces(QList<int>(faces)); }
 
-Env::Env()
+Env::Env() : Env(makeGameModelView) {}
+
+Env::Env(GameViewMaker maker) : makeView(std::move(maker))
 {
     folders.appData = dir.path();
     folders.program = dir.path() + QStringLiteral("/program/");
     QDir().mkpath(folders.program);
-    app = std::make_unique<App>(services());
+    app = std::make_unique<App>(services(), makeView);
     app->s.programFolder = folders.program;
     app->s.dataFolder = dir.path() + QStringLiteral("/Quinx/");
     QDir().mkpath(app->s.dataFolder);
@@ -109,7 +113,7 @@ void Env::restart()
 {
     app.reset();
     msg.boxes.clear();
-    app = std::make_unique<App>(services());
+    app = std::make_unique<App>(services(), makeView);
     app->s.programFolder = folders.program;
     app->s.dataFolder = dir.path() + QStringLiteral("/Quinx/");
     openData();

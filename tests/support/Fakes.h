@@ -117,6 +117,8 @@ public:
 class Env {
 public:
     Env();
+    // The game window's view made by makeView (a test's that records what it is told).
+    explicit Env(GameViewMaker makeView);
     ~Env();
     FakeMessages msg;
     FakeSound sound;
@@ -127,6 +129,7 @@ public:
     FakeSettings settings;
     FakeClock clock;
     QTemporaryDir dir;
+    GameViewMaker makeView;
     std::unique_ptr<App> app; // built on the fakes above
 
     // The fakes above, as the services of a program.

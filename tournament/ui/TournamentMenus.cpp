@@ -132,13 +132,13 @@ void attachTournament(GameWindowHost &w, Core &core, Tournament &tournament, adv
         *told = first;
     });
 
-    if (QAction *act = w.action(ComputerTurns::mnuOrdiInstant)) {
+    if (QAction *act = w.action(frmMain::mnuOrdiInstant)) {
         QObject::connect(act, &QAction::triggered, window, [&w, &computers] {
             computers.setInstant(!computers.instant());
             w.render();
         });
     }
-    core.main(ComputerTurns::mnuOrdiInstant).checked = computers.instant();
+    core.main(frmMain::mnuOrdiInstant).checked = computers.instant();
 
     // No step while a box, a menu or a window waits for someone.
     // Nor while the game window is minimised (the boss may be looking).

@@ -166,7 +166,8 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
     });
     // "Nouveau Prénom" needs a little more than 1500 twips in bold: the button and its entry box
     // are widened about the same centre.
-    QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, 3000, 1680, 375));
+    QPushButton *newPlayer = button(tab1, frmOptions::cmdNewPlayer, twRect(4350, kNewPlayerTop, 1680, 375));
+    m_newPlayer = newPlayer;
     connect(newPlayer, &QPushButton::clicked, this, [this] {
         m_t.optionsNewPlayer();
         sync();
@@ -189,7 +190,8 @@ OptionsWindow::OptionsWindow(Tournament &tournament, std::function<void()> openH
         QPushButton *b = button(tab2, frmOptions::cmdNbreJx(i), r, 9.75);
         connect(b, &QPushButton::clicked, this, [this, i] { m_t.optionsNbreJx(i); });
     }
-    QPushButton *other = button(tab2, frmOptions::cmdNbAutre, twRect(2580, 2040, 735, 375));
+    QPushButton *other = button(tab2, frmOptions::cmdNbAutre, twRect(2580, kOtherTop, 735, 375));
+    m_other = other;
     connect(other, &QPushButton::clicked, this, [this] {
         m_t.optionsNbAutre();
         sync();
@@ -262,6 +264,9 @@ void OptionsWindow::sync()
     }
     m_syncing = false;
     m_binder->render();
+    // A button whose entry is open stands above it, and comes back down over it once it closes.
+    m_newPlayer->move(m_newPlayer->x(), tw(t.setup().nameEntryOpen ? kNewPlayerEntryTop : kNewPlayerTop));
+    m_other->move(m_other->x(), tw(t.setup().countEntryOpen ? kOtherEntryTop : kOtherTop));
     // The names tab's instruction is said when it changes or when its tab comes forward.
     const QString instruction = t.options().text(frmOptions::etiTab1);
     const QString told = t.setup().tab == 1 ? instruction : QString();

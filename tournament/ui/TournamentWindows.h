@@ -43,6 +43,12 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_txtNom = nullptr;
     QLineEdit *m_txtNbreJx = nullptr;
+    // "Nouveau Prénom" / "Enregistrer" and "Autre..." / "Valider", and their tops in twips: over
+    // their entry while it is closed, above it while it is open.
+    QPushButton *m_newPlayer = nullptr;
+    QPushButton *m_other = nullptr;
+    static constexpr int kNewPlayerTop = 3000, kNewPlayerEntryTop = 2640;
+    static constexpr int kOtherTop = 2040, kOtherEntryTop = 1680;
     quint64 m_selectApplied = 0;
     bool m_syncing = false;
     QString m_toldInstruction; // the names tab's instruction as last said

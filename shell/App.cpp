@@ -1,17 +1,17 @@
 #include "App.h"
 
 #include "advisor/Advice.h"
-#include "advisor/AdviceMenuNames.h"
 
 #include <QTimer>
 
 namespace quinx {
 
-App::App(const Platform &platform, const GameViewMaker &makeView)
-    : Core(platform, makeView), shell(*this), players(*this), records(*this), tournament(*this, advisor),
-      history(*this, &advisor)
+App::App(const Platform &platform, const AppViews &views)
+    : Core(platform, views.game), m_menus(views.menus(main)), shell(*this), players(*this), records(*this),
+      tournament(*this, advisor), history(*this, &advisor)
 {
-    shell.initMainModel();
+    m_menus->showStart();
+    shell.markNextLanguage();
     records.initMainModel();
     setRecordsPanel(&records);
 
@@ -43,38 +43,6 @@ AvailabilityState App::availabilityState() const
     return state;
 }
 
-void App::applyAvailability()
-{
-    const Availability now = availability(availabilityState());
-    // Only what differs is written: a write is a change of the model, and brings this back.
-    const auto enable = [this](const QString &name, bool on) {
-        if (main.get(name).enabled != on)
-            main.setEnabled(name, on);
-    };
-    const auto show = [this](const QString &name, bool on) {
-        if (main.get(name).visible != on)
-            main.setVisible(name, on);
-    };
-    enable(frmMain::mnuNew, now.newGame);
-    show(frmMain::mnuNew2, now.newGame);
-    enable(adviceMenus::mnuConseil, now.advice);
-    show(adviceMenus::mnuConseil2, now.advice);
-    enable(adviceMenus::mnuAnalyse, now.analysis);
-    enable(frmMain::mnuProgression, now.progress);
-    enable(frmMain::mnuEntrainement, now.training);
-    enable(frmMain::mnuLisez, now.helpFile);
-    enable(frmMain::mnuScore, now.score);
-    enable(frmMain::mnuFin, now.leave);
-    enable(frmMain::mnuGeneral, now.leave);
-    show(frmMain::mnuFin2, now.leave);
-    show(frmMain::sep2, now.leave);
-    enable(frmMain::mnuTournoi, now.tournament);
-    enable(frmMain::mnuFinTournoi2, now.stopTournament);
-    show(frmMain::mnuFinTournoi2, now.stopTournamentShown);
-    for (const QString &entry : {frmMain::mnuChange, frmMain::mnuNewPlayer, frmMain::mnuClear, frmMain::mnuReset})
-        enable(entry, now.players);
-    show(frmMain::mnuChange2, now.players);
-    show(frmMain::mnuGeneral2, now.players);
-}
+void App::applyAvailability() { m_menus->showAvailability(availability(availabilityState())); }
 
 } // namespace quinx

@@ -8,21 +8,34 @@
 #include "history/History.h"
 #include "players/Players.h"
 #include "shell/MainShell.h"
+#include "shell/MenusView.h"
 #include "stats/RecordsPanel.h"
 #include "tournament/Tournament.h"
 
 namespace quinx {
 
+// The views the program tells its game window through: the game's and the menus'.
+// shell/ui/ProgramViews makes the program's, which the tests use too.
+struct AppViews {
+    GameViewMaker game;
+    MenusViewMaker menus;
+};
+
 class App : public Core {
 public:
-    // makeView: the game window's view (engine/ui/GameModelView in the program and the tests).
-    App(const Platform &platform, const GameViewMaker &makeView);
+    App(const Platform &platform, const AppViews &views);
 
     // The facts the commands' availability hangs on, gathered from every subsystem.
     AvailabilityState availabilityState() const;
     // Enables and shows the game window's menu entries as `availability` says for the state of
     // the moment: the one writer of the entries it decides, called on every fact's change.
     void applyAvailability();
+
+private:
+    // Made before the subsystems below, which may change what is available as they start.
+    std::unique_ptr<MenusView> m_menus;
+
+public:
     // The first window is up: a moment later, once the start is over, the master's table is made
     // in the background at low priority when no cache file of the game's rules is there
     // (`advisor::Advisor::prepareInBackground`); nothing of it runs on the way to the first window.

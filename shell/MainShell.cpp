@@ -1,11 +1,9 @@
 #include "MainShell.h"
 
-#include "advisor/AdviceMenuNames.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "shell/App.h"
 #include "shell/HelpBook.h"
-#include "shell/MenuTable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,20 +21,7 @@ Language nextLanguage(const Platform &services)
 
 const QString kGameTitle = QStringLiteral("Quinx");
 
-void MainShell::initMainModel()
-{
-    FormModel &m = a.main;
-    m.addNames(adviceMenus::all()); // the menu table lays the advice's entries too
-    for (const MenuTitle &t : menuTitles())
-        m(t.name).text = t.caption;
-    for (const MenuEntry &e : menuEntries())
-        m(e.name).text = e.caption;
-    for (const ContextEntry &e : contextEntries()) {
-        m(e.name).text = e.caption;
-        m(e.name).visible = e.shownAtStart;
-    }
-    a.gameView().showNextLanguage(nextLanguage(a.services));
-}
+void MainShell::markNextLanguage() { a.gameView().showNextLanguage(nextLanguage(a.services)); }
 
 void MainShell::load() { a.loadSwitches(); }
 

@@ -13,8 +13,8 @@ class HelpViewer;
 class MainShell {
 public:
     explicit MainShell(App &app) : a(app) {}
-    // Menu entries in their start state.
-    void initMainModel();
+    // The mark of the language the next start takes, as the settings say.
+    void markNextLanguage();
 
     // Load of the main window: the switches from records 4 and 5.
     void load();

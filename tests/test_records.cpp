@@ -1,7 +1,7 @@
 // The records panel: the Top 10 after a game, the best and worst tables with their highlight,
 // the smiley, the series list, the extremes, the maximum-score breakdown and the last throw.
 #include "engine/MainNames.h"
-#include "engine/ui/GameModelView.h"
+#include "shell/ui/ProgramViews.h"
 #include "stats/RecordsNames.h"
 #include "support/Fakes.h"
 
@@ -350,7 +350,7 @@ void RecordsTest::smileyWithTheRealGenerator()
     QtRandom real;
     Platform p = env.services();
     p.random = &real;
-    App withReal(p, makeGameModelView);
+    App withReal(p, programViews());
     RecordsPanel &rp = withReal.records;
     QSet<int> seen;
     int last = rp.state().lastSmiley;

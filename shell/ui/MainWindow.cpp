@@ -11,8 +11,8 @@
 #include "platform/qt/Widgets.h"
 #include "players/ui/PlayersMenus.h"
 #include "shell/App.h"
-#include "shell/MenuTable.h"
 #include "shell/ui/Attach.h"
+#include "shell/ui/MenuTable.h"
 #include "stats/ui/RecordsPanelView.h"
 #include "tournament/ui/TournamentMenus.h"
 

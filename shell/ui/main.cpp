@@ -1,9 +1,9 @@
 #include "advisor/TableCache.h"
-#include "engine/ui/GameModelView.h"
 #include "platform/Language.h"
 #include "platform/Text.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/App.h"
+#include "shell/ui/ProgramViews.h"
 #include "shell/ui/Startup.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     quinx::installLanguage(quinx::chooseLanguage(quinx::languageOfArguments(QCoreApplication::arguments()),
                                                  desktop.settings.value(quinx::languageSettingKey()),
                                                  QLocale::system().uiLanguages()));
-    quinx::App app(desktop.services(), quinx::makeGameModelView);
+    quinx::App app(desktop.services(), quinx::programViews());
     app.advisor.setCachePath(quinx::advisor::cache::defaultPath());
     if (!quinx::startProgram(app))
         return 0;

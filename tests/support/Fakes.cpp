@@ -1,6 +1,6 @@
 #include "Fakes.h"
 
-#include "engine/ui/GameModelView.h"
+#include "shell/ui/ProgramViews.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,14 +94,14 @@ void FakeRandom::queueFaces(const QList<int> &faces)
 
 void FakeRandom::queueFaces(std::initializer_list<int> faces) { queueFaces(QList<int>(faces)); }
 
-Env::Env() : Env(makeGameModelView) {}
+Env::Env() : Env(programViews().game) {}
 
-Env::Env(GameViewMaker maker) : makeView(std::move(maker))
+Env::Env(GameViewMaker makeView) : views{std::move(makeView), programViews().menus}
 {
     folders.appData = dir.path();
     folders.program = dir.path() + QStringLiteral("/program/");
     QDir().mkpath(folders.program);
-    app = std::make_unique<App>(services(), makeView);
+    app = std::make_unique<App>(services(), views);
     app->s.programFolder = folders.program;
     app->s.dataFolder = dir.path() + QStringLiteral("/Quinx/");
     QDir().mkpath(app->s.dataFolder);
@@ -113,7 +113,7 @@ void Env::restart()
 {
     app.reset();
     msg.boxes.clear();
-    app = std::make_unique<App>(services(), makeView);
+    app = std::make_unique<App>(services(), views);
     app->s.programFolder = folders.program;
     app->s.dataFolder = dir.path() + QStringLiteral("/Quinx/");
     openData();

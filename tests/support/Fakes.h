@@ -129,7 +129,7 @@ public:
     FakeSettings settings;
     FakeClock clock;
     QTemporaryDir dir;
-    GameViewMaker makeView;
+    AppViews views;           // the program's, or a test's game view
     std::unique_ptr<App> app; // built on the fakes above
 
     // The fakes above, as the services of a program.

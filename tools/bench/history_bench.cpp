@@ -3,13 +3,13 @@
 // until its first position is on the screen. The program runs on a data folder of
 // its own (XDG_DATA_HOME of the script); each figure is the median of several runs, printed one per
 // line as "<name> <median ms> <min ms> <max ms>".
-#include "engine/ui/GameModelView.h"
 #include "history/History.h"
 #include "history/Training.h"
 #include "history/ui/ProgressWindow.h"
 #include "history/ui/TrainingWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/App.h"
+#include "shell/ui/ProgramViews.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     QtPlatform desktop;
-    App app(desktop.services(), makeGameModelView);
+    App app(desktop.services(), programViews());
     app.s.dataFolder = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Quinx/"));
     QDir().mkpath(app.s.dataFolder);
     app.data.openOrCreate(app.dataPath());

@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "stats/RecordsNames.h"
-#include "stats/TableauNames.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -14,13 +13,6 @@
 namespace quinx {
 
 namespace {
-
-QString nom(int i) { return frmTableau::etiNom(i); }
-QString moy(int i) { return frmTableau::etiMoy(i); }
-QString jeux(int i) { return frmTableau::etiNbJeux(i); }
-QString best(int i) { return frmTableau::etiBest(i); }
-QString pire(int i) { return frmTableau::etiPire(i); }
-QString placeName(int i) { return frmTableau::etiplace(i); }
 
 // The average part of a sort string, read back as a number.
 double sortAverage(const QString &sortString)
@@ -50,12 +42,6 @@ bool ranksAbove(const QCollator &collator, const Player &x, const Player &y)
     if (const int c = collator.compare(x.name, y.name))
         return c > 0;
     return collator.compare(x.key, y.key) > 0;
-}
-
-QString exactTooltip(qint64 points, qint64 games, QChar separator)
-{
-    return QCoreApplication::translate("Classement", " Moyenne exacte :  ") + formatAverage(points, games, separator)
-           + QStringLiteral(" ");
 }
 
 // The sheet, the records and the last throw give way to the ranking.
@@ -117,11 +103,17 @@ RankingRow loneRow(const Player &p)
 
 } // namespace
 
-Ranking::Ranking(Core &app, QObject *parent) : QObject(parent), a(app)
+Ranking::Ranking(Core &app, RankingView &view, QObject *parent) : QObject(parent), m_view(view), a(app)
 {
     timChampion.setInterval(300);
     connect(&timChampion, &QTimer::timeout, this, &Ranking::onChampionTick);
-    initModel();
+    m_view.showStart();
+}
+
+QString Ranking::exactTooltip(qint64 points, qint64 games, QChar separator)
+{
+    return QCoreApplication::translate("Classement", " Moyenne exacte :  ") + formatAverage(points, games, separator)
+           + QStringLiteral(" ");
 }
 
 double Ranking::average(qint64 points, qint64 games)
@@ -138,49 +130,6 @@ QString Ranking::sortString(qint64 points, int games, const QString &name, int b
     return whole.rightJustified(3, QChar('0')) + separator + avg.section(separator, 1) + QChar(';') + name + QChar(';')
            + QString::number(best) + QChar(';') + QString::number(worst) + QChar(';') + QString::number(games)
            + QChar(';');
-}
-
-void Ranking::initModel()
-{
-    FormModel &m = model;
-    m.setCaption(QCoreApplication::translate("Classement", "T A B L E A U    D E S    S C O R E S"));
-    const std::pair<QString, const char *> titles[] = {
-        {frmTableau::Label6, QT_TRANSLATE_NOOP("Classement", "Place")},
-        {frmTableau::Label1, QT_TRANSLATE_NOOP("Classement", "Joueur")},
-        {frmTableau::Label2, QT_TRANSLATE_NOOP("Classement", "Meilleur score")},
-        {frmTableau::Label3, QT_TRANSLATE_NOOP("Classement", "Moins bon")},
-        {frmTableau::Label4, QT_TRANSLATE_NOOP("Classement", "Moyenne")},
-        {frmTableau::Label5, QT_TRANSLATE_NOOP("Classement", "Nbre de jeux")}};
-    for (const auto &[name, caption] : titles) {
-        Ctl &c = m(name);
-        c.text = QCoreApplication::translate("Classement", caption);
-        c.fore = WindowText;
-    }
-    for (int n = 1; n <= 8; ++n) {
-        for (const QString &name : {placeName(n), nom(n), best(n), pire(n), moy(n), jeux(n)}) {
-            Ctl &c = m(name);
-            c.text = QString();
-            c.fore = WindowText;
-        }
-    }
-    m.setText(placeName(1), QStringLiteral("1"));
-    m.setFore(placeName(1), Blue);
-    m.setFore(nom(1), Blue);
-    m.setFore(moy(1), Blue);
-    for (const QString &name : {nom(0), best(0), pire(0), moy(0), jeux(0)})
-        m.setText(name, QString());
-    m.setFore(nom(0), WindowText);
-    m.setFore(best(0), Blue);
-    m.setFore(pire(0), Red);
-    m.setFore(moy(0), WindowText);
-    m.setFore(jeux(0), WindowText);
-    m(frmTableau::etiIconInfo).tooltip =
-        QCoreApplication::translate("Classement", " Clique ici pour quelques infos... ");
-    m(frmTableau::etiIconInfo).picture = QStringLiteral(":/pictures/info.svg");
-    m.setVisible(frmTableau::etiInfo1, false);
-    m.setBack(frmTableau::etiInfo1, 0xFFFFC0);
-    m.setFore(frmTableau::etiInfo1, WindowText);
-    m.setText(frmTableau::cmdOK, QCoreApplication::translate("Classement", "OK"));
 }
 
 void Ranking::open()
@@ -229,49 +178,8 @@ void Ranking::afficheTableau()
 
 void Ranking::render()
 {
-    FormModel &m = model;
-    const QChar sep = a.s.decimalSeparator;
-    for (int r = 1; r <= DataFile::MaxPlayers; ++r) {
-        const bool filled = r <= st.rows.size();
-        const RankingRow row = filled ? st.rows.at(r - 1) : RankingRow{};
-        m.setText(placeName(r), filled || r == 1 ? QString::number(r) : QString());
-        m.setText(nom(r), row.name);
-        m.setText(best(r), filled ? QString::number(row.best) : QString());
-        m.setText(pire(r), filled ? QString::number(row.worst) : QString());
-        m.setText(moy(r), filled ? QString::number(row.wholeAverage) : QString());
-        m.setText(jeux(r), filled ? QString::number(row.games) : QString());
-        if (filled) // a lone player's tooltip is the exact average, the others' the sort string's two decimals
-            m(moy(r)).tooltip = st.lone ? exactTooltip(row.points, row.games, sep)
-                                        : exactTooltip(qRound64(row.average * 100), 100, sep);
-        m.setFore(best(r), row.holdsRosterBest ? Blue : WindowText);
-        m.setFore(pire(r), row.holdsRosterWorst ? Red : WindowText);
-        const int leader = st.leaderShown ? Blue : Back; // the place does not blink
-        m.setFore(placeName(r), r == 1 && st.leaderCrowned ? Blue : WindowText);
-        m.setFore(nom(r), r == 1 && st.leaderCrowned ? leader : WindowText);
-        m.setFore(moy(r), r == 1 && st.leaderCrowned ? leader : WindowText);
-        // A screen reader hears each cell with its player and its column, the name with the row.
-        m(nom(r)).spoken = filled ? spokenRow(r) : QStringLiteral("");
-        m(best(r)).spoken = filled ? spokenCell(row.name, "Meilleur score", row.best) : QStringLiteral("");
-        m(pire(r)).spoken = filled ? spokenCell(row.name, "Moins bon", row.worst) : QStringLiteral("");
-        m(moy(r)).spoken = filled ? spokenCell(row.name, "Moyenne", row.wholeAverage) : QStringLiteral("");
-        m(jeux(r)).spoken = filled ? spokenCell(row.name, "Nbre de jeux", row.games) : QStringLiteral("");
-    }
-    // The row "Tous les joueurs :" with the roster's average, extremes and games.
-    const bool totals = !st.lone;
-    m.setText(nom(0), totals ? QCoreApplication::translate("Classement", "Tous les joueurs :") : QString());
-    m.setText(moy(0), totals ? QString::number(roundHalfEven(st.overallAverage)) : QString());
-    m.setText(best(0), totals ? QString::number(st.overallBest) : QString());
-    m.setText(pire(0), totals ? QString::number(st.overallWorst) : QString());
-    m.setText(jeux(0), totals ? QString::number(st.totalGames) : QString());
-    if (totals)
-        m(moy(0)).tooltip = exactTooltip(st.totalPoints, st.totalGames, sep);
-    const QString all = QCoreApplication::translate("Classement", "Tous les joueurs");
-    m(moy(0)).spoken = totals ? spokenCell(all, "Moyenne", roundHalfEven(st.overallAverage)) : QStringLiteral("");
-    m(best(0)).spoken = totals ? spokenCell(all, "Meilleur score", st.overallBest) : QStringLiteral("");
-    m(pire(0)).spoken = totals ? spokenCell(all, "Moins bon", st.overallWorst) : QStringLiteral("");
-    m(jeux(0)).spoken = totals ? spokenCell(all, "Nbre de jeux", st.totalGames) : QStringLiteral("");
-    m.setText(frmTableau::etiInfo1, st.info);
-    m.setVisible(frmTableau::etiInfo1, st.infoShown);
+    st.separator = a.s.decimalSeparator;
+    m_view.show(st);
 }
 
 QString Ranking::spokenCell(const QString &player, const char *column, long long value)
@@ -281,7 +189,9 @@ QString Ranking::spokenCell(const QString &player, const char *column, long long
         .arg(value);
 }
 
-QString Ranking::spokenRow(int r) const
+QString Ranking::spokenRow(int r) const { return spokenRow(st, r); }
+
+QString Ranking::spokenRow(const RankingState &st, int r)
 {
     if (r < 1 || r > st.rows.size())
         return QString();

@@ -2,8 +2,6 @@
 // The general ranking (frmTableau): every player of the roster ranked by average, the totals of
 // the roster, the extremes in colour, the blinking leader and the small information box.
 #include "platform/Colours.h"
-#include "platform/FormModel.h"
-#include "stats/TableauNames.h"
 
 #include <QList>
 #include <QObject>
@@ -46,19 +44,26 @@ struct RankingState {
     int blinkCount = 0;      // blinks done, back to 0 after the seventh
     bool infoShown = false;  // the small information box etiInfo1
     QString info;
+    QChar separator = QLatin1Char(','); // the decimal separator of the averages' tooltips
+};
+
+// What the ranking tells its window: its start state, then the whole state after every change.
+// The window's ui (stats/ui/RankingModelView) puts it on the controls of frmTableau.
+class RankingView {
+public:
+    virtual ~RankingView() = default;
+    virtual void showStart() = 0;
+    virtual void show(const RankingState &state) = 0;
 };
 
 class Ranking : public QObject {
     Q_OBJECT
 public:
-    explicit Ranking(Core &app, QObject *parent = nullptr);
+    // The view is told its start state at once.
+    Ranking(Core &app, RankingView &view, QObject *parent = nullptr);
 
-    FormModel model{frmTableau::all()}; // frmTableau
     QTimer timChampion;
     const RankingState &state() const { return st; }
-
-    // Puts every control in its start state.
-    void initModel();
     // Opening from the game window: clears the table highlights, then afficheTableau.
     void open();
     // Computes the ranking and fills the window.
@@ -83,6 +88,9 @@ public:
     // titles) and of a row on its name ("1. ANNE : moyenne 231, meilleur score 312, moins bon 120, 12 jeux").
     static QString spokenCell(const QString &player, const char *column, long long value);
     QString spokenRow(int r) const;
+    static QString spokenRow(const RankingState &state, int r);
+    // The tooltip of an average: its exact value.
+    static QString exactTooltip(qint64 points, qint64 games, QChar separator);
 
     static constexpr int WindowText = colour::WindowText;
     static constexpr int Blue = colour::Blue;
@@ -90,7 +98,7 @@ public:
     static constexpr int Back = colour::Peach;
 
 private:
-    // The one place that writes the window's rows, totals, colours and information box from the state.
+    // The one place that tells the window the state (rows, totals, marks, information box).
     void render();
     // Shows the information box with this text and its sound.
     void showInfo(const QString &text);
@@ -99,6 +107,7 @@ private:
     // Whether row i holds a player (or, for 0, the totals of the roster).
     bool rowFilled(int i) const;
     RankingState st;
+    RankingView &m_view;
     Core &a;
 };
 

@@ -5,6 +5,7 @@
 #include "support/Fakes.h"
 
 #include "stats/Ranking.h"
+#include "stats/ui/RankingModelView.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,7 +324,8 @@ void DataSafetyTest::hugeTotals()
     env.openData();
     env.addPlayer(1, QStringLiteral("Anne"), 2147483600, 2, 300, 100);
     env.addPlayer(2, QStringLiteral("Bob"), 2147483000, 1, 250, 250);
-    Ranking ranking(*env.app);
+    RankingModelView view;
+    Ranking ranking(*env.app, view);
     ranking.open();
     QCOMPARE(ranking.state().totalPoints, Q_INT64_C(4294966600));
     QCOMPARE(ranking.state().totalGames, Q_INT64_C(3));

@@ -2,7 +2,7 @@
 // colours and the blinking leader, the exact average and the five-of-a-kind percentages.
 #include "engine/MainNames.h"
 #include "stats/RecordsNames.h"
-#include "stats/TableauNames.h"
+#include "stats/ui/TableauNames.h"
 #include "support/Fakes.h"
 
 #include "platform/Text.h"
@@ -44,11 +44,11 @@ struct Board : Env {
             addPlayer(n, p.name, p.points, p.games, p.best, p.worst);
             app->data.update(n, [p](DataRecord &r) { r.quinxCount = qint16(p.quinx); });
         }
-        ranking = std::make_unique<Ranking>(*app);
+        ranking = std::make_unique<Ranking>(*app, view);
         ranking->open();
     }
     ~Board() { QLocale::setDefault(QLocale::c()); }
-    FormModel &m() { return ranking->model; }
+    FormModel &m() { return view.model; }
     QString row(int i)
     {
         QStringList cells;
@@ -66,6 +66,7 @@ struct Board : Env {
         return l;
     }
     int fore(QString (*name)(int), int i) { return m().get(name(i)).fore; }
+    RankingModelView view; // what the ranking tells its window
     std::unique_ptr<Ranking> ranking;
 };
 

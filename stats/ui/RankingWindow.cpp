@@ -3,7 +3,7 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "stats/TableauNames.h"
+#include "stats/ui/TableauNames.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -45,7 +45,7 @@ void makeLine(QWidget *parent, const QString &name, int top)
 
 RankingWindow::RankingWindow(Core &core, GameWindowHost *game, std::function<void()> openHelp, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      ranking(core), m_game(game), m_gameWidget(game ? &game->widget() : nullptr), m_openHelp(std::move(openHelp))
+      ranking(core, view), m_game(game), m_gameWidget(game ? &game->widget() : nullptr), m_openHelp(std::move(openHelp))
 {
     setObjectName(frmTableau::form);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,7 +107,7 @@ RankingWindow::RankingWindow(Core &core, GameWindowHost *game, std::function<voi
         child->installEventFilter(this);
     installEventFilter(this);
 
-    m_binder = new FormBinder(this, &ranking.model);
+    m_binder = new FormBinder(this, &view.model);
     render();
 }
 
@@ -130,8 +130,8 @@ void RankingWindow::render()
             if (auto *l = findChild<ClickLabel *>(cell))
                 l->setFocusPolicy(l->text().isEmpty() || (n == 0 && cell == frmTableau::etiNom(n)) ? Qt::NoFocus
                                                                                                    : Qt::StrongFocus);
-    if (windowTitle() != ranking.model.caption())
-        setWindowTitle(ranking.model.caption());
+    if (windowTitle() != view.model.caption())
+        setWindowTitle(view.model.caption());
 }
 
 bool RankingWindow::eventFilter(QObject *o, QEvent *e)

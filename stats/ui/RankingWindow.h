@@ -1,6 +1,8 @@
 #pragma once
-// frmTableau: the general ranking window. It renders the Ranking model and forwards its clicks.
+// frmTableau: the general ranking window. It renders what the ranking tells its view and forwards
+// its clicks.
 #include "stats/Ranking.h"
+#include "stats/ui/RankingModelView.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,6 +20,7 @@ public:
     // game: the game window it goes back to (none: it only closes); openHelp: F1 opens the help
     // document.
     RankingWindow(Core &core, GameWindowHost *game, std::function<void()> openHelp, QWidget *parent = nullptr);
+    RankingModelView view; // made before the ranking, which tells it
     Ranking ranking;
     // Load: the window's place on the screen.
     void placeOnScreen();

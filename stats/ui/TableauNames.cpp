@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "stats/TableauNames.h"
+#include "stats/ui/TableauNames.h"
 
 namespace quinx::frmTableau {
 

@@ -6,7 +6,6 @@
 #include "data/DataFile.h"
 #include "engine/Game.h"
 #include "engine/GameSession.h"
-#include "engine/MainNames.h"
 #include "engine/Narration.h"
 #include "engine/RecordsPanelControl.h"
 #include "engine/Saving.h"
@@ -70,7 +69,7 @@ public:
     Messages msg{services.msg}; // every box of the game
     GameSession s;
     DataFile data;
-    FormModel main{frmMain::all()}; // frmMain
+    FormModel main; // frmMain, the game window; its view names its controls
 
 private:
     // Made over `main` before the parts that tell it, and gone after them.

@@ -7,6 +7,12 @@ namespace quinx {
 FormModel::FormModel(const QStringList &names, QObject *parent) : QObject(parent), m_known(names.cbegin(), names.cend())
 {}
 
+void FormModel::setNames(const QStringList &names)
+{
+    Q_ASSERT(m_ctls.isEmpty());
+    m_known = QSet<QString>(names.cbegin(), names.cend());
+}
+
 void FormModel::addNames(const QStringList &names)
 {
     if (!m_known.isEmpty())

@@ -37,6 +37,9 @@ public:
     // programming error, which a debug build stops at; an empty list accepts any name.
     explicit FormModel(const QStringList &names = {}, QObject *parent = nullptr);
 
+    // Every control of the window, named by the part that knows them after the model was made
+    // (the game window's view); before any control is written.
+    void setNames(const QStringList &names);
     // Names of controls that a subsystem above lays on this window (the records panel on the game
     // window names its own); nothing changes for a model that accepts any name.
     void addNames(const QStringList &names);

@@ -1,6 +1,6 @@
 // The about window: caption, contact lines and links, and the hidden dice-catching game with its
 // drift, its catches, hiding and showing again, and its end with the window.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "shell/AproposNames.h"
 #include "shell/PatNames.h"
 #include "stats/RecordsNames.h"

@@ -1,5 +1,5 @@
 // Combinations after a throw: announcements, reproaches, five-of-a-kind count and suggestions.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "support/Fakes.h"
 
 #include <QtTest>

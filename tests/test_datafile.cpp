@@ -1,5 +1,5 @@
 // The data file: records byte for byte, names in Windows-1252, creation, reset, damaged files.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "support/Fakes.h"
 
 #include <QFile>

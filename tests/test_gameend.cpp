@@ -1,6 +1,6 @@
 // Setting a game up and ending it: the record boxes and sounds in order, the statistics, the
 // best and worst tables and the series.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Text.h"
 #include "stats/RecordsNames.h"
 #include "support/Fakes.h"

@@ -1,6 +1,6 @@
 // The interactive help window: the explanation of every element, the teasing counter of the drawn
 // dice, the two heights, the rules frame, the help document and the way out.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "shell/AideNames.h"
 #include "support/Fakes.h"
 

@@ -1,7 +1,7 @@
 // The help document where the desktop has no program for AIDE.CHM: where F1 goes (the desktop's
 // viewer, the program's own, the box), and the program's own viewer: its contents and index read
 // from the sources of the CHM, its links, its index filter, and F1 bringing it back.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Text.h"
 #include "shell/AideNames.h"
 #include "shell/HelpBook.h"

@@ -6,6 +6,7 @@
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/RulesFingerprint.h"
+#include "engine/ui/MainNames.h"
 #include "history/History.h"
 #include "history/Progress.h"
 #include "history/ui/ProgressNames.h"

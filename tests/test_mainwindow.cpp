@@ -1,7 +1,7 @@
 // The main window: its menus and shortcuts, the context menu, availability of the entries,
 // keyboard play, the boss key and quitting.
 #include "advisor/AdviceMenuNames.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"

@@ -6,7 +6,7 @@
 #include "advisor/ui/AdvicePanel.h"
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/AnalysisWindow.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "history/ui/ProgressNames.h"
 #include "history/ui/ProgressWindow.h"
 #include "history/ui/TrainingNames.h"

@@ -1,8 +1,8 @@
 // Playing by ear: what a screen reader is handed at each step of a game (each throw, a die kept or
 // released, an entry with its points and total, the announcements and reproaches, the end), the
 // readings on demand, the focus sink out of its sight, and silence while no reader listens.
-#include "engine/MainNames.h"
 #include "engine/Narration.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Language.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"

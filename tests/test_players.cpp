@@ -1,6 +1,6 @@
 // Startup and the selection window, the new player, removals, change of player and resets, driven
 // through the real windows by objectName.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
 #include "stats/RecordsNames.h"

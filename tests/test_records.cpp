@@ -1,6 +1,6 @@
 // The records panel: the Top 10 after a game, the best and worst tables with their highlight,
 // the smiley, the series list, the extremes, the maximum-score breakdown and the last throw.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "shell/ui/ProgramViews.h"
 #include "stats/RecordsNames.h"
 #include "support/Fakes.h"

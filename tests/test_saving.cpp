@@ -1,6 +1,7 @@
 // Saving through disk faults: whole runs on a full disk, a disk that fills up in the middle of a
 // run, a read-only folder, a quit with changes still pending and what an interrupted save left
 // behind. Each case looks at the file byte for byte and at what the player is shown.
+#include "engine/ui/MainNames.h"
 #include "support/Fakes.h"
 
 #include <QDir>

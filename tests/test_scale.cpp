@@ -3,7 +3,7 @@
 // pictures at the scale, the scale's limits (100 % and the screen), the settings that keep it, and
 // the maximised and full-screen window with its layout centred. The tests run on a large screen of
 // their own (2560 x 1600), the offscreen platform's.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Language.h"
 #include "platform/WindowScale.h"
 #include "platform/qt/LayoutScale.h"

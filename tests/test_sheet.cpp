@@ -1,6 +1,6 @@
 // The score sheet: scores of every category, the questions before a zero, Maxi and Mini, the bonus,
 // and the preview of the possible points.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Colours.h"
 #include "support/Fakes.h"
 

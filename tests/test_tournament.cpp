@@ -1,5 +1,5 @@
 // Tournaments without windows: the setup rules, the rounds, the standings and the lead gap.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Text.h"
 #include "stats/RecordsNames.h"
 #include "support/Fakes.h"

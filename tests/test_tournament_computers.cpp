@@ -4,7 +4,7 @@
 // read once for the whole test process.
 #include "advisor/Play.h"
 #include "advisor/TableCache.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Text.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"

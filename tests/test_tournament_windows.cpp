@@ -1,6 +1,6 @@
 // Tournaments played through the windows: the setup window, the provisional and final standings,
 // the winner window, the main window in the tournament colours, and the ways out.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Text.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"

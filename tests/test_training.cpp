@@ -4,6 +4,7 @@
 // written again after a failure; simulated positions for a player without history; the window
 // driven by its controls' names, by mouse and keyboard; the figures in the progress window.
 #include "advisor/Advisor.h"
+#include "engine/ui/MainNames.h"
 #include "history/History.h"
 #include "history/Training.h"
 #include "history/ui/ProgressNames.h"

@@ -1,6 +1,6 @@
 // The turn and the dice: throws, keeping dice, pips, the counter and the menus during a turn.
-#include "engine/MainNames.h"
 #include "engine/ui/GameModelView.h"
+#include "engine/ui/MainNames.h"
 #include "support/Fakes.h"
 
 #include <QtTest>

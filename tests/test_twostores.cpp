@@ -5,6 +5,7 @@
 // Beside it: a copy of the game never commits over a data file another copy changed, a data file
 // larger than the format is read as damaged without being loaded, and a single copy per data
 // folder whatever the folder lets be written.
+#include "engine/ui/MainNames.h"
 #include "history/History.h"
 #include "platform/InstanceGuard.h"
 #include "support/Fakes.h"

@@ -13,8 +13,6 @@
 
 namespace quinx {
 
-using namespace frmMain;
-
 ComputerTurns::ComputerTurns(Core &app, advisor::Advisor &advisor, Tournament &tournament)
     : a(app), m_advisor(advisor), m_tournament(tournament)
 {

@@ -4,7 +4,7 @@
 #include "advisor/Advisor.h"
 #include "advisor/ui/AdviceNames.h"
 #include "engine/Core.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Colours.h"
 #include "platform/WindowScale.h"
 #include "platform/qt/GameWindowHost.h"

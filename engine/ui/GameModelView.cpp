@@ -1,7 +1,7 @@
 #include "GameModelView.h"
 
-#include "engine/MainNames.h"
 #include "engine/Narration.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Colours.h"
 #include "platform/FormModel.h"
 #include "platform/Text.h"
@@ -41,6 +41,8 @@ QString numberOrNothing(std::optional<int> n) { return n ? QString::number(*n) :
 } // namespace
 
 std::unique_ptr<GameView> makeGameModelView(FormModel &window) { return std::make_unique<GameModelView>(window); }
+
+GameModelView::GameModelView(FormModel &window) : m(window) { m.setNames(frmMain::all()); }
 
 void GameModelView::showStart()
 {

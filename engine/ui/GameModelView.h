@@ -8,7 +8,8 @@ namespace quinx {
 
 class GameModelView : public GameView {
 public:
-    explicit GameModelView(FormModel &window) : m(window) {}
+    // Names the window's controls (engine/ui/MainNames).
+    explicit GameModelView(FormModel &window);
 
     void showStart() override;
     void showScoreBox(Category c, std::optional<int> score, std::optional<int> preview) override;

@@ -5,7 +5,7 @@
 #include "advisor/Play.h"
 #include "advisor/ui/AnalysisWindow.h"
 #include "engine/Core.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "history/History.h"
 #include "history/Training.h"
 #include "history/ui/ProgressNames.h"

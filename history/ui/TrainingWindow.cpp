@@ -2,8 +2,8 @@
 
 #include "advisor/Advisor.h"
 #include "engine/Core.h"
-#include "engine/MainNames.h"
 #include "engine/Narration.h"
+#include "engine/ui/MainNames.h"
 #include "history/History.h"
 #include "history/ui/TrainingNames.h"
 #include "platform/Colours.h"

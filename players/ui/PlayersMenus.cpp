@@ -1,6 +1,6 @@
 #include "PlayersMenus.h"
 
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/qt/GameWindowHost.h"
 #include "players/Players.h"
 

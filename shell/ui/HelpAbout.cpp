@@ -1,4 +1,4 @@
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "shell/App.h"
 #include "shell/ui/AboutDialog.h"
 #include "shell/ui/Attach.h"

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "advisor/ui/AdvisorMenus.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "history/ui/ProgressWindow.h"
 #include "platform/Colours.h"
 #include "platform/WindowScale.h"

@@ -1,7 +1,7 @@
 #include "MenuTable.h"
 
 #include "advisor/AdviceMenuNames.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 
 #include <QCoreApplication>
 

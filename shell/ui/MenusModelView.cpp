@@ -1,7 +1,7 @@
 #include "MenusModelView.h"
 
 #include "advisor/AdviceMenuNames.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/FormModel.h"
 #include "shell/ui/MenuTable.h"
 

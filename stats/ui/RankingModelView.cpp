@@ -98,7 +98,8 @@ void RankingModelView::show(const RankingState &st)
     if (totals)
         m(moy(0)).tooltip = Ranking::exactTooltip(st.totalPoints, st.totalGames, sep);
     const QString all = QCoreApplication::translate("Classement", "Tous les joueurs");
-    m(moy(0)).spoken = totals ? Ranking::spokenCell(all, "Moyenne", roundHalfEven(st.overallAverage)) : QStringLiteral("");
+    m(moy(0)).spoken =
+        totals ? Ranking::spokenCell(all, "Moyenne", roundHalfEven(st.overallAverage)) : QStringLiteral("");
     m(best(0)).spoken = totals ? Ranking::spokenCell(all, "Meilleur score", st.overallBest) : QStringLiteral("");
     m(pire(0)).spoken = totals ? Ranking::spokenCell(all, "Moins bon", st.overallWorst) : QStringLiteral("");
     m(jeux(0)).spoken = totals ? Ranking::spokenCell(all, "Nbre de jeux", st.totalGames) : QStringLiteral("");

@@ -4,7 +4,7 @@
 #include "RecordsPanelView.h"
 
 #include "engine/Core.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
 #include "stats/RecordsNames.h"

@@ -2,7 +2,7 @@
 
 #include "advisor/Advisor.h"
 #include "engine/Core.h"
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 #include "platform/Colours.h"
 #include "platform/Text.h"
 #include "platform/qt/Accessibility.h"

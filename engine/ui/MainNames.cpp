@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "engine/MainNames.h"
+#include "engine/ui/MainNames.h"
 
 namespace quinx::frmMain {
 

@@ -7,12 +7,11 @@
 namespace quinx {
 
 App::App(const Platform &platform, const AppViews &views)
-    : Core(platform, views.game), m_menus(views.menus(main)), shell(*this), players(*this), records(*this),
-      tournament(*this, advisor), history(*this, &advisor)
+    : Core(platform, views.game), m_menus(views.menus(main)), m_recordsView(views.records(main)), shell(*this),
+      players(*this), records(*this, *m_recordsView), tournament(*this, advisor), history(*this, &advisor)
 {
     m_menus->showStart();
     shell.markNextLanguage();
-    records.initMainModel();
     setRecordsPanel(&records);
 
     // The subsystems hear of the game's events: a tournament plays its games on the sheet, an

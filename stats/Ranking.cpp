@@ -3,7 +3,6 @@
 #include "engine/Core.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
-#include "stats/RecordsNames.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -47,8 +46,8 @@ bool ranksAbove(const QCollator &collator, const Player &x, const Player &y)
 // The sheet, the records and the last throw give way to the ranking.
 void hideGameArea(Core &a)
 {
-    a.main.setVisible(recordsPanel::grpBest, false);
-    a.main.setVisible(recordsPanel::picTemp, false);
+    a.recordsPanel().hide();
+    a.recordsPanel().hideSeries();
     a.gameView().showSheetVisible(false);
 }
 

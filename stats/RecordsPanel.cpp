@@ -4,31 +4,15 @@
 #include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
-#include "stats/RecordsNames.h"
 
 #include <QCoreApplication>
 #include <cmath>
 
 namespace quinx {
 
-namespace {
+namespace {} // namespace
 
-constexpr int kWindowText = colour::WindowText;
-constexpr int kBlue = colour::Blue;
-constexpr int kBestBack = colour::Peach;
-constexpr int kWorstBack = colour::Salmon;
-constexpr int kNotice = colour::FreeCell;
-
-QString lastThrowTip() { return QCoreApplication::translate("Scores", " Voir le dernier lancer de dés "); }
-QString top10Tip() { return QCoreApplication::translate("Scores", " Voir les 10 meilleurs scores "); }
-
-QString player(int r) { return recordsPanel::etiPlayer(r); }
-QString score(int r) { return recordsPanel::etiScore(r); }
-QString place(int r) { return recordsPanel::etiPlace(r); }
-
-// A row of the table for a screen reader: "1. ANNE : 312 points", the notice as it stands, or
-// nothing for an empty row (a non-null empty text, which clears a name said before).
-QString spokenRow(const PanelRow &row, int r)
+QString RecordsPanel::spokenRow(const PanelRow &row, int r)
 {
     const QString name = row.name.trimmed();
     if (name.isEmpty())
@@ -38,12 +22,14 @@ QString spokenRow(const PanelRow &row, int r)
     return QCoreApplication::translate("Scores", "%1. %2 : %3").arg(r).arg(name, spokenPoints(*row.score));
 }
 
-// "1 partie", "3 parties": two counted texts, so that each language has its own plural.
-QString spokenGames(int n)
+// Two counted texts, so that each language has its own plural.
+QString RecordsPanel::spokenGames(int n)
 {
     return n <= 1 ? QCoreApplication::translate("Scores", "%n partie", nullptr, n)
                   : QCoreApplication::translate("Scores", "%n parties", nullptr, n);
 }
+
+namespace {
 
 QString sentence(QString text)
 {
@@ -72,69 +58,13 @@ QString RecordsPanel::smileyPicture(int k)
     return QStringLiteral(":/pictures/smiley%1.svg").arg(k, 2, 10, QChar('0'));
 }
 
-void RecordsPanel::initMainModel()
-{
-    FormModel &m = a.main;
-    m.addNames(recordsPanel::all());
-    Ctl &grp = m(recordsPanel::grpBest);
-    grp.visible = false;
-    grp.back = kBestBack;
-    grp.fore = 0x000040;
-    grp.text = QCoreApplication::translate("Scores", "Les 10 meilleurs scores");
-    for (int r = 1; r <= 10; ++r) {
-        Ctl &p = m(place(r));
-        p.text = QString::number(r) + QStringLiteral(" -");
-        p.visible = false;
-        p.fore = kWindowText;
-        m(player(r)).fore = kWindowText;
-        m(score(r)).fore = kWindowText;
-    }
-    m(recordsPanel::imaPire).picture = smileyPicture(0);
-    m(recordsPanel::cmdOKBest).text = QCoreApplication::translate("Scores", "OK");
-    m(recordsPanel::cmdTemp).text = QCoreApplication::translate("Scores", "Cette série");
-
-    Ctl &pic = m(recordsPanel::picTemp);
-    pic.visible = false;
-    pic.back = 0x008080;
-    m(recordsPanel::etiTitreTemp).text = QCoreApplication::translate("Scores", "Scores de cette série");
-    m(recordsPanel::etiTitreTemp).fore = 0xFFFF80;
-    m(recordsPanel::lisTemp).fore = 0x004040;
-    m(recordsPanel::lisTemp).back = 0xFFFFFF; // a list keeps its own white ground inside the teal box
-    m(recordsPanel::etiMoyTitre).text = QCoreApplication::translate("Scores", "Moyenne de cette série");
-    m(recordsPanel::etiMoyTitre).fore = 0x00FFFF;
-    m(recordsPanel::etiMoy).fore = 0xFFFFC0;
-    m(recordsPanel::etiJeuxTitre).text = QCoreApplication::translate("Scores", "Jeux");
-    m(recordsPanel::etiJeuxTitre).fore = 0x00FFFF;
-    m(recordsPanel::etiNbJeux).fore = 0xFFFFC0;
-    m(recordsPanel::cmdOKTemp).text = QCoreApplication::translate("Scores", "OK");
-
-    Ctl &dep = m(recordsPanel::etiMoyDepart);
-    dep.visible = false;
-    dep.back = 0xFFFFC0;
-    dep.fore = 0x004040;
-
-    Ctl &unautre = m(recordsPanel::imaUnautre);
-    unautre.visible = false;
-    unautre.tooltip = QCoreApplication::translate("Scores", " Nouvelle partie ");
-    unautre.picture = QStringLiteral(":/pictures/die_small.svg");
-    m.setVisible(recordsPanel::etiMoyenne, false);
-    m(recordsPanel::etiMoyenne).fore = 0xFFFF80;
-    Ctl &last = m(recordsPanel::imaLastCoup);
-    last.visible = false;
-    last.tooltip = lastThrowTip();
-    last.picture = QStringLiteral(":/pictures/eye.svg");
-    Ctl &tab = m(recordsPanel::imaTableau);
-    tab.visible = false;
-    tab.tooltip = QCoreApplication::translate("Scores", " Classement général ");
-    tab.picture = QStringLiteral(":/pictures/ranking.svg");
-}
+RecordsPanel::RecordsPanel(Core &app, RecordsView &view) : m_view(view), a(app) { m_view.showStart(); }
 
 void RecordsPanel::top10Command()
 {
     GameSession &s = a.s;
-    FormModel &m = a.main;
     st.lastThrowShown = false;
-    m(recordsPanel::imaLastCoup).tooltip = lastThrowTip(); // the tooltip follows the view it offers
+    m_view.showEyeOffersTable(false); // the eye's tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
     bestRowCount = a.data.tableRowCount(ScoreTable::Best);
@@ -160,7 +90,6 @@ void RecordsPanel::hideDiceArea()
 
 void RecordsPanel::showPanelControls()
 {
-    FormModel &m = a.main;
     if (!a.s.gameInProgress) {
         st.endOfGameOffersShown = true;
         showOffers();
@@ -168,7 +97,7 @@ void RecordsPanel::showPanelControls()
     }
     st.averageShown = true;
     showAverage();
-    m.setEnabled(recordsPanel::cmdTemp, true);
+    m_view.showSeriesButton(true);
     focusOk();
     hideSeries();
 }
@@ -237,52 +166,7 @@ void RecordsPanel::affichePire()
     showTable();
 }
 
-void RecordsPanel::showTable()
-{
-    FormModel &m = a.main;
-    const int count = int((st.bestTableShown ? st.best : st.worst).size());
-    m.setBack(recordsPanel::grpBest, st.bestTableShown ? kBestBack : kWorstBack);
-    m.setText(recordsPanel::grpBest, st.bestTableShown
-                                         ? QCoreApplication::translate("Scores", "Les 10 meilleurs scores")
-                                         : QCoreApplication::translate("Scores", "Les 10 pires scores..."));
-    const auto write = [&](int r, bool withName, bool withScore) {
-        const PanelRow &row = st.rows[r - 1];
-        if (withName)
-            m.setText(player(r), row.name);
-        if (withScore)
-            m.setText(score(r), row.score ? QString::number(*row.score) : QString());
-    };
-    // The rows the table fills, and the ones it empties; any other row is left as it was.
-    for (int r = 1; r <= count; ++r) {
-        write(r, true, true);
-        m.setVisible(place(r), true);
-    }
-    if (!st.bestTableShown) {
-        for (int r = count + 1; r <= 10; ++r) {
-            write(r, true, true);
-            m.setVisible(place(r), false);
-        }
-    } else if (opening) {
-        for (int r = qMax(4, count + 1); r <= 5; ++r)
-            write(r, true, false);
-        if (count == 0) {
-            m.setFore(player(4), kNotice);
-            m.setFore(player(5), kNotice);
-        }
-    }
-    // Each row says its place, its player and its score to a screen reader; Tab goes down them.
-    for (int r = 1; r <= 10; ++r)
-        m(player(r)).spoken = spokenRow(st.rows[r - 1], r);
-    for (int r = 1; r <= count; ++r) {
-        m.setFore(player(r), kWindowText);
-        m.setFore(score(r), kWindowText);
-    }
-    if (st.highlightedRow) {
-        m.setFore(player(st.highlightedRow), kBlue);
-        m.setFore(score(st.highlightedRow), kBlue);
-    }
-    m.setVisible(recordsPanel::grpBest, true);
-}
+void RecordsPanel::showTable() { m_view.showTable(st, opening); }
 
 QString RecordsPanel::spokenTable() const
 {
@@ -317,14 +201,7 @@ QString RecordsPanel::spokenSeries() const
     return text;
 }
 
-void RecordsPanel::showRowColours()
-{
-    for (int r = 1; r <= 10; ++r) {
-        const int colour = r == st.highlightedRow ? kBlue : kWindowText;
-        a.main.setFore(player(r), colour);
-        a.main.setFore(score(r), colour);
-    }
-}
+void RecordsPanel::showRowColours() { m_view.showHighlight(st.highlightedRow); }
 
 void RecordsPanel::getSmiley()
 {
@@ -340,7 +217,7 @@ void RecordsPanel::getSmiley()
     if (k == st.lastSmiley)
         k = (st.lastSmiley + 1) % SmileyCount;
     st.lastSmiley = k;
-    a.main(recordsPanel::imaPire).picture = smileyPicture(k);
+    m_view.showSmiley(k);
 }
 
 void RecordsPanel::imaPireClick()
@@ -356,11 +233,10 @@ void RecordsPanel::imaPireClick()
 void RecordsPanel::okBestClick()
 {
     GameSession &s = a.s;
-    FormModel &m = a.main;
     s.enteredBestTable = true;
     s.recordsPanelShown = false;
-    m.setVisible(recordsPanel::grpBest, false);
-    m.setVisible(recordsPanel::picTemp, false);
+    m_view.showPanel(false);
+    m_view.showSeriesBox(false);
     if (s.gameInProgress) {
         a.gameView().showDiceArea(true);
         a.gameView().showThrowButton(true);
@@ -378,10 +254,9 @@ void RecordsPanel::okBestClick()
 void RecordsPanel::seriesCommand()
 {
     GameSession &s = a.s;
-    FormModel &m = a.main;
     a.joueSon(SoundId::Photo, false);
-    m.setFocus(recordsPanel::cmdOKBest);
-    m.setEnabled(recordsPanel::cmdTemp, false);
+    m_view.focusOk();
+    m_view.showSeriesButton(false);
 
     const int count = s.seriesCount;
     st.series.clear();
@@ -399,44 +274,10 @@ void RecordsPanel::seriesCommand()
             QCoreApplication::translate("Scores", "La capacité maximale des scores temporaires est de 100 parties"));
         return;
     }
-    m.setVisible(recordsPanel::picTemp, true);
+    m_view.showSeriesBox(true);
 }
 
-void RecordsPanel::showSeries()
-{
-    FormModel &m = a.main;
-    const int count = a.s.seriesCount;
-    QStringList lines;
-    QString average, games;
-    if (count > 100) {
-        games = QString::number(count); // the count, and no list
-    } else if (count >= 1) {
-        lines << QCoreApplication::translate("Scores", " n°  Score   Moyenne");
-        for (const SeriesRow &row : st.series) {
-            lines << (row.number < 10 ? QStringLiteral(" ") : QString()) + QString::number(row.number)
-                         + QStringLiteral("  -  ") + QString::number(row.score) + QStringLiteral("  -   ")
-                         + row.average;
-        }
-        average = QString::number(st.seriesAverage);
-        games = QString::number(count);
-    } else {
-        lines << QString() << QString() << QCoreApplication::translate("Scores", " Pour avoir les scores ") << QString()
-              << QCoreApplication::translate("Scores", "  de cette série, il ") << QString();
-        if (a.s.gameInProgress)
-            lines << QCoreApplication::translate("Scores", "  faut terminer cette ") << QString()
-                  << QCoreApplication::translate("Scores", "   partie entamée... ");
-        else
-            lines << QCoreApplication::translate("Scores", "  faut d'abord jouer ! ");
-    }
-    m(recordsPanel::lisTemp).items = lines;
-    // The list says what the box shows beside it.
-    m(recordsPanel::lisTemp).spoken =
-        count >= 1 && count <= 100 ? QCoreApplication::translate("Scores", "Scores de cette série : moyenne %1, %2")
-                                         .arg(average, spokenGames(count))
-                                   : QCoreApplication::translate("Scores", "Scores de cette série");
-    m.setText(recordsPanel::etiMoy, average);
-    m.setText(recordsPanel::etiNbJeux, games);
-}
+void RecordsPanel::showSeries() { m_view.showSeries(st, a.s.seriesCount, a.s.gameInProgress); }
 
 void RecordsPanel::serieMenuCommand()
 {
@@ -446,8 +287,8 @@ void RecordsPanel::serieMenuCommand()
 
 void RecordsPanel::okTempClick()
 {
-    a.main.setVisible(recordsPanel::picTemp, false);
-    a.main.setEnabled(recordsPanel::cmdTemp, true);
+    m_view.showSeriesBox(false);
+    m_view.showSeriesButton(true);
 }
 
 void RecordsPanel::lisTempClick()
@@ -471,11 +312,7 @@ void RecordsPanel::etiMoyDepartClick()
     a.joueSon(SoundId::Info, false);
 }
 
-void RecordsPanel::showStartAverage()
-{
-    a.main.setText(recordsPanel::etiMoyDepart, st.startAverage);
-    a.main.setVisible(recordsPanel::etiMoyDepart, st.startAverageShown);
-}
+void RecordsPanel::showStartAverage() { m_view.showStartAverage(st.startAverage, st.startAverageShown); }
 
 void RecordsPanel::seriesExtremes()
 {
@@ -546,18 +383,17 @@ void RecordsPanel::maxiScoreBreakdown()
 
 void RecordsPanel::lastThrowClick()
 {
-    FormModel &m = a.main;
     if (st.lastThrowShown) {
         st.lastThrowShown = false;
         top10Command();
-        m(recordsPanel::imaLastCoup).tooltip = lastThrowTip();
+        m_view.showEyeOffersTable(false);
         a.narrator.tell(spokenTable());
         return;
     }
     a.joueSon(SoundId::Info, false);
     st.lastThrowShown = true;
-    m.setVisible(recordsPanel::grpBest, false);
-    m.setVisible(recordsPanel::picTemp, false); // the series box would cover die 4 and the dice sum
+    m_view.showPanel(false);
+    m_view.showSeriesBox(false); // the series box would cover die 4 and the dice sum
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);
@@ -566,14 +402,14 @@ void RecordsPanel::lastThrowClick()
     }
     hideAverage();
     a.gameView().showThrowButton(false);
-    m(recordsPanel::imaLastCoup).tooltip = top10Tip();
+    m_view.showEyeOffersTable(true);
     a.gameView().showDiceSum(a.game.dice().diceSum);
     a.narrator.tell(lastThrowReading(a.game.dice())); // D reads it again while it is up
 }
 
-void RecordsPanel::hide() { a.main.setVisible(recordsPanel::grpBest, false); }
+void RecordsPanel::hide() { m_view.showPanel(false); }
 
-void RecordsPanel::hideSeries() { a.main.setVisible(recordsPanel::picTemp, false); }
+void RecordsPanel::hideSeries() { m_view.showSeriesBox(false); }
 
 void RecordsPanel::hideEndOfGameOffers()
 {
@@ -603,31 +439,17 @@ void RecordsPanel::showExactAverage(const QString &average)
 
 void RecordsPanel::clearTables()
 {
-    FormModel &m = a.main;
     st.rows = {};
     st.series.clear();
-    for (int r = 1; r <= 10; ++r) {
-        m.setVisible(place(r), false);
-        m.setText(player(r), QString());
-        m.setText(score(r), QString());
-    }
-    m(recordsPanel::lisTemp).items.clear();
+    m_view.clearTables();
 }
 
-void RecordsPanel::focusOk() { a.main.setFocus(recordsPanel::cmdOKBest); }
-void RecordsPanel::focusNewGameOffer() { a.main.setFocus(recordsPanel::imaUnautre); }
+void RecordsPanel::focusOk() { m_view.focusOk(); }
+void RecordsPanel::focusNewGameOffer() { m_view.focusNewGameOffer(); }
 
-void RecordsPanel::showOffers()
-{
-    for (const QString &c : {recordsPanel::imaUnautre, recordsPanel::imaLastCoup, recordsPanel::imaTableau})
-        a.main.setVisible(c, st.endOfGameOffersShown);
-}
+void RecordsPanel::showOffers() { m_view.showOffers(st.endOfGameOffersShown); }
 
-void RecordsPanel::showAverage()
-{
-    a.main.setText(recordsPanel::etiMoyenne, st.averageLine);
-    a.main.setVisible(recordsPanel::etiMoyenne, st.averageShown);
-}
+void RecordsPanel::showAverage() { m_view.showAverageLine(st.averageLine, st.averageShown); }
 
 void RecordsPanel::newGameClick()
 {

@@ -8,11 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace quinx {
 
 class Core;
+class FormModel;
 
 // One of the ten rows of the panel as it stands: a row of the table shown, a row left over from
 // the other table below a shorter one, the "no score" notice, or nothing.
@@ -52,10 +55,46 @@ struct RecordsState {
     QString averageLine;
 };
 
+// What the records panel tells the game window, in its own terms. The panel's ui
+// (stats/ui/RecordsModelView) puts it on the panel's controls.
+class RecordsView {
+public:
+    virtual ~RecordsView() = default;
+    // The panel's controls as a new program shows them: captions, colours, pictures, all hidden.
+    virtual void showStart() = 0;
+    // The table of the state (`bestTableShown`), its rows and its highlighted row. At the opening
+    // of the panel (`opening`) the rows 4 and 5 below a shorter best table are emptied for the
+    // notice; otherwise a best table leaves the rows below it as they were.
+    virtual void showTable(const RecordsState &state, bool opening) = 0;
+    // Only the highlight: the row of the game just played in blue, the others plain (0: none).
+    virtual void showHighlight(int row) = 0;
+    virtual void showSmiley(int index) = 0;
+    // The panel, the series box and the button that opens it.
+    virtual void showPanel(bool shown) = 0;
+    virtual void showSeriesBox(bool shown) = 0;
+    virtual void showSeriesButton(bool enabled) = 0;
+    // The series of the state: `count` games played (over 100: no list), a game under way or not.
+    virtual void showSeries(const RecordsState &state, int count, bool gameInProgress) = 0;
+    virtual void showStartAverage(const QString &text, bool shown) = 0;
+    // The offers of the end of a game; the eye offers the last throw, or the table again while the
+    // last throw is up.
+    virtual void showOffers(bool shown) = 0;
+    virtual void showEyeOffersTable(bool table) = 0;
+    // The line below the panel.
+    virtual void showAverageLine(const QString &text, bool shown) = 0;
+    // Every row empty and hidden, the series list too.
+    virtual void clearTables() = 0;
+    virtual void focusOk() = 0;
+    virtual void focusNewGameOffer() = 0;
+};
+
+// Makes the panel's view over the game window's model.
+using RecordsViewMaker = std::function<std::unique_ptr<RecordsView>(FormModel &window)>;
+
 class RecordsPanel final : public RecordsPanelControl {
 public:
-    explicit RecordsPanel(Core &app) : a(app) {}
-    void initMainModel();
+    // The view is told its start state at once.
+    RecordsPanel(Core &app, RecordsView &view);
 
     // What the game, the players and the tournament ask of the panel (RecordsPanelControl).
     void hide() override;
@@ -103,6 +142,11 @@ public:
     // and the series with its average, its count and its games.
     QString spokenTable() const;
     QString spokenSeries() const;
+    // A row for a screen reader: "1. ANNE : 312 points", the notice as it stands, or nothing for an
+    // empty row (a non-null empty text, which clears a name said before).
+    static QString spokenRow(const PanelRow &row, int r);
+    // "1 partie", "3 parties".
+    static QString spokenGames(int n);
     // Rows in the tables as the file counts them.
     int bestRowCount = 0;
     int worstRowCount = 0;
@@ -117,16 +161,16 @@ private:
     void fillRows(const QList<TableRow> &table);
     int gameRow() const;
     TableRow readRow(ScoreTable table, int row) const;
-    // The projection: the table shown (caption, ground, rows, places, highlight), the series box's
-    // contents and the starting average are written here only, from the state.
+    // What the view is told of the state: the table shown, the highlight, the series box's
+    // contents, the starting average, the end-of-game offers and the average line.
     void showTable();
     void showRowColours();
     void showSeries();
     void showStartAverage();
-    // The end-of-game offers and the average line, from the state.
     void showOffers();
     void showAverage();
     RecordsState st;
+    RecordsView &m_view;
     bool opening = false; // the table is shown by the Top 10 command itself
     Core &a;
 };

@@ -2,7 +2,7 @@
 // best and worst tables and the series.
 #include "engine/ui/MainNames.h"
 #include "platform/Text.h"
-#include "stats/RecordsNames.h"
+#include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include <QtTest>

@@ -8,8 +8,8 @@
 #include "players/ui/PlayerWindowsUi.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MenuTable.h"
-#include "stats/RecordsNames.h"
 #include "stats/ui/RankingWindow.h"
+#include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include <QAccessible>

@@ -3,7 +3,7 @@
 #include "engine/ui/MainNames.h"
 #include "players/InscriptionNames.h"
 #include "players/NomNames.h"
-#include "stats/RecordsNames.h"
+#include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include "platform/qt/Widgets.h"

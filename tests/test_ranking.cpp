@@ -1,7 +1,7 @@
 // The general ranking: order of the players, rounding of the averages, the totals row, the
 // colours and the blinking leader, the exact average and the five-of-a-kind percentages.
 #include "engine/ui/MainNames.h"
-#include "stats/RecordsNames.h"
+#include "stats/ui/RecordsNames.h"
 #include "stats/ui/TableauNames.h"
 #include "support/Fakes.h"
 

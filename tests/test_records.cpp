@@ -2,7 +2,7 @@
 // the smiley, the series list, the extremes, the maximum-score breakdown and the last throw.
 #include "engine/ui/MainNames.h"
 #include "shell/ui/ProgramViews.h"
-#include "stats/RecordsNames.h"
+#include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include "platform/Text.h"

@@ -10,7 +10,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
-#include "stats/RecordsNames.h"
+#include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 
 #include <QAbstractButton>

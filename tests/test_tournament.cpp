@@ -1,7 +1,7 @@
 // Tournaments without windows: the setup rules, the rounds, the standings and the lead gap.
 #include "engine/ui/MainNames.h"
 #include "platform/Text.h"
-#include "stats/RecordsNames.h"
+#include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 #include "tournament/OptionsNames.h"
 #include "tournament/TournoiNames.h"

@@ -7,9 +7,9 @@
 #include "engine/ui/MainNames.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "stats/RecordsNames.h"
 #include "stats/RecordsPanel.h"
 #include "stats/ui/RankingWindow.h"
+#include "stats/ui/RecordsNames.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -96,7 +96,7 @@ void FakeRandom::queueFaces(std::initializer_list<int> faces) { queueFaces(QList
 
 Env::Env() : Env(programViews().game) {}
 
-Env::Env(GameViewMaker makeView) : views{std::move(makeView), programViews().menus}
+Env::Env(GameViewMaker makeView) : views{std::move(makeView), programViews().menus, programViews().records}
 {
     folders.appData = dir.path();
     folders.program = dir.path() + QStringLiteral("/program/");

@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "stats/RecordsNames.h"
+#include "stats/ui/RecordsNames.h"
 
 namespace quinx::recordsPanel {
 

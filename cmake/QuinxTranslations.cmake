@@ -34,7 +34,10 @@ function(quinx_add_translations target)
     list(APPEND qms ${qm})
     list(APPEND tss ${ts})
   endforeach()
-  qt_add_resources(${target} "translations" PREFIX "/i18n" BASE ${PROJECT_BINARY_DIR}/i18n FILES ${qms})
+  # Stored as they are: the translator reads a language's texts in place, with no decompressed
+  # copy on the heap and no decompressor loaded at the start.
+  qt_add_resources(${target} "translations" PREFIX "/i18n" BASE ${PROJECT_BINARY_DIR}/i18n OPTIONS -no-compress
+                   FILES ${qms})
   set(folders)
   foreach(f ${QUINX_TRANSLATED_FOLDERS})
     list(APPEND folders ${PROJECT_SOURCE_DIR}/${f})

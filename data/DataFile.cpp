@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
@@ -48,10 +47,15 @@ bool fichierExiste(const QString &path)
 
 bool DataFile::isLeftoverName(const QString &name)
 {
-    // QSaveFile's temporary files: the file's name, a dot and six letters or digits.
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(fileName())
-                                                                                + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    return pattern.match(name).hasMatch();
+    // QSaveFile's temporary files: the file's name, a dot and six letters or digits. Read by hand:
+    // the start needs no regular expression engine for it.
+    const QString stem = fileName() + QLatin1Char('.');
+    if (name.size() != stem.size() + 6 || !name.startsWith(stem))
+        return false;
+    for (QChar c : QStringView(name).mid(stem.size()))
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    return true;
 }
 
 void DataFile::setStatus(const SaveStatus &status)
@@ -274,7 +278,8 @@ void DataFile::removeLeftovers()
 {
     const QFileInfo file(m_path);
     QDir dir = file.absoluteDir();
-    const QStringList names = dir.entryList({fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    // No name filter: a wildcard would start the regular expression engine for this alone.
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
     for (const QString &name : names)
         if (isLeftoverName(name))
             dir.remove(name);

@@ -13,7 +13,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -95,7 +94,19 @@ void tellHoldWatches(bool held)
 // runs of two spaces or more part the words, single spaces part the letters.
 QString spokenTitle(const QString &title)
 {
-    const QStringList words = title.trimmed().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+    QStringList words;
+    const QString t = title.trimmed();
+    qsizetype start = 0;
+    while (start < t.size()) {
+        qsizetype gap = t.indexOf(QStringLiteral("  "), start);
+        if (gap < 0)
+            gap = t.size();
+        if (gap > start)
+            words << t.mid(start, gap - start);
+        start = gap;
+        while (start < t.size() && t.at(start) == QLatin1Char(' '))
+            ++start;
+    }
     QStringList out;
     for (const QString &word : words) {
         const QStringList letters = word.split(QLatin1Char(' '));

@@ -20,6 +20,7 @@ struct AppViews {
     GameViewMaker game;
     MenusViewMaker menus;
     RecordsViewMaker records;
+    TournamentViewMaker tournament;
 };
 
 class App : public Core {

@@ -27,10 +27,10 @@
 #include "stats/ui/TableauNames.h"
 #include "support/Fakes.h"
 #include "support/SolverTable.h"
-#include "tournament/OptionsNames.h"
-#include "tournament/TournoiNames.h"
-#include "tournament/TropheeNames.h"
+#include "tournament/ui/OptionsNames.h"
 #include "tournament/ui/TournamentWindows.h"
+#include "tournament/ui/TournoiNames.h"
+#include "tournament/ui/TropheeNames.h"
 
 #include <QAbstractButton>
 #include <QAction>

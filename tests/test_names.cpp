@@ -26,11 +26,11 @@
 #include "stats/ui/RecordsNames.h"
 #include "stats/ui/TableauNames.h"
 #include "support/Fakes.h"
-#include "tournament/OptionsNames.h"
 #include "tournament/OrdiNames.h"
-#include "tournament/TournoiNames.h"
-#include "tournament/TropheeNames.h"
+#include "tournament/ui/OptionsNames.h"
 #include "tournament/ui/TournamentWindows.h"
+#include "tournament/ui/TournoiNames.h"
+#include "tournament/ui/TropheeNames.h"
 
 #include <QAction>
 #include <QTimer>

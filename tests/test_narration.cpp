@@ -16,8 +16,8 @@
 #include "stats/ui/RecordsNames.h"
 #include "stats/ui/TableauNames.h"
 #include "support/Fakes.h"
-#include "tournament/OptionsNames.h"
-#include "tournament/TournoiNames.h"
+#include "tournament/ui/OptionsNames.h"
+#include "tournament/ui/TournoiNames.h"
 #include "tournament_windows.h"
 
 #include <QAccessible>

@@ -3,9 +3,9 @@
 #include "platform/Text.h"
 #include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
-#include "tournament/OptionsNames.h"
-#include "tournament/TournoiNames.h"
-#include "tournament/TropheeNames.h"
+#include "tournament/ui/OptionsNames.h"
+#include "tournament/ui/TournoiNames.h"
+#include "tournament/ui/TropheeNames.h"
 #include "tournament_play.h"
 
 #include <QtTest>

@@ -9,9 +9,9 @@
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
 #include "support/SolverTable.h"
-#include "tournament/OptionsNames.h"
 #include "tournament/OrdiNames.h"
-#include "tournament/TournoiNames.h"
+#include "tournament/ui/OptionsNames.h"
+#include "tournament/ui/TournoiNames.h"
 #include "tournament_play.h"
 #include "tournament_windows.h"
 

@@ -5,9 +5,9 @@
 #include "platform/qt/Widgets.h"
 #include "shell/ui/MainWindow.h"
 #include "support/Fakes.h"
-#include "tournament/OptionsNames.h"
-#include "tournament/TournoiNames.h"
-#include "tournament/TropheeNames.h"
+#include "tournament/ui/OptionsNames.h"
+#include "tournament/ui/TournoiNames.h"
+#include "tournament/ui/TropheeNames.h"
 #include "tournament_play.h"
 #include "tournament_windows.h"
 

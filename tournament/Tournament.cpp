@@ -6,7 +6,6 @@
 #include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
-#include "tournament/TournoiNames.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -27,8 +26,9 @@ int Standings::tiedLeaderCount() const
     return tied >= 2 ? int(tied) : 0;
 }
 
-Tournament::Tournament(Core &app, advisor::Advisor &advisor)
-    : a(app), m_advisor(advisor), m_computers(app, advisor, *this)
+Tournament::Tournament(Core &app, advisor::Advisor &advisor, const TournamentViewMaker &makeView)
+    : a(app), m_advisor(advisor), m_computers(app, advisor, *this),
+      m_view(makeView({m_options, m_standingsForm, m_trophy}))
 {
     m_timChampion.setInterval(300);
     QObject::connect(&m_timChampion, &QTimer::timeout, &m_timChampion, [this] { onChampionTick(); });
@@ -261,7 +261,7 @@ void Tournament::TournoiAfficheTableau()
     m_standings.rows = rankParticipants(m_st, k, a.s.decimalSeparator);
     m_standings.completedRounds = k;
     m_standings.final = false;
-    m_blink = Blink::Still;
+    m_blink = StandingsBlink::Still;
     showStandingsForm();
 
     if (remaining) {

@@ -6,9 +6,8 @@
 #include "platform/Colours.h"
 #include "platform/FormModel.h"
 #include "tournament/ComputerTurns.h"
-#include "tournament/OptionsNames.h"
-#include "tournament/TournoiNames.h"
-#include "tournament/TropheeNames.h"
+#include <functional>
+#include <memory>
 
 #include <QList>
 #include <QString>
@@ -121,6 +120,48 @@ struct LeadGap {
     bool operator==(const LeadGap &) const = default;
 };
 
+// The winner's name and average on the final standings, blinking.
+enum class StandingsBlink {
+    Still,  // in the colour of the ranking
+    Shown,  // in blue
+    Hidden, // in the window's background
+};
+// Whether the leader's name and average are in blue at this blink: always while shown, never
+// while hidden, and when still unless the first two rounded averages tie.
+bool championInBlue(const Standings &standings, StandingsBlink blink);
+
+// Where the setup window's keyboard waits.
+enum class SetupFocus { NameEntry, NewPlayer, CountEntry };
+
+// What the tournament tells its three windows, in its own terms. Their ui
+// (tournament/ui/TournamentModelView) puts it on their controls.
+class TournamentView {
+public:
+    virtual ~TournamentView() = default;
+    // The setup window's captions, with the numbers of games offered.
+    virtual void showSetupStart(const std::array<int, 8> &gameCounts) = 0;
+    // The setup as it stands: the participants' count, the roster's buttons, the chosen names,
+    // the two entries.
+    virtual void showSetup(const TournamentSetup &setup) = 0;
+    virtual void focusSetup(SetupFocus where) = 0;
+    // The typed name is selected, for another one to replace it.
+    virtual void selectTypedName() = 0;
+    // The standings after `standings.completedRounds` manches of `rounds`, the leader at this
+    // blink, and who plays next.
+    virtual void showStandings(const Standings &standings, int rounds, const QString &nextPlayer,
+                               StandingsBlink blink) = 0;
+    virtual void showTrophyStart() = 0;
+    virtual void showWinner(const QString &name) = 0;
+};
+
+// The three windows' models, which the tournament keeps and its view names and writes.
+struct TournamentWindowModels {
+    FormModel &options;   // frmOptions
+    FormModel &standings; // frmTournoi
+    FormModel &trophy;    // frmTrophée
+};
+using TournamentViewMaker = std::function<std::unique_ptr<TournamentView>(const TournamentWindowModels &models)>;
+
 // The window operations the rules ask for. The desktop's windows implement them
 // (DesktopTournamentViews); without any, the rules run alone.
 class TournamentViews {
@@ -144,7 +185,8 @@ public:
     static constexpr int kWindowText = colour::WindowText;
     static constexpr int kStandingsBack = colour::Peach;
 
-    Tournament(Core &app, advisor::Advisor &advisor);
+    // makeView: the windows' view over the models below (tournament/ui/TournamentModelView).
+    Tournament(Core &app, advisor::Advisor &advisor, const TournamentViewMaker &makeView);
 
     // The windows that carry out the rules' window operations: set once they exist, cleared when
     // they go.
@@ -160,7 +202,7 @@ public:
     ComputerTurns &computers() { return m_computers; }
     const ComputerTurns &computers() const { return m_computers; }
 
-    // The windows' models: each written from the state above, in one place.
+    // The windows' models, written by the view from the state above.
     FormModel &options() { return m_options; }         // frmOptions
     FormModel &standings() { return m_standingsForm; } // frmTournoi
     FormModel &trophy() { return m_trophy; }           // frmTrophée
@@ -247,13 +289,6 @@ public:
     void standingsClosed();
 
 private:
-    // The winner's name and average on the final standings, blinking.
-    enum class Blink {
-        Still,  // in the colour of the ranking
-        Shown,  // in blue
-        Hidden, // in the window's background
-    };
-
     void closeStandingsWindow();
 
     // The steps of the end of a tournament game.
@@ -266,7 +301,7 @@ private:
     // The sheet to the next participant, told by a box, or to the standings after a manche.
     void passSheetOn(qint32 score);
 
-    // The setup window written from the setup's state: its one projection.
+    // The setup's state told to its window: the one place that does.
     void showOptions();
     // The steps of the setup window.
     // A participant joins, after those chosen so far.
@@ -296,10 +331,8 @@ private:
     // The sheet in the tournament colours, ready for the first throw.
     void showTournamentSheet();
 
-    // The standings window frmTournoi written from the standings and the blink: its one projection.
+    // The standings and the blink told to their window: the one place that does.
     void showStandingsForm();
-    // The colour of the winner's name and average at this blink.
-    int championColour() const;
 
     Core &a;
     advisor::Advisor &m_advisor;
@@ -307,13 +340,14 @@ private:
     TournamentState m_st;
     TournamentSetup m_setup;
     Standings m_standings;
-    Blink m_blink = Blink::Still;
+    StandingsBlink m_blink = StandingsBlink::Still;
     bool m_holdsGameWindow = false;
     bool m_standingsOpen = false;
     ComputerTurns m_computers;
-    FormModel m_options{frmOptions::all()};
-    FormModel m_standingsForm{frmTournoi::all()};
-    FormModel m_trophy{frmTrophee::all()};
+    FormModel m_options;
+    FormModel m_standingsForm;
+    FormModel m_trophy;
+    std::unique_ptr<TournamentView> m_view; // made over the three models
     QTimer m_timChampion;
 };
 

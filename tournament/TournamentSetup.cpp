@@ -6,7 +6,6 @@
 #include "engine/Core.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
-#include "tournament/OptionsNames.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -16,7 +15,6 @@ namespace quinx {
 namespace {
 constexpr int kMaxTypedName = 12;
 
-QString cmdPlayer(int i) { return frmOptions::cmdPlayer(i); }
 } // namespace
 
 const std::array<int, 8> &Tournament::gameCounts()
@@ -56,19 +54,7 @@ QStringList TournamentSetup::chosenNames() const
 
 void Tournament::optionsLoad()
 {
-    FormModel &f = m_options;
-    f.setCaption(QCoreApplication::translate("Tournoi", " Préparation au tournoi..."));
-    for (int k = 2; k <= 8; ++k)
-        f.setText(frmOptions::cmdNbre(k), QString::number(k));
-    for (int i = 0; i < 8; ++i)
-        f.setText(frmOptions::cmdNbreJx(i), QString::number(gameCounts()[i]));
-    f.setText(frmOptions::Label1,
-              QCoreApplication::translate("Tournoi", "Clique sur le nombre de parties de ce tournoi"));
-    f.setText(frmOptions::cmdRefresh, QCoreApplication::translate("Tournoi", "Recommencer"));
-    f.setText(frmOptions::cmdCancel, QCoreApplication::translate("Tournoi", "Annuler"));
-    f.setText(frmOptions::cmdOrdi, QCoreApplication::translate("Tournoi", "Ordinateur..."));
-    f(frmOptions::cmdOrdi).tooltip =
-        QCoreApplication::translate("Tournoi", " Ajoute un joueur de l'ordinateur : Maître, Habile ou Débutant ");
+    m_view->showSetupStart(gameCounts());
 
     m_setup.roster.clear();
     const int count = qMin(a.s.playerCount, 8);
@@ -85,54 +71,7 @@ void Tournament::refreshOptions()
     showOptions();
 }
 
-void Tournament::showOptions()
-{
-    FormModel &f = m_options;
-    const TournamentSetup &s = m_setup;
-    const bool complete = s.complete();
-
-    f.setText(frmOptions::etiTab0,
-              s.count == 0 ? QCoreApplication::translate("Tournoi", "Clique sur le nombre de participants à ce tournoi")
-                           : QCoreApplication::translate("Tournoi", "Nombre de joueurs : %1").arg(s.count));
-    for (int k = 2; k <= 8; ++k)
-        f.setEnabled(frmOptions::cmdNbre(k), s.count == 0);
-
-    if (s.count == 0)
-        f.setText(frmOptions::etiTab1, QString());
-    else if (complete)
-        f.setText(frmOptions::etiTab1,
-                  QCoreApplication::translate("Tournoi", "Les prénoms des %1 joueurs sont sans la liste").arg(s.count));
-    else
-        f.setText(frmOptions::etiTab1,
-                  QCoreApplication::translate("Tournoi", "Clique sur les noms des %1 joueurs qui vont s'affronter !")
-                      .arg(s.count));
-    for (int i = 0; i < 8; ++i) {
-        Ctl &c = f(cmdPlayer(i));
-        c.text = s.roster.value(i);
-        c.visible = i < s.roster.size();
-        c.enabled = !complete && !s.rosterTaken[size_t(i)];
-    }
-    f(frmOptions::lisNom).items = s.chosenNames();
-    f(frmOptions::lisNom).spoken =
-        QCoreApplication::translate("Tournoi", "Joueurs choisis : %1 sur %2").arg(s.chosenNames().size()).arg(s.count);
-    f.setVisible(frmOptions::lisNom, s.count != 0);
-
-    Ctl &np = f(frmOptions::cmdNewPlayer);
-    np.enabled = !complete;
-    np.text = s.nameEntryOpen ? QCoreApplication::translate("Tournoi", "Enregistrer")
-              : s.nameTyped   ? QCoreApplication::translate("Tournoi", "Nouveau prénom")
-                              : QCoreApplication::translate("Tournoi", "Nouveau Prénom");
-    f.setText(frmOptions::txtNom, s.typedName);
-    f.setVisible(frmOptions::txtNom, s.nameEntryOpen);
-    f.setEnabled(frmOptions::cmdOrdi, !complete);
-
-    f.setText(frmOptions::txtNbreJx, s.typedCount);
-    f.setVisible(frmOptions::txtNbreJx, s.countEntryOpen);
-    Ctl &other = f(frmOptions::cmdNbAutre);
-    other.text = s.countEntryOpen ? QCoreApplication::translate("Tournoi", "Valider")
-                                  : QCoreApplication::translate("Tournoi", "Autre...");
-    f(frmOptions::tbTournoi); // marks the tabs changed for the window
-}
+void Tournament::showOptions() { m_view->showSetup(m_setup); }
 
 void Tournament::typeName(const QString &text)
 {
@@ -222,14 +161,14 @@ void Tournament::openNameEntry()
 {
     m_setup.nameEntryOpen = true;
     showOptions();
-    m_options.setFocus(frmOptions::txtNom);
+    m_view->focusSetup(SetupFocus::NameEntry);
 }
 
 std::optional<QString> Tournament::typedName()
 {
     const QString typed = m_setup.typedName;
     if (typed.isEmpty()) {
-        m_options.setFocus(frmOptions::txtNom);
+        m_view->focusSetup(SetupFocus::NameEntry);
         return std::nullopt;
     }
     QString name = normaliseName(typed);
@@ -243,7 +182,7 @@ std::optional<QString> Tournament::typedName()
         if (!yes) {
             m_setup.typedName.clear();
             showOptions();
-            m_options.setFocus(frmOptions::txtNom);
+            m_view->focusSetup(SetupFocus::NameEntry);
             return std::nullopt;
         }
         name = first;
@@ -254,8 +193,7 @@ std::optional<QString> Tournament::typedName()
 void Tournament::selectTypedNameAgain()
 {
     ++m_setup.selectNameSerial;
-    m_options(frmOptions::txtNom);
-    m_options.setFocus(frmOptions::txtNom);
+    m_view->selectTypedName();
 }
 
 void Tournament::enterTypedName(const QString &name)
@@ -267,7 +205,7 @@ void Tournament::enterTypedName(const QString &name)
     enterParticipant({name, std::nullopt});
     checkCompte();
     showOptions();
-    m_options.setFocus(frmOptions::cmdNewPlayer);
+    m_view->focusSetup(SetupFocus::NewPlayer);
 }
 
 void Tournament::checkCompte()
@@ -345,7 +283,7 @@ void Tournament::openCustomCountEntry()
 {
     m_setup.countEntryOpen = true;
     showOptions();
-    m_options.setFocus(frmOptions::txtNbreJx);
+    m_view->focusSetup(SetupFocus::CountEntry);
 }
 
 std::optional<int> Tournament::typedGameCount()
@@ -359,7 +297,7 @@ std::optional<int> Tournament::typedGameCount()
             m_setup.typedCount.clear();
             showOptions();
         }
-        m_options.setFocus(frmOptions::txtNbreJx);
+        m_view->focusSetup(SetupFocus::CountEntry);
         return std::nullopt;
     };
     for (QChar ch : typed) {

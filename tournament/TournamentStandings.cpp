@@ -5,8 +5,6 @@
 #include "engine/Core.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
-#include "tournament/TournoiNames.h"
-#include "tournament/TropheeNames.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -16,25 +14,22 @@ namespace quinx {
 void Tournament::resetStandingsModel()
 {
     m_standings = Standings{};
-    m_blink = Blink::Still;
+    m_blink = StandingsBlink::Still;
     showStandingsForm();
     m_timChampion.stop();
-
-    m_trophy.setCaption(QCoreApplication::translate("Tournoi", " Et le vainqueur est :"));
-    m_trophy(frmTrophee::Image3).picture = QStringLiteral(":/pictures/trophy.svg");
+    m_view->showTrophyStart();
     m_standingsOpen = true;
 }
 
-int Tournament::championColour() const
+bool championInBlue(const Standings &standings, StandingsBlink blink)
 {
-    switch (m_blink) {
-    case Blink::Shown: return kBlue;
-    case Blink::Hidden: return kStandingsBack;
-    case Blink::Still: break;
+    switch (blink) {
+    case StandingsBlink::Shown: return true;
+    case StandingsBlink::Hidden: return false;
+    case StandingsBlink::Still: break;
     }
-    // The leader in blue, unless the first two rounded averages tie.
-    const QList<StandingRow> &rows = m_standings.rows;
-    return rows.size() >= 2 && rows[0].shownAverage == rows[1].shownAverage ? kWindowText : kBlue;
+    const QList<StandingRow> &rows = standings.rows;
+    return !(rows.size() >= 2 && rows[0].shownAverage == rows[1].shownAverage);
 }
 
 QString spokenStandingRow(const StandingRow &row, int place)
@@ -81,104 +76,7 @@ QString Tournament::spokenStandings() const
     return text;
 }
 
-void Tournament::showStandingsForm()
-{
-    FormModel &f = m_standingsForm;
-    const Standings &s = m_standings;
-    const int rounds = m_st.roundCount;
-    const int k = s.completedRounds;
-    // After a manche of several: who plays next; at the end, the three ways out.
-    const bool provisional = k > 0 && rounds != 1;
-    if (s.final)
-        f.setCaption(QCoreApplication::translate("Tournoi", "  TOURNOI EN %1 MANCHE%2   -   CLASSEMENT FINAL")
-                         .arg(rounds)
-                         .arg(rounds > 1 ? QCoreApplication::translate("Tournoi", "S") : QString()));
-    else if (provisional)
-        f.setCaption(QCoreApplication::translate("Tournoi", " TOURNOI - Classement temporaire après %1 manche%2 sur %3")
-                         .arg(k)
-                         .arg(k > 1 ? QStringLiteral("s") : QString())
-                         .arg(rounds));
-    else
-        f.setCaption(QCoreApplication::translate("Tournoi", "TOURNOI"));
-    f.setText(frmTournoi::Label6, QCoreApplication::translate("Tournoi", "Place"));
-    f.setText(frmTournoi::Label7, QCoreApplication::translate("Tournoi", "Joueur"));
-    f.setText(frmTournoi::Label2, QCoreApplication::translate("Tournoi", "Meilleur score"));
-    f.setText(frmTournoi::Label3, QCoreApplication::translate("Tournoi", "Moins bon"));
-    f.setText(frmTournoi::Label4, QCoreApplication::translate("Tournoi", "Moyenne"));
-
-    // The rows, in rank order. A shared first place at the end: each of them in blue, the place
-    // written once.
-    const QList<StandingRow> &rows = s.rows;
-    const bool sharedFinal = s.final && s.tiedLeaderCount() != 0;
-    for (int r = 1; r <= 8; ++r) {
-        const bool used = r <= rows.size();
-        const StandingRow row = used ? rows[r - 1] : StandingRow{};
-        int colour = r == 1 ? championColour() : kWindowText;
-        if (sharedFinal && row.tiedFirst)
-            colour = kBlue;
-        Ctl &place = f(frmTournoi::etiplace(r));
-        place.text = QString::number(r);
-        place.visible = used && !(sharedFinal && row.tiedFirst && r != 1);
-        // Only the winner's name and average blink; the place stays blue.
-        place.fore = r == 1 && m_blink != Blink::Still ? kBlue : colour;
-        f.setText(frmTournoi::etiNom(r), row.name);
-        f.setText(frmTournoi::etiBest(r), used ? QString::number(row.best) : QString());
-        f.setText(frmTournoi::etiPire(r), used ? QString::number(row.worst) : QString());
-        f.setText(frmTournoi::etiMoy(r), used ? QString::number(row.shownAverage) : QString());
-        // A screen reader hears the whole row on the name, and the player with the average.
-        const int shownPlace = sharedFinal && row.tiedFirst ? 1 : r;
-        f(frmTournoi::etiNom(r)).spoken = used ? spokenStandingRow(row, shownPlace) : QStringLiteral("");
-        f(frmTournoi::etiMoy(r)).spoken =
-            used ? QCoreApplication::translate("Tournoi", "%1 : moyenne %2").arg(row.name).arg(row.shownAverage)
-                 : QStringLiteral("");
-        f.setFore(frmTournoi::etiNom(r), colour);
-        f.setFore(frmTournoi::etiMoy(r), colour);
-        // A computer participant is marked beside its name.
-        f.setVisible(frmTournoi::imaOrdi(r), row.computer.has_value());
-        f(frmTournoi::etiNom(r)).tooltip =
-            row.computer
-                ? QCoreApplication::translate("Tournoi", "L'ordinateur, niveau %1").arg(levelName(*row.computer))
-                : QString();
-        f(frmTournoi::etiMoy(r)).tooltip = used ? QCoreApplication::translate("Tournoi", " Moyenne exacte :  ")
-                                                      + row.averageField + QStringLiteral(" ")
-                                                : QString();
-    }
-
-    // The hidden sort lists, best first in lisGood and last first in lisClassMoy.
-    QStringList sortStrings;
-    for (const StandingRow &r : rows)
-        sortStrings << r.averageField + ';' + r.name + ';' + QString::number(r.best) + ';' + QString::number(r.worst)
-                           + ';';
-    f(frmTournoi::lisGood).items = sortStrings;
-    std::reverse(sortStrings.begin(), sortStrings.end());
-    f(frmTournoi::lisClassMoy).items = sortStrings;
-    f.setVisible(frmTournoi::lisGood, false);
-    f.setVisible(frmTournoi::lisClassMoy, false);
-
-    // The scores panel.
-    f.setText(frmTournoi::etiScores, QCoreApplication::translate("Tournoi", "SCORES"));
-    f.setText(frmTournoi::cmdScores, QCoreApplication::translate("Tournoi", "Cacher les scores"));
-    f(frmTournoi::lisJeux).items = s.scoresListed;
-    for (const QString &c : {frmTournoi::etiScores, frmTournoi::cmdScores, frmTournoi::lisJeux})
-        f.setVisible(c, s.scoresShown);
-
-    // The bottom line: the information, then "On peut continuer" or the three ways out.
-    Ctl &icon = f(frmTournoi::etiIconInfo);
-    icon.picture = QStringLiteral(":/pictures/info.svg");
-    icon.tooltip = QCoreApplication::translate("Tournoi", " Clique ici pour quelques infos... ");
-    f.setText(frmTournoi::etiInfo,
-              provisional
-                  ? QCoreApplication::translate("Tournoi", "  Joueur suivant : %1  ").arg(upperName(m_st.name(1)))
-                  : QCoreApplication::translate("Tournoi", "Joueur suivant : Toto"));
-    f.setVisible(frmTournoi::etiInfo, !s.final);
-    f.setText(frmTournoi::cmdOK, QCoreApplication::translate("Tournoi", "On peut continuer"));
-    f.setVisible(frmTournoi::cmdOK, !s.final);
-    f.setText(frmTournoi::cmdRetour, QCoreApplication::translate("Tournoi", "Retour au jeu normal"));
-    f.setText(frmTournoi::cmdNew, QCoreApplication::translate("Tournoi", "Vite, un autre Tournoi !"));
-    f.setText(frmTournoi::cmdFin, QCoreApplication::translate("Tournoi", "Quitter"));
-    for (const QString &c : {frmTournoi::cmdRetour, frmTournoi::cmdNew, frmTournoi::cmdFin})
-        f.setVisible(c, s.final);
-}
+void Tournament::showStandingsForm() { m_view->showStandings(m_standings, m_st.roundCount, m_st.name(1), m_blink); }
 
 void Tournament::standingsClosed()
 {
@@ -304,14 +202,14 @@ void Tournament::finalForm()
     if (m_standings.tiedLeaderCount() != 0 || m_standings.rows.isEmpty())
         return;
     m_timChampion.start();
-    m_trophy.setText(frmTrophee::etiWin, m_standings.rows.first().name);
+    m_view->showWinner(m_standings.rows.first().name);
     if (m_views)
         m_views->showTrophy();
 }
 
 void Tournament::onChampionTick()
 {
-    m_blink = championColour() == kBlue ? Blink::Hidden : Blink::Shown;
+    m_blink = championInBlue(m_standings, m_blink) ? StandingsBlink::Hidden : StandingsBlink::Shown;
     showStandingsForm();
 }
 
@@ -330,7 +228,7 @@ void Tournament::cleanTournoi()
     m_computers.stop();
     m_timChampion.stop();
     m_standings = Standings{};
-    m_blink = Blink::Still;
+    m_blink = StandingsBlink::Still;
     showStandingsForm();
     // 3. The main window back in its ordinary look.
     setSheetColours(false);

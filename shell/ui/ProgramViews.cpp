@@ -3,9 +3,13 @@
 #include "engine/ui/GameModelView.h"
 #include "shell/ui/MenusModelView.h"
 #include "stats/ui/RecordsModelView.h"
+#include "tournament/ui/TournamentModelView.h"
 
 namespace quinx {
 
-AppViews programViews() { return {makeGameModelView, makeMenusModelView, makeRecordsModelView}; }
+AppViews programViews()
+{
+    return {makeGameModelView, makeMenusModelView, makeRecordsModelView, makeTournamentModelView};
+}
 
 } // namespace quinx

@@ -96,7 +96,8 @@ void FakeRandom::queueFaces(std::initializer_list<int> faces) { queueFaces(QList
 
 Env::Env() : Env(programViews().game) {}
 
-Env::Env(GameViewMaker makeView) : views{std::move(makeView), programViews().menus, programViews().records}
+Env::Env(GameViewMaker makeView)
+    : views{std::move(makeView), programViews().menus, programViews().records, programViews().tournament}
 {
     folders.appData = dir.path();
     folders.program = dir.path() + QStringLiteral("/program/");

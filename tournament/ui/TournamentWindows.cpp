@@ -4,10 +4,10 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/Widgets.h"
-#include "tournament/OptionsNames.h"
 #include "tournament/Tournament.h"
-#include "tournament/TournoiNames.h"
-#include "tournament/TropheeNames.h"
+#include "tournament/ui/OptionsNames.h"
+#include "tournament/ui/TournoiNames.h"
+#include "tournament/ui/TropheeNames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

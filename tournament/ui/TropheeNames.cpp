@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "tournament/TropheeNames.h"
+#include "tournament/ui/TropheeNames.h"
 
 namespace quinx::frmTrophee {
 

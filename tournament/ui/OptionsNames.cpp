@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "tournament/OptionsNames.h"
+#include "tournament/ui/OptionsNames.h"
 
 namespace quinx::frmOptions {
 

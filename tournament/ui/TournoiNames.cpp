@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "tournament/TournoiNames.h"
+#include "tournament/ui/TournoiNames.h"
 
 namespace quinx::frmTournoi {
 

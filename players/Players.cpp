@@ -4,8 +4,6 @@
 #include "platform/Colours.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
-#include "players/InscriptionNames.h"
-#include "players/NomNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,21 +15,6 @@
 namespace quinx {
 
 namespace {
-
-constexpr int kEmptySlot = colour::KeptFrame;
-constexpr int kPlayerSlot = colour::Peach;
-
-QString cmdNom(int n) { return frmNom::cmdNom(n); }
-QString etiMaxiscore(int n) { return frmNom::etiMaxiscore(n); }
-
-// Puts a control in the given state as a whole (the change counter is kept so the window sees it).
-void place(FormModel &m, const QString &name, const QString &text, bool visible, bool enabled)
-{
-    Ctl &c = m(name);
-    c.text = text;
-    c.visible = visible;
-    c.enabled = enabled;
-}
 
 // One character in upper or lower case in the user's locale, kept as it is when the other case
 // would take more than one character or could not be stored in the data file.
@@ -53,12 +36,12 @@ void upperAfter(QString &name, QChar mark)
 
 } // namespace
 
-Players::Players(Core &app) : a(app)
+Players::Players(Core &app, const PlayersViewMaker &makeView) : a(app), m_view(makeView(nom, insc))
 {
     initNomModel();
     initInscModel();
     m_savingLine = QObject::connect(&a.saving, &Saving::noticeChanged, &a.saving, [this] {
-        nom.setText(frmNom::etiSauvegarde, a.saving.noticeText());
+        m_view->showSavingNotice(a.saving.noticeText());
         // The disk takes writes again: the single-instance lock that could not be written at the
         // start is taken now, so that a second start is refused from here on.
         if (a.saving.notice() == SaveNotice::SavedAgain && m_lockMissing)
@@ -275,89 +258,31 @@ bool Players::isFichierModifie()
 
 void Players::initNomModel()
 {
-    FormModel &m = nom;
     nomLayout = NomLayout::Usual;
-    m.setCaption(QCoreApplication::translate("Joueurs", "Une petite partie de QUINX ?"));
-    for (int n = 1; n <= 8; ++n) {
-        place(m, cmdNom(n), QStringLiteral("Nom(%1)").arg(n), true, false);
-        m.setBack(cmdNom(n), kEmptySlot);
-        place(m, etiMaxiscore(n - 1), QString(), true, true);
-    }
-    place(m, frmNom::etiComplet, QCoreApplication::translate("Joueurs", "Clique sur ton prénom, "), false, true);
-    place(m, frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom ou alors sur "), true,
-          true);
-    place(m, frmNom::cmdNewPlayer, QCoreApplication::translate("Joueurs", "Nouveau Joueur"), true, true);
-    place(m, frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Effacer un Joueur"), false, true);
-    place(m, frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"), true, true);
-    place(m, frmNom::cmdReset, QCoreApplication::translate("Joueurs", "Remise à Zéro"), true, true);
-    place(m, frmNom::cmdExit, QCoreApplication::translate("Joueurs", "Quitter"), true, true);
-    place(m, frmNom::cmdAnnule, QCoreApplication::translate("Joueurs", "Retour au Jeu"), false, true);
-    place(m, frmNom::etiSauvegarde, a.saving.noticeText(), true, true);
+    m_view->showStart(a.saving.noticeText());
 }
 
 void Players::afficheJoueurs()
 {
-    FormModel &m = nom;
     m_roster.clear();
     for (int n = 1; n <= 8; ++n)
         m_roster.append(a.data.player(n));
-    for (int n = 1; n <= 8; ++n) {
-        m.setEnabled(cmdNom(n), false);
-        m.setText(etiMaxiscore(n - 1), QString());
-        const PlayerStats &r = m_roster[n - 1];
-        m.setText(cmdNom(n), r.playerName);
-        m.setBack(cmdNom(n), kEmptySlot);
-        if (r.playerName.isEmpty())
-            continue;
-        m.setEnabled(cmdNom(n), true);
-        m.setText(etiMaxiscore(n - 1), QString::number(r.bestScore));
-        m.setBack(cmdNom(n), kPlayerSlot);
-    }
+    m_view->showRoster(m_roster);
 }
 
 void Players::startupLayout()
 {
-    FormModel &m = nom;
     const int count = a.data.playerCountInFile();
     a.s.playerCount = DataFile::clampCount(count, DataFile::MaxPlayers);
-    if (count <= 0) {
-        m.setVisible(frmNom::etiNewPlayer, false);
-        m.setVisible(frmNom::cmdNewPlayer, true);
-        m.setVisible(frmNom::cmdClear, false);
-        m.setVisible(frmNom::cmdReset, false);
-        m.setText(frmNom::etiComplet, QString());
-        m.setText(frmNom::etiReset, QString());
-    } else if (count < DataFile::MaxPlayers) {
-        m.setText(frmNom::etiComplet, QString());
-        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom ou alors sur :"));
-        m.setVisible(frmNom::cmdNewPlayer, true);
-        m.setVisible(frmNom::cmdClear, false);
-        m.setVisible(frmNom::cmdReset, true);
-        m.setText(frmNom::etiReset, QString());
-    } else {
-        m.setVisible(frmNom::etiComplet, true);
-        m.setText(frmNom::etiComplet,
-                  QCoreApplication::translate("Joueurs", "Clique sur ton prénom s'il est sur le tableau."));
-        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Sinon, il va te falloir :"));
-        m.setVisible(frmNom::cmdClear, true);
-        m.setVisible(frmNom::cmdReset, true);
-        m.setText(frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"));
-        m.setVisible(frmNom::cmdNewPlayer, false);
-    }
+    m_view->showStartLayout(count <= 0                     ? RosterFill::Empty
+                            : count < DataFile::MaxPlayers ? RosterFill::Room
+                                                           : RosterFill::Full);
 }
 
 void Players::chooseAgainLayout()
 {
-    FormModel &m = nom;
     a.s.selectionMode = SelectionMode::Choose;
-    m.setCaption(QCoreApplication::translate("Joueurs", "    J E U     D U     Q U I N X "));
-    m.setVisible(frmNom::etiComplet, false);
-    m.setVisible(frmNom::etiNewPlayer, true); // hidden by a start with no player
-    m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom"));
-    m.setText(frmNom::etiReset, QString());
-    for (const QString &c :
-         {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit, frmNom::cmdAnnule})
-        m.setVisible(c, false);
+    m_view->showChooseAgain();
 }
 
 // ---------------------------------------------------------------- frmNom's buttons
@@ -379,7 +304,7 @@ void Players::choosePlayer(int index)
     GameSession &s = a.s;
     const QString caption = nameInSlot(index);
     if (caption.isEmpty()) {
-        nom.setEnabled(cmdNom(index), false);
+        m_view->showSlotClosed(index);
         return;
     }
     s.selectedName = caption;
@@ -437,36 +362,21 @@ void Players::clickExit()
 void Players::clickClear()
 {
     GameSession &s = a.s;
-    FormModel &m = nom;
     s.removalInWindow = true;
     switch (s.selectionMode) {
     case SelectionMode::Choose:
         s.selectionMode = SelectionMode::Remove;
-        m.setText(frmNom::etiComplet,
-                  QCoreApplication::translate("Joueurs", "Clique sur le joueur que tu veux retirer."));
-        m.setText(frmNom::etiNewPlayer, QString());
         nomLayout = NomLayout::Removing;
-        m.setText(frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Non, n'efface plus !"));
-        m.setVisible(frmNom::cmdReset, false);
-        m.setText(frmNom::etiReset, QString());
+        m_view->showRemovalAsked();
         break;
     case SelectionMode::Remove:
         s.selectionMode = SelectionMode::Choose;
-        m.setText(frmNom::etiComplet,
-                  QCoreApplication::translate("Joueurs", "Clique sur ton prénom s'il est sur le tableau"));
-        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Sinon, il va te falloir :"));
         nomLayout = NomLayout::Usual;
-        m.setText(frmNom::cmdClear, QCoreApplication::translate("Joueurs", "Effacer un joueur"));
-        m.setVisible(frmNom::cmdReset, true);
-        m.setText(frmNom::etiReset, QCoreApplication::translate("Joueurs", "ou effectuer une :"));
+        m_view->showRemovalGivenUp();
         break;
     case SelectionMode::RemovedInWindow:
         s.selectionMode = SelectionMode::Choose;
-        m.setVisible(frmNom::cmdNewPlayer, true);
-        m.setVisible(frmNom::cmdReset, true);
-        m.setVisible(frmNom::cmdClear, false);
-        m.setText(frmNom::etiComplet, QString());
-        m.setText(frmNom::etiNewPlayer, QCoreApplication::translate("Joueurs", "Clique sur ton prénom ou alors sur :"));
+        m_view->showRoomAfterRemoval();
         break;
     case SelectionMode::Removed: break;
     }
@@ -477,7 +387,7 @@ void Players::askRemoval(int index)
     GameSession &s = a.s;
     const QString caption = nameInSlot(index);
     if (caption.isEmpty()) {
-        nom.setEnabled(cmdNom(index), false);
+        m_view->showSlotClosed(index);
         return;
     }
     s.selectedName = caption;
@@ -517,10 +427,10 @@ void Players::retireJoueur()
     if (slot < s.currentPlayerRecord)
         --s.currentPlayerRecord;
     if (s.selectionMode == SelectionMode::Removed && s.currentPlayerRecord >= 1)
-        nom.setEnabled(cmdNom(s.currentPlayerRecord), false);
+        m_view->showSlotClosed(s.currentPlayerRecord);
     if (count < DataFile::MaxPlayers) {
         if (!s.removalInWindow)
-            nom.setVisible(frmNom::cmdNewPlayer, true);
+            m_view->showNewPlayerOffered();
         else
             s.selectionMode = SelectionMode::RemovedInWindow;
     }
@@ -540,20 +450,13 @@ void Players::clickAnnule()
 
 void Players::clickReset()
 {
-    FormModel &m = nom;
     a.s.removalInWindow = false;
     remiseAZero();
     afficheJoueurs();
     if (!resetDone)
         return;
     resetDone = false;
-    m.setVisible(frmNom::cmdReset, false);
-    m.setVisible(frmNom::cmdNewPlayer, true);
-    m.setFocus(frmNom::cmdNewPlayer);
-    m.setText(frmNom::etiNewPlayer, QString());
-    m.setText(frmNom::etiComplet, QString());
-    m.setText(frmNom::etiReset, QString());
-    m.setVisible(frmNom::cmdClear, false);
+    m_view->showResetInWindow();
 }
 
 // ---------------------------------------------------------------- the game menu
@@ -574,14 +477,7 @@ void Players::clearCommand()
     a.game.newGameCommand();
 
     prepareNom();
-    FormModel &m = nom;
-    m.setCaption(QCoreApplication::translate("Joueurs", "       CLIQUE   SUR   LE   NOM   DU   JOUEUR   A   RETIRER"));
-    m.setVisible(frmNom::cmdAnnule, true);
-    m.setText(frmNom::etiComplet, QString());
-    m.setText(frmNom::etiNewPlayer, QString());
-    m.setText(frmNom::etiReset, QString());
-    for (const QString &c : {frmNom::cmdClear, frmNom::cmdNewPlayer, frmNom::cmdReset, frmNom::cmdExit})
-        m.setVisible(c, false);
+    m_view->showRemovalFromGame();
     openNom();
 
     enableMain(false);
@@ -589,7 +485,7 @@ void Players::clearCommand()
 
     afficheJoueurs();
     if (s.currentPlayerRecord >= 1)
-        m.setEnabled(cmdNom(s.currentPlayerRecord), false);
+        m_view->showSlotClosed(s.currentPlayerRecord);
 }
 
 void Players::changeCommand()
@@ -632,19 +528,8 @@ void Players::resetCommand()
         return;
     s.returnToSelection = true;
     prepareNom();
-    FormModel &m = nom;
-    m.setCaption(QCoreApplication::translate(
-        "Joueurs", "    A  TA  DEMANDE,  LE  JEU  DE  QUINX  A  ETE  ENTIEREMENT  REMIS  A  ZERO"));
-    m.setVisible(frmNom::cmdAnnule, false);
-    m.setVisible(frmNom::cmdReset, false);
-    m.setText(frmNom::etiReset, QString());
-    m.setText(frmNom::etiComplet, QString());
-    m.setVisible(frmNom::cmdNewPlayer, true);
     nomLayout = NomLayout::AfterReset;
-    m.setText(frmNom::etiNewPlayer, QString());
-    m.setVisible(frmNom::cmdClear, false);
-    m.setVisible(frmNom::cmdExit, true);
-    m.setEnabled(frmNom::cmdExit, true);
+    m_view->showResetFromGame();
     openNom();
     afficheJoueurs();
     hideMain();
@@ -686,14 +571,8 @@ void Players::remiseAZero()
 
 void Players::initInscModel()
 {
-    FormModel &m = insc;
     m_typedName.clear();
-    m.setCaption(QCoreApplication::translate("Joueurs", "Nouveau Joueur"));
-    place(m, frmInscription::Label1, QCoreApplication::translate("Joueurs", "Inscris ton prénom :"), true, true);
-    place(m, frmInscription::txtNom, QString(), true, true);
-    place(m, frmInscription::cmdOK, QCoreApplication::translate("Joueurs", "On peut y aller !"), true, false);
-    place(m, frmInscription::Command1, QCoreApplication::translate("Joueurs", "On annule !"), true, true);
-    place(m, frmInscription::etiRefus, QString(), true, true);
+    m_view->showInscriptionStart();
 }
 
 QString Players::plainName(const QString &typed)
@@ -733,18 +612,16 @@ QString Players::refusalText(const QString &refused)
 void Players::inscTextChanged(const QString &text)
 {
     m_typedName = text;
-    insc.setText(frmInscription::txtNom, text);
     // A character the file cannot hold is said at once, in the line under the buttons.
     const QString refused = refusedIn(text);
-    insc.setText(frmInscription::etiRefus, refused.isEmpty() ? QString() : refusalText(refused));
-    insc.setEnabled(frmInscription::cmdOK, text.size() > 2);
+    m_view->showTypedName(text, refused.isEmpty() ? QString() : refusalText(refused), text.size() > 2);
 }
 
 void Players::inscRefused(const QString &attempt)
 {
     const QString refused = refusedIn(attempt);
     if (!refused.isEmpty())
-        insc.setText(frmInscription::etiRefus, refusalText(refused));
+        m_view->showRefusal(refusalText(refused));
 }
 
 QString Players::capitalize(const QString &typed)
@@ -866,7 +743,7 @@ void Players::clickCancel()
 {
     if (a.s.returnToSelection) {
         enableNom(true);
-        nom.setFocus(frmNom::cmdNewPlayer);
+        m_view->focusNewPlayer();
     } else {
         enableMain(true);
         a.focusBackToMain();

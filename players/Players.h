@@ -1,15 +1,14 @@
 #pragma once
 // Players: startup and the selection window, the new-player window, removal, change of player
-// and the reset of all data. The logic changes the two windows' models and says which window to
-// show, hide or close; the windows (players/ui) obey.
+// and the reset of all data. The logic tells the two windows what happens through its view
+// (PlayersView) and says which window to show, hide or close; the windows (players/ui) obey.
 #include "data/DataFile.h"
 #include "platform/FormModel.h"
 #include "platform/InstanceGuard.h"
-#include "players/InscriptionNames.h"
-#include "players/NomNames.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,17 +54,60 @@ public:
 
 enum class WinState { Closed, Hidden, Shown };
 
+// How full the roster is at the start: no player, room for more, or all eight places taken.
+enum class RosterFill { Empty, Room, Full };
+
+// What the players' logic tells its two windows, the selection window (frmNom) and the
+// registration window (frmInscription), in its own terms. Their ui (players/ui/PlayersModelView)
+// puts it on their controls.
+class PlayersView {
+public:
+    virtual ~PlayersView() = default;
+    // The selection window as it starts: every place empty, its captions, the saving line.
+    virtual void showStart(const QString &savingNotice) = 0;
+    // The roster's names and best scores on the eight places (an empty name: a free place).
+    virtual void showRoster(const QList<PlayerStats> &roster) = 0;
+    // This place cannot be clicked (a free place, the player being removed).
+    virtual void showSlotClosed(int slot) = 0;
+    virtual void showSavingNotice(const QString &text) = 0;
+    // The invitations and buttons of the start, as full as the roster is.
+    virtual void showStartLayout(RosterFill fill) = 0;
+    // A player is chosen anew from the game.
+    virtual void showChooseAgain() = 0;
+    // "Effacer un Joueur": which player?; given up; a player removed, room for a new one.
+    virtual void showRemovalAsked() = 0;
+    virtual void showRemovalGivenUp() = 0;
+    virtual void showRoomAfterRemoval() = 0;
+    // "Nouveau Joueur" offered again.
+    virtual void showNewPlayerOffered() = 0;
+    // The reset done from the selection window; from the game's menu.
+    virtual void showResetInWindow() = 0;
+    virtual void showResetFromGame() = 0;
+    // A player is removed from the game's menu: the selection window asks which.
+    virtual void showRemovalFromGame() = 0;
+    virtual void focusNewPlayer() = 0;
+    // The registration window as it opens; the name as typed, with what refuses it (or nothing)
+    // and whether it may be sent; a refusal alone.
+    virtual void showInscriptionStart() = 0;
+    virtual void showTypedName(const QString &text, const QString &refusal, bool sendable) = 0;
+    virtual void showRefusal(const QString &refusal) = 0;
+};
+
+// Makes the view over the two windows' models, which the logic keeps.
+using PlayersViewMaker = std::function<std::unique_ptr<PlayersView>(FormModel &nom, FormModel &insc)>;
+
 // Where the selection window's bottom buttons stand: the usual places, "Effacer un Joueur" moved
 // to the middle while a player is being removed, "Nouveau Joueur" there after a reset.
 enum class NomLayout { Usual, Removing, AfterReset };
 
 class Players {
 public:
-    explicit Players(Core &app);
+    // makeView: the windows' view over `nom` and `insc` (players/ui/PlayersModelView).
+    Players(Core &app, const PlayersViewMaker &makeView);
     ~Players();
 
-    FormModel nom{frmNom::all()};          // frmNom
-    FormModel insc{frmInscription::all()}; // frmInscription
+    FormModel nom;  // frmNom, named by the view
+    FormModel insc; // frmInscription, named by the view
 
     // The windows as the logic left them.
     WinState nomState = WinState::Closed;
@@ -191,6 +233,7 @@ private:
     QMetaObject::Connection m_savingLine;
     QList<PlayerStats> m_roster;
     QString m_typedName;
+    std::unique_ptr<PlayersView> m_view; // made over nom and insc
 };
 
 } // namespace quinx

@@ -21,6 +21,7 @@ struct AppViews {
     MenusViewMaker menus;
     RecordsViewMaker records;
     TournamentViewMaker tournament;
+    PlayersViewMaker players;
 };
 
 class App : public Core {

@@ -1,7 +1,7 @@
 // Safety of the data file: writes that fail, changes interrupted at every write, a start without
 // the single-instance lock, damaged counts and awkward names. Every case looks at the file's bytes.
 // (What the player is told while saving fails, and the faults of whole runs: test_saving.)
-#include "players/NomNames.h"
+#include "players/ui/NomNames.h"
 #include "support/Fakes.h"
 
 #include "stats/Ranking.h"

@@ -1,8 +1,8 @@
 // Startup and the selection window, the new player, removals, change of player and resets, driven
 // through the real windows by objectName.
 #include "engine/ui/MainNames.h"
-#include "players/InscriptionNames.h"
-#include "players/NomNames.h"
+#include "players/ui/InscriptionNames.h"
+#include "players/ui/NomNames.h"
 #include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 

@@ -2,6 +2,7 @@
 // run, a read-only folder, a quit with changes still pending and what an interrupted save left
 // behind. Each case looks at the file byte for byte and at what the player is shown.
 #include "engine/ui/MainNames.h"
+#include "players/ui/NomNames.h"
 #include "support/Fakes.h"
 
 #include <QDir>

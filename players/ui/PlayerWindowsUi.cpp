@@ -4,8 +4,8 @@
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
-#include "players/InscriptionNames.h"
-#include "players/NomNames.h"
+#include "players/ui/InscriptionNames.h"
+#include "players/ui/NomNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -96,9 +96,9 @@ void FakeRandom::queueFaces(std::initializer_list<int> faces) { queueFaces(QList
 
 Env::Env() : Env(programViews().game) {}
 
-Env::Env(GameViewMaker makeView)
-    : views{std::move(makeView), programViews().menus, programViews().records, programViews().tournament}
+Env::Env(GameViewMaker makeView) : views(programViews())
 {
+    views.game = std::move(makeView);
     folders.appData = dir.path();
     folders.program = dir.path() + QStringLiteral("/program/");
     QDir().mkpath(folders.program);

@@ -113,9 +113,9 @@ void TournamentModelView::showStandings(const Standings &standings, int rounds, 
                                         StandingsBlink blink)
 {
     FormModel &f = m_standings;
-    const int champion = blink == StandingsBlink::Hidden           ? kStandingsBack
-                         : championInBlue(standings, blink)        ? kBlue
-                                                                   : kWindowText;
+    const int champion = blink == StandingsBlink::Hidden    ? kStandingsBack
+                         : championInBlue(standings, blink) ? kBlue
+                                                            : kWindowText;
     const Standings &s = standings;
     const int k = s.completedRounds;
     // After a manche of several: who plays next; at the end, the three ways out.
@@ -166,10 +166,10 @@ void TournamentModelView::showStandings(const Standings &standings, int rounds, 
         f.setFore(frmTournoi::etiMoy(r), colour);
         // A computer participant is marked beside its name.
         f.setVisible(frmTournoi::imaOrdi(r), row.computer.has_value());
-        f(frmTournoi::etiNom(r)).tooltip =
-            row.computer
-                ? QCoreApplication::translate("Tournoi", "L'ordinateur, niveau %1").arg(Tournament::levelName(*row.computer))
-                : QString();
+        f(frmTournoi::etiNom(r)).tooltip = row.computer
+                                               ? QCoreApplication::translate("Tournoi", "L'ordinateur, niveau %1")
+                                                     .arg(Tournament::levelName(*row.computer))
+                                               : QString();
         f(frmTournoi::etiMoy(r)).tooltip = used ? QCoreApplication::translate("Tournoi", " Moyenne exacte :  ")
                                                       + row.averageField + QStringLiteral(" ")
                                                 : QString();
@@ -198,9 +198,8 @@ void TournamentModelView::showStandings(const Standings &standings, int rounds, 
     icon.picture = QStringLiteral(":/pictures/info.svg");
     icon.tooltip = QCoreApplication::translate("Tournoi", " Clique ici pour quelques infos... ");
     f.setText(frmTournoi::etiInfo,
-              provisional
-                  ? QCoreApplication::translate("Tournoi", "  Joueur suivant : %1  ").arg(upperName(nextPlayer))
-                  : QCoreApplication::translate("Tournoi", "Joueur suivant : Toto"));
+              provisional ? QCoreApplication::translate("Tournoi", "  Joueur suivant : %1  ").arg(upperName(nextPlayer))
+                          : QCoreApplication::translate("Tournoi", "Joueur suivant : Toto"));
     f.setVisible(frmTournoi::etiInfo, !s.final);
     f.setText(frmTournoi::cmdOK, QCoreApplication::translate("Tournoi", "On peut continuer"));
     f.setVisible(frmTournoi::cmdOK, !s.final);

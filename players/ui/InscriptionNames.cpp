@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "players/InscriptionNames.h"
+#include "players/ui/InscriptionNames.h"
 
 namespace quinx::frmInscription {
 

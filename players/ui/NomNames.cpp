@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "players/NomNames.h"
+#include "players/ui/NomNames.h"
 
 namespace quinx::frmNom {
 

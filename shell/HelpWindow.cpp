@@ -1,7 +1,6 @@
 #include "HelpWindow.h"
 
 #include "platform/Text.h"
-#include "shell/AideNames.h"
 #include "shell/App.h"
 
 #include <QCoreApplication>
@@ -16,71 +15,71 @@ namespace quinx {
 namespace {
 
 struct HelpText {
-    QString element;
+    HelpTopic topic;
     const char *lines[3];
 };
 
 // Lines 1 to 3 of each element's explanation; the faces 1 to 6 are built from their number.
 const HelpText kTexts[] = {
-    {frmAide::cmdBrelan,
+    {HelpTopic::Brelan,
      {QT_TRANSLATE_NOOP("AideDuJeu", "B R E L A N"), QT_TRANSLATE_NOOP("AideDuJeu", "3 faces identiques"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Points calculés par le total des dés")}},
-    {frmAide::cmdSuite,
+    {HelpTopic::Suite,
      {QT_TRANSLATE_NOOP("AideDuJeu", "S U I T E"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "5 chiffres qui se suivent pour 30 points")}},
-    {frmAide::cmdFull,
+    {HelpTopic::Full,
      {QT_TRANSLATE_NOOP("AideDuJeu", "F U L L"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "Un BRELAN + une PAIRE pour 30 points")}},
-    {frmAide::cmdCarre,
+    {HelpTopic::Carre,
      {QT_TRANSLATE_NOOP("AideDuJeu", "C A R R E"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "4 faces identiques pour 40 points")}},
-    {frmAide::cmdQuinx,
+    {HelpTopic::Quinx,
      {QT_TRANSLATE_NOOP("AideDuJeu", "Q U I N X"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "5 faces identiques pour 50 points")}},
-    {frmAide::cmdMaxi,
+    {HelpTopic::Maxi,
      {QT_TRANSLATE_NOOP("AideDuJeu", "M A X I"),
       QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés.    ATTENTION  : si le MAXI"),
       QT_TRANSLATE_NOOP("AideDuJeu", "est inférieur ou égal au MINI, tu marques 0 point à CHAQUE !")}},
-    {frmAide::cmdMini,
+    {HelpTopic::Mini,
      {QT_TRANSLATE_NOOP("AideDuJeu", "M I N I"),
       QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés.    ATTENTION  : si le MINI"),
       QT_TRANSLATE_NOOP("AideDuJeu", "est supérieur ou  égal au MAXI, tu marques 0 point à CHAQUE !")}},
-    {frmAide::cmdSubtotal,
+    {HelpTopic::Subtotal,
      {QT_TRANSLATE_NOOP("AideDuJeu", "S O U S - T O T A L"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Total de points des cases 1 à 6"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Si ce total atteint ou dépasse 65, tu gagnes 40 points de bonus")}},
-    {frmAide::cmdBonus,
+    {HelpTopic::Bonus,
      {QT_TRANSLATE_NOOP("AideDuJeu", "B O N U S"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "Ajoute 40 si ton SOUS-TOTAL atteint 65 points ou plus")}},
-    {frmAide::grpScore,
+    {HelpTopic::Sheet,
      {QT_TRANSLATE_NOOP("AideDuJeu", "FEUILLE DE SCORE"), QT_TRANSLATE_NOOP("AideDuJeu", "C'est ta Feuille de Score."),
       QT_TRANSLATE_NOOP("AideDuJeu", "C'était inscrit en haut...")}},
-    {frmAide::cmdLancer,
+    {HelpTopic::Throw,
      {QT_TRANSLATE_NOOP("AideDuJeu", "LANCER LES DES"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Lance les 5 dés, sauf ceux que tu as"),
       QT_TRANSLATE_NOOP("AideDuJeu", " sélectionnés en cliquant dessus")}},
-    {frmAide::etiPointsde,
+    {HelpTopic::DiceSum,
      {QT_TRANSLATE_NOOP("AideDuJeu", "TOTAL DES DES"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés")}},
-    {frmAide::Label1,
+    {HelpTopic::DiceSumTitle,
      {QT_TRANSLATE_NOOP("AideDuJeu", "TOTAL DES DES"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "L'addition des points des 5 dés")}},
-    {frmAide::etiLancerDe,
+    {HelpTopic::ThrowNumber,
      {QT_TRANSLATE_NOOP("AideDuJeu", "ESSAI N°"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Indique le numéro de l'essai à venir"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Il y en à 3 à chaque tour")}},
-    {frmAide::etiDe,
+    {HelpTopic::NewGameDie,
      {QT_TRANSLATE_NOOP("AideDuJeu", "DESSIN D'UN DE"),
       QT_TRANSLATE_NOOP("AideDuJeu", "(apparaît à la fin de chaque jeu)"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Lance une nouvelle partie")}},
-    {frmAide::etiLast,
+    {HelpTopic::LastThrowEye,
      {QT_TRANSLATE_NOOP("AideDuJeu", "DESSIN D'UN OEIL"),
       QT_TRANSLATE_NOOP("AideDuJeu", "(apparaît à la fin du jeu si le dernier coup a nécessité 3 lancers)"),
       QT_TRANSLATE_NOOP("AideDuJeu", "Permet de voir le dernier lancer OU le tableau des 10 meilleurs")}},
-    {frmAide::Label4,
+    {HelpTopic::Hint,
      {QT_TRANSLATE_NOOP("AideDuJeu", "ON EST DISTRAIT ?"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "Eh ! Regarde où tu cliques !")}},
-    {frmAide::form,
+    {HelpTopic::Background,
      {QT_TRANSLATE_NOOP("AideDuJeu", "DISTRAIT OU CURIEUX ?"), "",
       QT_TRANSLATE_NOOP("AideDuJeu", "Eh ! Regarde où tu cliques !")}},
 };
@@ -90,52 +89,31 @@ QString said(const char *line) { return *line ? QCoreApplication::translate("Aid
 
 } // namespace
 
-HelpWindow::HelpWindow(App &app) : a(app) {}
+HelpWindow::HelpWindow(App &app, HelpView &view) : m_view(view), a(app) {}
 
-const QStringList &HelpWindow::elements()
+QStringList HelpWindow::helpLines(HelpTopic topic)
 {
-    static const QStringList names = [] {
-        QStringList n;
-        for (int i = 1; i <= 6; ++i)
-            n << frmAide::cmdNbre(i);
-        for (const HelpText &t : kTexts)
-            n << t.element;
-        return n;
-    }();
-    return names;
-}
-
-QStringList HelpWindow::helpLines(const QString &element)
-{
-    for (int i = 1; i <= 6; ++i)
-        if (element == frmAide::cmdNbre(i))
-            return {QCoreApplication::translate("AideDuJeu", "LE N° ") + QString::number(i), QString(),
-                    QCoreApplication::translate("AideDuJeu", "Total de points des dés tombés sur la face ")
-                        + QString::number(i)};
+    const int face = int(topic);
+    if (face >= 1 && face <= 6)
+        return {QCoreApplication::translate("AideDuJeu", "LE N° ") + QString::number(face), QString(),
+                QCoreApplication::translate("AideDuJeu", "Total de points des dés tombés sur la face ")
+                    + QString::number(face)};
     for (const HelpText &t : kTexts)
-        if (element == t.element)
+        if (topic == t.topic)
             return {said(t.lines[0]), said(t.lines[1]), said(t.lines[2])};
     return {};
 }
 
 void HelpWindow::load()
 {
-    m.setCaption(QCoreApplication::translate("AideDuJeu", "A I D E    D U    Q U I N X"));
     stripShown = false;
-    m.setText(frmAide::etiAide, QString());
-    m.setText(frmAide::grpBases, QCoreApplication::translate("AideDuJeu", "Bases du Jeu "));
-    m.setVisible(frmAide::grpBases, false);
-    m(frmAide::etiDe).picture = QStringLiteral(":/pictures/die_small.svg");
-    m(frmAide::etiLast).picture = QStringLiteral(":/pictures/eye.svg");
-    m.setVisible(frmAide::etiDe, true);
-    m.setVisible(frmAide::etiLast, true);
+    m_view.showStart();
 }
 
 void HelpWindow::setStrip(const QString &text)
 {
     stripShown = true;
-    m.setText(frmAide::etiAide, text);
-    m.setFocus(frmAide::cmdOK);
+    m_view.showStrip(text);
     // The lines run on as one text for the ear; the spaces that lay them out go, and words spelled
     // out letter by letter ("F U L L   H O U S E": single spaces part the letters, wider ones the
     // words) are said as words.
@@ -158,9 +136,9 @@ void HelpWindow::setStrip(const QString &text)
 
 QString HelpWindow::takeSpoken() { return std::exchange(m_spoken, QString()); }
 
-void HelpWindow::showHelp(const QString &element)
+void HelpWindow::showHelp(HelpTopic topic)
 {
-    const QStringList lines = helpLines(element);
+    const QStringList lines = helpLines(topic);
     if (lines.isEmpty())
         return;
     a.joueSon(SoundId::Plop, false);
@@ -195,20 +173,11 @@ void HelpWindow::clickDie(int i)
 
 void HelpWindow::clickBases()
 {
-    m.setVisible(frmAide::grpBases, true);
-    m.setVisible(frmAide::etiDe, false);
-    m.setVisible(frmAide::etiLast, false);
-    m.setFocus(frmAide::cmdOKBases);
+    m_view.showBases(true);
     stripShown = false;
 }
 
-void HelpWindow::clickOKBases()
-{
-    m.setVisible(frmAide::grpBases, false);
-    m.setVisible(frmAide::etiDe, true);
-    m.setVisible(frmAide::etiLast, true);
-    m.setFocus(frmAide::cmdOK);
-}
+void HelpWindow::clickOKBases() { m_view.showBases(false); }
 
 void HelpWindow::clickHelpFile() { a.shell.ouvreAide(); }
 

@@ -1,7 +1,7 @@
 // The interactive help window: the explanation of every element, the teasing counter of the drawn
 // dice, the two heights, the rules frame, the help document and the way out.
 #include "engine/ui/MainNames.h"
-#include "shell/AideNames.h"
+#include "shell/ui/AideNames.h"
 #include "support/Fakes.h"
 
 #include "platform/Text.h"
@@ -35,7 +35,7 @@ struct Help {
         env.sound.calls.clear();
     }
     HelpWindow &logic() { return dlg->logic(); }
-    QString strip() { return logic().m.text(frmAide::etiAide); }
+    QString strip() { return dlg->model().text(frmAide::etiAide); }
     QWidget *child(const QString &name) { return dlg->findChild<QWidget *>(name); }
     void click(const QString &name)
     {
@@ -307,7 +307,7 @@ void HelpTest::menuOpensTheWindowModally()
                    caption = dlg->windowTitle();
                    QTest::mouseClick(dlg->findChild<QWidget *>(frmAide::FondDe(2)), Qt::LeftButton);
                    QTest::mouseClick(dlg->findChild<QWidget *>(frmAide::FondDe(2)), Qt::LeftButton);
-                   strip = dlg->logic().m.text(frmAide::etiAide);
+                   strip = dlg->model().text(frmAide::etiAide);
                    QTest::mouseClick(dlg->findChild<QPushButton *>(frmAide::cmdOK), Qt::LeftButton);
                });
         entry->trigger();

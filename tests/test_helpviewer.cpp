@@ -3,9 +3,9 @@
 // from the sources of the CHM, its links, its index filter, and F1 bringing it back.
 #include "engine/ui/MainNames.h"
 #include "platform/Text.h"
-#include "shell/AideNames.h"
 #include "shell/HelpBook.h"
 #include "shell/VisionneuseNames.h"
+#include "shell/ui/AideNames.h"
 #include "shell/ui/HelpDialog.h"
 #include "shell/ui/HelpViewerWindow.h"
 #include "shell/ui/MainWindow.h"

@@ -3,8 +3,8 @@
 #include "platform/Colours.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/Widgets.h"
-#include "shell/AideNames.h"
 #include "shell/App.h"
+#include "shell/ui/AideNames.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -94,16 +94,42 @@ QSize HelpDialog::clientSizeFor(int outerHeight)
     return QSize(tw(Width - kFrameWidth), tw(outerHeight - kFrameHeight));
 }
 
-HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app)
+void HelpModelView::showStart()
+{
+    model.setCaption(QCoreApplication::translate("AideDuJeu", "A I D E    D U    Q U I N X"));
+    model.setText(frmAide::etiAide, QString());
+    model.setText(frmAide::grpBases, QCoreApplication::translate("AideDuJeu", "Bases du Jeu "));
+    model.setVisible(frmAide::grpBases, false);
+    model(frmAide::etiDe).picture = QStringLiteral(":/pictures/die_small.svg");
+    model(frmAide::etiLast).picture = QStringLiteral(":/pictures/eye.svg");
+    model.setVisible(frmAide::etiDe, true);
+    model.setVisible(frmAide::etiLast, true);
+}
+
+void HelpModelView::showStrip(const QString &text)
+{
+    model.setText(frmAide::etiAide, text);
+    model.setFocus(frmAide::cmdOK);
+}
+
+void HelpModelView::showBases(bool shown)
+{
+    model.setVisible(frmAide::grpBases, shown);
+    model.setVisible(frmAide::etiDe, !shown);
+    model.setVisible(frmAide::etiLast, !shown);
+    model.setFocus(shown ? frmAide::cmdOKBases : frmAide::cmdOK);
+}
+
+HelpDialog::HelpDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app, m_view)
 {
     setObjectName(frmAide::form);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(uiFont(8.25));
     setBackColour(this, 0xC0C0C0);
     build();
-    m_binder = new FormBinder(this, &m_logic.m);
+    m_binder = new FormBinder(this, &m_view.model);
     m_logic.load();
-    m_logic.m.setFocus(frmAide::cmdOK);
+    m_view.model.setFocus(frmAide::cmdOK);
     render();
 
     if (QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
@@ -120,7 +146,7 @@ void HelpDialog::build()
     setBackColour(hint, 0xFFFFE0);
     hint->setFrameShape(QFrame::Box);
     connect(hint, &ClickLabel::clicked, this, [this] {
-        m_logic.showHelp(frmAide::Label4);
+        m_logic.showHelp(HelpTopic::Hint);
         after();
     });
 
@@ -129,7 +155,7 @@ void HelpDialog::build()
     auto *lancer = button(this, frmAide::cmdLancer, QCoreApplication::translate("AideDuJeu", "Lancer"),
                           twRect(1680, 2880, 855, 855));
     connect(lancer, &QPushButton::clicked, this, [this] {
-        m_logic.showHelp(frmAide::cmdLancer);
+        m_logic.showHelp(HelpTopic::Throw);
         after();
     });
 
@@ -159,11 +185,14 @@ void HelpDialog::build()
     for (QLabel *l : {static_cast<QLabel *>(hint), static_cast<QLabel *>(essai), static_cast<QLabel *>(total)})
         fitFont(l, 8.25);
 
-    for (const QString &name :
-         {frmAide::etiLancerDe, frmAide::etiPointsde, frmAide::Label1, frmAide::etiDe, frmAide::etiLast}) {
-        const QString element = name;
-        connect(findChild<ClickLabel *>(element), &ClickLabel::clicked, this, [this, element] {
-            m_logic.showHelp(element);
+    const std::pair<QString, HelpTopic> explained[] = {{frmAide::etiLancerDe, HelpTopic::ThrowNumber},
+                                                       {frmAide::etiPointsde, HelpTopic::DiceSum},
+                                                       {frmAide::Label1, HelpTopic::DiceSumTitle},
+                                                       {frmAide::etiDe, HelpTopic::NewGameDie},
+                                                       {frmAide::etiLast, HelpTopic::LastThrowEye}};
+    for (const auto &[name, topic] : explained) {
+        connect(findChild<ClickLabel *>(name), &ClickLabel::clicked, this, [this, topic = topic] {
+            m_logic.showHelp(topic);
             after();
         });
     }
@@ -247,29 +276,34 @@ void HelpDialog::buildScoreSheet()
 
     struct Cell {
         QString name, text;
+        HelpTopic topic;
         int column, row;
     };
     QList<Cell> cells;
     for (int n = 1; n <= 6; ++n)
-        cells.append({frmAide::cmdNbre(n), QString::number(n), 0, n - 1});
-    cells.append({frmAide::cmdSubtotal, QCoreApplication::translate("AideDuJeu", "Sous-total"), 0, 6});
-    cells.append({frmAide::cmdBonus, QCoreApplication::translate("AideDuJeu", "Bonus"), 0, 7});
-    const std::pair<QString, const char *> right[7] = {{frmAide::cmdBrelan, QT_TRANSLATE_NOOP("AideDuJeu", "Brelan")},
-                                                       {frmAide::cmdSuite, QT_TRANSLATE_NOOP("AideDuJeu", "Suite 30")},
-                                                       {frmAide::cmdFull, QT_TRANSLATE_NOOP("AideDuJeu", "Full 30")},
-                                                       {frmAide::cmdCarre, QT_TRANSLATE_NOOP("AideDuJeu", "Carré 40")},
-                                                       {frmAide::cmdQuinx, QT_TRANSLATE_NOOP("AideDuJeu", "Quinx 50")},
-                                                       {frmAide::cmdMaxi, QT_TRANSLATE_NOOP("AideDuJeu", "Maxi")},
-                                                       {frmAide::cmdMini, QT_TRANSLATE_NOOP("AideDuJeu", "Mini")}};
+        cells.append({frmAide::cmdNbre(n), QString::number(n), HelpTopic(n), 0, n - 1});
+    cells.append(
+        {frmAide::cmdSubtotal, QCoreApplication::translate("AideDuJeu", "Sous-total"), HelpTopic::Subtotal, 0, 6});
+    cells.append({frmAide::cmdBonus, QCoreApplication::translate("AideDuJeu", "Bonus"), HelpTopic::Bonus, 0, 7});
+    const struct {
+        QString name;
+        const char *text;
+        HelpTopic topic;
+    } right[7] = {{frmAide::cmdBrelan, QT_TRANSLATE_NOOP("AideDuJeu", "Brelan"), HelpTopic::Brelan},
+                  {frmAide::cmdSuite, QT_TRANSLATE_NOOP("AideDuJeu", "Suite 30"), HelpTopic::Suite},
+                  {frmAide::cmdFull, QT_TRANSLATE_NOOP("AideDuJeu", "Full 30"), HelpTopic::Full},
+                  {frmAide::cmdCarre, QT_TRANSLATE_NOOP("AideDuJeu", "Carré 40"), HelpTopic::Carre},
+                  {frmAide::cmdQuinx, QT_TRANSLATE_NOOP("AideDuJeu", "Quinx 50"), HelpTopic::Quinx},
+                  {frmAide::cmdMaxi, QT_TRANSLATE_NOOP("AideDuJeu", "Maxi"), HelpTopic::Maxi},
+                  {frmAide::cmdMini, QT_TRANSLATE_NOOP("AideDuJeu", "Mini"), HelpTopic::Mini}};
     for (int r = 0; r < 7; ++r)
-        cells.append({right[r].first, QCoreApplication::translate("AideDuJeu", right[r].second), 1, r});
+        cells.append({right[r].name, QCoreApplication::translate("AideDuJeu", right[r].text), right[r].topic, 1, r});
 
     for (const Cell &c : cells) {
         auto *b = button(sheet, c.name, c.text, twRect(c.column == 0 ? 120 : 1500, 330 + 465 * c.row, 1275, 375));
         setBackColour(b, 0xC0C0C0);
-        const QString element = c.name;
-        connect(b, &QPushButton::clicked, this, [this, element] {
-            m_logic.showHelp(element);
+        connect(b, &QPushButton::clicked, this, [this, topic = c.topic] {
+            m_logic.showHelp(topic);
             after();
         });
     }
@@ -314,7 +348,7 @@ void HelpDialog::render()
 {
     m_binder->render();
     if (auto *strip = findChild<QLabel *>(frmAide::etiAide)) {
-        QString shown = m_logic.m.text(frmAide::etiAide);
+        QString shown = m_view.model.text(frmAide::etiAide);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (strip->text() != shown) {
             strip->setText(shown);
@@ -350,7 +384,7 @@ void HelpDialog::mouseReleaseEvent(QMouseEvent *e)
                             && rect().contains(e->position().toPoint());
     m_pressOnBackground = false;
     if (background) {
-        m_logic.showHelp(frmAide::form);
+        m_logic.showHelp(HelpTopic::Background);
         after();
         return;
     }
@@ -375,7 +409,7 @@ bool HelpDialog::eventFilter(QObject *o, QEvent *e)
         auto *me = static_cast<QMouseEvent *>(e);
         if (me->button() == Qt::LeftButton && !m_sheet->childAt(me->position().toPoint())
             && m_sheet->rect().contains(me->position().toPoint())) {
-            m_logic.showHelp(frmAide::grpScore);
+            m_logic.showHelp(HelpTopic::Sheet);
             after();
         }
         return true;

@@ -1,6 +1,8 @@
 #pragma once
-// frmAide: renders HelpWindow and forwards its clicks and keys.
+// frmAide: renders what HelpWindow tells its view and forwards its clicks and keys.
+#include "platform/FormModel.h"
 #include "shell/HelpWindow.h"
+#include "shell/ui/AideNames.h"
 
 #include <QDialog>
 
@@ -9,11 +11,21 @@ namespace quinx {
 class App;
 class FormBinder;
 
+// The window's controls as the help's view.
+class HelpModelView : public HelpView {
+public:
+    FormModel model{frmAide::all()}; // frmAide
+    void showStart() override;
+    void showStrip(const QString &text) override;
+    void showBases(bool shown) override;
+};
+
 class HelpDialog : public QDialog {
     Q_OBJECT
 public:
     explicit HelpDialog(App &app, QWidget *parent = nullptr);
     HelpWindow &logic() { return m_logic; }
+    FormModel &model() { return m_view.model; }
     // Outer sizes in twips: the short height leaves the text strip below the visible area.
     static constexpr int Width = 6120;
     static constexpr int ShortHeight = 5400;
@@ -39,6 +51,7 @@ private:
     void buildBases();
     void after(); // render after an event
     App &a;
+    HelpModelView m_view; // made before the logic, which tells it
     HelpWindow m_logic;
     FormBinder *m_binder = nullptr;
     QWidget *m_sheet = nullptr;

@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "shell/AideNames.h"
+#include "shell/ui/AideNames.h"
 
 namespace quinx::frmAide {
 

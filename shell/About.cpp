@@ -2,8 +2,6 @@
 
 #include "platform/Platform.h"
 #include "shell/App.h"
-#include "shell/AproposNames.h"
-#include "shell/PatNames.h"
 #include <QCoreApplication>
 
 namespace quinx {
@@ -15,17 +13,14 @@ const QString Contact::address2 = QString::fromUtf8(QT_TRANSLATE_NOOP("APropos",
 const QString Contact::siteHost = QStringLiteral("quinx.example.org");
 const QString Contact::email = QStringLiteral("quinx@example.org");
 
-namespace {
-// One of the Contact texts in the language of the run.
-QString said(const QString &contactText)
+QString Contact::said(const QString &contactText)
 {
     return QCoreApplication::translate("APropos", contactText.toUtf8().constData());
 }
-} // namespace
 
 // ---- frmPat ----------------------------------------------------------------------------------
 
-PatGame::PatGame(App &app) : a(app) { places = startPlaces(); }
+PatGame::PatGame(App &app, PatView &view) : m_view(view), a(app) { places = startPlaces(); }
 
 const std::array<QPoint, 6> &PatGame::startPlaces()
 {
@@ -47,17 +42,8 @@ const std::array<QPoint, 6> &PatGame::steps()
 void PatGame::load()
 {
     clickCount = 0;
-    for (int i = 0; i < 6; ++i)
-        m(frmPat::picDes(i)).picture = QStringLiteral(":/pictures/pat_die%1.svg").arg(i + 1);
-    m.setText(frmPat::etiPat, QCoreApplication::translate("APropos", "Salut à toi ") + a.s.currentPlayerName);
-    m.setText(frmPat::etiPat2, QCoreApplication::translate("APropos", "Ô grand Maître du Quinx !"));
+    m_view.showStart(a.s.currentPlayerName);
     timerOn = true;
-}
-
-QPoint PatGame::place(const QRect &aboutOuter)
-{
-    return QPoint(aboutOuter.left() + (aboutOuter.width() - Width) / 2,
-                  aboutOuter.top() + 900 + (aboutOuter.height() - Height) / 2);
 }
 
 void PatGame::tick()
@@ -70,13 +56,11 @@ void PatGame::clickDie(int i)
 {
     if (i < 0 || i > 5)
         return;
-    m.setVisible(frmPat::picDes(i), false);
+    m_view.showDieCaught(i);
     const int c = clickCount;
     ++clickCount;
     if (c == 5) {
-        m.setText(frmPat::etiPat, QString());
-        m.setText(frmPat::etiPat2,
-                  QCoreApplication::translate("APropos", "Alors là %1 c'est trop fort !").arg(a.s.selectedName));
+        m_view.showTriumph(a.s.selectedName);
         a.joueSon(SoundId::Rire, false);
     } else {
         a.joueSon(SoundId::Apropos, false);
@@ -91,7 +75,7 @@ void PatGame::clickBackground()
 
 // ---- frmApropos ------------------------------------------------------------------------------
 
-AboutWindow::AboutWindow(App &app) : a(app) {}
+AboutWindow::AboutWindow(App &app, AboutView &view) : m_view(view), a(app) {}
 
 AboutWindow::~AboutWindow() = default;
 
@@ -101,18 +85,7 @@ QString AboutWindow::captionText()
            + QString::number(kVersionMinor) + '.' + QString::number(kVersionRevision);
 }
 
-void AboutWindow::load()
-{
-    m.setCaption(captionText());
-    m.setText(frmApropos::etiAdresse1, said(Contact::author));
-    m.setText(frmApropos::etiAdresse2, said(Contact::address1));
-    m.setText(frmApropos::etiAdresse3, said(Contact::address2));
-    m.setText(frmApropos::etiEmail, Contact::email);
-    m(frmApropos::etiAdresse1).tooltip = QCoreApplication::translate("APropos", " CLIC = aller sur le site de ")
-                                         + said(Contact::author) + QStringLiteral(" ");
-    m(frmApropos::etiEmail).tooltip = QCoreApplication::translate("APropos", " CLIC = envoyer un e-mail à ")
-                                      + said(Contact::author) + QStringLiteral(" ");
-}
+void AboutWindow::load() { m_view.showStart(); }
 
 void AboutWindow::clickSite()
 {
@@ -129,17 +102,17 @@ void AboutWindow::clickEmail()
 bool AboutWindow::openPat()
 {
     a.joueSon(SoundId::Plop, false);
-    m.setVisible(frmApropos::picAdresse, false);
+    m_view.showContactBox(false);
     const bool created = !pat;
     if (created) {
-        pat = std::make_unique<PatGame>(a);
+        pat = std::make_unique<PatGame>(a, m_view.patView());
         pat->load();
     }
     pat->shown = true;
     return created;
 }
 
-void AboutWindow::patClosed() { m.setVisible(frmApropos::picAdresse, true); }
+void AboutWindow::patClosed() { m_view.showContactBox(true); }
 
 void AboutWindow::clickOK()
 {

@@ -1,10 +1,6 @@
 #pragma once
 // frmApropos: the version, the maker's contact lines with their two links, and the picture that
 // opens the hidden dice-catching game frmPat.
-#include "platform/FormModel.h"
-#include "shell/AproposNames.h"
-#include "shell/PatNames.h"
-
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -28,50 +24,67 @@ struct Contact {
     static const QString address2;
     static const QString siteHost;
     static const QString email;
+    // One of the texts above in the language of the run.
+    static QString said(const QString &contactText);
+};
+
+// What the hidden game tells its window: the dice and the greeting as it opens, a die caught,
+// and the cheer when the sixth is.
+class PatView {
+public:
+    virtual ~PatView() = default;
+    virtual void showStart(const QString &player) = 0;
+    virtual void showDieCaught(int die) = 0;
+    virtual void showTriumph(const QString &player) = 0;
+};
+
+// What the about window is told: its start (title, contact lines), whether the contact box is
+// in sight, and the hidden game's view.
+class AboutView {
+public:
+    virtual ~AboutView() = default;
+    virtual void showStart() = 0;
+    virtual void showContactBox(bool shown) = 0;
+    virtual PatView &patView() = 0;
 };
 
 // frmPat: six dice drift across a picture; the player catches them with the mouse.
 class PatGame {
 public:
-    explicit PatGame(App &app);
+    PatGame(App &app, PatView &view);
 
-    static constexpr int Width = 4050; // twips, borderless
+    // The field the dice drift over, and the dice, measured as the window is (in twips).
+    static constexpr int Width = 4050;
     static constexpr int Height = 3480;
     static constexpr int DieSize = 480;
     static constexpr int TickMs = 80;                  // timDés
-    static const std::array<QPoint, 6> &startPlaces(); // left, top in twips
+    static const std::array<QPoint, 6> &startPlaces(); // left, top on the field
     static const std::array<QPoint, 6> &steps();       // added at every tick
 
-    FormModel m{frmPat::all()};   // frmPat: etiPat, etiPat2, picDés(0..5)
-    std::array<QPoint, 6> places; // current left, top of each die, in twips
+    std::array<QPoint, 6> places; // current left, top of each die on the field
     int clickCount = 0;
     bool timerOn = false;
     bool shown = false;
 
     // Load: the counter, the greeting and the timer; the place is the window's business.
     void load();
-    // Top-left corner (twips, screen) for the about window's outer rectangle (twips, screen).
-    static QPoint place(const QRect &aboutOuter);
     void tick();
     void clickDie(int i);
     // Click of the background or of a label: the window hides and the timer keeps running.
     void clickBackground();
 
 private:
+    PatView &m_view;
     App &a;
 };
 
 class AboutWindow {
 public:
-    explicit AboutWindow(App &app);
+    AboutWindow(App &app, AboutView &view);
     ~AboutWindow();
-
-    static constexpr int Width = 4365; // twips, outer
-    static constexpr int Height = 5835;
 
     static QString captionText();
 
-    FormModel m{frmApropos::all()}; // frmApropos
     std::unique_ptr<PatGame> pat;
     bool closed = false;
 
@@ -86,6 +99,7 @@ public:
     void clickOK(); // "D'accord !", Esc
 
 private:
+    AboutView &m_view;
     App &a;
 };
 

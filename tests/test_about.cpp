@@ -1,8 +1,8 @@
 // The about window: caption, contact lines and links, and the hidden dice-catching game with its
 // drift, its catches, hiding and showing again, and its end with the window.
 #include "engine/ui/MainNames.h"
-#include "shell/AproposNames.h"
-#include "shell/PatNames.h"
+#include "shell/ui/AproposNames.h"
+#include "shell/ui/PatNames.h"
 #include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
 
@@ -162,7 +162,7 @@ void AboutTest::pictureOpensTheHiddenGame()
     }
 
     // Place: centred on the about window, 900 twips below the middle.
-    QCOMPARE(PatGame::place(QRect(1500, 3000, 4365, 5835)), QPoint(1500 + 157, 3000 + 900 + 1177));
+    QCOMPARE(AboutDialog::patPlace(QRect(1500, 3000, 4365, 5835)), QPoint(1500 + 157, 3000 + 900 + 1177));
 }
 
 void AboutTest::pictureShowsTheGameModally()
@@ -254,7 +254,8 @@ void AboutTest::hidingKeepsTheGameAsItIs()
 void AboutTest::diceDriftOutForGood()
 {
     Env env;
-    PatGame g(*env.app);
+    PatModelView view;
+    PatGame g(*env.app, view);
     g.load();
     auto anyInside = [&] {
         for (const QPoint &p : g.places)

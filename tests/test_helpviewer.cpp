@@ -4,11 +4,11 @@
 #include "engine/ui/MainNames.h"
 #include "platform/Text.h"
 #include "shell/HelpBook.h"
-#include "shell/VisionneuseNames.h"
 #include "shell/ui/AideNames.h"
 #include "shell/ui/HelpDialog.h"
 #include "shell/ui/HelpViewerWindow.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/VisionneuseNames.h"
 #include "support/Fakes.h"
 
 #include <QAction>

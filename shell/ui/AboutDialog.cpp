@@ -2,8 +2,6 @@
 
 #include "platform/qt/Widgets.h"
 #include "shell/App.h"
-#include "shell/AproposNames.h"
-#include "shell/PatNames.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -59,7 +57,45 @@ QRect twipsRect(const QRect &px) { return QRect(px.x() * 15, px.y() * 15, px.wid
 
 // ---- frmPat ----------------------------------------------------------------------------------
 
-PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(game), m_about(about)
+// ---- the views -------------------------------------------------------------------------------
+
+void PatModelView::showStart(const QString &player)
+{
+    for (int i = 0; i < 6; ++i)
+        model(frmPat::picDes(i)).picture = QStringLiteral(":/pictures/pat_die%1.svg").arg(i + 1);
+    model.setText(frmPat::etiPat, QCoreApplication::translate("APropos", "Salut à toi ") + player);
+    model.setText(frmPat::etiPat2, QCoreApplication::translate("APropos", "Ô grand Maître du Quinx !"));
+}
+
+void PatModelView::showDieCaught(int die) { model.setVisible(frmPat::picDes(die), false); }
+
+void PatModelView::showTriumph(const QString &player)
+{
+    model.setText(frmPat::etiPat, QString());
+    model.setText(frmPat::etiPat2, QCoreApplication::translate("APropos", "Alors là %1 c'est trop fort !").arg(player));
+}
+
+void AboutModelView::showStart()
+{
+    FormModel &m = model;
+    const QString author = Contact::said(Contact::author);
+    m.setCaption(AboutWindow::captionText());
+    m.setText(frmApropos::etiAdresse1, author);
+    m.setText(frmApropos::etiAdresse2, Contact::said(Contact::address1));
+    m.setText(frmApropos::etiAdresse3, Contact::said(Contact::address2));
+    m.setText(frmApropos::etiEmail, Contact::email);
+    m(frmApropos::etiAdresse1).tooltip =
+        QCoreApplication::translate("APropos", " CLIC = aller sur le site de ") + author + QStringLiteral(" ");
+    m(frmApropos::etiEmail).tooltip =
+        QCoreApplication::translate("APropos", " CLIC = envoyer un e-mail à ") + author + QStringLiteral(" ");
+}
+
+void AboutModelView::showContactBox(bool shown) { model.setVisible(frmApropos::picAdresse, shown); }
+
+// ---- frmPat ----------------------------------------------------------------------------------
+
+PatDialog::PatDialog(PatGame &game, FormModel &model, QWidget *about)
+    : QDialog(about), m_game(game), m_model(model), m_about(about)
 {
     setObjectName(frmPat::form);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -95,7 +131,7 @@ PatDialog::PatDialog(PatGame &game, QWidget *about) : QDialog(about), m_game(gam
     m_timer->setInterval(PatGame::TickMs);
     connect(m_timer, &QTimer::timeout, this, &PatDialog::tick);
 
-    m_binder = new FormBinder(this, &m_game.m);
+    m_binder = new FormBinder(this, &m_model);
     render();
     if (m_game.timerOn)
         m_timer->start();
@@ -160,18 +196,24 @@ void PatDialog::paintEvent(QPaintEvent *)
 
 QSize AboutDialog::clientSize()
 {
-    const int height = qMax(AboutWindow::Height - kFrameHeight, kBoxY + kBoxH + 120);
-    return QSize(tw(AboutWindow::Width - kFrameWidth), tw(height));
+    const int height = qMax(Height - kFrameHeight, kBoxY + kBoxH + 120);
+    return QSize(tw(Width - kFrameWidth), tw(height));
 }
 
-AboutDialog::AboutDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app)
+QPoint AboutDialog::patPlace(const QRect &aboutOuter)
+{
+    return QPoint(aboutOuter.left() + (aboutOuter.width() - PatGame::Width) / 2,
+                  aboutOuter.top() + 900 + (aboutOuter.height() - PatGame::Height) / 2);
+}
+
+AboutDialog::AboutDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app, m_view)
 {
     setObjectName(frmApropos::form);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(uiFont(8.25));
     setFixedSize(clientSize());
     build();
-    m_binder = new FormBinder(this, &m_logic.m);
+    m_binder = new FormBinder(this, &m_view.model);
     m_logic.load();
     render();
     if (parent) {
@@ -238,8 +280,8 @@ void AboutDialog::openPat(bool modal)
     const bool created = m_logic.openPat();
     render();
     if (created || !m_pat) {
-        m_pat = new PatDialog(*m_logic.pat, this);
-        const QPoint corner = PatGame::place(twipsRect(frameGeometry()));
+        m_pat = new PatDialog(*m_logic.pat, m_view.pat.model, this);
+        const QPoint corner = patPlace(twipsRect(frameGeometry()));
         m_pat->move(tw(corner.x()), tw(corner.y()));
         connect(m_pat, &PatDialog::hiddenByClick, this, [this] {
             if (!m_patModal)

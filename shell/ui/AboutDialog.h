@@ -1,6 +1,10 @@
 #pragma once
-// frmApropos and its hidden game frmPat: render AboutWindow and PatGame, forward their clicks.
+// frmApropos and its hidden game frmPat: render what AboutWindow and PatGame tell their views,
+// forward their clicks.
+#include "platform/FormModel.h"
 #include "shell/About.h"
+#include "shell/ui/AproposNames.h"
+#include "shell/ui/PatNames.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -12,10 +16,29 @@ namespace quinx {
 class App;
 class FormBinder;
 
+// The hidden game's controls as its view.
+class PatModelView : public PatView {
+public:
+    FormModel model{frmPat::all()}; // frmPat: etiPat, etiPat2, picDés(0..5)
+    void showStart(const QString &player) override;
+    void showDieCaught(int die) override;
+    void showTriumph(const QString &player) override;
+};
+
+// The about window's controls as its view.
+class AboutModelView : public AboutView {
+public:
+    FormModel model{frmApropos::all()}; // frmApropos
+    PatModelView pat;
+    void showStart() override;
+    void showContactBox(bool shown) override;
+    PatView &patView() override { return pat; }
+};
+
 class PatDialog : public QDialog {
     Q_OBJECT
 public:
-    PatDialog(PatGame &game, QWidget *about);
+    PatDialog(PatGame &game, FormModel &model, QWidget *about);
     PatGame &game() { return m_game; }
     QTimer *timer() const { return m_timer; }
     // Applies the model and the dice places now.
@@ -37,6 +60,7 @@ private:
     void tick();
     void hideAgain();
     PatGame &m_game;
+    FormModel &m_model;
     QWidget *m_about;
     FormBinder *m_binder = nullptr;
     QTimer *m_timer = nullptr;
@@ -52,8 +76,14 @@ public:
     AboutWindow &logic() { return m_logic; }
     // The hidden game's window while it exists.
     PatDialog *pat() const { return m_pat; }
+    // Outer size in twips.
+    static constexpr int Width = 4365;
+    static constexpr int Height = 5835;
     // Client size in pixels: the outer size less the frame, grown to hold the contact box.
     static QSize clientSize();
+    // Top-left corner (twips, screen) of the hidden game's window for the about window's outer
+    // rectangle (twips, screen).
+    static QPoint patPlace(const QRect &aboutOuter);
     void render();
 
     // Click of the picture: shows frmPat modally (or without waiting, for tests).
@@ -67,6 +97,7 @@ public slots:
 private:
     void build();
     App &a;
+    AboutModelView m_view; // made before the logic, which tells it
     AboutWindow m_logic;
     FormBinder *m_binder = nullptr;
     QPointer<PatDialog> m_pat;

@@ -4,7 +4,7 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Widgets.h"
-#include "shell/VisionneuseNames.h"
+#include "shell/ui/VisionneuseNames.h"
 
 #include <QApplication>
 #include <QBoxLayout>

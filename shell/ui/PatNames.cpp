@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "shell/PatNames.h"
+#include "shell/ui/PatNames.h"
 
 namespace quinx::frmPat {
 

@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "shell/VisionneuseNames.h"
+#include "shell/ui/VisionneuseNames.h"
 
 namespace quinx::frmVisionneuse {
 

@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "shell/AproposNames.h"
+#include "shell/ui/AproposNames.h"
 
 namespace quinx::frmApropos {
 

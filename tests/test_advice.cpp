@@ -2,8 +2,8 @@
 // with scripted dice. The solver's table is made once per test run (support/SolverTable.h), read once
 // for the whole process and handed to each program with Advisor::adopt.
 #include "advisor/Advice.h"
-#include "advisor/AdviceMenuNames.h"
 #include "advisor/TableCache.h"
+#include "advisor/ui/AdviceMenuNames.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AdvicePanel.h"
 #include "advisor/ui/AnalysisNames.h"

@@ -1,6 +1,6 @@
 // The main window: its menus and shortcuts, the context menu, availability of the entries,
 // keyboard play, the boss key and quitting.
-#include "advisor/AdviceMenuNames.h"
+#include "advisor/ui/AdviceMenuNames.h"
 #include "engine/ui/MainNames.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/QtPlatform.h"

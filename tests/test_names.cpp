@@ -1,7 +1,7 @@
 // Control names: every name a window's header lists is a widget (or menu entry) of that window, and
 // every named widget of the window is in its header, so that the game never writes a control that
 // is not on the screen.
-#include "advisor/AdviceMenuNames.h"
+#include "advisor/ui/AdviceMenuNames.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AdvicePanel.h"
 #include "advisor/ui/AnalysisNames.h"
@@ -26,8 +26,8 @@
 #include "stats/ui/RecordsNames.h"
 #include "stats/ui/TableauNames.h"
 #include "support/Fakes.h"
-#include "tournament/OrdiNames.h"
 #include "tournament/ui/OptionsNames.h"
+#include "tournament/ui/OrdiNames.h"
 #include "tournament/ui/TournamentWindows.h"
 #include "tournament/ui/TournoiNames.h"
 #include "tournament/ui/TropheeNames.h"

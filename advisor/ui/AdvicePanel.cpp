@@ -1,7 +1,7 @@
 #include "AdvicePanel.h"
 
-#include "advisor/AdviceMenuNames.h"
 #include "advisor/Advisor.h"
+#include "advisor/ui/AdviceMenuNames.h"
 #include "advisor/ui/AdviceNames.h"
 #include "engine/Core.h"
 #include "engine/ui/MainNames.h"

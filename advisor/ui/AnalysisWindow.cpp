@@ -1,8 +1,8 @@
 #include "AnalysisWindow.h"
 
 #include "advisor/Advice.h"
-#include "advisor/AdviceMenuNames.h"
 #include "advisor/Advisor.h"
+#include "advisor/ui/AdviceMenuNames.h"
 #include "advisor/ui/AdviceNames.h"
 #include "advisor/ui/AnalysisNames.h"
 #include "advisor/ui/ChartData.h"

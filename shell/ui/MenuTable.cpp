@@ -1,6 +1,6 @@
 #include "MenuTable.h"
 
-#include "advisor/AdviceMenuNames.h"
+#include "advisor/ui/AdviceMenuNames.h"
 #include "engine/ui/MainNames.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "MenusModelView.h"
 
-#include "advisor/AdviceMenuNames.h"
+#include "advisor/ui/AdviceMenuNames.h"
 #include "engine/ui/MainNames.h"
 #include "platform/FormModel.h"
 #include "shell/ui/MenuTable.h"

@@ -9,8 +9,8 @@
 #include "platform/qt/GameWindowHost.h"
 #include "platform/qt/LayoutScale.h"
 #include "platform/qt/Widgets.h"
-#include "tournament/OrdiNames.h"
 #include "tournament/Tournament.h"
+#include "tournament/ui/OrdiNames.h"
 #include "tournament/ui/TournamentWindows.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "advisor/AdviceMenuNames.h"
+#include "advisor/ui/AdviceMenuNames.h"
 
 namespace quinx::adviceMenus {
 

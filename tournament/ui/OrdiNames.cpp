@@ -1,5 +1,5 @@
 // The names themselves, made once for the whole program.
-#include "tournament/OrdiNames.h"
+#include "tournament/ui/OrdiNames.h"
 
 namespace quinx::frmOrdi {
 

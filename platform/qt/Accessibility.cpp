@@ -444,9 +444,12 @@ struct CatchUp {
 };
 QList<CatchUp> g_catchUps;
 bool g_catchingUp = false;
+
+// Words wait to be handed to the reader, or the pace holds the next ones back.
+bool wordsWaiting() { return !g_pending.isEmpty() || (g_paceTimer && g_paceTimer->isActive()); }
 } // namespace
 
-bool readerBusy() { return g_catchingUp || !g_pending.isEmpty() || (g_paceTimer && g_paceTimer->isActive()); }
+bool readerBusy() { return g_catchingUp || wordsWaiting(); }
 
 void whenReaderCatchesUp(QObject *receiver, std::function<void()> flush)
 {
@@ -470,7 +473,7 @@ void letReaderCatchUp(int capMs)
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-            if (g_pending.isEmpty() && !(g_paceTimer && g_paceTimer->isActive()))
+            if (!wordsWaiting())
                 loop.quit();
         });
         poll.start(40);

@@ -1,8 +1,8 @@
 #pragma once
 // The game's own parts, which every subsystem works with: the desktop's services and the message
-// boxes over them, the session, the data file, the main window's model, the sounds and the game on
-// the sheet. The subsystems above the engine (players, records, tournament, advisor) and the
-// program that composes them (shell/App) build on it.
+// boxes over them, the session, the data file, the main window's model and what it is told (its
+// GameView), the sounds and the game on the sheet. The subsystems above the engine (players, records, tournament,
+// advisor) and the program that composes them (shell/App) build on it.
 #include "data/DataFile.h"
 #include "engine/Game.h"
 #include "engine/GameSession.h"

@@ -41,7 +41,7 @@ void Game::setView(GameView &view)
     m_view->showStart();
 }
 
-// ---------------------------------------------------------------- the projection
+// ---------------------------------------------------------------- what the window is told
 
 void Game::showSheet()
 {

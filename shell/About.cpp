@@ -20,36 +20,13 @@ QString Contact::said(const QString &contactText)
 
 // ---- frmPat ----------------------------------------------------------------------------------
 
-PatGame::PatGame(App &app, PatView &view) : m_view(view), a(app) { places = startPlaces(); }
-
-const std::array<QPoint, 6> &PatGame::startPlaces()
-{
-    static const std::array<QPoint, 6> p = {
-        QPoint(-375, 2460), QPoint(-345, -165), QPoint(3900, -30),
-        QPoint(3885, 2385), QPoint(2040, -240), QPoint(2040, 2280),
-    };
-    return p;
-}
-
-const std::array<QPoint, 6> &PatGame::steps()
-{
-    static const std::array<QPoint, 6> s = {
-        QPoint(15, -9), QPoint(21, 21), QPoint(-34, 11), QPoint(-12, -18), QPoint(-3, 16), QPoint(7, -12),
-    };
-    return s;
-}
+PatGame::PatGame(App &app, PatView &view) : m_view(view), a(app) {}
 
 void PatGame::load()
 {
     clickCount = 0;
     m_view.showStart(a.s.currentPlayerName);
     timerOn = true;
-}
-
-void PatGame::tick()
-{
-    for (int i = 0; i < 6; ++i)
-        places[i] += steps()[i];
 }
 
 void PatGame::clickDie(int i)

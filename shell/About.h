@@ -1,10 +1,7 @@
 #pragma once
 // frmApropos: the version, the maker's contact lines with their two links, and the picture that
 // opens the hidden dice-catching game frmPat.
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-#include <array>
+#include <QString>
 #include <memory>
 
 namespace quinx {
@@ -48,27 +45,18 @@ public:
     virtual PatView &patView() = 0;
 };
 
-// frmPat: six dice drift across a picture; the player catches them with the mouse.
+// frmPat: six dice drift across a picture (their course is the window's, shell/ui/AboutDialog's
+// PatField); the player catches them with the mouse.
 class PatGame {
 public:
     PatGame(App &app, PatView &view);
 
-    // The field the dice drift over, and the dice, measured as the window is (in twips).
-    static constexpr int Width = 4050;
-    static constexpr int Height = 3480;
-    static constexpr int DieSize = 480;
-    static constexpr int TickMs = 80;                  // timDés
-    static const std::array<QPoint, 6> &startPlaces(); // left, top on the field
-    static const std::array<QPoint, 6> &steps();       // added at every tick
-
-    std::array<QPoint, 6> places; // current left, top of each die on the field
     int clickCount = 0;
-    bool timerOn = false;
+    bool timerOn = false; // the dice drift
     bool shown = false;
 
     // Load: the counter, the greeting and the timer; the place is the window's business.
     void load();
-    void tick();
     void clickDie(int i);
     // Click of the background or of a label: the window hides and the timer keeps running.
     void clickBackground();

@@ -57,13 +57,13 @@ struct About {
     void ticks(int n)
     {
         for (int k = 0; k < n; ++k)
-            pat()->game().tick();
+            pat()->field().tick();
         pat()->render();
     }
 };
 
-QRect dieRect(const QPoint &place) { return QRect(place, QSize(PatGame::DieSize, PatGame::DieSize)); }
-const QRect kPatArea(0, 0, PatGame::Width, PatGame::Height);
+QRect dieRect(const QPoint &place) { return QRect(place, QSize(PatField::DieSize, PatField::DieSize)); }
+const QRect kPatArea(0, 0, PatField::Width, PatField::Height);
 
 } // namespace
 
@@ -155,7 +155,7 @@ void AboutTest::pictureOpensTheHiddenGame()
     QCOMPARE(t.pat()->timer()->interval(), 80);
     const std::array<QPoint, 6> start = {QPoint(-375, 2460), QPoint(-345, -165), QPoint(3900, -30),
                                          QPoint(3885, 2385), QPoint(2040, -240), QPoint(2040, 2280)};
-    QCOMPARE(t.pat()->game().places, start);
+    QCOMPARE(t.pat()->field().places, start);
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(t.die(i)->pos(), QPoint(tw(start[i].x()), tw(start[i].y())));
         QVERIFY(!t.die(i)->pixmap().isNull());
@@ -241,7 +241,7 @@ void AboutTest::hidingKeepsTheGameAsItIs()
     QVERIFY(!t.die(4)->isVisible() && t.die(3)->isVisible());
     QCOMPARE(t.patLabel(frmPat::etiPat)->text(), QStringLiteral("Salut à toi Anne"));
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(t.pat()->game().places[i], PatGame::startPlaces()[i] + 15 * PatGame::steps()[i]);
+        QCOMPARE(t.pat()->field().places[i], PatField::startPlaces()[i] + 15 * PatField::steps()[i]);
     QCOMPARE(t.die(0)->pos(), QPoint(tw(-375 + 15 * 15), tw(2460 - 15 * 9)));
 
     // The two labels close it too.
@@ -253,10 +253,7 @@ void AboutTest::hidingKeepsTheGameAsItIs()
 
 void AboutTest::diceDriftOutForGood()
 {
-    Env env;
-    PatModelView view;
-    PatGame g(*env.app, view);
-    g.load();
+    PatField g;
     auto anyInside = [&] {
         for (const QPoint &p : g.places)
             if (dieRect(p).intersects(kPatArea))
@@ -291,7 +288,7 @@ void AboutTest::reopeningTheAboutWindowStartsAfresh()
     t.dlg->openPat(false);
     QVERIFY(t.pat() && t.pat() != first.data());
     QCOMPARE(t.pat()->game().clickCount, 0);
-    QCOMPARE(t.pat()->game().places, PatGame::startPlaces());
+    QCOMPARE(t.pat()->field().places, PatField::startPlaces());
     QVERIFY(t.die(0)->isVisible());
 }
 

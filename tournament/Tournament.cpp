@@ -197,7 +197,7 @@ void Tournament::passSheetOn(qint32 score)
                       + QCoreApplication::translate("Tournoi", "Joueur suivant : ")
                       + upperName(m_st.name(m_st.turnIndex)));
     }
-    a.main.setCaption(titreTournoi());
+    a.gameView().showTitle(titreTournoi());
 }
 
 bool Tournament::gameEnded()

@@ -340,7 +340,6 @@ void Tournament::optionsCancel()
 
 void Tournament::debutTournoi()
 {
-    FormModel &m = a.main;
     const int n = m_setup.count;
     if (!m_setup.complete() || m_setup.roundCount < 1)
         return;
@@ -357,7 +356,7 @@ void Tournament::debutTournoi()
     a.game.effaceDes();
     showTournamentSheet();
 
-    m.setCaption(titreTournoi());
+    a.gameView().showTitle(titreTournoi());
     if (m_views)
         m_views->showMain(true);
     a.s.recordsPanelShown = false;

@@ -55,8 +55,6 @@ QRect twipsRect(const QRect &px) { return QRect(px.x() * 15, px.y() * 15, px.wid
 
 } // namespace
 
-// ---- frmPat ----------------------------------------------------------------------------------
-
 // ---- the views -------------------------------------------------------------------------------
 
 void PatModelView::showStart(const QString &player)
@@ -94,19 +92,42 @@ void AboutModelView::showContactBox(bool shown) { model.setVisible(frmApropos::p
 
 // ---- frmPat ----------------------------------------------------------------------------------
 
+const std::array<QPoint, 6> &PatField::startPlaces()
+{
+    static const std::array<QPoint, 6> p = {
+        QPoint(-375, 2460), QPoint(-345, -165), QPoint(3900, -30),
+        QPoint(3885, 2385), QPoint(2040, -240), QPoint(2040, 2280),
+    };
+    return p;
+}
+
+const std::array<QPoint, 6> &PatField::steps()
+{
+    static const std::array<QPoint, 6> s = {
+        QPoint(15, -9), QPoint(21, 21), QPoint(-34, 11), QPoint(-12, -18), QPoint(-3, 16), QPoint(7, -12),
+    };
+    return s;
+}
+
+void PatField::tick()
+{
+    for (int i = 0; i < 6; ++i)
+        places[i] += steps()[i];
+}
+
 PatDialog::PatDialog(PatGame &game, FormModel &model, QWidget *about)
     : QDialog(about), m_game(game), m_model(model), m_about(about)
 {
     setObjectName(frmPat::form);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(tw(PatGame::Width), tw(PatGame::Height));
+    setFixedSize(tw(PatField::Width), tw(PatField::Height));
     setFont(uiFont(8.25));
     m_background = svgPixmap(QStringLiteral(":/pictures/pat_background.svg"), size());
 
     for (int i = 0; i < 6; ++i) {
         auto *die = new ClickLabel(this);
         die->setObjectName(frmPat::picDes(i));
-        die->resize(tw(PatGame::DieSize), tw(PatGame::DieSize));
+        die->resize(tw(PatField::DieSize), tw(PatField::DieSize));
         die->setAccessibleName(QCoreApplication::translate("APropos", "Dé %1").arg(i + 1));
         connect(die, &ClickLabel::clicked, this, [this, i] {
             m_game.clickDie(i);
@@ -128,7 +149,7 @@ PatDialog::PatDialog(PatGame &game, FormModel &model, QWidget *about)
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(frmPat::timDes);
-    m_timer->setInterval(PatGame::TickMs);
+    m_timer->setInterval(PatField::TickMs);
     connect(m_timer, &QTimer::timeout, this, &PatDialog::tick);
 
     m_binder = new FormBinder(this, &m_model);
@@ -142,7 +163,7 @@ void PatDialog::render()
     m_binder->render();
     for (int i = 0; i < 6; ++i)
         if (auto *die = findChild<QLabel *>(frmPat::picDes(i)))
-            die->move(tw(m_game.places[i].x()), tw(m_game.places[i].y()));
+            die->move(tw(m_field.places[i].x()), tw(m_field.places[i].y()));
     for (const QString &name : {frmPat::etiPat, frmPat::etiPat2})
         if (auto *l = findChild<QLabel *>(name); l && l->property("fitted") != l->text()) {
             fitFont(l, 8.25);
@@ -152,7 +173,7 @@ void PatDialog::render()
 
 void PatDialog::tick()
 {
-    m_game.tick();
+    m_field.tick();
     render();
 }
 
@@ -202,8 +223,8 @@ QSize AboutDialog::clientSize()
 
 QPoint AboutDialog::patPlace(const QRect &aboutOuter)
 {
-    return QPoint(aboutOuter.left() + (aboutOuter.width() - PatGame::Width) / 2,
-                  aboutOuter.top() + 900 + (aboutOuter.height() - PatGame::Height) / 2);
+    return QPoint(aboutOuter.left() + (aboutOuter.width() - PatField::Width) / 2,
+                  aboutOuter.top() + 900 + (aboutOuter.height() - PatField::Height) / 2);
 }
 
 AboutDialog::AboutDialog(App &app, QWidget *parent) : QDialog(parent), a(app), m_logic(app, m_view)

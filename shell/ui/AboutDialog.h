@@ -7,7 +7,10 @@
 #include "shell/ui/PatNames.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <array>
 
 class QTimer;
 
@@ -35,11 +38,26 @@ public:
     PatView &patView() override { return pat; }
 };
 
+// The hidden game's field, in twips: six dice drift across it from their start places by a step
+// at every tick, out of sight for good in the end.
+struct PatField {
+    static constexpr int Width = 4050;
+    static constexpr int Height = 3480;
+    static constexpr int DieSize = 480;
+    static constexpr int TickMs = 80;                  // timDés
+    static const std::array<QPoint, 6> &startPlaces(); // left, top
+    static const std::array<QPoint, 6> &steps();       // added at every tick
+
+    std::array<QPoint, 6> places = startPlaces(); // current left, top of each die
+    void tick();
+};
+
 class PatDialog : public QDialog {
     Q_OBJECT
 public:
     PatDialog(PatGame &game, FormModel &model, QWidget *about);
     PatGame &game() { return m_game; }
+    PatField &field() { return m_field; }
     QTimer *timer() const { return m_timer; }
     // Applies the model and the dice places now.
     void render();
@@ -60,6 +78,7 @@ private:
     void tick();
     void hideAgain();
     PatGame &m_game;
+    PatField m_field;
     FormModel &m_model;
     QWidget *m_about;
     FormBinder *m_binder = nullptr;

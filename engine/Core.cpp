@@ -23,7 +23,7 @@ public:
 
 Core::Core(const Platform &platform, const GameViewMaker &makeView) : services(platform), m_gameView(makeView(main))
 {
-    game.setView(*m_gameView);
+    m_gameView->showStart();
     // The saving line follows the saving's notice, before anyone else hears of it.
     QObject::connect(&saving, &Saving::noticeChanged, &game,
                      [this] { m_gameView->showSavingNotice(saving.noticeText()); });

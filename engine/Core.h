@@ -6,6 +6,7 @@
 #include "data/DataFile.h"
 #include "engine/Game.h"
 #include "engine/GameSession.h"
+#include "engine/GameView.h"
 #include "engine/Narration.h"
 #include "engine/RecordsPanelControl.h"
 #include "engine/Saving.h"

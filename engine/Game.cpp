@@ -35,22 +35,16 @@ Game::Game(Core &app) : a(app)
     connect(&timAnnonce, &QTimer::timeout, this, &Game::onAnnonceTick);
 }
 
-void Game::setView(GameView &view)
-{
-    m_view = &view;
-    m_view->showStart();
-}
-
 // ---------------------------------------------------------------- what the window is told
 
 void Game::showSheet()
 {
     for (Category c : kCategories) {
         showScoreBox(c);
-        m_view->showCategoryFree(c, m_sheet.isFree(c));
+        a.gameView().showCategoryFree(c, m_sheet.isFree(c));
     }
-    m_view->showTotals(m_sheet.upperFilledCount() > 0 ? std::optional<int>(m_sheet.upperSubtotal()) : std::nullopt,
-                       m_sheet.bonus(), m_sheet.scoreTotal());
+    a.gameView().showTotals(m_sheet.upperFilledCount() > 0 ? std::optional<int>(m_sheet.upperSubtotal()) : std::nullopt,
+                            m_sheet.bonus(), m_sheet.scoreTotal());
 }
 
 std::optional<int> Game::previewOf(Category c) const
@@ -70,21 +64,21 @@ void Game::showPossiblePoints()
 void Game::showScoreBox(Category c)
 {
     const std::optional<int> score = m_sheet.score(c);
-    m_view->showScoreBox(c, score, score ? std::nullopt : previewOf(c));
+    a.gameView().showScoreBox(c, score, score ? std::nullopt : previewOf(c));
 }
 
 void Game::showPips(int die, bool shown)
 {
-    m_view->showDieFace(die, shown ? std::optional<int>(m_dice.value[die]) : std::nullopt, m_dice.drawing[die]);
+    a.gameView().showDieFace(die, shown ? std::optional<int>(m_dice.value[die]) : std::nullopt, m_dice.drawing[die]);
 }
 
 void Game::showDice()
 {
     for (int i = 0; i < 5; ++i) {
         showPips(i, m_dice.onTable);
-        m_view->showDieKept(i, m_dice.kept[i]);
+        a.gameView().showDieKept(i, m_dice.kept[i]);
     }
-    m_view->showDiceSum(m_dice.onTable ? std::optional<int>(m_dice.diceSum) : std::nullopt);
+    a.gameView().showDiceSum(m_dice.onTable ? std::optional<int>(m_dice.diceSum) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- the turn and the dice
@@ -98,7 +92,7 @@ void Game::lanceDes(Hand hand)
     if (hand == Hand::Person && !personMayPlay())
         return;
     a.joueSon(SoundId::Lancer, false);
-    m_view->showSheetOpen(true);
+    a.gameView().showSheetOpen(true);
     stopAnnonce();
     regretMode = false;
 
@@ -134,23 +128,23 @@ void Game::afterFirstThrow()
 {
     a.s.gameInProgress = true;
     emit a.events.availabilityChanged();
-    m_view->showThrowLabel(true);
-    m_view->showThrowNumber(1);
+    a.gameView().showThrowLabel(true);
+    a.gameView().showThrowNumber(1);
     CheckBigOnes();
     m_dice.throwNumber = 2;
 }
 
 void Game::afterSecondThrow()
 {
-    m_view->showThrowNumber(2);
+    a.gameView().showThrowNumber(2);
     CheckBigOnes();
     m_dice.throwNumber = 3;
 }
 
 void Game::afterThirdThrow()
 {
-    m_view->showThrowAllowed(false);
-    m_view->showThrowNumber(3);
+    a.gameView().showThrowAllowed(false);
+    a.gameView().showThrowNumber(3);
     focusBidon();
     m_dice.throwNumber = 1;
     if (m_sheet.filledCount() == kCategoryCount - 1) {
@@ -205,21 +199,21 @@ void Game::effaceDes()
     m_dice.onTable = false;
     showDice();
     showPossiblePoints();
-    m_view->showThrowLabel(false);
-    m_view->showSheetOpen(false);
+    a.gameView().showThrowLabel(false);
+    a.gameView().showSheetOpen(false);
     stopAnnonce();
     m_dice.throwNumber = 1;
     m_sheet.bonusJustAwarded = false;
     emit a.events.availabilityChanged();
 }
 
-void Game::finTour() { m_view->showThrowNumber(0); }
+void Game::finTour() { a.gameView().showThrowNumber(0); }
 
 void Game::afficheDes()
 {
-    m_view->showDiceArea(true);
-    m_view->showThrowButton(true);
-    m_view->focusThrow();
+    a.gameView().showDiceArea(true);
+    a.gameView().showThrowButton(true);
+    a.gameView().focusThrow();
 }
 
 // ---------------------------------------------------------------- the score sheet
@@ -229,9 +223,9 @@ void Game::afficheDes()
 void Game::focusCategory(Category c)
 {
     if (!computerPlays())
-        m_view->focusCategory(c);
+        a.gameView().focusCategory(c);
 }
-void Game::focusBidon() { m_view->focusNowhere(); }
+void Game::focusBidon() { a.gameView().focusNowhere(); }
 
 void Game::entreCategorie(Category c, EntryMode mode)
 {
@@ -261,8 +255,8 @@ void Game::endTurnOnSheet()
 {
     m_turnEntered = true;
     showSheet();
-    m_view->showThrowAllowed(true);
-    m_view->focusThrow();
+    a.gameView().showThrowAllowed(true);
+    a.gameView().focusThrow();
 }
 
 bool Game::enterUpper(Category c)
@@ -426,7 +420,7 @@ void Game::checkBonus()
 void Game::stopAnnonce()
 {
     timAnnonce.stop();
-    m_view->clearAnnouncement();
+    a.gameView().clearAnnouncement();
 }
 
 void Game::CheckBigOnes() { applyAnnouncement(rules::CheckBigOnes(m_sheet, m_dice.compteFaces(), a.s.suggestionsOn)); }
@@ -471,11 +465,11 @@ void Game::writeQuinx()
 void Game::onAnnonceTick()
 {
     m_annonceLit = !m_annonceLit;
-    m_view->showAnnouncement(announceText,
-                             regretMode ? std::optional<QString>(
-                                 QCoreApplication::translate("Jeu", "Dommage %1...").arg(a.s.currentPlayerName))
-                                        : std::nullopt,
-                             m_annonceLit);
+    a.gameView().showAnnouncement(announceText,
+                                  regretMode ? std::optional<QString>(
+                                      QCoreApplication::translate("Jeu", "Dommage %1...").arg(a.s.currentPlayerName))
+                                             : std::nullopt,
+                                  m_annonceLit);
 }
 
 // ---------------------------------------------------------------- the record of moves

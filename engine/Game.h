@@ -6,7 +6,6 @@
 #include "engine/Category.h"
 #include "engine/Dice.h"
 #include "engine/GameRecord.h"
-#include "engine/GameView.h"
 #include "engine/ScoreSheet.h"
 #include "engine/Suggestions.h"
 
@@ -80,9 +79,6 @@ public:
     QString announceText;
     bool regretMode = false;
     QTimer timAnnonce;
-
-    // The game window's view, which the game tells from now on; it shows its start state.
-    void setView(GameView &view);
 
     // The turn and the dice
     // A person's throw or die is refused while a computer participant plays, a sound is waited for
@@ -206,7 +202,6 @@ private:
     GameRecord m_record;
     GameRecord m_lastGameRecord;
     TournamentPlay *m_tournament = nullptr;
-    GameView *m_view = nullptr;
     Core &a;
 };
 

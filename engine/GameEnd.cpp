@@ -68,19 +68,19 @@ void Game::nouveauJeu()
         if (a.data.getTotalJeux(s.playerCount) == 0)
             s.skipWorstCheck = true;
         s.gameNumber = a.data.player(s.currentPlayerRecord).gamesPlayed + 1;
-        m_view->showTitle(titreJeu());
+        a.gameView().showTitle(titreJeu());
     }
     m_record = GameRecord{};
     m_record.playerName = s.currentPlayerName;
 
     a.recordsPanel().hide();
     showSheet();
-    m_view->showSheetOpen(false);
+    a.gameView().showSheetOpen(false);
     s.gameAreaShown = true;
-    m_view->showScoreFinal(false);
-    m_view->showDiceArea(true);
-    m_view->showThrowButton(true);
-    m_view->showSheetOwner(s.currentPlayerName);
+    a.gameView().showScoreFinal(false);
+    a.gameView().showDiceArea(true);
+    a.gameView().showThrowButton(true);
+    a.gameView().showSheetOwner(s.currentPlayerName);
     if (a.services.random)
         a.services.random->seedFromClock();
 }
@@ -90,13 +90,13 @@ void Game::newGameCommand()
     nouveauJeu();
     effaceDes();
     a.s.recordsPanelShown = false;
-    m_view->showThrowAllowed(true);
+    a.gameView().showThrowAllowed(true);
     a.offerNewGame(false);
     a.recordsPanel().hideEndOfGameOffers();
     a.recordsPanel().hideSeries();
     a.s.gameAreaShown = true;
     // A new game is set up: its first throw waits.
-    m_view->focusThrow();
+    a.gameView().focusThrow();
 }
 
 void Game::finPartie()
@@ -155,8 +155,8 @@ void Game::showGameOver()
     s.newPlayersFirstGame = false;
     s.newGameOffered = true;
     emit a.events.availabilityChanged();
-    m_view->showScoreFinal(true);
-    m_view->showSheetOpen(false);
+    a.gameView().showScoreFinal(true);
+    a.gameView().showSheetOpen(false);
 }
 
 void Game::giveOnePointForZero()

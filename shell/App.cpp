@@ -7,9 +7,8 @@
 namespace quinx {
 
 App::App(const Platform &platform, const AppViews &views)
-    : Core(platform, views.game), m_menus(views.menus(main)), m_recordsView(views.records(main)), shell(*this),
-      players(*this, views.players), records(*this, *m_recordsView), tournament(*this, advisor, views.tournament),
-      history(*this, &advisor)
+    : Core(platform, views.game), m_menus(views.menus(main)), shell(*this), players(*this, views.players),
+      records(*this, views.records), tournament(*this, advisor, views.tournament), history(*this, &advisor)
 {
     m_menus->showStart();
     shell.markNextLanguage();

@@ -35,9 +35,8 @@ public:
     void applyAvailability();
 
 private:
-    // Made before the subsystems below, which tell them as they start.
+    // Made before the subsystems below, which may change what is available as they start.
     std::unique_ptr<MenusView> m_menus;
-    std::unique_ptr<RecordsView> m_recordsView;
 
 public:
     // The first window is up: a moment later, once the start is over, the master's table is made

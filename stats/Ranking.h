@@ -1,7 +1,6 @@
 #pragma once
 // The general ranking (frmTableau): every player of the roster ranked by average, the totals of
 // the roster, the extremes in colour, the blinking leader and the small information box.
-#include "platform/Colours.h"
 
 #include <QList>
 #include <QObject>
@@ -91,11 +90,6 @@ public:
     static QString spokenRow(const RankingState &state, int r);
     // The tooltip of an average: its exact value.
     static QString exactTooltip(qint64 points, qint64 games, QChar separator);
-
-    static constexpr int WindowText = colour::WindowText;
-    static constexpr int Blue = colour::Blue;
-    static constexpr int Red = colour::Red;
-    static constexpr int Back = colour::Peach;
 
 private:
     // The one place that tells the window the state (rows, totals, marks, information box).

@@ -58,13 +58,16 @@ QString RecordsPanel::smileyPicture(int k)
     return QStringLiteral(":/pictures/smiley%1.svg").arg(k, 2, 10, QChar('0'));
 }
 
-RecordsPanel::RecordsPanel(Core &app, RecordsView &view) : m_view(view), a(app) { m_view.showStart(); }
+RecordsPanel::RecordsPanel(Core &app, const RecordsViewMaker &makeView) : m_view(makeView(app.main)), a(app)
+{
+    m_view->showStart();
+}
 
 void RecordsPanel::top10Command()
 {
     GameSession &s = a.s;
     st.lastThrowShown = false;
-    m_view.showEyeOffersTable(false); // the eye's tooltip follows the view it offers
+    m_view->showEyeOffersTable(false); // the eye's tooltip follows the view it offers
     s.recordsPanelShown = true;
     s.gameAreaShown = false;
     bestRowCount = a.data.tableRowCount(ScoreTable::Best);
@@ -97,7 +100,7 @@ void RecordsPanel::showPanelControls()
     }
     st.averageShown = true;
     showAverage();
-    m_view.showSeriesButton(true);
+    m_view->showSeriesButton(true);
     focusOk();
     hideSeries();
 }
@@ -166,7 +169,7 @@ void RecordsPanel::affichePire()
     showTable();
 }
 
-void RecordsPanel::showTable() { m_view.showTable(st, opening); }
+void RecordsPanel::showTable() { m_view->showTable(st, opening); }
 
 QString RecordsPanel::spokenTable() const
 {
@@ -201,7 +204,7 @@ QString RecordsPanel::spokenSeries() const
     return text;
 }
 
-void RecordsPanel::showRowColours() { m_view.showHighlight(st.highlightedRow); }
+void RecordsPanel::showRowColours() { m_view->showHighlight(st.highlightedRow); }
 
 void RecordsPanel::getSmiley()
 {
@@ -217,7 +220,7 @@ void RecordsPanel::getSmiley()
     if (k == st.lastSmiley)
         k = (st.lastSmiley + 1) % SmileyCount;
     st.lastSmiley = k;
-    m_view.showSmiley(k);
+    m_view->showSmiley(k);
 }
 
 void RecordsPanel::imaPireClick()
@@ -235,8 +238,8 @@ void RecordsPanel::okBestClick()
     GameSession &s = a.s;
     s.enteredBestTable = true;
     s.recordsPanelShown = false;
-    m_view.showPanel(false);
-    m_view.showSeriesBox(false);
+    m_view->showPanel(false);
+    m_view->showSeriesBox(false);
     if (s.gameInProgress) {
         a.gameView().showDiceArea(true);
         a.gameView().showThrowButton(true);
@@ -255,8 +258,8 @@ void RecordsPanel::seriesCommand()
 {
     GameSession &s = a.s;
     a.joueSon(SoundId::Photo, false);
-    m_view.focusOk();
-    m_view.showSeriesButton(false);
+    m_view->focusOk();
+    m_view->showSeriesButton(false);
 
     const int count = s.seriesCount;
     st.series.clear();
@@ -274,10 +277,10 @@ void RecordsPanel::seriesCommand()
             QCoreApplication::translate("Scores", "La capacité maximale des scores temporaires est de 100 parties"));
         return;
     }
-    m_view.showSeriesBox(true);
+    m_view->showSeriesBox(true);
 }
 
-void RecordsPanel::showSeries() { m_view.showSeries(st, a.s.seriesCount, a.s.gameInProgress); }
+void RecordsPanel::showSeries() { m_view->showSeries(st, a.s.seriesCount, a.s.gameInProgress); }
 
 void RecordsPanel::serieMenuCommand()
 {
@@ -287,8 +290,8 @@ void RecordsPanel::serieMenuCommand()
 
 void RecordsPanel::okTempClick()
 {
-    m_view.showSeriesBox(false);
-    m_view.showSeriesButton(true);
+    m_view->showSeriesBox(false);
+    m_view->showSeriesButton(true);
 }
 
 void RecordsPanel::lisTempClick()
@@ -312,7 +315,7 @@ void RecordsPanel::etiMoyDepartClick()
     a.joueSon(SoundId::Info, false);
 }
 
-void RecordsPanel::showStartAverage() { m_view.showStartAverage(st.startAverage, st.startAverageShown); }
+void RecordsPanel::showStartAverage() { m_view->showStartAverage(st.startAverage, st.startAverageShown); }
 
 void RecordsPanel::seriesExtremes()
 {
@@ -386,14 +389,14 @@ void RecordsPanel::lastThrowClick()
     if (st.lastThrowShown) {
         st.lastThrowShown = false;
         top10Command();
-        m_view.showEyeOffersTable(false);
+        m_view->showEyeOffersTable(false);
         a.narrator.tell(spokenTable());
         return;
     }
     a.joueSon(SoundId::Info, false);
     st.lastThrowShown = true;
-    m_view.showPanel(false);
-    m_view.showSeriesBox(false); // the series box would cover die 4 and the dice sum
+    m_view->showPanel(false);
+    m_view->showSeriesBox(false); // the series box would cover die 4 and the dice sum
     a.game.afficheDes();
     for (int i = 0; i < 5; ++i) {
         a.game.dessineDe(i);
@@ -402,14 +405,14 @@ void RecordsPanel::lastThrowClick()
     }
     hideAverage();
     a.gameView().showThrowButton(false);
-    m_view.showEyeOffersTable(true);
+    m_view->showEyeOffersTable(true);
     a.gameView().showDiceSum(a.game.dice().diceSum);
     a.narrator.tell(lastThrowReading(a.game.dice())); // D reads it again while it is up
 }
 
-void RecordsPanel::hide() { m_view.showPanel(false); }
+void RecordsPanel::hide() { m_view->showPanel(false); }
 
-void RecordsPanel::hideSeries() { m_view.showSeriesBox(false); }
+void RecordsPanel::hideSeries() { m_view->showSeriesBox(false); }
 
 void RecordsPanel::hideEndOfGameOffers()
 {
@@ -441,15 +444,15 @@ void RecordsPanel::clearTables()
 {
     st.rows = {};
     st.series.clear();
-    m_view.clearTables();
+    m_view->clearTables();
 }
 
-void RecordsPanel::focusOk() { m_view.focusOk(); }
-void RecordsPanel::focusNewGameOffer() { m_view.focusNewGameOffer(); }
+void RecordsPanel::focusOk() { m_view->focusOk(); }
+void RecordsPanel::focusNewGameOffer() { m_view->focusNewGameOffer(); }
 
-void RecordsPanel::showOffers() { m_view.showOffers(st.endOfGameOffersShown); }
+void RecordsPanel::showOffers() { m_view->showOffers(st.endOfGameOffersShown); }
 
-void RecordsPanel::showAverage() { m_view.showAverageLine(st.averageLine, st.averageShown); }
+void RecordsPanel::showAverage() { m_view->showAverageLine(st.averageLine, st.averageShown); }
 
 void RecordsPanel::newGameClick()
 {

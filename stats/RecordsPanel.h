@@ -93,8 +93,9 @@ using RecordsViewMaker = std::function<std::unique_ptr<RecordsView>(FormModel &w
 
 class RecordsPanel final : public RecordsPanelControl {
 public:
-    // The view is told its start state at once.
-    RecordsPanel(Core &app, RecordsView &view);
+    // makeView: the panel's view over the game window's model (stats/ui/RecordsModelView), told
+    // its start state at once.
+    RecordsPanel(Core &app, const RecordsViewMaker &makeView);
 
     // What the game, the players and the tournament ask of the panel (RecordsPanelControl).
     void hide() override;
@@ -170,7 +171,7 @@ private:
     void showOffers();
     void showAverage();
     RecordsState st;
-    RecordsView &m_view;
+    std::unique_ptr<RecordsView> m_view;
     bool opening = false; // the table is shown by the Top 10 command itself
     Core &a;
 };

@@ -1,5 +1,6 @@
 // Tournaments without windows: the setup rules, the rounds, the standings and the lead gap.
 #include "engine/ui/MainNames.h"
+#include "platform/Colours.h"
 #include "platform/Text.h"
 #include "stats/ui/RecordsNames.h"
 #include "support/Fakes.h"
@@ -345,12 +346,12 @@ void TournamentTest::twoParticipantsOneManche()
     QVERIFY(f.isVisible(frmTournoi::cmdFin) && f.isVisible(frmTournoi::cmdNew) && f.isVisible(frmTournoi::cmdRetour));
     QCOMPARE(t.trophy().text(frmTrophee::etiWin), QStringLiteral("Bruno"));
     QVERIFY(t.championBlinking());
-    QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, Tournament::kBlue);
+    QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, colour::Blue);
     t.onChampionTick();
-    QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, Tournament::kStandingsBack);
-    QCOMPARE(f.get(frmTournoi::etiMoy(1)).fore, Tournament::kStandingsBack);
+    QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, colour::Peach);
+    QCOMPARE(f.get(frmTournoi::etiMoy(1)).fore, colour::Peach);
     t.onChampionTick();
-    QCOMPARE(f.get(frmTournoi::etiMoy(1)).fore, Tournament::kBlue);
+    QCOMPARE(f.get(frmTournoi::etiMoy(1)).fore, colour::Blue);
 
     // The scores panel and the exact average.
     t.standingsNameClick(2);
@@ -418,7 +419,7 @@ void TournamentTest::threeParticipantsTwoManches()
              QStringLiteral(" QUINX - TOURNOI EN COURS          Manche 2 sur 2          Joueur 1 sur 3 : ANNE"));
     QCOMPARE(env.app->main.text(frmMain::etiScore0), QStringLiteral("0"));
     QCOMPARE(env.app->game.sheet().filledCount(), 0);
-    QVERIFY(t.standings().get(frmTournoi::etiNom(1)).fore == Tournament::kBlue);
+    QVERIFY(t.standings().get(frmTournoi::etiNom(1)).fore == colour::Blue);
 
     const int a2 = playScriptedGame(env, 30);
     const int b2 = playScriptedGame(env, 10);
@@ -533,7 +534,7 @@ void TournamentTest::standingsOrderingAndRounding()
         QCOMPARE(rows[r].tiedFirst, tied != 0 && r < tied);
         QCOMPARE(rows[r].participant, int(names.indexOf(order[r])) + 1);
     }
-    const int leader = shown[0] == shown[1] ? Tournament::kWindowText : Tournament::kBlue;
+    const int leader = shown[0] == shown[1] ? colour::WindowText : colour::Blue;
     QCOMPARE(f.get(frmTournoi::etiNom(1)).fore, leader);
     QCOMPARE(f.get(frmTournoi::etiplace(1)).fore, leader);
     QCOMPARE(f.get(frmTournoi::lisGood).items.size(), names.size());
@@ -555,14 +556,14 @@ void TournamentTest::tieForFirstPlace()
     QCOMPARE(f.text(frmTournoi::etiNom(1)), QStringLiteral("Bruno"));
     QCOMPARE(f.text(frmTournoi::etiNom(2)), QStringLiteral("Anne"));
     for (int r = 1; r <= 2; ++r) {
-        QCOMPARE(f.get(frmTournoi::etiNom(r)).fore, Tournament::kBlue);
-        QCOMPARE(f.get(frmTournoi::etiMoy(r)).fore, Tournament::kBlue);
+        QCOMPARE(f.get(frmTournoi::etiNom(r)).fore, colour::Blue);
+        QCOMPARE(f.get(frmTournoi::etiMoy(r)).fore, colour::Blue);
     }
     QVERIFY(f.isVisible(frmTournoi::etiplace(1)));
-    QCOMPARE(f.get(frmTournoi::etiplace(1)).fore, Tournament::kBlue);
+    QCOMPARE(f.get(frmTournoi::etiplace(1)).fore, colour::Blue);
     QVERIFY(!f.isVisible(frmTournoi::etiplace(2)));
     QVERIFY(f.isVisible(frmTournoi::etiplace(3)));
-    QCOMPARE(f.get(frmTournoi::etiNom(3)).fore, Tournament::kWindowText);
+    QCOMPARE(f.get(frmTournoi::etiNom(3)).fore, colour::WindowText);
     QVERIFY(!views.calls.contains("showTrophy"));
     QCOMPARE(t.standingsState().tiedLeaderCount(), 2);
     QVERIFY(t.standingsState().rows[0].tiedFirst && t.standingsState().rows[1].tiedFirst);

@@ -3,7 +3,6 @@
 // Nothing of a tournament is ever written to the data file.
 #include "advisor/Play.h"
 #include "engine/Game.h"
-#include "platform/Colours.h"
 #include "platform/FormModel.h"
 #include "tournament/ComputerTurns.h"
 #include <functional>
@@ -181,10 +180,6 @@ public:
 
 class Tournament : public TournamentPlay {
 public:
-    static constexpr int kBlue = colour::Blue;
-    static constexpr int kWindowText = colour::WindowText;
-    static constexpr int kStandingsBack = colour::Peach;
-
     // makeView: the windows' view over the models below (tournament/ui/TournamentModelView).
     Tournament(Core &app, advisor::Advisor &advisor, const TournamentViewMaker &makeView);
 

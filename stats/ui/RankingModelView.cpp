@@ -30,32 +30,32 @@ void RankingModelView::showStart()
     for (const auto &[name, caption] : titles) {
         Ctl &c = m(name);
         c.text = QCoreApplication::translate("Classement", caption);
-        c.fore = Ranking::WindowText;
+        c.fore = RankingModelView::WindowText;
     }
     for (int n = 1; n <= 8; ++n) {
         for (const QString &name : {placeName(n), nom(n), best(n), pire(n), moy(n), jeux(n)}) {
             Ctl &c = m(name);
             c.text = QString();
-            c.fore = Ranking::WindowText;
+            c.fore = RankingModelView::WindowText;
         }
     }
     m.setText(placeName(1), QStringLiteral("1"));
-    m.setFore(placeName(1), Ranking::Blue);
-    m.setFore(nom(1), Ranking::Blue);
-    m.setFore(moy(1), Ranking::Blue);
+    m.setFore(placeName(1), RankingModelView::Blue);
+    m.setFore(nom(1), RankingModelView::Blue);
+    m.setFore(moy(1), RankingModelView::Blue);
     for (const QString &name : {nom(0), best(0), pire(0), moy(0), jeux(0)})
         m.setText(name, QString());
-    m.setFore(nom(0), Ranking::WindowText);
-    m.setFore(best(0), Ranking::Blue);
-    m.setFore(pire(0), Ranking::Red);
-    m.setFore(moy(0), Ranking::WindowText);
-    m.setFore(jeux(0), Ranking::WindowText);
+    m.setFore(nom(0), RankingModelView::WindowText);
+    m.setFore(best(0), RankingModelView::Blue);
+    m.setFore(pire(0), RankingModelView::Red);
+    m.setFore(moy(0), RankingModelView::WindowText);
+    m.setFore(jeux(0), RankingModelView::WindowText);
     m(frmTableau::etiIconInfo).tooltip =
         QCoreApplication::translate("Classement", " Clique ici pour quelques infos... ");
     m(frmTableau::etiIconInfo).picture = QStringLiteral(":/pictures/info.svg");
     m.setVisible(frmTableau::etiInfo1, false);
     m.setBack(frmTableau::etiInfo1, 0xFFFFC0);
-    m.setFore(frmTableau::etiInfo1, Ranking::WindowText);
+    m.setFore(frmTableau::etiInfo1, RankingModelView::WindowText);
     m.setText(frmTableau::cmdOK, QCoreApplication::translate("Classement", "OK"));
 }
 
@@ -75,12 +75,12 @@ void RankingModelView::show(const RankingState &st)
         if (filled) // a lone player's tooltip is the exact average, the others' the sort string's two decimals
             m(moy(r)).tooltip = st.lone ? Ranking::exactTooltip(row.points, row.games, sep)
                                         : Ranking::exactTooltip(qRound64(row.average * 100), 100, sep);
-        m.setFore(best(r), row.holdsRosterBest ? Ranking::Blue : Ranking::WindowText);
-        m.setFore(pire(r), row.holdsRosterWorst ? Ranking::Red : Ranking::WindowText);
-        const int leader = st.leaderShown ? Ranking::Blue : Ranking::Back; // the place does not blink
-        m.setFore(placeName(r), r == 1 && st.leaderCrowned ? Ranking::Blue : Ranking::WindowText);
-        m.setFore(nom(r), r == 1 && st.leaderCrowned ? leader : Ranking::WindowText);
-        m.setFore(moy(r), r == 1 && st.leaderCrowned ? leader : Ranking::WindowText);
+        m.setFore(best(r), row.holdsRosterBest ? RankingModelView::Blue : RankingModelView::WindowText);
+        m.setFore(pire(r), row.holdsRosterWorst ? RankingModelView::Red : RankingModelView::WindowText);
+        const int leader = st.leaderShown ? RankingModelView::Blue : RankingModelView::Back; // the place does not blink
+        m.setFore(placeName(r), r == 1 && st.leaderCrowned ? RankingModelView::Blue : RankingModelView::WindowText);
+        m.setFore(nom(r), r == 1 && st.leaderCrowned ? leader : RankingModelView::WindowText);
+        m.setFore(moy(r), r == 1 && st.leaderCrowned ? leader : RankingModelView::WindowText);
         // A screen reader hears each cell with its player and its column, the name with the row.
         m(nom(r)).spoken = filled ? Ranking::spokenRow(st, r) : QStringLiteral("");
         m(best(r)).spoken = filled ? Ranking::spokenCell(row.name, "Meilleur score", row.best) : QStringLiteral("");

@@ -50,7 +50,7 @@ RankingWindow::RankingWindow(Core &core, GameWindowHost *game, std::function<voi
     setObjectName(frmTableau::form);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(uiFont(8.25));
-    setBackColour(this, Ranking::Back);
+    setBackColour(this, RankingModelView::Back);
     // 9195 x 5970 outside; the client keeps room for the whole information box at the bottom.
     setFixedSize(tw(9195 - 90), tw(5955));
 

@@ -1,5 +1,6 @@
 #include "TournamentModelView.h"
 
+#include "platform/Colours.h"
 #include "platform/Text.h"
 #include "tournament/ui/OptionsNames.h"
 #include "tournament/ui/TournoiNames.h"
@@ -11,9 +12,9 @@
 namespace quinx {
 
 namespace {
-constexpr int kBlue = Tournament::kBlue;
-constexpr int kWindowText = Tournament::kWindowText;
-constexpr int kStandingsBack = Tournament::kStandingsBack;
+constexpr int kBlue = colour::Blue;
+constexpr int kWindowText = colour::WindowText;
+constexpr int kStandingsBack = colour::Peach; // the standings' ground
 } // namespace
 
 std::unique_ptr<TournamentView> makeTournamentModelView(const TournamentWindowModels &models)

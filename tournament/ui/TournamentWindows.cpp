@@ -320,7 +320,7 @@ StandingsWindow::StandingsWindow(Tournament &tournament, std::function<void()> o
     setObjectName(frmTournoi::form);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(uiFont(8.25));
-    setBackColour(this, Tournament::kStandingsBack);
+    setBackColour(this, colour::Peach);
     setFixedSize(clientSize());
     Tournament &t = m_t;
 
@@ -474,7 +474,7 @@ TrophyWindow::TrophyWindow(Tournament &tournament, QWidget *parent) : QDialog(pa
     img->setAccessibleName(QCoreApplication::translate("Tournoi", "Le trophée du vainqueur"));
     connect(img, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
     ClickLabel *win = label(this, frmTrophee::etiWin, twRect(0, 2640, 1935, 375), 8.25, true, Qt::AlignCenter);
-    setBackColour(win, Tournament::kStandingsBack);
+    setBackColour(win, colour::Peach);
     connect(win, &ClickLabel::clicked, this, [this] { m_t.fermeTrophee(); });
     m_binder = new FormBinder(this, &m_t.trophy());
     render();

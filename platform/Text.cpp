@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringList>
 #include <cmath>
 
 namespace quinx {
@@ -65,6 +66,33 @@ int collateNames(const QString &a, const QString &b)
     QCollator c;
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c.compare(a, b);
+}
+
+// Read by hand: the start says window titles, and needs no regular expression engine for it.
+QString spelledAsWords(const QString &text)
+{
+    QStringList words;
+    const QString t = text.trimmed();
+    qsizetype start = 0;
+    while (start < t.size()) {
+        qsizetype gap = t.indexOf(QStringLiteral("  "), start);
+        if (gap < 0)
+            gap = t.size();
+        if (gap > start)
+            words << t.mid(start, gap - start);
+        start = gap;
+        while (start < t.size() && t.at(start) == QLatin1Char(' '))
+            ++start;
+    }
+    QStringList out;
+    for (const QString &word : words) {
+        const QStringList letters = word.split(QLatin1Char(' '));
+        bool spelled = letters.size() > 1;
+        for (const QString &l : letters)
+            spelled = spelled && l.size() == 1;
+        out << (spelled ? letters.join(QString()) : word.simplified());
+    }
+    return out.join(QLatin1Char(' '));
 }
 
 } // namespace quinx

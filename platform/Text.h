@@ -21,6 +21,11 @@ long long roundHalfEven(double value);
 // Upper-casing of the user's locale.
 QString upperName(const QString &name);
 
+// A text spelled out letter by letter (" A T T E N T I O N   ! ", "F U L L   H O U S E") as it is
+// said: runs of two spaces or more part the words, single spaces part the letters, and a word
+// spelled out is said whole ("ATTENTION !", "FULL HOUSE"); words written plainly stay as they are.
+QString spelledAsWords(const QString &text);
+
 // Case-insensitive comparison in the user's locale collation (<0, 0, >0).
 int collateNames(const QString &a, const QString &b);
 

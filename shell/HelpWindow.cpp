@@ -5,9 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QRegularExpression>
 
-#include <algorithm>
 #include <utility>
 
 namespace quinx {
@@ -117,20 +115,10 @@ void HelpWindow::setStrip(const QString &text)
     // The lines run on as one text for the ear; the spaces that lay them out go, and words spelled
     // out letter by letter ("F U L L   H O U S E": single spaces part the letters, wider ones the
     // words) are said as words.
-    static const QRegularExpression wide(QStringLiteral(" {2,}"));
     QStringList lines;
-    for (const QString &line : text.split(CRLF)) {
-        QStringList words;
-        for (const QString &word : line.trimmed().split(wide, Qt::SkipEmptyParts)) {
-            const QStringList letters = word.split(QLatin1Char(' '));
-            const bool spelled =
-                letters.size() > 1
-                && std::all_of(letters.cbegin(), letters.cend(), [](const QString &l) { return l.size() == 1; });
-            words << (spelled ? letters.join(QString()) : word.simplified());
-        }
-        if (!words.isEmpty())
-            lines << words.join(QLatin1Char(' '));
-    }
+    for (const QString &line : text.split(CRLF))
+        if (const QString said = spelledAsWords(line); !said.isEmpty())
+            lines << said;
     m_spoken = lines.join(QLatin1Char(' '));
 }
 

@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "platform/Text.h"
 #include "platform/qt/Widgets.h"
 
 #include <QAbstractButton>
@@ -90,34 +91,6 @@ void tellHoldWatches(bool held)
             w.fn(held);
 }
 
-// A title spelled out letter by letter (" A T T E N T I O N   ! ") said as words ("ATTENTION !"):
-// runs of two spaces or more part the words, single spaces part the letters.
-QString spokenTitle(const QString &title)
-{
-    QStringList words;
-    const QString t = title.trimmed();
-    qsizetype start = 0;
-    while (start < t.size()) {
-        qsizetype gap = t.indexOf(QStringLiteral("  "), start);
-        if (gap < 0)
-            gap = t.size();
-        if (gap > start)
-            words << t.mid(start, gap - start);
-        start = gap;
-        while (start < t.size() && t.at(start) == QLatin1Char(' '))
-            ++start;
-    }
-    QStringList out;
-    for (const QString &word : words) {
-        const QStringList letters = word.split(QLatin1Char(' '));
-        bool spelled = letters.size() > 1;
-        for (const QString &l : letters)
-            spelled = spelled && l.size() == 1;
-        out << (spelled ? letters.join(QString()) : word);
-    }
-    return out.join(QLatin1Char(' '));
-}
-
 // A label that answers clicks: a die (check box), a picture (button) or a clickable text.
 class ClickLabelAccessible : public QAccessibleWidget {
 public:
@@ -154,7 +127,7 @@ public:
         if (!l->accessibleName().isEmpty())
             return l->accessibleName();
         if (!l->text().isEmpty())
-            return spokenTitle(l->text());
+            return spelledAsWords(l->text());
         return l->toolTip().trimmed();
     }
 
@@ -262,7 +235,7 @@ public:
             if (auto *g = qobject_cast<QGroupBox *>(widget()))
                 return QString(g->title()).remove(QLatin1Char('&'));
             if (widget()->isWindow())
-                return spokenTitle(widget()->windowTitle());
+                return spelledAsWords(widget()->windowTitle());
         }
         return QAccessibleWidget::text(t);
     }
@@ -286,7 +259,7 @@ public:
     {
         auto *box = static_cast<QMessageBox *>(widget());
         if (t == QAccessible::Name)
-            return spokenTitle(box->windowTitle());
+            return spelledAsWords(box->windowTitle());
         if (t == QAccessible::Description)
             return QString();
         return QAccessibleWidget::text(t);

@@ -99,7 +99,6 @@ void scaleOwnFont(QWidget *w, int before, int percent)
 
 LayoutScale::LayoutScale(QWidget *root, Kind kind) : QObject(root), m_root(root), m_kind(kind)
 {
-    setObjectName(QStringLiteral("quinxLayoutScale"));
     root->setProperty(kScale, QVariant::fromValue(static_cast<QObject *>(this)));
 }
 
